@@ -1,0 +1,101 @@
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+
+Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1.0f);
+    return m;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    Object* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    position_ = p;
+    changed = true;
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    rotation_ = q;
+    changed = true;
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    scale_ = s;
+    changed = true;
+}
+
+Mat4 Transform::localMatrix() const { return Compose(position_, rotation_, scale_); }
+
+Mat4 Transform::worldMatrix() const {
+    const Transform* p = parent();
+    return p ? p->worldMatrix() * localMatrix() : localMatrix();
+}
+
+Mat4 Transform::inverseWorldMatrix() const {
+    // (T·R·S)⁻¹ = S⁻¹·R⁻¹·T⁻¹, with 1/0 taken as 0 so that a flattened parent still maps somewhere.
+    Mat4 inv = glm::scale(Mat4(1.0f), Vec3{SafeInverse(scale_.x), SafeInverse(scale_.y), SafeInverse(scale_.z)}) *
+               glm::mat4_cast(glm::conjugate(rotation_)) * glm::translate(Mat4(1.0f), -position_);
+    const Transform* p = parent();
+    return p ? inv * p->inverseWorldMatrix() : inv;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? Vec3(p->worldMatrix() * Vec4(position_, 1.0f)) : position_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * rotation_ : rotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * scale_ : scale_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const Transform* p = parent();
+    SetLocalPosition(p ? Vec3(p->inverseWorldMatrix() * Vec4(world, 1.0f)) : world);
+}
+
+void Transform::SetRotation(Quat world) {
+    const Transform* p = parent();
+    SetLocalRotation(p ? glm::normalize(glm::conjugate(p->rotation()) * world) : world);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(inverseWorldMatrix() * Vec4(world, 1.0f));
+}
+
+void Transform::RotateAround(Vec3 worldAxis, float degrees) {
+    const Quat turn = glm::angleAxis(degrees * kDegToRad, SafeNormalize(worldAxis));
+    SetRotation(glm::normalize(turn * rotation()));
+}
+
+void Transform::LookAt(Vec3 worldPoint) {
+    const Vec3 d = worldPoint - position();
+    if (glm::dot(d, d) < 1e-12f) return;
+    SetRotation(LookRotation(d, kUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+/// Position, rotation and scale of one scene object relative to its parent.
+///
+/// World values are computed fresh from the parent chain on every read, so a read after any write,
+/// anywhere up the chain, is exact. Scale is stored as given, sign included: callers keep state in it.
+/// A parent of scale 0 has no inverse; where one is needed, the inverse of 0 is taken as 0.
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& object() const { return owner_; }
+    Transform* parent() const;
+
+    // Parent-relative pose.
+    Vec3 localPosition() const { return position_; }
+    Quat localRotation() const { return rotation_; }
+    Vec3 localScale() const { return scale_; }
+    Vec3 localEuler() const { return ToEuler(rotation_); }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 s);
+
+    // World pose.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 euler() const { return ToEuler(rotation()); }
+    /// The product of the scales up the chain, ignoring rotation: what a viewer takes as the size.
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+    /// Full parent-to-world product of translation, rotation and scale.
+    Mat4 localMatrix() const;
+    Mat4 worldMatrix() const;
+    /// World-to-local, built from the inverted factors (1/0 taken as 0), never by decomposition.
+    Mat4 inverseWorldMatrix() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+
+    /// Turns about the object's own axes (post-multiplies) by Euler degrees.
+    void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation_ * FromEuler(degrees))); }
+    /// Turns about a world axis through the object's pivot.
+    void RotateAround(Vec3 worldAxis, float degrees);
+    /// Faces a world point with the world up as up.
+    void LookAt(Vec3 worldPoint);
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+
+    /// Set by every write to this transform; cleared by whoever watches it.
+    bool changed = false;
+
+private:
+    Object& owner_;
+    Vec3 position_{0};
+    Quat rotation_{1, 0, 0, 0};
+    Vec3 scale_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#pragma once
+/// The world: every loaded scene's objects, the resource library, the clock and the fixed step.
+///
+/// One step (1/30 s) runs, in this order: input systems, pending starts, each live component's `Step`
+/// in step order, routines, due delayed calls, physics and other late systems, then the destruction of
+/// what was destroyed during the step, then the end-of-step systems (snapshots for drawing).
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Resources;
+
+/// Something the world owns on behalf of a module: physics, widgets, sound, input...
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+/// Where a system's per-step work goes.
+enum class Phase { Input, BeforeStarts, Late, EndOfStep };
+
+/// An additive scene load in progress; done after the step in which it was built and activated.
+struct SceneLoad {
+    std::string scene;
+    bool done = false;
+};
+
+class World {
+public:
+    /// The fixed simulation step: every per-step amount in the game is tuned for it.
+    static constexpr double kStep = 1.0 / 30.0;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- clock ----
+    float dt() const { return static_cast<float>(kStep); }
+    /// Seconds of game time since the world began (advances by one step each step).
+    double time() const { return time_; }
+    std::int64_t frame() const { return frame_; }
+
+    // ---- objects ----
+    /// A new object at the origin, under `parent` or as a root of the scene being built or the first one.
+    Object& Create(std::string name, Object* parent = nullptr);
+    /// Finds an object by its full path ("Canvas/Layer/Button"): whole segments under current parents,
+    /// through inactive objects. Throws an `Error` that names the path when nothing matches.
+    Object& Find(std::string_view path);
+    Object* TryFind(std::string_view path);
+    /// Roots of every loaded scene, in load order.
+    std::vector<Object*> roots() const;
+    /// A deep copy, parentless, named "<name>(Clone)", active if the source is. It starts after the
+    /// caller has placed it (at the next step).
+    Object& Clone(const Object& source);
+    /// Removes the object and everything below it at the end of the step.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    std::size_t objectCount() const { return liveObjects_; }
+    Object* ObjectAt(ObjectId id) const;
+    bool IsAlive(ObjectId id) const;
+
+    // ---- scenes ----
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    /// Builds and activates a scene now (used for the first scene).
+    void LoadScene(const std::string& name);
+    /// Builds the scene during the next step and activates it; `done` turns true when it is in place.
+    std::shared_ptr<SceneLoad> LoadSceneAdditive(const std::string& name);
+    bool SceneLoaded(const std::string& name) const;
+
+    // ---- resources ----
+    Resources& resources() { return *resources_; }
+
+    // ---- services and systems ----
+    template <class T, class... Args>
+    T& AddService(Args&&... args);
+    template <class T>
+    T* TryService() const;
+    template <class T>
+    T& Service() const;
+    void AddSystem(Phase phase, std::function<void()> run);
+
+    // ---- stepping ----
+    void Step();
+
+    /// A routine resumed once a step (after the component steps) until it returns false.
+    void StartRoutine(Component& owner, std::function<bool()> resume);
+
+    // ---- used by Component and Object ----
+    void ScheduleCall(Component& owner, std::string key, double delay, double interval,
+                      std::function<void()> fn);
+    void CancelCalls(const Component& owner, const std::string* key);
+    bool HasPendingCall(const Component& owner, const std::string& key) const;
+    void OnComponentAttached(Component& c);
+    void OnActivationChanged(Object& root, bool wasActive);
+    void OnComponentEnabledChanged(Component& c);
+    bool building() const { return buildDepth_ > 0; }
+
+private:
+    friend class Object;
+    friend class Resources;
+    struct Slot {
+        std::unique_ptr<Object> object;
+        std::uint32_t generation = 1;
+    };
+    struct Call {
+        double due;
+        std::uint64_t order;
+        std::int64_t frameScheduled;
+        Component* owner;
+        std::string key;
+        double interval;  // < 0: once
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct Routine {
+        Component* owner;
+        std::function<bool()> resume;
+        bool finished = false;
+    };
+
+    Object& NewObject(std::string name);
+    Object& CopyTree(const Object& source, Object* parent, std::vector<std::pair<const Object*, Object*>>& map);
+    void BeginLife(Object& root);  // Created + Enabled for everything live below root, starts queued
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void RunStarts();
+    void RunCalls();
+    void RunRoutines();
+    void FinishDestruction();
+    void FreeTree(Object& object);
+    void BuildScene(const std::string& name);
+    void RemoveFromStepList(Component& c);
+    Object* FindFrom(const std::vector<Object*>& candidates, std::string_view path) const;
+
+    double time_ = 0.0;
+    std::int64_t frame_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveObjects_ = 0;
+    std::vector<Object*> roots_;
+    std::vector<std::string> loadedScenes_;
+    std::string buildingScene_;
+    int buildDepth_ = 0;
+    std::vector<Object*> builtRoots_;
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::vector<std::pair<std::string, std::shared_ptr<SceneLoad>>> pendingLoads_;
+
+    std::uint64_t nextSequence_ = 1;
+    std::vector<Component*> stepList_;  // sorted by (stepOrder, sequence)
+    std::vector<Component*> pendingStarts_;
+    std::list<Call> calls_;
+    std::uint64_t nextCallOrder_ = 1;
+    std::vector<Routine> routines_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+
+    std::unique_ptr<Resources> resources_;
+    std::unordered_map<std::type_index, std::unique_ptr<engine::Service>> services_;
+    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::pair<Phase, std::function<void()>>> systems_;
+};
+
+// ---- templates ----
+
+template <class T, class... Args>
+T& World::AddService(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    services_[typeid(T)] = std::move(s);
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+}
+
+template <class T>
+T* World::TryService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T& World::Service() const {
+    if (T* s = TryService<T>()) return *s;
+    throw Error(std::string("world has no service ") + typeid(T).name());
+}
+
+namespace detail {
+template <class T>
+std::string CallKey(void (T::*method)()) {
+    std::string key(typeid(T).name());
+    key.push_back('#');
+    key.append(reinterpret_cast<const char*>(&method), sizeof method);
+    return key;
+}
+}  // namespace detail
+
+template <class T>
+void Component::After(float seconds, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    world().ScheduleCall(*this, detail::CallKey(method), seconds, -1.0, [self, method] { (self->*method)(); });
+}
+
+template <class T>
+void Component::Every(float firstSeconds, float intervalSeconds, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    world().ScheduleCall(*this, detail::CallKey(method), firstSeconds, intervalSeconds,
+                         [self, method] { (self->*method)(); });
+}
+
+template <class T>
+void Component::Cancel(void (T::*method)()) {
+    const std::string key = detail::CallKey(method);
+    world().CancelCalls(*this, &key);
+}
+
+template <class T>
+bool Component::Pending(void (T::*method)()) const {
+    return world().HasPendingCall(*this, detail::CallKey(method));
+}
+
+}  // namespace engine

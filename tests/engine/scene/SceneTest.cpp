@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+/// Writes what happens to it into a shared log.
+class Recorder final : public Component {
+    ENGINE_COMPONENT(Recorder)
+public:
+    explicit Recorder(std::vector<std::string>* log, std::string id) : log_(log), id_(std::move(id)) {}
+    void Created() override { log_->push_back(id_ + ".created"); }
+    void Enabled() override { log_->push_back(id_ + ".enabled"); }
+    void Started() override { log_->push_back(id_ + ".started"); }
+    void Step() override { log_->push_back(id_ + ".step"); }
+    void Disabled() override { log_->push_back(id_ + ".disabled"); }
+    void Destroyed() override { log_->push_back(id_ + ".destroyed"); }
+
+    void Ping() { log_->push_back(id_ + ".ping@" + std::to_string(world().frame())); }
+    void Pong() { log_->push_back(id_ + ".pong@" + std::to_string(world().frame())); }
+    void ScheduleAtZero() { After(0.0f, &Recorder::Ping); }
+
+private:
+    std::vector<std::string>* log_;
+    std::string id_;
+};
+
+std::vector<std::string> Without(const std::vector<std::string>& log, const std::string& suffix) {
+    std::vector<std::string> out;
+    for (auto& s : log)
+        if (s.size() < suffix.size() || s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0)
+            out.push_back(s);
+    return out;
+}
+
+TEST(LifeCycle, SceneRunsAllCreationsThenEnablesThenStartsThenSteps) {
+    World world;
+    std::vector<std::string> log;
+    world.RegisterScene("Main", [&](World& w) {
+        Object& a = w.Create("A");
+        a.Add<Recorder>(&log, "a");
+        Object& b = w.Create("B", &a);
+        b.Add<Recorder>(&log, "b");
+        Object& hidden = w.Create("Hidden");
+        hidden.SetActive(false);
+        hidden.Add<Recorder>(&log, "h");
+    });
+    world.LoadScene("Main");
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.created", "b.created", "a.enabled", "b.enabled", "a.started",
+                                             "b.started", "a.step", "b.step"}));
+    log.clear();
+    world.Find("Hidden").SetActive(true);  // placed inactive: starts when first shown
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"h.created", "h.enabled", "h.started", "a.step", "b.step", "h.step"}));
+}
+
+TEST(LifeCycle, CloneStartsAfterItsMakerHasPlacedIt) {
+    World world;
+    std::vector<std::string> log;
+    Object& source = world.Create("Source");
+    source.Add<Recorder>(&log, "s");
+    world.Step();
+    log.clear();
+    Object& copy = world.Clone(source);
+    EXPECT_EQ(copy.name, "Source(Clone)");
+    EXPECT_EQ(copy.parent(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"s.created", "s.enabled"}));
+    world.Step();
+    EXPECT_EQ(Without(log, ".step"), (std::vector<std::string>{"s.created", "s.enabled", "s.started"}));
+}
+
+TEST(LifeCycle, InactiveObjectsGetNoSteps) {
+    World world;
+    std::vector<std::string> log;
+    Object& o = world.Create("O");
+    o.Add<Recorder>(&log, "o");
+    world.Step();
+    o.SetActive(false);
+    log.clear();
+    world.Step();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(DelayedCalls, StackRunInDueOrderAndNeverInTheSchedulingFrame) {
+    World world;
+    std::vector<std::string> log;
+    auto& r = world.Create("R").Add<Recorder>(&log, "r");
+    world.Step();
+    log.clear();
+    r.After(0.1f, &Recorder::Pong);
+    r.After(0.0f, &Recorder::Ping);
+    r.After(0.0f, &Recorder::Ping);  // stacked, not merged
+    r.ScheduleAtZero();
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_EQ(Without(log, ".step"),
+              (std::vector<std::string>{"r.ping@2", "r.ping@2", "r.ping@2", "r.pong@4"}));
+    EXPECT_FALSE(r.Pending(&Recorder::Ping));
+}
+
+TEST(DelayedCalls, RepeatAndCancelAndDieWithTheirObject) {
+    World world;
+    std::vector<std::string> log;
+    Object& o = world.Create("R");
+    auto& r = o.Add<Recorder>(&log, "r");
+    world.Step();
+    log.clear();
+    // First due at once (so at the next step), then every two steps from when it was due.
+    r.Every(0.0f, 2 * static_cast<float>(World::kStep), &Recorder::Ping);
+    r.After(1.0f, &Recorder::Pong);
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_EQ(Without(log, ".step"), (std::vector<std::string>{"r.ping@2", "r.ping@3", "r.ping@5"}));
+    r.Cancel(&Recorder::Ping);
+    EXPECT_TRUE(r.Pending(&Recorder::Pong));
+    world.Destroy(o);
+    log.clear();
+    for (int i = 0; i < 40; ++i) world.Step();
+    EXPECT_EQ(Without(log, ".step"), (std::vector<std::string>{"r.disabled", "r.destroyed"}));
+}
+
+TEST(DelayedCalls, RunWhileTheirObjectIsInactive) {
+    World world;
+    std::vector<std::string> log;
+    Object& o = world.Create("R");
+    auto& r = o.Add<Recorder>(&log, "r");
+    world.Step();
+    r.After(0.0f, &Recorder::Ping);
+    o.SetActive(false);
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.ping@2"}));
+}
+
+TEST(Destruction, HandlesTestAbsentAndUseNamesTheObject) {
+    World world;
+    Object& parent = world.Create("Parent");
+    Object& child = world.Create("Child", &parent);
+    Ref<Object> childRef = child;
+    Ref<Object> parentRef = parent;
+    world.Destroy(parent);
+    EXPECT_TRUE(childRef.alive());  // the subtree goes at the end of the step
+    world.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(parentRef);
+    try {
+        childRef->name = "x";
+        FAIL() << "using a destroyed object must throw";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Child"), std::string::npos);
+    }
+    // A new object in the reused slot is not mistaken for the old one.
+    Object& fresh = world.Create("Fresh");
+    EXPECT_FALSE(childRef.alive());
+    EXPECT_TRUE(Ref<Object>(fresh).alive());
+}
+
+TEST(Lookup, PathsMatchWholeSegmentsThroughInactiveObjects) {
+    World world;
+    Object& canvas = world.Create("Canvas");
+    Object& layer = world.Create("Layer", &canvas);
+    world.Create("Button", &layer);
+    world.Create("ButtonTwo", &layer);
+    layer.SetActive(false);
+    EXPECT_EQ(&world.Find("Canvas/Layer/Button"), layer.child(0));
+    EXPECT_EQ(world.TryFind("Canvas/Lay"), nullptr);
+    EXPECT_EQ(world.TryFind("Canvas/Layer/Butto"), nullptr);
+    try {
+        world.Find("Canvas/Layer/Missing");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Canvas/Layer/Missing"), std::string::npos);
+    }
+}
+
+TEST(Lookup, TreeWalkSkipsANodeByItsOwnFlagOnly) {
+    World world;
+    Object& root = world.Create("Root");
+    Object& off = world.Create("Target", &root);
+    off.SetActive(false);
+    Object& below = world.Create("Target", &off);
+    root.SetActive(false);  // an inactive ancestor does not hide anything from the walk
+    EXPECT_EQ(root.FindInTree("Target"), &below);
+    EXPECT_EQ(root.FindInTree("Root"), nullptr);
+}
+
+TEST(Transforms, ReparentingKeepsTheWorldPoseEvenUnderScaleZero) {
+    World world;
+    Object& parent = world.Create("Parent");
+    parent.transform().SetLocalPosition({10, 0, 5});
+    parent.transform().SetLocalEuler({0, 90, 0});
+    parent.transform().SetLocalScale({0, 0, 0});
+    Object& child = world.Create("Child");
+    child.transform().SetLocalPosition({1, 2, 3});
+    child.transform().SetLocalScale({-1, 1, 1});  // the sign is game state: it must survive
+    child.SetParent(&parent);
+    EXPECT_EQ(parent.children().back(), &child);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(child.transform().localPosition()[i]));
+    EXPECT_EQ(child.transform().localScale(), Vec3(-1, 1, 1));
+    parent.transform().SetLocalScale({1, 1, 1});
+    // Reparenting every step to the same parent does not drift.
+    const Vec3 before = child.transform().position();
+    for (int i = 0; i < 100; ++i) child.SetParent(&parent);
+    EXPECT_EQ(child.transform().position(), before);
+
+    Object& other = world.Create("Other");
+    other.transform().SetLocalPosition({-3, 4, 1});
+    other.transform().SetLocalEuler({0, 30, 0});
+    other.transform().SetLocalScale({2, 2, 2});
+    const Vec3 worldPos = child.transform().position();
+    const Quat worldRot = child.transform().rotation();
+    child.SetParent(&other);
+    const Vec3 after = child.transform().position();
+    EXPECT_NEAR(glm::distance(after, worldPos), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(child.transform().rotation(), worldRot)), 1.0f, 1e-5f);
+}
+
+TEST(Transforms, WorldReadsAreFreshAfterAnyWrite) {
+    World world;
+    Object& a = world.Create("A");
+    Object& b = world.Create("B", &a);
+    b.transform().SetLocalPosition({0, 0, 1});
+    a.transform().SetLocalEuler({0, 90, 0});
+    EXPECT_NEAR(glm::distance(b.transform().position(), Vec3(1, 0, 0)), 0, 1e-5f);
+    a.transform().SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(glm::distance(b.transform().position(), Vec3(2, 0, 0)), 0, 1e-5f);
+    b.transform().SetPosition({0, 0, 4});
+    EXPECT_NEAR(glm::distance(b.transform().position(), Vec3(0, 0, 4)), 0, 1e-5f);
+    // A spin turns about the object's own axis.
+    b.transform().SetLocalEuler({90, 0, 0});
+    b.transform().Rotate({0, 0, 90});
+    EXPECT_NEAR(glm::distance(b.transform().localRotation() * kRight,
+                              FromEuler(90, 0, 0) * (FromEuler(0, 0, 90) * kRight)), 0, 1e-5f);
+}
+
+TEST(Resources, TemplatesAreHiddenAndClonedDeep) {
+    World world;
+    std::vector<std::string> log;
+    world.resources().RegisterTemplate("Objects/Lamp", [&](Object& root) {
+        root.tag = "Lamp";
+        Object& bulb = root.world().Create("Bulb", &root);
+        bulb.Add<Recorder>(&log, "bulb");
+    });
+    Object& tmpl = world.resources().Template("Objects/Lamp");
+    EXPECT_EQ(world.TryFind("Lamp"), nullptr);  // resource paths are not scene paths
+    world.Step();
+    EXPECT_TRUE(log.empty());  // templates have no life cycle
+    Object& lamp = world.Clone(tmpl);
+    EXPECT_EQ(lamp.name, "Lamp(Clone)");
+    EXPECT_EQ(lamp.tag, "Lamp");
+    EXPECT_EQ(lamp.child(0)->name, "Bulb");
+    EXPECT_EQ(&world.Find("Lamp(Clone)/Bulb"), lamp.child(0));
+    EXPECT_THROW(world.resources().Template("Objects/Nothing"), Error);
+}
+
+TEST(Scenes, AdditiveLoadCompletesInALaterStep) {
+    World world;
+    std::vector<std::string> log;
+    world.RegisterScene("Hub", [&](World& w) { w.Create("HubRoot"); });
+    world.RegisterScene("Level", [&](World& w) { w.Create("LevelRoot").Add<Recorder>(&log, "lv"); });
+    world.LoadScene("Hub");
+    auto load = world.LoadSceneAdditive("Level");
+    EXPECT_FALSE(load->done);
+    EXPECT_EQ(world.TryFind("LevelRoot"), nullptr);
+    world.Step();
+    EXPECT_TRUE(load->done);
+    EXPECT_NE(world.TryFind("HubRoot"), nullptr);
+    EXPECT_NE(world.TryFind("LevelRoot"), nullptr);
+    EXPECT_EQ(log.front(), "lv.created");
+    EXPECT_THROW(world.LoadSceneAdditive("Nowhere"), Error);
+}
+
+}  // namespace
+}  // namespace engine
