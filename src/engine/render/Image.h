@@ -1,0 +1,64 @@
+#pragma once
+/// Pictures in memory: what sprites, glyph atlases and baked textures are made of.
+///
+/// An `Image` is plain RGBA8 pixels, top row first. Whoever changes the pixels bumps `version`, so the
+/// renderer knows to upload it again. A `Sprite` is a rectangle of an image with a pivot and an optional
+/// nine-slice border; sprites are shared and outlive the widgets and objects that show them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // RGBA8, width * height * 4, top row first
+    std::uint64_t version = 1;
+    bool linearFiltering = true;
+    bool repeat = false;
+    bool mipmaps = false;
+    std::string name;  // for messages
+
+    static std::shared_ptr<Image> Make(int w, int h, std::string name = {}) {
+        auto img = std::make_shared<Image>();
+        img->width = w;
+        img->height = h;
+        img->pixels.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        img->name = std::move(name);
+        return img;
+    }
+    std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+struct Sprite {
+    std::shared_ptr<Image> image;
+    // The sprite's rectangle in the image, in pixels from the top left.
+    int x = 0, y = 0, width = 0, height = 0;
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, from the bottom left
+    // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a plain picture.
+    Vec4 border{0};
+    float pixelsPerUnit = 100.0f;
+    std::string name;
+
+    static std::shared_ptr<Sprite> Whole(std::shared_ptr<Image> img, std::string name = {}) {
+        auto s = std::make_shared<Sprite>();
+        s->width = img->width;
+        s->height = img->height;
+        s->image = std::move(img);
+        s->name = std::move(name);
+        return s;
+    }
+    /// Texture coordinates of the rectangle: (u0, v0) top left, (u1, v1) bottom right.
+    Vec4 uvRect() const {
+        if (!image || image->width == 0 || image->height == 0) return {0, 0, 1, 1};
+        return {float(x) / image->width, float(y) / image->height, float(x + width) / image->width,
+                float(y + height) / image->height};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+/// Draws the world with OpenGL ES 3.0.
+///
+/// The renderer only reads the scene. After every step the loop calls `CaptureStep`, which remembers the
+/// poses of what is drawn; `Draw` then places everything between the last two captured steps by `alpha`,
+/// so that motion is smooth at any display rate (a jump such as parking or a respawn snaps instead).
+/// It needs a current GL ES 3.0 context (the window's, or an offscreen one).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+namespace engine::gl {
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Extra drawing that a module adds to every camera's picture (particles, trails, world sprites).
+class RenderPass {
+public:
+    struct Context {
+        Mat4 view;
+        Mat4 projection;
+        Vec3 cameraPosition;
+        float alpha;            // interpolation share between the last two steps
+        bool reflection;        // drawing the mirrored picture for the water
+        Vec4 clipPlane;         // world-space plane to clip below (reflection only)
+        FrameStats* stats;      // add the draw calls and triangles you issue
+    };
+    virtual ~RenderPass() = default;
+    /// Called once, with the GL context current.
+    virtual void Initialize() {}
+    /// Transparent geometry, after the opaque scene and before the world-space interface.
+    virtual void DrawTransparent(const Context&) {}
+    virtual void CaptureStep() {}
+};
+
+class Renderer {
+public:
+    explicit Renderer(World& world);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void AddPass(std::unique_ptr<RenderPass> pass);
+    void CaptureStep();
+    FrameStats Draw(int widthPixels, int heightPixels, float alpha);
+    /// The last drawn frame, RGBA8, top row first.
+    std::vector<std::uint8_t> ReadPixels(int widthPixels, int heightPixels) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,66 @@
+#pragma once
+/// Lays out text: shaping, font fallback by script, bidirectional order, wrapping and line information.
+///
+/// Layout happens at once on request, whatever the widget's scale. Right-to-left text that arrives already
+/// joined and in display order (the game's own Arabic and Persian) is laid out left to right as given.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine::text {
+
+enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                   LowerCenter, LowerRight };
+
+struct Style {
+    float fontSize = 32.0f;      // canvas units
+    Align align = Align::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    bool bold = false;
+    /// Pixels per canvas unit of the target: glyphs are rasterised at fontSize × this, so text stays sharp.
+    float pixelScale = 1.0f;
+    /// Lay out as given (no bidirectional reordering); for text that is already in display order.
+    bool visualOrder = false;
+};
+
+/// One glyph's quad, in canvas units relative to the box's top left (x right, y down).
+struct Glyph {
+    Vec2 min, max;  // box of the quad
+    Vec2 uvMin, uvMax;
+    std::uint32_t cluster = 0;  // byte index of the source character
+};
+
+struct Line {
+    std::size_t firstCharacter = 0;  // index (in UTF-16 code units, as widgets count) of the line's first character
+    float top = 0, height = 0, width = 0;
+};
+
+struct Layout {
+    std::shared_ptr<Image> atlas;  // white glyphs with coverage in alpha; shared by all text of a font size class
+    std::vector<Glyph> glyphs;
+    std::vector<Line> lines;     // an empty text still reports one line
+    Vec2 size{0};                // extent of the laid-out text
+    Vec2 preferredSize{0};       // size unwrapped: what a layout element asks for
+    bool missingGlyphs = false;  // a character no font could draw
+};
+
+class Engine {
+public:
+    /// Fails with an `engine::Error` naming the font when a required font is missing.
+    static Engine& Instance();
+    virtual ~Engine() = default;
+    /// Lays out `utf8` in a box of `boxSize` canvas units (wrapping at its width when `style.wrap`).
+    virtual Layout LayoutText(const std::string& utf8, Vec2 boxSize, const Style& style) = 0;
+};
+
+/// The right-to-left shaping routine: joins Arabic letters into presentation forms and returns each line
+/// ("\n" separated) in display order for a left-to-right renderer.
+std::string ShapeArabic(const std::string& utf8, bool showVowelMarks, bool hinduDigits);
+
+}  // namespace engine::text
