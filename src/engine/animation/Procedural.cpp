@@ -53,7 +53,8 @@ std::vector<Object*> BuildBones(Object& root, const RigSpec& rig) {
 // ---- the girl's skeleton ----
 
 const RigSpec& GirlRig() {
-    // Storybook proportions: a head about a fifth of her height, a short torso, long slim legs.
+    // Storybook proportions: a head about a fifth of her height, a short torso, long slim legs. The arms
+    // rest kArmRest out from her sides, clear of the skirt, so that a mesh can be fitted around them.
     static const RigSpec rig{{
         {"Bip001", "", {0, 0.74f, 0}},
         {"Bip001 Pelvis", "Bip001", {0, 0, 0}},
@@ -66,13 +67,13 @@ const RigSpec& GirlRig() {
         {"Bip001 Hair2", "Bip001 Hair1", {0, -0.17f, -0.02f}},
         {"Bip001 Hair3", "Bip001 Hair2", {0, -0.17f, -0.01f}},
         {"Bip001 L Clavicle", "Bip001 Spine2", {-0.02f, 0.07f, 0}},
-        {"Bip001 L UpperArm", "Bip001 L Clavicle", {-0.11f, 0, 0}},
-        {"Bip001 L Forearm", "Bip001 L UpperArm", {0, -0.21f, 0}},
-        {"Bip001 L Hand", "Bip001 L Forearm", {0, -0.19f, 0}},
+        {"Bip001 L UpperArm", "Bip001 L Clavicle", {-0.12f, 0, 0}},
+        {"Bip001 L Forearm", "Bip001 L UpperArm", {-0.072f, -0.197f, 0}},
+        {"Bip001 L Hand", "Bip001 L Forearm", {-0.065f, -0.179f, 0}},
         {"Bip001 R Clavicle", "Bip001 Spine2", {0.02f, 0.07f, 0}},
-        {"Bip001 R UpperArm", "Bip001 R Clavicle", {0.11f, 0, 0}},
-        {"Bip001 R Forearm", "Bip001 R UpperArm", {0, -0.21f, 0}},
-        {"Bip001 R Hand", "Bip001 R Forearm", {0, -0.19f, 0}},
+        {"Bip001 R UpperArm", "Bip001 R Clavicle", {0.12f, 0, 0}},
+        {"Bip001 R Forearm", "Bip001 R UpperArm", {0.072f, -0.197f, 0}},
+        {"Bip001 R Hand", "Bip001 R Forearm", {0.065f, -0.179f, 0}},
         {"Bip001 L Thigh", "Bip001 Pelvis", {-0.075f, -0.04f, 0}},
         {"Bip001 L Calf", "Bip001 L Thigh", {0, -0.32f, 0}},
         {"Bip001 L Foot", "Bip001 L Calf", {0, -0.32f, 0}},
@@ -94,6 +95,9 @@ const RigSpec& GirlRig() {
 namespace {
 
 constexpr float kTwoPi = 2.0f * kPi;
+
+/// An arm's roll for a wanted angle out from her side, measured from the resting spread.
+float ArmOut(float sign, float degreesFromSide) { return sign * (degreesFromSide - kArmRest); }
 
 /// One whole wave per `1 / cycles` of the clip, shifted later by `lag` of a wave.
 float Wave(float phase, float cycles, float lag = 0.0f) { return std::sin(kTwoPi * (cycles * phase - lag)); }
@@ -176,7 +180,7 @@ void IdlePose(float p, PoseWriter& w) {
         const float weight = s.out * sway;  // > 0 while her weight is on this side
         w.Turn(Bone(s, "Clavicle"), 0, 0, -s.out * 1.2f * breath);
         w.Turn(Bone(s, "UpperArm"), -3.0f + 1.5f * Wave(p, 1, 0.4f + 0.2f * s.out), 0,
-               s.out * (7.0f + 1.0f * breath));
+               ArmOut(s.out, 8.0f + 1.0f * breath));
         w.Turn(Bone(s, "Forearm"), -10.0f - 2.0f * Wave(p, 2, 0.35f));
         w.Turn(Bone(s, "Hand"), -4.0f, 0, s.out * 3.0f);
         // The hips roll over the feet; the thighs roll back so the feet stay planted.
@@ -224,7 +228,7 @@ void RunLeg(const Side& s, float q, PoseWriter& w) {
 void RunArm(const Side& s, float q, PoseWriter& w) {
     const float back = Wave(q, 1);  // +1 while this side's leg is forward and the arm behind
     w.Turn(Bone(s, "Clavicle"), 0, -4.0f * s.out * back, 0);
-    w.Turn(Bone(s, "UpperArm"), -7.0f + 42.0f * back, -s.out * 6.0f, s.out * (12.0f + 3.0f * back));
+    w.Turn(Bone(s, "UpperArm"), -7.0f + 42.0f * back, -s.out * 6.0f, ArmOut(s.out, 14.0f + 3.0f * back));
     w.Turn(Bone(s, "Forearm"), -(82.0f - 18.0f * back), s.out * 10.0f);
     w.Turn(Bone(s, "Hand"), -10.0f, 0, s.out * 6.0f);
 }
@@ -250,9 +254,9 @@ void RunPose(float p, PoseWriter& w) {
     RunArm(kRight, right, w);
 
     // Hair streams back and bounces a little after the body does.
-    w.Turn("Bip001 Hair1", 26.0f + 6.0f * Wave(left, 2, 0.3f), 0, 4.0f * Wave(left, 1, 0.2f));
-    w.Turn("Bip001 Hair2", 12.0f + 7.0f * Wave(left, 2, 0.42f), 0, 4.0f * Wave(left, 1, 0.3f));
-    w.Turn("Bip001 Hair3", 9.0f + 8.0f * Wave(left, 2, 0.54f), 0, 3.0f * Wave(left, 1, 0.4f));
+    w.Turn("Bip001 Hair1", 16.0f + 5.0f * Wave(left, 2, 0.3f), 0, 4.0f * Wave(left, 1, 0.2f));
+    w.Turn("Bip001 Hair2", 13.0f + 7.0f * Wave(left, 2, 0.42f), 0, 5.0f * Wave(left, 1, 0.3f));
+    w.Turn("Bip001 Hair3", 12.0f + 9.0f * Wave(left, 2, 0.54f), 0, 4.0f * Wave(left, 1, 0.4f));
 
     // The hem: the leading thigh pushes the front out, the air and the trailing leg sweep the back.
     const float lagged = Wave(left, 1, 0.05f);
@@ -291,7 +295,7 @@ void FlyPose(float p, PoseWriter& w) {
         // Arms spread and riding the air, the tips a beat behind the shoulders.
         const float glide = Wave(p, 1, 0.15f);
         w.Turn(Bone(s, "Clavicle"), 0, 0, s.out * 3.0f * glide);
-        w.Turn(Bone(s, "UpperArm"), 12.0f, 0, s.out * (78.0f + 5.0f * glide));
+        w.Turn(Bone(s, "UpperArm"), 12.0f, 0, ArmOut(s.out, 78.0f + 5.0f * glide));
         w.Turn(Bone(s, "Forearm"), -8.0f, 0, s.out * 5.0f * Wave(p, 1, 0.25f));
         w.Turn(Bone(s, "Hand"), 0, 0, s.out * 8.0f * Wave(p, 1, 0.35f));
         // Legs trail behind, one a little more bent than the other, drifting apart and together.

@@ -41,6 +41,8 @@ std::vector<Object*> BuildBones(Object& root, const RigSpec& rig);
 
 /// Running speed the run cycle's stride is measured for, units per second.
 inline constexpr float kGirlRunSpeed = 3.75f;
+/// How far the girl's arms rest out from her sides, degrees (the rig's standing pose).
+inline constexpr float kArmRest = 20.0f;
 
 /// The girl's skeleton: the chain "Bip001" → Pelvis → Spine → Spine1 → Spine2 → Neck → Head, arms from
 /// the clavicles, legs from the pelvis, a three-bone lock of hair down her back and four skirt panels.
