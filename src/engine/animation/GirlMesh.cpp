@@ -257,8 +257,8 @@ struct Body {
 
     // ---- the skirt: a bell-shaped shell from the waist, open at the hem ----
 
-    static constexpr float kWaist = 0.86f, kHem = 0.44f;
-    static constexpr float kTopRadius = 0.088f, kHemRadius = 0.235f, kHalfThickness = 0.016f, kDepth = 0.86f;
+    static constexpr float kWaist = 0.85f, kHem = 0.44f;
+    static constexpr float kTopRadius = 0.074f, kHemRadius = 0.235f, kHalfThickness = 0.016f, kDepth = 0.86f;
 
     static float SkirtRadius(float y, float angle) {
         const float s = glm::clamp((kWaist - y) / (kWaist - kHem), 0.0f, 1.0f);
@@ -298,7 +298,7 @@ struct Body {
                              w[static_cast<std::size_t>(right)] += swing * std::max(0.0f, dir.x) * dir.x;
                              w[static_cast<std::size_t>(left)] += swing * std::max(0.0f, -dir.x) * -dir.x;
                          },
-                         0.015f});
+                         0.03f});
     }
 
     // ---- hair: a cap, a fringe, locks beside the face and a long fall down her back ----
