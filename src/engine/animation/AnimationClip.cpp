@@ -28,7 +28,8 @@ Segment FindSegment(const std::vector<Key>& keys, float t, float length, bool lo
         const float gap = keys.front().time + (length - keys[last].time);
         return {last, 0, gap > 0.0f ? (t - keys[last].time) / gap : 1.0f};
     }
-    auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
     const std::size_t to = static_cast<std::size_t>(after - keys.begin());
     const std::size_t from = to - 1;
     const float gap = keys[to].time - keys[from].time;
@@ -37,7 +38,8 @@ Segment FindSegment(const std::vector<Key>& keys, float t, float length, bool lo
 
 template <class Key, class Value>
 void InsertKey(std::vector<Key>& keys, float time, Value value) {
-    auto at = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float v) { return k.time < v; });
+    auto at =
+        std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float v) { return k.time < v; });
     if (at != keys.end() && at->time == time) {
         at->value = value;
     } else {

@@ -44,9 +44,10 @@ struct BoneTrack {
 };
 
 class AnimationClip {
-public:
+  public:
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, bool loop) : name(std::move(name)), length(length), loop(loop) {}
+    AnimationClip(std::string name, float length, bool loop)
+        : name(std::move(name)), length(length), loop(loop) {}
 
     std::string name;
     float length = 1.0f;
@@ -69,7 +70,7 @@ public:
     /// wrapped or held as `LocalTime` says).
     void Sample(const BoneTrack& track, float time, LocalPose& pose) const;
 
-private:
+  private:
     Quat SampleRotation(const std::vector<RotationKey>& keys, float t) const;
     Vec3 SampleVector(const std::vector<VectorKey>& keys, float t) const;
 };

@@ -15,7 +15,8 @@ enum Channel : unsigned { kRotation = 1, kPosition = 2, kScale = 4 };
 
 }  // namespace
 
-AnimationController::AnimationController(std::shared_ptr<const AnimationGraph> graph) : graph_(std::move(graph)) {
+AnimationController::AnimationController(std::shared_ptr<const AnimationGraph> graph)
+    : graph_(std::move(graph)) {
     if (!graph_ || graph_->states.empty()) throw Error("animation graph has no states");
     parameters_ = graph_->parameters;
     for (const auto& t : graph_->transitions) {
@@ -83,8 +84,9 @@ void AnimationController::BindBones(bool captureRest) {
                     bonePaths_.push_back(track.path);
                     channels_.push_back(0);
                 }
-                channels_[b] |= (track.rotation.empty() ? 0u : kRotation) | (track.position.empty() ? 0u : kPosition) |
-                               (track.scale.empty() ? 0u : kScale);
+                channels_[b] |= (track.rotation.empty() ? 0u : kRotation) |
+                                (track.position.empty() ? 0u : kPosition) |
+                                (track.scale.empty() ? 0u : kScale);
                 bound.trackBone.push_back(static_cast<int>(b));
             }
         }
@@ -134,7 +136,8 @@ void AnimationController::Advance(float dt) {
     // Only the newest fade goes on; one that was interrupted holds its mixture while the newcomer fades in
     // over it, so the pose moves one way toward the new state.
     Playing& top = playing_.back();
-    if (top.fade < 1.0f) top.fade = top.duration > 0.0f ? std::min(1.0f, top.fade + std::fabs(step) / top.duration) : 1.0f;
+    if (top.fade < 1.0f)
+        top.fade = top.duration > 0.0f ? std::min(1.0f, top.fade + std::fabs(step) / top.duration) : 1.0f;
     // Whatever lies under a state that has fully faded in no longer shows.
     for (std::size_t i = playing_.size(); i-- > 1;) {
         if (playing_[i].fade >= 1.0f) {
@@ -209,11 +212,14 @@ void AnimationController::Write(const std::vector<LocalPose>& pose) {
 void AnimationController::ShowBetweenSteps(float alpha) {
     if (previousPose_.size() != stepPose_.size()) return;
     scratch_.resize(stepPose_.size());
-    for (std::size_t b = 0; b < stepPose_.size(); ++b) scratch_[b] = Blend(previousPose_[b], stepPose_[b], alpha);
+    for (std::size_t b = 0; b < stepPose_.size(); ++b)
+        scratch_[b] = Blend(previousPose_[b], stepPose_[b], alpha);
     Write(scratch_);
 }
 
-void AnimationController::ShowStepPose() { Write(stepPose_); }
+void AnimationController::ShowStepPose() {
+    Write(stepPose_);
+}
 
 // ---- read back ----
 
@@ -222,8 +228,12 @@ const std::string& AnimationController::currentState() const {
     return graph_->states[static_cast<std::size_t>(s)].name;
 }
 
-float AnimationController::stateTime() const { return playing_.empty() ? 0.0f : playing_.back().time; }
+float AnimationController::stateTime() const {
+    return playing_.empty() ? 0.0f : playing_.back().time;
+}
 
-float AnimationController::currentWeight() const { return playing_.empty() ? 1.0f : playing_.back().fade; }
+float AnimationController::currentWeight() const {
+    return playing_.empty() ? 1.0f : playing_.back().fade;
+}
 
 }  // namespace engine

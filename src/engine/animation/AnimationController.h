@@ -46,13 +46,13 @@ struct AnimationGraph {
     };
 
     std::vector<Parameter> parameters;
-    std::vector<State> states;  // the first is where the controller begins
+    std::vector<State> states;            // the first is where the controller begins
     std::vector<Transition> transitions;  // looked at in order; the first that holds is taken
 };
 
 class AnimationController final : public Component {
     ENGINE_COMPONENT(AnimationController)
-public:
+  public:
     explicit AnimationController(std::shared_ptr<const AnimationGraph> graph);
 
     /// Multiplies the passage of time for every state and fade.
@@ -87,7 +87,7 @@ public:
     void Step() override;
     void Remap(const CloneMap& map) override;
 
-private:
+  private:
     struct Playing {
         int state;
         float time;

@@ -58,7 +58,9 @@ float RoundCone(Vec3 p, Vec3 a, Vec3 b, float ra, float rb) {
 }
 
 /// Flattens front to back: the torso and the hands are wider than deep.
-Vec3 Deepen(Vec3 p, Vec3 centre, float factor) { return Vec3(p.x, p.y, centre.z + (p.z - centre.z) * factor); }
+Vec3 Deepen(Vec3 p, Vec3 centre, float factor) {
+    return Vec3(p.x, p.y, centre.z + (p.z - centre.z) * factor);
+}
 
 // ---- skinning ----
 
@@ -154,23 +156,26 @@ struct Body {
         };
         Vec3 c = glm::mix(kSkin, kBlush, 0.55f * spot({0.085f, -0.045f}, {0.03f, 0.022f}, 0.6f));
         c = glm::mix(c, kEye, spot({0.05f, 0.0f}, {0.016f, 0.023f}, 0.15f));
-        const float mouth = 1.0f - glm::smoothstep(0.85f, 1.15f, glm::length((Vec2(q.x, q.y) - Vec2(0, -0.078f)) /
-                                                                          Vec2(0.016f, 0.006f)));
+        const float mouth =
+            1.0f - glm::smoothstep(0.85f, 1.15f,
+                                   glm::length((Vec2(q.x, q.y) - Vec2(0, -0.078f)) / Vec2(0.016f, 0.006f)));
         return glm::mix(c, kMouth, mouth);
     }
 
     Chain Spine() const {
         const Vec3 top = At("Bip001 Head") + Vec3(0, 0.3f, 0);
-        return {{At("Bip001 Pelvis") - Vec3(0, 0.1f, 0), At("Bip001 Spine"), At("Bip001 Spine1"), At("Bip001 Spine2"),
-                 At("Bip001 Neck"), At("Bip001 Head"), top},
-                {B("Bip001 Pelvis"), B("Bip001 Spine"), B("Bip001 Spine1"), B("Bip001 Spine2"), B("Bip001 Neck"),
-                 B("Bip001 Head")}};
+        return {{At("Bip001 Pelvis") - Vec3(0, 0.1f, 0), At("Bip001 Spine"), At("Bip001 Spine1"),
+                 At("Bip001 Spine2"), At("Bip001 Neck"), At("Bip001 Head"), top},
+                {B("Bip001 Pelvis"), B("Bip001 Spine"), B("Bip001 Spine1"), B("Bip001 Spine2"),
+                 B("Bip001 Neck"), B("Bip001 Head")}};
     }
 
     void AddHead() {
         parts.push_back({[this](Vec3 p) { return Ellipsoid(p, headCentre, headRadii); },
                          [this](Vec3 p) { return FaceColor(p); }, Only("Bip001 Head"), 0.0f});
-        parts.push_back({[](Vec3 p) { return RoundCone(p, {0, 1.04f, -0.005f}, {0, 1.18f, 0}, 0.037f, 0.034f); },
+        parts.push_back({[](Vec3 p) {
+                             return RoundCone(p, {0, 1.04f, -0.005f}, {0, 1.18f, 0}, 0.037f, 0.034f);
+                         },
                          Paint(kSkin), Along(Spine()), 0.035f});
     }
 
@@ -183,30 +188,34 @@ struct Body {
     void AddTorso() {
         const Vec3 c{0, 0, 0};
         constexpr float depth = 1.3f;
-        parts.push_back({[=](Vec3 p) {
-                             return RoundCone(Deepen(p, c, depth), {0, 0.93f, 0}, {0, 1.02f, 0}, 0.086f, 0.094f);
-                         },
-                         Bodice, Along(Spine()), 0.045f});
+        parts.push_back(
+            {[=](Vec3 p) {
+                 return RoundCone(Deepen(p, c, depth), {0, 0.93f, 0}, {0, 1.02f, 0}, 0.086f, 0.094f);
+             },
+             Bodice, Along(Spine()), 0.045f});
         const Chain spine = Spine();
         const int l = B("Bip001 L Clavicle"), r = B("Bip001 R Clavicle");
-        parts.push_back({[=](Vec3 p) {
-                             return RoundCone(Deepen(p, c, depth), {-0.1f, 1.05f, 0}, {0.1f, 1.05f, 0}, 0.044f, 0.044f);
-                         },
-                         Bodice,
-                         [=](Vec3 p, Weights& w) {
-                             const float out = glm::smoothstep(0.03f, 0.1f, std::fabs(p.x));
-                             Weights inner(w.size(), 0.0f);
-                             spine.Weigh(p, inner);
-                             for (std::size_t i = 0; i < w.size(); ++i) w[i] += (1.0f - out) * inner[i];
-                             w[static_cast<std::size_t>(p.x < 0 ? l : r)] += out;
-                         },
-                         0.04f});
+        parts.push_back(
+            {[=](Vec3 p) {
+                 return RoundCone(Deepen(p, c, depth), {-0.1f, 1.05f, 0}, {0.1f, 1.05f, 0}, 0.044f, 0.044f);
+             },
+             Bodice,
+             [=](Vec3 p, Weights& w) {
+                 const float out = glm::smoothstep(0.03f, 0.1f, std::fabs(p.x));
+                 Weights inner(w.size(), 0.0f);
+                 spine.Weigh(p, inner);
+                 for (std::size_t i = 0; i < w.size(); ++i) w[i] += (1.0f - out) * inner[i];
+                 w[static_cast<std::size_t>(p.x < 0 ? l : r)] += out;
+             },
+             0.04f});
         parts.push_back({[=](Vec3 p) {
                              return RoundCone(Deepen(p, c, depth), {0, 0.8f, 0}, {0, 0.93f, 0}, 0.09f, 0.08f);
                          },
                          Paint(kDress), Along(spine), 0.045f});
-        parts.push_back({[](Vec3 p) { return Ellipsoid(p, {0, 0.75f, 0}, {0.105f, 0.085f, 0.085f}); }, Paint(kDress),
-                         Only("Bip001 Pelvis"), 0.04f});
+        parts.push_back({[](Vec3 p) {
+                             return Ellipsoid(p, {0, 0.75f, 0}, {0.105f, 0.085f, 0.085f});
+                         },
+                         Paint(kDress), Only("Bip001 Pelvis"), 0.04f});
     }
 
     void AddArm(float side) {
@@ -223,14 +232,16 @@ struct Body {
                          Along(arm), 0.02f});
         const Vec3 palm = wrist + along * 0.045f;
         parts.push_back({[=](Vec3 p) {
-                             return RoundCone(Deepen(p, palm, 1.45f), wrist + along * 0.012f, tip - along * 0.02f,
-                                              0.026f, 0.024f);
+                             return RoundCone(Deepen(p, palm, 1.45f), wrist + along * 0.012f,
+                                              tip - along * 0.02f, 0.026f, 0.024f);
                          },
                          Paint(kSkin), Along(arm), 0.02f});
         // A short puffed sleeve over the shoulder.
         const Vec3 puff = shoulder + glm::normalize(elbow - shoulder) * 0.035f + Vec3(0, 0.005f, 0);
-        parts.push_back({[=](Vec3 p) { return Ellipsoid(p, puff, {0.052f, 0.05f, 0.05f}); }, Paint(kDress),
-                         Along(arm), 0.02f});
+        parts.push_back({[=](Vec3 p) {
+                             return Ellipsoid(p, puff, {0.052f, 0.05f, 0.05f});
+                         },
+                         Paint(kDress), Along(arm), 0.02f});
     }
 
     void AddLeg(float side) {
@@ -242,17 +253,21 @@ struct Body {
         const auto skinOrShoe = [](Vec3 p) { return p.y < 0.085f ? kShoe : kSkin; };
         parts.push_back({[=](Vec3 p) { return RoundCone(p, hip + Vec3(0, 0.02f, 0), knee, 0.058f, 0.037f); },
                          skinOrShoe, Along(leg), 0.035f});
-        parts.push_back({[=](Vec3 p) { return RoundCone(p, knee, ankle + Vec3(0, 0.01f, 0), 0.037f, 0.026f); },
-                         skinOrShoe, Along(leg), 0.02f});
+        parts.push_back(
+            {[=](Vec3 p) { return RoundCone(p, knee, ankle + Vec3(0, 0.01f, 0), 0.037f, 0.026f); },
+             skinOrShoe, Along(leg), 0.02f});
         // The calf's swell behind the shin.
-        parts.push_back({[=](Vec3 p) { return Ellipsoid(p, knee + Vec3(0, -0.1f, -0.008f), {0.036f, 0.09f, 0.038f}); },
+        parts.push_back({[=](Vec3 p) {
+                             return Ellipsoid(p, knee + Vec3(0, -0.1f, -0.008f), {0.036f, 0.09f, 0.038f});
+                         },
                          skinOrShoe, Along(leg), 0.03f});
         const float x = hip.x;
-        parts.push_back({[=](Vec3 p) {
-                             const float d = RoundCone(p, {x, 0.045f, -0.014f}, {x, 0.03f, 0.095f}, 0.035f, 0.03f);
-                             return std::max(d, -p.y);  // a flat sole on the ground
-                         },
-                         Paint(kShoe), Along(leg), 0.02f});
+        parts.push_back(
+            {[=](Vec3 p) {
+                 const float d = RoundCone(p, {x, 0.045f, -0.014f}, {x, 0.03f, 0.095f}, 0.035f, 0.03f);
+                 return std::max(d, -p.y);  // a flat sole on the ground
+             },
+             Paint(kShoe), Along(leg), 0.02f});
     }
 
     // ---- the skirt: a bell-shaped shell from the waist, open at the hem ----
@@ -283,18 +298,20 @@ struct Body {
                          [](Vec3 p) {
                              const float across = std::sqrt(p.x * p.x + (p.z / kDepth) * (p.z / kDepth));
                              // The lining shows only under the hem, not where the skirt meets the bodice.
-                             const bool lining = across < SkirtRadius(p.y, std::atan2(p.x, p.z)) &&
-                                                 p.y < kWaist - 0.08f;
+                             const bool lining =
+                                 across < SkirtRadius(p.y, std::atan2(p.x, p.z)) && p.y < kWaist - 0.08f;
                              return lining ? kDressInside : kDress;
                          },
                          [=](Vec3 p, Weights& w) {
-                             // Down the skirt the panels take over from the hips; round it they share by angle.
+                             // Down the skirt the panels take over from the hips; round it they share by
+                             // angle.
                              const float down = glm::clamp((kWaist - p.y) / (kWaist - kHem), 0.0f, 1.0f);
                              const float swing = glm::smoothstep(0.0f, 0.6f, down);
                              const Vec2 dir = SafeNormalize(Vec2(p.x, p.z));
                              w[static_cast<std::size_t>(pelvis)] += 1.0f - swing;
                              w[static_cast<std::size_t>(front)] += swing * std::max(0.0f, dir.y) * dir.y;
-                             w[static_cast<std::size_t>(back)] += swing * std::max(0.0f, -dir.y) * dir.y * -1.0f;
+                             w[static_cast<std::size_t>(back)] +=
+                                 swing * std::max(0.0f, -dir.y) * dir.y * -1.0f;
                              w[static_cast<std::size_t>(right)] += swing * std::max(0.0f, dir.x) * dir.x;
                              w[static_cast<std::size_t>(left)] += swing * std::max(0.0f, -dir.x) * -dir.x;
                          },
@@ -307,7 +324,7 @@ struct Body {
         float y, z, halfWidth, halfThickness;
     };
     static constexpr FallRow kFall[] = {
-        {1.38f, -0.09f, 0.11f, 0.03f},  {1.33f, -0.13f, 0.125f, 0.03f}, {1.16f, -0.155f, 0.138f, 0.028f},
+        {1.38f, -0.09f, 0.11f, 0.03f},   {1.33f, -0.13f, 0.125f, 0.03f},  {1.16f, -0.155f, 0.138f, 0.028f},
         {0.99f, -0.165f, 0.13f, 0.026f}, {0.88f, -0.168f, 0.10f, 0.022f}, {0.80f, -0.165f, 0.035f, 0.018f},
     };
 
@@ -326,7 +343,11 @@ struct Body {
     }
 
     void AddHair() {
-        const Chain fall{{{0, 1.45f, -0.06f}, At("Bip001 Hair1"), At("Bip001 Hair2"), At("Bip001 Hair3"), {0, 0.8f, -0.165f}},
+        const Chain fall{{{0, 1.45f, -0.06f},
+                          At("Bip001 Hair1"),
+                          At("Bip001 Hair2"),
+                          At("Bip001 Hair3"),
+                          {0, 0.8f, -0.165f}},
                          {B("Bip001 Head"), B("Bip001 Hair1"), B("Bip001 Hair2"), B("Bip001 Hair3")}};
         parts.push_back({[this](Vec3 p) {
                              return Ellipsoid(p, headCentre + Vec3(0, 0.02f, -0.024f), headRadii + 0.014f);
@@ -352,7 +373,8 @@ struct Body {
     void Describe(Vec3 p, Vec3& color, Weights& weights) const {
         std::vector<float> d(parts.size());
         float nearest = 1e9f;
-        for (std::size_t i = 0; i < parts.size(); ++i) nearest = std::min(nearest, d[i] = parts[i].distance(p));
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            nearest = std::min(nearest, d[i] = parts[i].distance(p));
         Vec3 paint(0);
         float paintSum = 0.0f;
         std::fill(weights.begin(), weights.end(), 0.0f);
@@ -418,7 +440,8 @@ void KeepFour(const Weights& all, std::array<std::uint8_t, 4>& index, Vec4& weig
     }
     const float sum = top[0].first + top[1].first + top[2].first + top[3].first;
     for (int i = 0; i < 4; ++i) {
-        index[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(top[static_cast<std::size_t>(i)].second);
+        index[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(top[static_cast<std::size_t>(i)].second);
         weight[i] = sum > 0.0f ? top[static_cast<std::size_t>(i)].first / sum : (i == 0 ? 1.0f : 0.0f);
     }
 }

@@ -23,12 +23,12 @@ struct SkinnedMeshData {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec4> colors;
-    std::vector<std::uint32_t> indices;               // three per triangle
+    std::vector<std::uint32_t> indices;                    // three per triangle
     std::vector<std::array<std::uint8_t, 4>> boneIndices;  // into boneNames, four per vertex
-    std::vector<Vec4> boneWeights;                    // matching boneIndices, summing to 1
-    std::vector<std::string> boneNames;               // the rig's bone names
-    std::vector<std::string> bonePaths;               // the same bones as paths below the figure root
-    std::vector<Mat4> bindPoses;                      // figure space to each bone's space at rest
+    std::vector<Vec4> boneWeights;                         // matching boneIndices, summing to 1
+    std::vector<std::string> boneNames;                    // the rig's bone names
+    std::vector<std::string> bonePaths;                    // the same bones as paths below the figure root
+    std::vector<Mat4> bindPoses;                           // figure space to each bone's space at rest
 };
 
 /// Builds the girl's mesh. `cellSize` is the tracing grid's spacing: smaller is finer and heavier

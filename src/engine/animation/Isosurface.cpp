@@ -20,7 +20,8 @@ struct Grid {
                static_cast<std::size_t>(i);
     }
     std::size_t Cell(int i, int j, int k) const {
-        return (static_cast<std::size_t>(k) * static_cast<std::size_t>(ny - 1) + static_cast<std::size_t>(j)) *
+        return (static_cast<std::size_t>(k) * static_cast<std::size_t>(ny - 1) +
+                static_cast<std::size_t>(j)) *
                    static_cast<std::size_t>(nx - 1) +
                static_cast<std::size_t>(i);
     }
@@ -28,7 +29,8 @@ struct Grid {
 };
 
 Vec3 Gradient(const std::function<float(Vec3)>& f, Vec3 p, float eps) {
-    return Vec3(f(p + Vec3(eps, 0, 0)) - f(p - Vec3(eps, 0, 0)), f(p + Vec3(0, eps, 0)) - f(p - Vec3(0, eps, 0)),
+    return Vec3(f(p + Vec3(eps, 0, 0)) - f(p - Vec3(eps, 0, 0)),
+                f(p + Vec3(0, eps, 0)) - f(p - Vec3(0, eps, 0)),
                 f(p + Vec3(0, 0, eps)) - f(p - Vec3(0, 0, eps))) /
            (2.0f * eps);
 }
@@ -85,7 +87,8 @@ void AddQuad(TracedSurface& s, std::array<int, 4> q) {
 
 }  // namespace
 
-TracedSurface TraceSurface(const std::function<float(Vec3)>& distance, Vec3 lower, Vec3 upper, float cellSize) {
+TracedSurface TraceSurface(const std::function<float(Vec3)>& distance, Vec3 lower, Vec3 upper,
+                           float cellSize) {
     const Vec3 span = (upper - lower) / cellSize;
     const Grid g{static_cast<int>(std::ceil(span.x)) + 1, static_cast<int>(std::ceil(span.y)) + 1,
                  static_cast<int>(std::ceil(span.z)) + 1, lower, cellSize};
@@ -131,11 +134,14 @@ TracedSurface TraceSurface(const std::function<float(Vec3)>& distance, Vec3 lowe
             for (int i = 0; i < g.nx; ++i) {
                 const bool in = field[g.Point(i, j, k)] < 0.0f;
                 if (i + 1 < g.nx && in != (field[g.Point(i + 1, j, k)] < 0.0f))
-                    AddQuad(s, {cellAt(i, j - 1, k - 1), cellAt(i, j, k - 1), cellAt(i, j, k), cellAt(i, j - 1, k)});
+                    AddQuad(s, {cellAt(i, j - 1, k - 1), cellAt(i, j, k - 1), cellAt(i, j, k),
+                                cellAt(i, j - 1, k)});
                 if (j + 1 < g.ny && in != (field[g.Point(i, j + 1, k)] < 0.0f))
-                    AddQuad(s, {cellAt(i - 1, j, k - 1), cellAt(i, j, k - 1), cellAt(i, j, k), cellAt(i - 1, j, k)});
+                    AddQuad(s, {cellAt(i - 1, j, k - 1), cellAt(i, j, k - 1), cellAt(i, j, k),
+                                cellAt(i - 1, j, k)});
                 if (k + 1 < g.nz && in != (field[g.Point(i, j, k + 1)] < 0.0f))
-                    AddQuad(s, {cellAt(i - 1, j - 1, k), cellAt(i, j - 1, k), cellAt(i, j, k), cellAt(i - 1, j, k)});
+                    AddQuad(s, {cellAt(i - 1, j - 1, k), cellAt(i, j - 1, k), cellAt(i, j, k),
+                                cellAt(i - 1, j, k)});
             }
         }
     }

@@ -21,6 +21,7 @@ struct TracedSurface {
 };
 
 /// `distance` is negative inside, positive outside, and roughly a distance near the surface.
-TracedSurface TraceSurface(const std::function<float(Vec3)>& distance, Vec3 lower, Vec3 upper, float cellSize);
+TracedSurface TraceSurface(const std::function<float(Vec3)>& distance, Vec3 lower, Vec3 upper,
+                           float cellSize);
 
 }  // namespace engine

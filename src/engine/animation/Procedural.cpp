@@ -97,10 +97,14 @@ namespace {
 constexpr float kTwoPi = 2.0f * kPi;
 
 /// An arm's roll for a wanted angle out from her side, measured from the resting spread.
-float ArmOut(float sign, float degreesFromSide) { return sign * (degreesFromSide - kArmRest); }
+float ArmOut(float sign, float degreesFromSide) {
+    return sign * (degreesFromSide - kArmRest);
+}
 
 /// One whole wave per `1 / cycles` of the clip, shifted later by `lag` of a wave.
-float Wave(float phase, float cycles, float lag = 0.0f) { return std::sin(kTwoPi * (cycles * phase - lag)); }
+float Wave(float phase, float cycles, float lag = 0.0f) {
+    return std::sin(kTwoPi * (cycles * phase - lag));
+}
 
 /// A smooth hump of height 1 centred on `centre` of the cycle, `halfWidth` wide on each side, 0 elsewhere.
 float Bump(float phase, float centre, float halfWidth) {
@@ -112,7 +116,7 @@ float Bump(float phase, float centre, float halfWidth) {
 
 /// Collects one moment of a motion as keys of the clip.
 class PoseWriter {
-public:
+  public:
     PoseWriter(AnimationClip& clip, float time) : clip_(clip), time_(time) {}
 
     /// Euler degrees: x pitch, y yaw, z roll.
@@ -124,7 +128,7 @@ public:
         clip_.AddPosition(GirlRig().PathOf(bone), time_, GirlRig().Bone(bone).offset + delta);
     }
 
-private:
+  private:
     AnimationClip& clip_;
     float time_;
 };
@@ -152,7 +156,9 @@ struct Side {
 constexpr Side kLeft{"Bip001 L ", "Bip001 Skirt L", -1.0f};
 constexpr Side kRight{"Bip001 R ", "Bip001 Skirt R", 1.0f};
 
-std::string Bone(const Side& side, const char* part) { return std::string(side.prefix) + part; }
+std::string Bone(const Side& side, const char* part) {
+    return std::string(side.prefix) + part;
+}
 
 }  // namespace
 
@@ -202,7 +208,9 @@ void IdlePose(float p, PoseWriter& w) {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> MakeGirlIdle() { return SampleMotion("Idle", kIdleLength, kIdleKeys, IdlePose); }
+std::shared_ptr<AnimationClip> MakeGirlIdle() {
+    return SampleMotion("Idle", kIdleLength, kIdleKeys, IdlePose);
+}
 
 // ---- run ----
 
@@ -271,7 +279,9 @@ void RunPose(float p, PoseWriter& w) {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> MakeGirlRun() { return SampleMotion("Run", kRunLength, kRunKeys, RunPose); }
+std::shared_ptr<AnimationClip> MakeGirlRun() {
+    return SampleMotion("Run", kRunLength, kRunKeys, RunPose);
+}
 
 // ---- fly ----
 
@@ -316,7 +326,9 @@ void FlyPose(float p, PoseWriter& w) {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> MakeGirlFly() { return SampleMotion("Fly", kFlyLength, kFlyKeys, FlyPose); }
+std::shared_ptr<AnimationClip> MakeGirlFly() {
+    return SampleMotion("Fly", kFlyLength, kFlyKeys, FlyPose);
+}
 
 // ---- the graph ----
 

@@ -22,7 +22,9 @@ float YawOf(Quat q) {
     const Vec3 f = q * kForward;
     return std::atan2(f.x, f.z) * kRadToDeg;
 }
-float YawOf(const Object& o) { return YawOf(o.transform().localRotation()); }
+float YawOf(const Object& o) {
+    return YawOf(o.transform().localRotation());
+}
 
 /// Two held poses, A (yaw 0) and B (yaw 90), switched by "B" with a half-second fade.
 std::shared_ptr<const AnimationGraph> TwoPoseGraph() {
@@ -47,11 +49,10 @@ TEST(AnimationClip, SamplesBetweenKeysAndAroundTheLoop) {
     struct Case {
         float time, y;
     } cases[] = {
-        {0.5f, 1}, {1.0f, 2}, {1.5f, 3},
-        {2.0f, 2},   // halfway from the last key round to the first
-        {0.0f, 2},   // the same moment at the start
-        {-0.5f, 3},  // negative time wraps
-        {5.0f, 2},   // and so do several loops
+        {0.5f, 1},  {1.0f, 2}, {1.5f, 3}, {2.0f, 2},  // halfway from the last key round to the first
+        {0.0f, 2},                                    // the same moment at the start
+        {-0.5f, 3},                                   // negative time wraps
+        {5.0f, 2},                                    // and so do several loops
     };
     for (const Case& c : cases) {
         LocalPose pose;
@@ -68,7 +69,8 @@ TEST(AnimationClip, SamplesBetweenKeysAndAroundTheLoop) {
 TEST(AnimationClip, RotationsTakeTheShorterArc) {
     AnimationClip clip("Turn", 1.0f, false);
     clip.AddRotation("Bone", 0.0f, FromEuler(0, 170, 0));
-    clip.AddRotation("Bone", 1.0f, -FromEuler(0, -170, 0));  // the same turn as +190, written with a flipped sign
+    clip.AddRotation("Bone", 1.0f,
+                     -FromEuler(0, -170, 0));  // the same turn as +190, written with a flipped sign
     LocalPose pose;
     clip.Sample(clip.tracks[0], 0.5f, pose);
     EXPECT_NEAR(std::fabs(ToEuler(pose.rotation).y - 180.0f), 0.0f, 0.01f);
@@ -158,7 +160,8 @@ Girl MakeGirl(World& world) {
 }
 
 const char* const kKnee = "Bip001/Bip001 Pelvis/Bip001 L Thigh/Bip001 L Calf";
-const char* const kHead = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head";
+const char* const kHead =
+    "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head";
 
 TEST(GirlAnimation, SwitchesChooseTheState) {
     World world;

@@ -51,7 +51,8 @@ TEST(GirlMesh, IsOneClosedFigureFittedToTheRig) {
     // Wound outward: the enclosed volume comes out positive, and of a child's size.
     float volume = 0.0f;
     for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                   c = m.positions[m.indices[t + 2]];
         volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
     }
     EXPECT_GT(volume, 0.01f);
