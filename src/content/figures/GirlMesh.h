@@ -10,29 +10,14 @@
 /// alpha 1, as painted (coral dress, dark hair, warm skin, a simple face); convert to linear to light them.
 /// A bone's skinning matrix is `boneWorldMatrix × bindPoses[bone]`.
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "engine/animation/SkinnedMeshData.h"
 
-#include "engine/math/Math.h"
+namespace content {
 
-namespace engine {
-
-struct SkinnedMeshData {
-    std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
-    std::vector<Vec4> colors;
-    std::vector<std::uint32_t> indices;                    // three per triangle
-    std::vector<std::array<std::uint8_t, 4>> boneIndices;  // into boneNames, four per vertex
-    std::vector<Vec4> boneWeights;                         // matching boneIndices, summing to 1
-    std::vector<std::string> boneNames;                    // the rig's bone names
-    std::vector<std::string> bonePaths;                    // the same bones as paths below the figure root
-    std::vector<Mat4> bindPoses;                           // figure space to each bone's space at rest
-};
+using engine::SkinnedMeshData;
 
 /// Builds the girl's mesh. `cellSize` is the tracing grid's spacing: smaller is finer and heavier
 /// (0.017 gives about 14,000 vertices and 27,000 triangles, in a fifth of a second).
 SkinnedMeshData BuildGirlMesh(float cellSize = 0.017f);
 
-}  // namespace engine
+}  // namespace content

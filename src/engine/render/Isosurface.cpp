@@ -1,4 +1,4 @@
-#include "engine/animation/Isosurface.h"
+#include "engine/render/Isosurface.h"
 
 #include <array>
 #include <cmath>

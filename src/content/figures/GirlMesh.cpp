@@ -1,14 +1,16 @@
-#include "engine/animation/GirlMesh.h"
+#include "content/figures/GirlMesh.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "engine/animation/Isosurface.h"
-#include "engine/animation/Procedural.h"
+#include "content/figures/Girl.h"
+#include "engine/render/Isosurface.h"
 
-namespace engine {
+namespace content {
+
+using namespace engine;
 
 namespace {
 
@@ -481,4 +483,4 @@ SkinnedMeshData BuildGirlMesh(float cellSize) {
     return mesh;
 }
 
-}  // namespace engine
+}  // namespace content

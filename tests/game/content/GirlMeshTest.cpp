@@ -1,11 +1,13 @@
-#include "engine/animation/GirlMesh.h"
+#include "content/figures/GirlMesh.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/Procedural.h"
+#include "content/figures/Girl.h"
 #include "engine/scene/Scene.h"
 
-namespace engine {
+namespace content {
+
+using namespace engine;
 namespace {
 
 // A coarse grid keeps the test quick; the shape and weights are the same as at the fine one.
@@ -99,4 +101,4 @@ TEST(GirlMesh, PartsFollowTheirBonesAndWearTheirColours) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace content
