@@ -34,7 +34,7 @@ Vec4 Hex(unsigned rgb, float alpha = 1.0f) {
 
 /// An offscreen GL ES 3.0 context with a colour and depth target of its own.
 class OffscreenGl {
-public:
+  public:
     bool Open() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL");
@@ -74,12 +74,13 @@ public:
         std::vector<std::uint8_t> flipped(rows.size());
         const std::size_t stride = static_cast<std::size_t>(kWidth) * 4;
         for (int y = 0; y < kHeight; ++y)
-            std::copy_n(&rows[static_cast<std::size_t>(kHeight - 1 - y) * stride], stride, &flipped[y * stride]);
+            std::copy_n(&rows[static_cast<std::size_t>(kHeight - 1 - y) * stride], stride,
+                        &flipped[y * stride]);
         return flipped;
     }
     std::string error;
 
-private:
+  private:
     bool Fail(const char* what) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
@@ -93,7 +94,7 @@ private:
 /// The evening sky and the water below the horizon, as one full-screen triangle; `water` tints only the
 /// water, at a share, over whatever was drawn there.
 class Backdrop {
-public:
+  public:
     Backdrop() {
         const char* vs = R"(#version 300 es
         out vec2 vScreen;
@@ -154,7 +155,7 @@ public:
         glDisable(GL_BLEND);
     }
 
-private:
+  private:
     GLuint program_ = 0;
     GLuint vao_ = 0;
 };
@@ -240,7 +241,7 @@ void AddFountain(World& world) {
 /// Flies its object up a widening spiral, as a light beam might curl around a pad.
 class Spiral final : public Component {
     ENGINE_COMPONENT(Spiral)
-public:
+  public:
     Vec3 centre{-3.0f, 0.3f, 0.4f};
     void Step() override {
         const float t = static_cast<float>(world().time());
@@ -257,7 +258,9 @@ void AddBeam(World& world) {
     trail.time = 1.5f;
     trail.width = 0.16f;
     trail.widthCurve = {{0.0f, 1.0f}, {0.3f, 0.8f}, {1.0f, 0.0f}};
-    trail.colorGradient = {{0.0f, Hex(0xF2FEFF)}, {0.15f, Hex(0x8FF0FF)}, {0.7f, Hex(0x5AA8FF, 0.5f)},
+    trail.colorGradient = {{0.0f, Hex(0xF2FEFF)},
+                           {0.15f, Hex(0x8FF0FF)},
+                           {0.7f, Hex(0x5AA8FF, 0.5f)},
                            {1.0f, Hex(0x3F86D8, 0.0f)}};
     trail.look.glow = 0.4f;
     auto& head = beam.Add<WorldSprite>(EffectSprite(EffectTexture::SoftGlow));
@@ -353,8 +356,9 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
     gl::RenderPass::Context context{view, projection, eye, 0.5f, false, Vec4{0.0f}, &stats};
     // The water's picture: the world mirrored in the plane y = 0, keeping only what is above it.
     const Mat4 mirror = glm::scale(Mat4{1.0f}, Vec3{1.0f, -1.0f, 1.0f});
-    gl::RenderPass::Context reflected{view * mirror, projection, mirror * Vec4(eye, 1.0f), 0.5f, true,
-                                      Vec4{0.0f, 1.0f, 0.0f, 0.0f}, &mirroredStats};
+    gl::RenderPass::Context reflected{view * mirror, projection, mirror * Vec4(eye, 1.0f),
+                                      0.5f,          true,       Vec4{0.0f, 1.0f, 0.0f, 0.0f},
+                                      &mirroredStats};
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepthf(1.0f);
@@ -367,7 +371,8 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
     const auto start = std::chrono::steady_clock::now();
     pass->DrawTransparent(context);
     glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     const auto pixels = gl.Read();
@@ -391,9 +396,10 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
     // Batched: a draw call per run of one texture, not one per emitter or particle.
     EXPECT_LT(stats.drawCalls, 16);
     RecordProperty("draw_ms", std::to_string(ms));
-    std::printf("effects: %d draw calls, %d triangles (mirrored view: %d, %d), lit share %.3f, %.2f ms -> %s\n",
-                stats.drawCalls, stats.triangles, mirroredStats.drawCalls, mirroredStats.triangles, litShare, ms,
-                file.c_str());
+    std::printf(
+        "effects: %d draw calls, %d triangles (mirrored view: %d, %d), lit share %.3f, %.2f ms -> %s\n",
+        stats.drawCalls, stats.triangles, mirroredStats.drawCalls, mirroredStats.triangles, litShare, ms,
+        file.c_str());
 }
 
 }  // namespace

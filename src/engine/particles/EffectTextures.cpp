@@ -15,7 +15,9 @@ namespace {
 constexpr int kSharedSize = 128;
 constexpr int kRibbonWidth = 8;
 
-float Gauss(float d, float sigma) { return std::exp(-(d * d) / (2.0f * sigma * sigma)); }
+float Gauss(float d, float sigma) {
+    return std::exp(-(d * d) / (2.0f * sigma * sigma));
+}
 
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -23,7 +25,9 @@ float SmoothStep(float edge0, float edge1, float x) {
 }
 
 /// Fades every shape to nothing before the border, so no quad ever shows its edge.
-float EdgeFade(float r) { return 1.0f - SmoothStep(0.82f, 1.0f, r); }
+float EdgeFade(float r) {
+    return 1.0f - SmoothStep(0.82f, 1.0f, r);
+}
 
 float SoftGlow(float x, float y) {
     const float r = std::sqrt(x * x + y * y);
@@ -67,9 +71,12 @@ float Streak(float x, float y) {
     return std::min(1.0f, 0.6f * shaft + 0.6f * vanes) * taper;
 }
 
-float RibbonProfile(float, float y) { return std::min(1.0f, 0.7f * Gauss(y, 0.16f) + 0.35f * Gauss(y, 0.4f)) * EdgeFade(std::abs(y)); }
+float RibbonProfile(float, float y) {
+    return std::min(1.0f, 0.7f * Gauss(y, 0.16f) + 0.35f * Gauss(y, 0.4f)) * EdgeFade(std::abs(y));
+}
 
-std::shared_ptr<Image> Paint(int width, int height, const char* name, const std::function<float(float, float)>& shape) {
+std::shared_ptr<Image> Paint(int width, int height, const char* name,
+                             const std::function<float(float, float)>& shape) {
     auto img = Image::Make(width, height, name);
     for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {
@@ -90,11 +97,16 @@ std::shared_ptr<Image> Paint(int width, int height, const char* name, const std:
 std::shared_ptr<Image> MakeEffectImage(EffectTexture kind, int size) {
     size = std::max(size, 4);
     switch (kind) {
-        case EffectTexture::SoftGlow: return Paint(size, size, "Effects/SoftGlow", SoftGlow);
-        case EffectTexture::Sparkle: return Paint(size, size, "Effects/Sparkle", Sparkle);
-        case EffectTexture::Ring: return Paint(size, size, "Effects/Ring", Ring);
-        case EffectTexture::Streak: return Paint(size, size, "Effects/Streak", Streak);
-        case EffectTexture::Ribbon: return Paint(kRibbonWidth, size, "Effects/Ribbon", RibbonProfile);
+        case EffectTexture::SoftGlow:
+            return Paint(size, size, "Effects/SoftGlow", SoftGlow);
+        case EffectTexture::Sparkle:
+            return Paint(size, size, "Effects/Sparkle", Sparkle);
+        case EffectTexture::Ring:
+            return Paint(size, size, "Effects/Ring", Ring);
+        case EffectTexture::Streak:
+            return Paint(size, size, "Effects/Streak", Streak);
+        case EffectTexture::Ribbon:
+            return Paint(kRibbonWidth, size, "Effects/Ribbon", RibbonProfile);
     }
     return Paint(size, size, "Effects/SoftGlow", SoftGlow);
 }

@@ -12,7 +12,8 @@ Value Sample(const std::vector<Key>& keys, float t, Value fallback, Get get) {
     if (keys.empty()) return fallback;
     if (t <= keys.front().t) return get(keys.front());
     if (t >= keys.back().t) return get(keys.back());
-    const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.t; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.t; });
     const Key& hi = *next;
     const Key& lo = *(next - 1);
     const float span = hi.t - lo.t;

@@ -24,7 +24,8 @@ void EffectsRegistry::EndOfStep(float dt) {
 void PoseHistory::Capture(const Mat4& world) {
     const Vec3 was{current[3]};
     const Vec3 now{world[3]};
-    const bool jumped = SquareDistance(was, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
+    const bool jumped =
+        SquareDistance(was, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
     previous = (valid && !jumped) ? current : world;
     current = world;
     valid = true;

@@ -23,7 +23,7 @@ class Trail;
 class WorldSprite;
 
 class EffectsRegistry final : public Service {
-public:
+  public:
     /// The world's registry, made (and hooked into the end of the step) on first call.
     static EffectsRegistry& Of(World& world);
 
@@ -44,7 +44,7 @@ public:
     /// A move of more than this in one step is taken as a jump (a teleport, a respawn) and drawn as a snap.
     static constexpr float kJumpDistance = 4.0f;
 
-private:
+  private:
     template <class T>
     static void JoinList(std::vector<T*>& list, T* item);
     template <class T>

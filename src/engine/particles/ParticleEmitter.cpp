@@ -39,9 +39,13 @@ void ParticleEmitter::Stop() {
     restartPending_ = false;
 }
 
-void ParticleEmitter::Clear() { particles_.clear(); }
+void ParticleEmitter::Clear() {
+    particles_.clear();
+}
 
-void ParticleEmitter::Emit(int count) { pendingEmits_ += std::max(count, 0); }
+void ParticleEmitter::Emit(int count) {
+    pendingEmits_ += std::max(count, 0);
+}
 
 void ParticleEmitter::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
@@ -107,7 +111,9 @@ void ParticleEmitter::MoveParticles(float dt) {
     for (Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         p.velocity += gravity * dt;
-        p.position += (p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t)) * dt;
+        p.position +=
+            (p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t)) *
+            dt;
         p.rotation += p.spin * dt;
     }
 }
@@ -225,7 +231,8 @@ void ParticleEmitter::Collect(float alpha, std::vector<ParticleView>& out) const
         const float t = std::clamp(age / p.lifetime, 0.0f, 1.0f);
         ParticleView v;
         v.position = glm::mix(p.previousPosition, p.position, alpha);
-        v.velocity = p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t);
+        v.velocity =
+            p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t);
         if (local) {
             v.position = Vec3(frame * Vec4(v.position, 1.0f));
             v.velocity = axes * v.velocity;

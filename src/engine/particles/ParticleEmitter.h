@@ -70,7 +70,7 @@ struct Particle {
     float size = 1.0f;
     float rotation = 0.0f;  // degrees, about the line of sight
     float previousRotation = 0.0f;
-    float spin = 0.0f;      // degrees per second
+    float spin = 0.0f;  // degrees per second
     Vec4 color{1.0f};
 };
 
@@ -85,7 +85,7 @@ struct ParticleView {
 
 class ParticleEmitter final : public Component {
     ENGINE_COMPONENT(ParticleEmitter)
-public:
+  public:
     // ---- playback ----
     float duration = 5.0f;
     bool looping = true;
@@ -117,8 +117,8 @@ public:
     FloatCurve speedOverLifetime{1.0f};
 
     // ---- over life ----
-    ColorGradient colorOverLifetime;  // multiplies the start colour
-    FloatCurve sizeOverLifetime{1.0f};  // multiplies the start size
+    ColorGradient colorOverLifetime;        // multiplies the start colour
+    FloatCurve sizeOverLifetime{1.0f};      // multiplies the start size
     FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
 
     EffectLook look;
@@ -150,7 +150,7 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-private:
+  private:
     void MoveParticles(float dt);
     void RunEmission(float dt);
     /// Emission within [from, to) seconds of one loop; `stepStart` places that span inside the step.
@@ -174,8 +174,8 @@ private:
     bool emitting_ = false;
     float playTime_ = 0.0f;
     float delay_ = 0.0f;
-    float loopTime_ = 0.0f;      // seconds into the current loop of emission
-    float rateDebt_ = 0.0f;      // particles owed by the rate, below one
+    float loopTime_ = 0.0f;         // seconds into the current loop of emission
+    float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
     int pendingEmits_ = 0;
     PoseHistory pose_;

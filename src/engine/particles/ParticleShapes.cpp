@@ -46,7 +46,8 @@ void ParticleEmitter::SampleShape(Vec3& position, Vec3& direction) {
             const float spread = s.radius > 0.0f ? r / s.radius : std::sqrt(random_.Value());
             const float tilt = s.angle * kDegToRad * spread;
             position = {r * std::cos(around), r * std::sin(around), 0.0f};
-            direction = {std::sin(tilt) * std::cos(around), std::sin(tilt) * std::sin(around), std::cos(tilt)};
+            direction = {std::sin(tilt) * std::cos(around), std::sin(tilt) * std::sin(around),
+                         std::cos(tilt)};
             break;
         }
         case EmitterShapeKind::Circle: {
@@ -63,7 +64,8 @@ void ParticleEmitter::SampleShape(Vec3& position, Vec3& direction) {
             break;
     }
     if (s.randomizeDirection > 0.0f)
-        direction = SafeNormalize(glm::mix(direction, RandomDirection(random_), std::min(s.randomizeDirection, 1.0f)));
+        direction = SafeNormalize(
+            glm::mix(direction, RandomDirection(random_), std::min(s.randomizeDirection, 1.0f)));
     if (s.euler != Vec3{0.0f}) {
         const Quat turn = FromEuler(s.euler);
         position = turn * position;

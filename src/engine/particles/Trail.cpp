@@ -69,7 +69,8 @@ void Trail::Record() {
 
     DropExpired(now);
     if (!emitting) return;
-    const bool moved = !points_.empty() && glm::distance(position, points_.back().position) >= minVertexDistance;
+    const bool moved =
+        !points_.empty() && glm::distance(position, points_.back().position) >= minVertexDistance;
     if (newPiece || moved) points_.push_back({position, now, newPiece});
     breakPending_ = false;
 }
@@ -112,7 +113,8 @@ void Trail::CollectPiece(std::size_t first, std::size_t end, bool withHead, Vec3
     // Oldest first: what the object has passed by the drawn moment, then the object itself.
     std::vector<Sample> samples;
     for (std::size_t i = first; i < end; ++i)
-        if (points_[i].time <= drawTime + kTimeSlack) samples.push_back({points_[i].position, points_[i].time});
+        if (points_[i].time <= drawTime + kTimeSlack)
+            samples.push_back({points_[i].position, points_[i].time});
     if (withHead) samples.push_back({head, drawTime});
 
     // Cut the tail where its age reaches `time`.
@@ -129,7 +131,8 @@ void Trail::CollectPiece(std::size_t first, std::size_t end, bool withHead, Vec3
     std::vector<TrailVertex> piece;
     float length = 0.0f;
     const auto at = [&](std::ptrdiff_t i) {
-        return samples[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, std::ssize(samples) - 1))].position;
+        return samples[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, std::ssize(samples) - 1))]
+            .position;
     };
     for (std::ptrdiff_t i = std::ssize(samples) - 1; i >= 1; --i) {
         const Sample& to = samples[static_cast<std::size_t>(i - 1)];

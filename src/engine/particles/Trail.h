@@ -30,7 +30,7 @@ struct TrailVertex {
 
 class Trail final : public Component {
     ENGINE_COMPONENT(Trail)
-public:
+  public:
     Trail() { look.glow = 0.3f; }
 
     /// Seconds a point lasts.
@@ -64,7 +64,7 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-private:
+  private:
     void DropExpired(double now);
     void CollectPiece(std::size_t first, std::size_t end, bool withHead, Vec3 head, double drawTime,
                       std::vector<std::vector<TrailVertex>>& pieces) const;

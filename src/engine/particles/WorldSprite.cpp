@@ -12,9 +12,13 @@ void WorldSprite::Enabled() {
     pose_.Snap(transform().worldMatrix());
 }
 
-void WorldSprite::Disabled() { EffectsRegistry::Of(world()).Leave(*this); }
+void WorldSprite::Disabled() {
+    EffectsRegistry::Of(world()).Leave(*this);
+}
 
-void WorldSprite::Capture() { pose_.Capture(transform().worldMatrix()); }
+void WorldSprite::Capture() {
+    pose_.Capture(transform().worldMatrix());
+}
 
 Vec2 WorldSprite::size() const {
     const Sprite* s = look.sprite.get();
@@ -23,7 +27,9 @@ Vec2 WorldSprite::size() const {
     return Vec2{static_cast<float>(s->width), static_cast<float>(s->height)} / ppu;
 }
 
-Vec3 WorldSprite::Center(float alpha) const { return Vec3(pose_.At(std::clamp(alpha, 0.0f, 1.0f))[3]); }
+Vec3 WorldSprite::Center(float alpha) const {
+    return Vec3(pose_.At(std::clamp(alpha, 0.0f, 1.0f))[3]);
+}
 
 SpriteQuad WorldSprite::Quad(float alpha, Vec3 cameraRight, Vec3 cameraUp) const {
     const Mat4 frame = pose_.At(std::clamp(alpha, 0.0f, 1.0f));

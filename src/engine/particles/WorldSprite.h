@@ -25,7 +25,7 @@ struct SpriteQuad {
 
 class WorldSprite final : public Component {
     ENGINE_COMPONENT(WorldSprite)
-public:
+  public:
     WorldSprite() { look.blend = EffectBlend::Alpha; }
     explicit WorldSprite(std::shared_ptr<Sprite> s) : WorldSprite() { look.sprite = std::move(s); }
 
@@ -50,7 +50,7 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-private:
+  private:
     PoseHistory pose_;
 };
 

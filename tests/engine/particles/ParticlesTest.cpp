@@ -51,9 +51,23 @@ TEST(ParticleEmission, CountsFollowRateBurstsAndPlayback) {
         {"one-shot stops after its duration", 30.0f, {}, 1.0f, false, 0.0f, 60, 30},
         {"delay holds the start", 30.0f, {}, 5.0f, true, 0.5f, 30, 15},
         {"burst at the start", 0.0f, {{.time = 0.0f, .count = 12.0f}}, 5.0f, true, 0.0f, 1, 12},
-        {"burst cycles", 0.0f, {{.time = 0.1f, .count = 4.0f, .cycles = 3, .interval = 0.2f}}, 5.0f, true, 0.0f, 30, 12},
+        {"burst cycles",
+         0.0f,
+         {{.time = 0.1f, .count = 4.0f, .cycles = 3, .interval = 0.2f}},
+         5.0f,
+         true,
+         0.0f,
+         30,
+         12},
         {"bursts again each loop", 0.0f, {{.time = 0.0f, .count = 5.0f}}, 1.0f, true, 0.0f, 90, 15},
-        {"burst after a one-shot's end never fires", 0.0f, {{.time = 2.0f, .count = 5.0f}}, 1.0f, false, 0.0f, 90, 0},
+        {"burst after a one-shot's end never fires",
+         0.0f,
+         {{.time = 2.0f, .count = 5.0f}},
+         1.0f,
+         false,
+         0.0f,
+         90,
+         0},
     };
     for (const EmissionCase& c : cases) {
         World world;
@@ -347,7 +361,8 @@ TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {
 }
 
 TEST(EffectTexturesTest, ShapesFadeToNothingAtTheBorder) {
-    for (auto kind : {EffectTexture::SoftGlow, EffectTexture::Sparkle, EffectTexture::Ring, EffectTexture::Streak}) {
+    for (auto kind :
+         {EffectTexture::SoftGlow, EffectTexture::Sparkle, EffectTexture::Ring, EffectTexture::Streak}) {
         auto img = MakeEffectImage(kind, 64);
         int border = 0;
         int peak = 0;

@@ -17,9 +17,13 @@ constexpr float kTiny = 1e-6f;
 // A halo sits just behind its particle, so that the particle's core is drawn over it.
 constexpr float kHaloBehind = 1e-3f;
 
-float Additive(EffectBlend blend) { return blend == EffectBlend::Additive ? 1.0f : 0.0f; }
+float Additive(EffectBlend blend) {
+    return blend == EffectBlend::Additive ? 1.0f : 0.0f;
+}
 
-Vec4 UvRect(const Sprite* sprite) { return sprite ? sprite->uvRect() : Vec4{0, 0, 1, 1}; }
+Vec4 UvRect(const Sprite* sprite) {
+    return sprite ? sprite->uvRect() : Vec4{0, 0, 1, 1};
+}
 
 std::shared_ptr<Image> Picture(const Sprite* sprite, const std::shared_ptr<Image>& fallback) {
     return sprite && sprite->image ? sprite->image : fallback;
@@ -48,7 +52,8 @@ void ParticleAxes(const ParticleView& p, const EffectLook& look, const EffectsVi
 
 }  // namespace
 
-void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults) {
+void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& view,
+                            const EffectDefaults& defaults) {
     vertices_.clear();
     scratch_.clear();
     indices_.clear();
@@ -61,7 +66,8 @@ void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& 
 }
 
 void EffectsGeometry::BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance) {
-    items_.push_back({std::move(image), sortingOrder, distance, static_cast<std::uint32_t>(scratch_.size()), 0});
+    items_.push_back(
+        {std::move(image), sortingOrder, distance, static_cast<std::uint32_t>(scratch_.size()), 0});
 }
 
 void EffectsGeometry::EndItem() {
@@ -87,15 +93,18 @@ void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const Effects
         const float distance = glm::distance(emitter->transform().position(), view.cameraPosition);
         if (look.blend == EffectBlend::Alpha) {
             std::sort(particles.begin(), particles.end(), [&](const ParticleView& a, const ParticleView& b) {
-                return SquareDistance(a.position, view.cameraPosition) > SquareDistance(b.position, view.cameraPosition);
+                return SquareDistance(a.position, view.cameraPosition) >
+                       SquareDistance(b.position, view.cameraPosition);
             });
         }
-        const auto draw = [&](float sizeShare, float opacity, const Vec4& uv, Vec2 lookParams, const EffectLook& shape) {
+        const auto draw = [&](float sizeShare, float opacity, const Vec4& uv, Vec2 lookParams,
+                              const EffectLook& shape) {
             for (const ParticleView& p : particles) {
                 Vec3 x;
                 Vec3 y;
                 ParticleAxes(p, shape, view, p.size * sizeShare, x, y);
-                const Vec3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y, p.position - x + y};
+                const Vec3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y,
+                                         p.position - x + y};
                 const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
                 Quad(corners, uvs, Vec4{Vec3(p.color), p.color.w * opacity}, lookParams);
             }

@@ -46,14 +46,14 @@ struct EffectDefaults {
 };
 
 class EffectsGeometry {
-public:
+  public:
     void Build(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
 
     const std::vector<EffectVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<EffectBatch>& batches() const { return batches_; }
 
-private:
+  private:
     struct Item {
         std::shared_ptr<Image> image;
         int sortingOrder;
@@ -61,7 +61,8 @@ private:
         std::uint32_t firstIndex;  // into scratch_
         std::uint32_t indexCount;
     };
-    void AddEmitters(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
+    void AddEmitters(const EffectsRegistry& registry, const EffectsView& view,
+                     const EffectDefaults& defaults);
     void AddTrails(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void AddSprites(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look);

@@ -113,8 +113,8 @@ struct SavedState {
         Set(GL_CULL_FACE, cull);
         Set(GL_DEPTH_TEST, depthTest);
         glDepthMask(depthMask);
-        glBlendFuncSeparate(static_cast<GLenum>(srcRgb), static_cast<GLenum>(dstRgb), static_cast<GLenum>(srcAlpha),
-                            static_cast<GLenum>(dstAlpha));
+        glBlendFuncSeparate(static_cast<GLenum>(srcRgb), static_cast<GLenum>(dstRgb),
+                            static_cast<GLenum>(srcAlpha), static_cast<GLenum>(dstAlpha));
     }
 };
 
@@ -198,7 +198,9 @@ GLuint EffectsPass::Impl::TextureOf(const std::shared_ptr<Image>& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels.data());
     const GLint magnify = image->linearFiltering ? GL_LINEAR : GL_NEAREST;
-    const GLint minify = !image->linearFiltering ? GL_NEAREST : image->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    const GLint minify = !image->linearFiltering ? GL_NEAREST
+                         : image->mipmaps        ? GL_LINEAR_MIPMAP_LINEAR
+                                                 : GL_LINEAR;
     if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
@@ -225,15 +227,20 @@ void EffectsPass::Impl::Upload() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices().size() * sizeof(EffectVertex)),
                  geometry.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices().size() * sizeof(std::uint32_t)),
                  geometry.indices().data(), GL_STREAM_DRAW);
 }
 
-EffectsPass::EffectsPass(World& world) : impl_(std::make_unique<Impl>(world)) { EffectsRegistry::Of(world); }
+EffectsPass::EffectsPass(World& world) : impl_(std::make_unique<Impl>(world)) {
+    EffectsRegistry::Of(world);
+}
 
 EffectsPass::~EffectsPass() = default;
 
-void EffectsPass::Initialize() { impl_->Initialize(); }
+void EffectsPass::Initialize() {
+    impl_->Initialize();
+}
 
 void EffectsPass::DrawTransparent(const Context& context) {
     Impl& d = *impl_;
@@ -268,7 +275,8 @@ void EffectsPass::DrawTransparent(const Context& context) {
     for (const EffectBatch& batch : d.geometry.batches()) {
         glBindTexture(GL_TEXTURE_2D, d.TextureOf(batch.image));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) *
+                                                     sizeof(std::uint32_t)));
         if (context.stats) {
             context.stats->drawCalls += 1;
             context.stats->triangles += static_cast<int>(batch.indexCount / 3);
@@ -279,6 +287,8 @@ void EffectsPass::DrawTransparent(const Context& context) {
     saved.Restore();
 }
 
-std::unique_ptr<RenderPass> MakeEffectsPass(World& world) { return std::make_unique<EffectsPass>(world); }
+std::unique_ptr<RenderPass> MakeEffectsPass(World& world) {
+    return std::make_unique<EffectsPass>(world);
+}
 
 }  // namespace engine::gl

@@ -19,7 +19,7 @@
 namespace engine::gl {
 
 class EffectsPass final : public RenderPass {
-public:
+  public:
     explicit EffectsPass(World& world);
     ~EffectsPass() override;
     EffectsPass(const EffectsPass&) = delete;
@@ -28,7 +28,7 @@ public:
     void Initialize() override;
     void DrawTransparent(const Context& context) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
