@@ -1,0 +1,93 @@
+#pragma once
+/// The small value types that effects are described with: random ranges, curves, gradients and a look.
+///
+/// Content writes these as plain aggregates: `FloatRange{0.2f, 0.4f}` is a random value between the two,
+/// `FloatRange{1.5f}` a constant; `FloatCurve{{0, 1}, {1, 0}}` falls from 1 to 0 over its span. Curves and
+/// gradients are sampled at a share t in [0, 1] (of a particle's life, or of a trail's length) and are linear
+/// between their keys, constant beyond the first and last.
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A constant, or a random value between two ends (both included).
+struct FloatRange {
+    float min = 0.0f;
+    float max = 0.0f;
+
+    FloatRange() = default;
+    FloatRange(float constant) : min(constant), max(constant) {}  // NOLINT: a constant reads as a range
+    FloatRange(float lo, float hi) : min(lo), max(hi) {}
+
+    /// Draws only when the ends differ, so a constant takes no random number and leaves the sequence alone.
+    float Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+};
+
+/// A constant colour, or a random blend between two colours.
+struct ColorRange {
+    Vec4 a{1.0f};
+    Vec4 b{1.0f};
+
+    ColorRange() = default;
+    ColorRange(Vec4 constant) : a(constant), b(constant) {}  // NOLINT: a constant reads as a range
+    ColorRange(Vec4 from, Vec4 to) : a(from), b(to) {}
+
+    Vec4 Pick(Random& random) const { return a == b ? a : glm::mix(a, b, random.Value()); }
+};
+
+/// A piecewise linear function of t; an empty curve is 1 everywhere.
+struct FloatCurve {
+    struct Key {
+        float t;
+        float value;
+    };
+    std::vector<Key> keys;
+
+    FloatCurve() = default;
+    FloatCurve(float constant) : keys{{0.0f, constant}} {}  // NOLINT: a constant reads as a curve
+    FloatCurve(std::initializer_list<Key> k) : keys(k) {}
+
+    float Evaluate(float t) const;
+};
+
+/// A piecewise linear colour of t; an empty gradient is opaque white everywhere (so it leaves colours be).
+struct ColorGradient {
+    struct Key {
+        float t;
+        Vec4 color;
+    };
+    std::vector<Key> keys;
+
+    ColorGradient() = default;
+    ColorGradient(std::initializer_list<Key> k) : keys(k) {}
+
+    Vec4 Evaluate(float t) const;
+    /// The common case: a colour that fades in over `fadeIn` and out over the last `fadeOut` of its span.
+    static ColorGradient Fade(Vec4 color, float fadeIn, float fadeOut);
+};
+
+/// How a colour lands on the picture. Additive light never darkens and needs no sorting.
+enum class EffectBlend : int { Alpha = 0, Additive = 1 };
+
+/// What a particle, trail or world sprite looks like, beyond its shape and colour.
+struct EffectLook {
+    /// The picture; none gives the soft round glow for particles and a soft ribbon for trails.
+    std::shared_ptr<Sprite> sprite;
+    EffectBlend blend = EffectBlend::Additive;
+    /// 0..1: lifts the densest part of the picture toward white, a hot core inside a coloured glow.
+    float glow = 0.0f;
+    /// Above 0: each particle also carries a faint wide halo of the soft glow, this many times its size.
+    float halo = 0.0f;
+    float haloOpacity = 0.2f;
+    /// Above 0: particles stretch along their motion by this many seconds of travel (sparks, rain, streaks).
+    float stretch = 0.0f;
+    /// Drawn in ascending order; within one order, far things before near ones.
+    int sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/particles/EffectsRegistry.h"
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/particles/WorldSprite.h"
+
+namespace engine {
+
+EffectsRegistry& EffectsRegistry::Of(World& world) {
+    if (auto* existing = world.TryService<EffectsRegistry>()) return *existing;
+    auto& registry = world.AddService<EffectsRegistry>();
+    world.AddSystem(Phase::EndOfStep, [&registry, &world] { registry.EndOfStep(world.dt()); });
+    return registry;
+}
+
+void EffectsRegistry::EndOfStep(float dt) {
+    // Copies: an effect may not join or leave from inside these calls, but a copy costs little and
+    // keeps the walk safe if one ever does.
+    for (ParticleEmitter* e : std::vector<ParticleEmitter*>(emitters_)) e->Advance(dt);
+    for (Trail* t : std::vector<Trail*>(trails_)) t->Record();
+    for (WorldSprite* s : std::vector<WorldSprite*>(sprites_)) s->Capture();
+}
+
+void PoseHistory::Capture(const Mat4& world) {
+    const Vec3 was{current[3]};
+    const Vec3 now{world[3]};
+    const bool jumped =
+        SquareDistance(was, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
+    previous = (valid && !jumped) ? current : world;
+    current = world;
+    valid = true;
+}
+
+void PoseHistory::Snap(const Mat4& world) {
+    previous = current = world;
+    valid = true;
+}
+
+Mat4 PoseHistory::At(float alpha) const {
+    if (alpha >= 1.0f) return current;
+    if (alpha <= 0.0f) return previous;
+    // Lerping the columns blends axes and scale together; for the small turns of one step this is
+    // indistinguishable from a proper rotation blend, and it keeps a flattened (scale 0) pose exact.
+    Mat4 m;
+    for (int c = 0; c < 4; ++c) m[c] = glm::mix(previous[c], current[c], alpha);
+    return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+/// The live effects of a world: every enabled particle emitter, trail and world sprite on an active object.
+///
+/// Effects join when enabled and leave when disabled (deactivation and destruction disable first), so
+/// whatever is listed here is live and nothing inactive or destroyed is ever simulated or drawn.
+///
+/// Effects move at the end of each fixed step, after every component, delayed call and physics have placed
+/// their objects: emitters advance their particles, trails record where their objects ended up, and all
+/// three remember the pose of the step before. Drawing places everything between those two steps, so that
+/// motion stays smooth at any display rate, and a headless run simulates exactly what a drawn one does.
+///
+/// The registry is created on first use. A game that first shows an effect from inside a world system
+/// (a contact callback) should create it at start-up with `Of`, as making the effects pass does.
+
+#include <vector>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class ParticleEmitter;
+class Trail;
+class WorldSprite;
+
+class EffectsRegistry final : public Service {
+  public:
+    /// The world's registry, made (and hooked into the end of the step) on first call.
+    static EffectsRegistry& Of(World& world);
+
+    const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
+    const std::vector<Trail*>& trails() const { return trails_; }
+    const std::vector<WorldSprite*>& sprites() const { return sprites_; }
+
+    void Join(ParticleEmitter& e) { JoinList(emitters_, &e); }
+    void Join(Trail& t) { JoinList(trails_, &t); }
+    void Join(WorldSprite& s) { JoinList(sprites_, &s); }
+    void Leave(ParticleEmitter& e) { LeaveList(emitters_, &e); }
+    void Leave(Trail& t) { LeaveList(trails_, &t); }
+    void Leave(WorldSprite& s) { LeaveList(sprites_, &s); }
+
+    /// Advances every live effect by one step of `dt` seconds (the world does this itself each step).
+    void EndOfStep(float dt);
+
+    /// A move of more than this in one step is taken as a jump (a teleport, a respawn) and drawn as a snap.
+    static constexpr float kJumpDistance = 4.0f;
+
+  private:
+    template <class T>
+    static void JoinList(std::vector<T*>& list, T* item);
+    template <class T>
+    static void LeaveList(std::vector<T*>& list, T* item);
+
+    std::vector<ParticleEmitter*> emitters_;
+    std::vector<Trail*> trails_;
+    std::vector<WorldSprite*> sprites_;
+};
+
+/// The pose of an object at the last two steps, for drawing between them.
+struct PoseHistory {
+    Mat4 previous{1.0f};
+    Mat4 current{1.0f};
+    bool valid = false;
+
+    /// Takes the pose of this step; a first capture or a jump fills both, so nothing streaks.
+    void Capture(const Mat4& world);
+    /// Both poses the same: the next frame draws exactly where the object is.
+    void Snap(const Mat4& world);
+    /// The pose between the two steps (positions lerped, axes blended), exact at 0 and 1.
+    Mat4 At(float alpha) const;
+};
+
+template <class T>
+void EffectsRegistry::JoinList(std::vector<T*>& list, T* item) {
+    for (T* t : list)
+        if (t == item) return;
+    list.push_back(item);
+}
+
+template <class T>
+void EffectsRegistry::LeaveList(std::vector<T*>& list, T* item) {
+    // Order is kept, so that simulation and drawing go in the same order on every run.
+    std::erase(list, item);
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#pragma once
+/// Emits and moves particles: sparks of a fountain, the glow of an energy piece, the swirl of a pad.
+///
+/// Playback: after `Play` an emitter waits `startDelay`, then emits for `duration` seconds, over again
+/// while `looping`. It emits `rateOverTime` particles a second, spread evenly through each step, plus its
+/// `bursts` at their times. `Stop` ends the emission and lets the live particles finish; `Clear` removes
+/// them. `isPlaying` holds from `Play` until `Stop`, or until a one-shot emitter has emitted everything and
+/// its last particle has died.
+///
+/// Each particle takes its start values (life, speed, size, rotation, colour) from the emitter's own
+/// `Random`, seeded from `randomSeed`, so that a run is the same every time; it is born at a point of the
+/// `shape` and moves under its velocity, the gravity share, the extra velocity over its life, and the speed
+/// curve. Colour, size and spin follow their curves over the particle's life.
+///
+/// Timing: the simulation runs in the fixed step (at the end of it, see `EffectsRegistry`), and drawing
+/// places each particle between its last two states, so it moves smoothly at the display's rate while a
+/// headless run simulates exactly the same particles. `Advance` is the step; `Collect` is what is drawn.
+///
+/// Space: in `Local` space particles live in the emitter's frame and move with it (a pad's swirl); in
+/// `World` space they are left behind where they were born (a trail of sparks behind a moving piece).
+/// A disabled emitter, or one on an inactive object, does nothing and holds no particles.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/particles/EffectTypes.h"
+#include "engine/particles/EffectsRegistry.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class EmitterShapeKind : int { Point = 0, Sphere = 1, Cone = 2, Circle = 3, Box = 4 };
+enum class SimulationSpace : int { Local = 0, World = 1 };
+
+/// Where particles are born and which way they set off, in the emitter's frame.
+///  - Point: at the centre, in random directions.
+///  - Sphere: inside a ball of `radius` (only its outer `radiusThickness` share; 0 is the surface), outward.
+///  - Cone: from a disc of `radius` facing +z, along +z, spread over `angle` degrees from the axis.
+///  - Circle: on a disc of `radius` in the x-y plane, over `arc` degrees from +x toward +y, outward.
+///  - Box: inside a box of `boxSize`, along +z.
+struct EmitterShape {
+    EmitterShapeKind kind = EmitterShapeKind::Cone;
+    float radius = 1.0f;
+    float radiusThickness = 1.0f;
+    float angle = 25.0f;
+    float arc = 360.0f;
+    Vec3 boxSize{1.0f};
+    /// Moves and turns the shape within the emitter's frame.
+    Vec3 position{0.0f};
+    Vec3 euler{0.0f};
+    /// 0..1: blends each start direction toward a random one.
+    float randomizeDirection = 0.0f;
+};
+
+/// A number of particles at once, at `time` seconds into the emission, repeated `cycles` times.
+struct ParticleBurst {
+    float time = 0.0f;
+    FloatRange count{10.0f};
+    int cycles = 1;
+    float interval = 0.1f;
+};
+
+struct Particle {
+    Vec3 position{0.0f};  // in the simulation space
+    Vec3 velocity{0.0f};  // its own: start velocity plus gravity
+    Vec3 previousPosition{0.0f};
+    float age = 0.0f;
+    float previousAge = 0.0f;
+    float lifetime = 1.0f;
+    float size = 1.0f;
+    float rotation = 0.0f;  // degrees, about the line of sight
+    float previousRotation = 0.0f;
+    float spin = 0.0f;  // degrees per second
+    Vec4 color{1.0f};
+};
+
+/// One particle as it is drawn: world position, size and velocity, with every curve applied.
+struct ParticleView {
+    Vec3 position;
+    Vec3 velocity;
+    float size;
+    float rotation;  // degrees
+    Vec4 color;
+};
+
+class ParticleEmitter final : public Component {
+    ENGINE_COMPONENT(ParticleEmitter)
+  public:
+    // ---- playback ----
+    float duration = 5.0f;
+    bool looping = true;
+    FloatRange startDelay{0.0f};
+    /// Plays from the first step after the emitter is enabled (read then, so it may be set after `Add`).
+    bool playOnEnable = true;
+
+    // ---- emission ----
+    float rateOverTime = 10.0f;
+    std::vector<ParticleBurst> bursts;
+    int maxParticles = 1000;
+
+    // ---- start values ----
+    FloatRange startLifetime{5.0f};
+    FloatRange startSpeed{5.0f};
+    FloatRange startSize{1.0f};
+    FloatRange startRotation{0.0f};
+    ColorRange startColor{Vec4{1.0f}};
+
+    // ---- motion ----
+    EmitterShape shape;
+    SimulationSpace space = SimulationSpace::Local;
+    /// Share of the world's gravity (9.81 down) that pulls on the particles.
+    float gravityModifier = 0.0f;
+    /// Added to each particle's own velocity, in the simulation space, scaled by `velocityCurve`.
+    Vec3 velocityOverLifetime{0.0f};
+    FloatCurve velocityCurve{1.0f};
+    /// Multiplies each particle's own velocity over its life (below 1: slowing down).
+    FloatCurve speedOverLifetime{1.0f};
+
+    // ---- over life ----
+    ColorGradient colorOverLifetime;        // multiplies the start colour
+    FloatCurve sizeOverLifetime{1.0f};      // multiplies the start size
+    FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
+
+    EffectLook look;
+    /// The seed of the emitter's random numbers; content gives each emitter its own.
+    std::uint64_t randomSeed = 1;
+
+    // ---- control ----
+    /// Starts playing (from the beginning unless already playing).
+    void Play();
+    /// Ends the emission; live particles finish their lives.
+    void Stop();
+    /// Removes every live particle; playback goes on.
+    void Clear();
+    /// Emits `count` particles now, outside the playback (a hit, a pick-up).
+    void Emit(int count);
+
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    /// Seconds since `Play`, delay included.
+    float playbackTime() const { return playTime_; }
+
+    /// One simulation step: moves, ages and removes particles, then emits. Called by the registry.
+    void Advance(float dt);
+    /// The live particles as drawn `alpha` of the way from the previous step to the last one.
+    void Collect(float alpha, std::vector<ParticleView>& out) const;
+
+    void Enabled() override;
+    void Disabled() override;
+
+  private:
+    void MoveParticles(float dt);
+    void RunEmission(float dt);
+    /// Emission within [from, to) seconds of one loop; `stepStart` places that span inside the step.
+    void EmitSpan(float from, float to, float stepStart, float dt);
+    void EmitBursts(float from, float to, float stepStart, float dt);
+    /// A particle born `birthShare` of the way through the step that is `dt` long.
+    void Spawn(float birthShare, float dt);
+    void SampleShape(Vec3& position, Vec3& direction);
+    void Restart();
+    void UpdatePlayingFlag();
+    float ScaleFactor() const;
+
+    std::vector<Particle> particles_;
+    Random random_{1};
+    // Seeding and the restart wait for the first step after `Play`, so that whoever made the emitter (a
+    // clone is enabled at once) can still set its seed.
+    bool seeded_ = false;
+    bool restartPending_ = false;
+    bool autoPlayPending_ = false;  // `playOnEnable` is read at the first step, after the maker set it
+    bool playing_ = false;
+    bool emitting_ = false;
+    float playTime_ = 0.0f;
+    float delay_ = 0.0f;
+    float loopTime_ = 0.0f;         // seconds into the current loop of emission
+    float rateDebt_ = 0.0f;         // particles owed by the rate, below one
+    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
+    int pendingEmits_ = 0;
+    PoseHistory pose_;
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/render/gl/EffectsGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/particles/WorldSprite.h"
+#include "engine/scene/Object.h"
+
+namespace engine::gl {
+
+namespace {
+
+// Below this a direction is taken as none (a still particle, a ribbon seen end on).
+constexpr float kTiny = 1e-6f;
+// A halo sits just behind its particle, so that the particle's core is drawn over it.
+constexpr float kHaloBehind = 1e-3f;
+
+float Additive(EffectBlend blend) {
+    return blend == EffectBlend::Additive ? 1.0f : 0.0f;
+}
+
+Vec4 UvRect(const Sprite* sprite) {
+    return sprite ? sprite->uvRect() : Vec4{0, 0, 1, 1};
+}
+
+std::shared_ptr<Image> Picture(const Sprite* sprite, const std::shared_ptr<Image>& fallback) {
+    return sprite && sprite->image ? sprite->image : fallback;
+}
+
+/// The half axes of a camera-facing particle quad: turned by its rotation, or stretched along its motion.
+void ParticleAxes(const ParticleView& p, const EffectLook& look, const EffectsView& view, float size, Vec3& x,
+                  Vec3& y) {
+    if (look.stretch > 0.0f) {
+        const Vec3 toParticle = SafeNormalize(p.position - view.cameraPosition);
+        const Vec3 onScreen = p.velocity - toParticle * glm::dot(p.velocity, toParticle);
+        const float speed = glm::length(onScreen);
+        if (speed > kTiny) {
+            const Vec3 along = onScreen / speed;
+            x = along * (0.5f * (size + speed * look.stretch));
+            y = SafeNormalize(glm::cross(along, toParticle)) * (0.5f * size);
+            return;
+        }
+    }
+    const float turn = p.rotation * kDegToRad;
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    x = (view.cameraRight * c + view.cameraUp * s) * (0.5f * size);
+    y = (view.cameraUp * c - view.cameraRight * s) * (0.5f * size);
+}
+
+}  // namespace
+
+void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& view,
+                            const EffectDefaults& defaults) {
+    vertices_.clear();
+    scratch_.clear();
+    indices_.clear();
+    batches_.clear();
+    items_.clear();
+    AddEmitters(registry, view, defaults);
+    AddTrails(registry, view, defaults);
+    AddSprites(registry, view, defaults);
+    SortAndBatch();
+}
+
+void EffectsGeometry::BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance) {
+    items_.push_back(
+        {std::move(image), sortingOrder, distance, static_cast<std::uint32_t>(scratch_.size()), 0});
+}
+
+void EffectsGeometry::EndItem() {
+    Item& item = items_.back();
+    item.indexCount = static_cast<std::uint32_t>(scratch_.size()) - item.firstIndex;
+    if (item.indexCount == 0) items_.pop_back();
+}
+
+void EffectsGeometry::Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look) {
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, look});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.push_back(base + i);
+}
+
+void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const EffectsView& view,
+                                  const EffectDefaults& defaults) {
+    std::vector<ParticleView> particles;
+    for (const ParticleEmitter* emitter : registry.emitters()) {
+        particles.clear();
+        emitter->Collect(view.alpha, particles);
+        if (particles.empty()) continue;
+        const EffectLook& look = emitter->look;
+        const float distance = glm::distance(emitter->transform().position(), view.cameraPosition);
+        if (look.blend == EffectBlend::Alpha) {
+            std::sort(particles.begin(), particles.end(), [&](const ParticleView& a, const ParticleView& b) {
+                return SquareDistance(a.position, view.cameraPosition) >
+                       SquareDistance(b.position, view.cameraPosition);
+            });
+        }
+        const auto draw = [&](float sizeShare, float opacity, const Vec4& uv, Vec2 lookParams,
+                              const EffectLook& shape) {
+            for (const ParticleView& p : particles) {
+                Vec3 x;
+                Vec3 y;
+                ParticleAxes(p, shape, view, p.size * sizeShare, x, y);
+                const Vec3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y,
+                                         p.position - x + y};
+                const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+                Quad(corners, uvs, Vec4{Vec3(p.color), p.color.w * opacity}, lookParams);
+            }
+        };
+        if (look.halo > 0.0f) {
+            BeginItem(defaults.particle, look.sortingOrder, distance + kHaloBehind);
+            draw(look.halo, look.haloOpacity, Vec4{0, 0, 1, 1}, Vec2{1.0f, 0.0f}, EffectLook{});
+            EndItem();
+        }
+        BeginItem(Picture(look.sprite.get(), defaults.particle), look.sortingOrder, distance);
+        draw(1.0f, 1.0f, UvRect(look.sprite.get()), Vec2{Additive(look.blend), look.glow}, look);
+        EndItem();
+    }
+}
+
+void EffectsGeometry::AddTrails(const EffectsRegistry& registry, const EffectsView& view,
+                                const EffectDefaults& defaults) {
+    std::vector<std::vector<TrailVertex>> pieces;
+    for (const Trail* trail : registry.trails()) {
+        pieces.clear();
+        trail->Collect(view.alpha, pieces);
+        if (pieces.empty()) continue;
+        const EffectLook& look = trail->look;
+        const Vec4 uv = UvRect(look.sprite.get());
+        const Vec2 lookParams{Additive(look.blend), look.glow};
+        BeginItem(Picture(look.sprite.get(), defaults.ribbon), look.sortingOrder,
+                  glm::distance(pieces.back().front().position, view.cameraPosition));
+        for (const auto& piece : pieces) {
+            const auto base = static_cast<std::uint32_t>(vertices_.size());
+            Vec3 side{0.0f};
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                const TrailVertex& v = piece[i];
+                const Vec3 ahead = piece[std::min(i + 1, piece.size() - 1)].position;
+                const Vec3 behind = piece[i == 0 ? 0 : i - 1].position;
+                const Vec3 tangent = SafeNormalize(ahead - behind);
+                const Vec3 across = glm::cross(tangent, SafeNormalize(v.position - view.cameraPosition));
+                // Seen end on the ribbon has no side; keep the last one rather than fold it to a line.
+                if (glm::length(across) > kTiny) side = glm::normalize(across);
+                const Vec3 half = side * (0.5f * v.width);
+                const float u = glm::mix(uv.x, uv.z, v.along);
+                vertices_.push_back({v.position - half, {u, uv.w}, v.color, lookParams});
+                vertices_.push_back({v.position + half, {u, uv.y}, v.color, lookParams});
+            }
+            for (std::uint32_t i = 0; i + 1 < piece.size(); ++i) {
+                const std::uint32_t a = base + 2 * i;
+                for (std::uint32_t k : {a, a + 1, a + 3, a, a + 3, a + 2}) scratch_.push_back(k);
+            }
+        }
+        EndItem();
+    }
+}
+
+void EffectsGeometry::AddSprites(const EffectsRegistry& registry, const EffectsView& view,
+                                 const EffectDefaults& defaults) {
+    for (const WorldSprite* sprite : registry.sprites()) {
+        const SpriteQuad q = sprite->Quad(view.alpha, view.cameraRight, view.cameraUp);
+        if (q.color.w <= 0.0f) continue;
+        const EffectLook& look = sprite->look;
+        BeginItem(Picture(look.sprite.get(), defaults.white), look.sortingOrder,
+                  glm::distance(sprite->Center(view.alpha), view.cameraPosition));
+        Quad(q.corners, q.uvs, q.color, Vec2{Additive(look.blend), look.glow});
+        EndItem();
+    }
+}
+
+void EffectsGeometry::SortAndBatch() {
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.distance > b.distance;
+    });
+    for (const Item& item : items_) {
+        if (batches_.empty() || batches_.back().image != item.image)
+            batches_.push_back({item.image, static_cast<std::uint32_t>(indices_.size()), 0});
+        indices_.insert(indices_.end(), scratch_.begin() + item.firstIndex,
+                        scratch_.begin() + item.firstIndex + item.indexCount);
+        batches_.back().indexCount += item.indexCount;
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,80 @@
+#pragma once
+/// The vertices of one frame's effects, built on the CPU and grouped for drawing; no GL here.
+///
+/// `Build` turns every live particle, trail and world sprite of the world into quads and ribbons, sorts
+/// them (sorting order, then far before near) and merges runs of the same texture into batches, each a
+/// range of the index list.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+class EffectsRegistry;
+}
+
+namespace engine::gl {
+
+struct EffectVertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec4 color;
+    Vec2 look;  // x: additive share (0 or 1), y: glow
+};
+
+struct EffectBatch {
+    std::shared_ptr<Image> image;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+struct EffectsView {
+    Vec3 cameraPosition;
+    Vec3 cameraRight;  // world directions of the screen's x and y
+    Vec3 cameraUp;
+    float alpha;
+};
+
+/// The pictures used where an effect names none.
+struct EffectDefaults {
+    std::shared_ptr<Image> particle;  // soft round glow
+    std::shared_ptr<Image> ribbon;    // soft line for trails
+    std::shared_ptr<Image> white;     // plain colour for sprites without a picture
+};
+
+class EffectsGeometry {
+  public:
+    void Build(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
+
+    const std::vector<EffectVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<EffectBatch>& batches() const { return batches_; }
+
+  private:
+    struct Item {
+        std::shared_ptr<Image> image;
+        int sortingOrder;
+        float distance;
+        std::uint32_t firstIndex;  // into scratch_
+        std::uint32_t indexCount;
+    };
+    void AddEmitters(const EffectsRegistry& registry, const EffectsView& view,
+                     const EffectDefaults& defaults);
+    void AddTrails(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
+    void AddSprites(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
+    void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look);
+    void BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance);
+    void EndItem();
+    void SortAndBatch();
+
+    std::vector<EffectVertex> vertices_;
+    std::vector<std::uint32_t> scratch_;  // indices in the order items were built
+    std::vector<std::uint32_t> indices_;  // in drawing order
+    std::vector<EffectBatch> batches_;
+    std::vector<Item> items_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/particles/EffectTextures.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/particles/WorldSprite.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+void StepFor(World& world, int steps) {
+    for (int i = 0; i < steps; ++i) world.Step();
+}
+
+/// An emitter whose particles outlive the test and stand still, so that counts show emission alone.
+ParticleEmitter& StillEmitter(Object& o, float rate) {
+    auto& e = o.Add<ParticleEmitter>();
+    e.rateOverTime = rate;
+    e.startLifetime = 100.0f;
+    e.startSpeed = 0.0f;
+    e.shape.kind = EmitterShapeKind::Point;
+    return e;
+}
+
+std::vector<Vec3> Positions(const ParticleEmitter& e) {
+    std::vector<Vec3> out;
+    for (const Particle& p : e.particles()) out.push_back(p.position);
+    return out;
+}
+
+// ---- emission ----
+
+struct EmissionCase {
+    const char* name;
+    float rate;
+    std::vector<ParticleBurst> bursts;
+    float duration;
+    bool looping;
+    float delay;
+    int steps;
+    int expected;
+};
+
+TEST(ParticleEmission, CountsFollowRateBurstsAndPlayback) {
+    const std::vector<EmissionCase> cases = {
+        {"rate for one second", 20.0f, {}, 5.0f, true, 0.0f, 30, 20},
+        {"uneven rate", 7.0f, {}, 5.0f, true, 0.0f, 90, 21},
+        {"one-shot stops after its duration", 30.0f, {}, 1.0f, false, 0.0f, 60, 30},
+        {"delay holds the start", 30.0f, {}, 5.0f, true, 0.5f, 30, 15},
+        {"burst at the start", 0.0f, {{.time = 0.0f, .count = 12.0f}}, 5.0f, true, 0.0f, 1, 12},
+        {"burst cycles",
+         0.0f,
+         {{.time = 0.1f, .count = 4.0f, .cycles = 3, .interval = 0.2f}},
+         5.0f,
+         true,
+         0.0f,
+         30,
+         12},
+        {"bursts again each loop", 0.0f, {{.time = 0.0f, .count = 5.0f}}, 1.0f, true, 0.0f, 90, 15},
+        {"burst after a one-shot's end never fires",
+         0.0f,
+         {{.time = 2.0f, .count = 5.0f}},
+         1.0f,
+         false,
+         0.0f,
+         90,
+         0},
+    };
+    for (const EmissionCase& c : cases) {
+        World world;
+        auto& e = StillEmitter(world.Create("Emitter"), c.rate);
+        e.bursts = c.bursts;
+        e.duration = c.duration;
+        e.looping = c.looping;
+        e.startDelay = c.delay;
+        StepFor(world, c.steps);
+        EXPECT_EQ(e.particleCount(), c.expected) << c.name;
+    }
+}
+
+TEST(ParticleEmission, SameSeedGivesTheSameParticlesAndAnotherSeedDoesNot) {
+    const auto simulate = [](std::uint64_t seed) {
+        World world;
+        auto& e = world.Create("Fountain").Add<ParticleEmitter>();
+        e.randomSeed = seed;
+        e.rateOverTime = 40.0f;
+        e.bursts = {{.time = 0.0f, .count = {5.0f, 25.0f}}};
+        e.startSpeed = {2.0f, 4.0f};
+        e.startLifetime = {1.0f, 2.0f};
+        e.gravityModifier = 0.5f;
+        StepFor(world, 45);
+        return Positions(e);
+    };
+    const auto first = simulate(7);
+    EXPECT_GT(first.size(), 30u);
+    EXPECT_EQ(first, simulate(7));
+    EXPECT_NE(first, simulate(8));
+}
+
+TEST(ParticleEmission, MaxParticlesCapsTheCount) {
+    World world;
+    auto& e = StillEmitter(world.Create("Emitter"), 100.0f);
+    e.maxParticles = 25;
+    StepFor(world, 30);
+    EXPECT_EQ(e.particleCount(), 25);
+}
+
+TEST(ParticleEmission, PlayOnEnableIsReadAtTheFirstStepSoItMayBeSetAfterAdding) {
+    World world;
+    auto& e = StillEmitter(world.Create("Emitter"), 30.0f);
+    e.playOnEnable = false;
+    StepFor(world, 10);
+    EXPECT_FALSE(e.isPlaying());
+    EXPECT_EQ(e.particleCount(), 0);
+    e.Play();
+    StepFor(world, 10);
+    EXPECT_EQ(e.particleCount(), 10);
+}
+
+// ---- stop and clear ----
+
+TEST(ParticlePlayback, StopLetsParticlesFinishAndClearRemovesThem) {
+    World world;
+    auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+    e.rateOverTime = 30.0f;
+    e.startLifetime = 1.0f;
+    StepFor(world, 15);
+    ASSERT_EQ(e.particleCount(), 15);
+    e.Stop();
+    EXPECT_FALSE(e.isPlaying());
+    StepFor(world, 1);
+    EXPECT_EQ(e.particleCount(), 15);  // none new, none gone yet
+    StepFor(world, 20);
+    EXPECT_GT(e.particleCount(), 0);
+    EXPECT_LT(e.particleCount(), 15);  // the oldest have finished their second
+    StepFor(world, 10);
+    EXPECT_EQ(e.particleCount(), 0);
+
+    e.Play();
+    StepFor(world, 10);
+    ASSERT_GT(e.particleCount(), 0);
+    e.Clear();
+    EXPECT_EQ(e.particleCount(), 0);
+    EXPECT_TRUE(e.isPlaying());
+}
+
+TEST(ParticlePlayback, OneShotPlaysUntilItsLastParticleHasDied) {
+    World world;
+    auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+    e.looping = false;
+    e.duration = 0.5f;
+    e.rateOverTime = 0.0f;
+    e.bursts = {{.time = 0.0f, .count = 8.0f}};
+    e.startLifetime = 1.0f;
+    StepFor(world, 20);
+    EXPECT_FALSE(e.isEmitting());
+    EXPECT_TRUE(e.isPlaying());
+    StepFor(world, 15);
+    EXPECT_EQ(e.particleCount(), 0);
+    EXPECT_FALSE(e.isPlaying());
+}
+
+// ---- space ----
+
+TEST(ParticleSpace, LocalParticlesRideTheParentAndWorldOnesStayBehind) {
+    World world;
+    Object& carrier = world.Create("Carrier");
+    auto& local = StillEmitter(world.Create("Local", &carrier), 0.0f);
+    auto& left = StillEmitter(world.Create("World", &carrier), 0.0f);
+    left.space = SimulationSpace::World;
+    local.bursts = left.bursts = {{.time = 0.0f, .count = 1.0f}};
+    StepFor(world, 1);
+    for (int i = 1; i <= 10; ++i) {
+        carrier.transform().SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        world.Step();
+    }
+    std::vector<ParticleView> views;
+    local.Collect(1.0f, views);
+    left.Collect(1.0f, views);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_NEAR(views[0].position.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(views[1].position.x, 0.0f, 1e-5f);
+
+    // Drawn between steps, the riding particle is between the carrier's last two places.
+    views.clear();
+    local.Collect(0.5f, views);
+    EXPECT_NEAR(views[0].position.x, 0.95f, 1e-5f);
+}
+
+TEST(ParticleSpace, AMovingWorldSpaceEmitterLeavesAnEvenLine) {
+    // Particles are born where the emitter was at their moment of the step: no clumps at step positions.
+    World world;
+    Object& o = world.Create("Mover");
+    auto& e = StillEmitter(o, 90.0f);  // three a step
+    e.space = SimulationSpace::World;
+    world.Step();  // the first step has no earlier pose: its three are born together
+    for (int i = 1; i <= 10; ++i) {
+        o.transform().SetPosition({0.3f * static_cast<float>(i), 0.0f, 0.0f});
+        world.Step();
+    }
+    const auto positions = Positions(e);
+    ASSERT_EQ(positions.size(), 33u);
+    for (std::size_t i = 3; i < positions.size(); ++i)
+        EXPECT_NEAR(positions[i].x - positions[i - 1].x, 0.1f, 1e-4f) << i;
+}
+
+// ---- activity ----
+
+TEST(ParticleActivity, InactiveObjectsEmitNothingAndHidingClearsParticles) {
+    World world;
+    Object& parent = world.Create("Parent");
+    Object& child = world.Create("Child", &parent);
+    parent.SetActive(false);
+    auto& e = StillEmitter(child, 30.0f);
+    StepFor(world, 30);
+    EXPECT_EQ(e.particleCount(), 0);
+    EXPECT_TRUE(EffectsRegistry::Of(world).emitters().empty());
+
+    parent.SetActive(true);
+    StepFor(world, 10);
+    EXPECT_EQ(e.particleCount(), 10);
+    parent.SetActive(false);
+    EXPECT_EQ(e.particleCount(), 0);
+    StepFor(world, 10);
+    EXPECT_EQ(e.particleCount(), 0);
+
+    e.SetEnabled(false);
+    parent.SetActive(true);
+    StepFor(world, 10);
+    EXPECT_EQ(e.particleCount(), 0);
+}
+
+// ---- trails ----
+
+std::vector<std::vector<TrailVertex>> Pieces(const Trail& t, float alpha = 1.0f) {
+    std::vector<std::vector<TrailVertex>> out;
+    t.Collect(alpha, out);
+    return out;
+}
+
+TEST(TrailRecording, ForgetsPointsOlderThanItsTime) {
+    World world;
+    Object& beam = world.Create("Beam");
+    auto& trail = beam.Add<Trail>();
+    trail.time = 0.5f;
+    for (int i = 1; i <= 30; ++i) {
+        beam.transform().SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        world.Step();
+    }
+    // Half a second at 3 units a second: the drawn ribbon is 1.5 long, and thin to nothing at its end.
+    auto pieces = Pieces(trail);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_NEAR(pieces[0].front().position.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(pieces[0].back().position.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(pieces[0].back().width, 0.0f, 1e-4f);
+    EXPECT_LE(trail.points().size(), 17u);
+
+    StepFor(world, 16);  // standing still for longer than the trail's time
+    EXPECT_TRUE(Pieces(trail).empty());
+    EXPECT_LE(trail.points().size(), 1u);
+}
+
+TEST(TrailRecording, JumpsBreaksAndPausesNeverDrawAStreak) {
+    World world;
+    Object& beam = world.Create("Beam");
+    auto& trail = beam.Add<Trail>();
+    float x = 0.0f;
+    const auto travel = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            x += 0.1f;
+            beam.transform().SetPosition({x, 0.0f, 0.0f});
+            world.Step();
+        }
+    };
+    const auto longestJoin = [&] {
+        float longest = 0.0f;
+        for (float alpha : {0.0f, 0.5f, 1.0f})
+            for (const auto& piece : Pieces(trail, alpha))
+                for (std::size_t i = 1; i < piece.size(); ++i)
+                    longest = std::max(longest, glm::distance(piece[i].position, piece[i - 1].position));
+        return longest;
+    };
+
+    travel(10);
+    x += 50.0f;  // a teleport
+    travel(5);
+    EXPECT_EQ(Pieces(trail).size(), 2u);
+    EXPECT_LT(longestJoin(), 0.11f);
+
+    trail.Break();
+    x += 2.0f;  // a short move that is still not to be drawn
+    travel(5);
+    EXPECT_EQ(Pieces(trail).size(), 3u);
+    EXPECT_LT(longestJoin(), 0.11f);
+
+    trail.emitting = false;
+    travel(5);
+    trail.emitting = true;
+    travel(5);
+    EXPECT_EQ(Pieces(trail).size(), 4u);
+    EXPECT_LT(longestJoin(), 0.11f);
+
+    beam.SetActive(false);
+    EXPECT_TRUE(trail.points().empty());
+    beam.transform().SetPosition({-100.0f, 0.0f, 0.0f});
+    beam.SetActive(true);
+    x = -100.0f;
+    travel(3);
+    EXPECT_EQ(Pieces(trail).size(), 1u);
+    EXPECT_LT(longestJoin(), 0.11f);
+}
+
+// ---- world sprites ----
+
+TEST(WorldSpriteQuad, SizedByPixelsPerUnitAndFacingMinusZ) {
+    World world;
+    Object& piece = world.Create("Piece");
+    auto sprite = Sprite::Whole(Image::Make(200, 100));
+    sprite->pixelsPerUnit = 100.0f;
+    sprite->pivot = {0.5f, 0.0f};
+    auto& ws = piece.Add<WorldSprite>(sprite);
+    piece.transform().SetLocalScale(Vec3{2.0f});
+    piece.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    world.Step();
+
+    const SpriteQuad q = ws.Quad(1.0f, kRight, kUp);
+    EXPECT_EQ(q.corners[0], Vec3(-1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(q.corners[2], Vec3(3.0f, 4.0f, 3.0f));
+    // Seen from −z, looking along +z, x runs to the right: the picture reads the right way round from there.
+    EXPECT_EQ(q.corners[1], Vec3(3.0f, 2.0f, 3.0f));
+    EXPECT_EQ(q.uvs[0], Vec2(0.0f, 1.0f));
+
+    ws.flipX = true;
+    EXPECT_EQ(ws.Quad(1.0f, kRight, kUp).uvs[0], Vec2(1.0f, 1.0f));
+
+    ws.billboard = true;
+    piece.transform().SetLocalEuler({0.0f, 90.0f, 0.0f});
+    world.Step();
+    const SpriteQuad b = ws.Quad(1.0f, kRight, kUp);
+    EXPECT_EQ(b.corners[1], Vec3(3.0f, 2.0f, 3.0f));  // turned to the camera whatever the object's yaw
+}
+
+// ---- small types ----
+
+TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {
+    const FloatCurve fall{{0.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}};
+    const struct {
+        float t, expected;
+    } cases[] = {{-1.0f, 1.0f}, {0.0f, 1.0f}, {0.25f, 0.75f}, {0.75f, 0.25f}, {2.0f, 0.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(fall.Evaluate(c.t), c.expected) << c.t;
+    EXPECT_FLOAT_EQ(FloatCurve{}.Evaluate(0.3f), 1.0f);
+
+    const ColorGradient fade = ColorGradient::Fade(Vec4{1.0f, 0.5f, 0.0f, 1.0f}, 0.1f, 0.5f);
+    EXPECT_FLOAT_EQ(fade.Evaluate(0.0f).w, 0.0f);
+    EXPECT_FLOAT_EQ(fade.Evaluate(0.3f).w, 1.0f);
+    EXPECT_FLOAT_EQ(fade.Evaluate(0.75f).w, 0.5f);
+    EXPECT_EQ(ColorGradient{}.Evaluate(0.5f), Vec4{1.0f});
+}
+
+TEST(EffectTexturesTest, ShapesFadeToNothingAtTheBorder) {
+    for (auto kind :
+         {EffectTexture::SoftGlow, EffectTexture::Sparkle, EffectTexture::Ring, EffectTexture::Streak}) {
+        auto img = MakeEffectImage(kind, 64);
+        int border = 0;
+        int peak = 0;
+        for (int i = 0; i < 64; ++i) {
+            border = std::max({border, int(img->at(i, 0)[3]), int(img->at(0, i)[3]), int(img->at(i, 63)[3])});
+            for (int j = 0; j < 64; ++j) peak = std::max(peak, int(img->at(i, j)[3]));
+        }
+        EXPECT_EQ(border, 0) << img->name;
+        EXPECT_GT(peak, 200) << img->name;
+    }
+    EXPECT_EQ(EffectSprite(EffectTexture::Sparkle), EffectSprite(EffectTexture::Sparkle));
+}
+
+}  // namespace
+}  // namespace engine
