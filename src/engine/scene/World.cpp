@@ -396,12 +396,21 @@ void World::FinishDestruction() {
 
 // ---- the step ----
 
+void World::RunSystems(Phase phase) {
+    // By index: a system may add another while it runs; the new one joins from the next step.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (systems_[i].first == phase) {
+            auto run = systems_[i].second;
+            run();
+        }
+}
+
 void World::Step() {
     ++frame_;
     time_ = static_cast<double>(frame_) * kStep;
 
-    for (auto& [phase, run] : systems_)
-        if (phase == Phase::Input) run();
+    RunSystems(Phase::Input);
 
     if (!pendingLoads_.empty()) {
         auto loads = std::move(pendingLoads_);
@@ -412,8 +421,7 @@ void World::Step() {
         }
     }
 
-    for (auto& [phase, run] : systems_)
-        if (phase == Phase::BeforeStarts) run();
+    RunSystems(Phase::BeforeStarts);
     RunStarts();
 
     const std::vector<Component*> order = stepList_;
@@ -425,13 +433,11 @@ void World::Step() {
     RunRoutines();
     RunCalls();
 
-    for (auto& [phase, run] : systems_)
-        if (phase == Phase::Late) run();
+    RunSystems(Phase::Late);
 
     FinishDestruction();
 
-    for (auto& [phase, run] : systems_)
-        if (phase == Phase::EndOfStep) run();
+    RunSystems(Phase::EndOfStep);
 }
 
 // ---- resources ----

@@ -138,6 +138,7 @@ private:
     void Activate(Component& c);
     void Deactivate(Component& c);
     void RunStarts();
+    void RunSystems(Phase phase);
     void RunCalls();
     void RunRoutines();
     void FinishDestruction();
