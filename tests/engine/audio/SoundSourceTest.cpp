@@ -48,8 +48,8 @@ protected:
         for (int i = 0; i < n; ++i) world.Step();
     }
 
+    std::vector<std::string> heard;  // outlives the world, whose system still writes to it when torn down
     World world;
-    std::vector<std::string> heard;
     Object& speaker = world.Create("Speaker");
     SoundSource& source = speaker.Add<SoundSource>();
 };
