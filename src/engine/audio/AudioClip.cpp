@@ -52,10 +52,14 @@ std::int16_t ConvertSample(const std::uint8_t* p, const WaveFormat& f) {
         return std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     }
     switch (f.bits) {
-    case 8: return std::int16_t((int(p[0]) - 128) * 256);  // 8-bit wave samples are unsigned
-    case 16: return std::int16_t(ReadLE(p, 2));
-    case 24: return std::int16_t(ReadLE(p + 1, 2));  // keep the upper two bytes
-    default: return std::int16_t(ReadLE(p + 2, 2));  // 32-bit
+        case 8:
+            return std::int16_t((int(p[0]) - 128) * 256);  // 8-bit wave samples are unsigned
+        case 16:
+            return std::int16_t(ReadLE(p, 2));
+        case 24:
+            return std::int16_t(ReadLE(p + 1, 2));  // keep the upper two bytes
+        default:
+            return std::int16_t(ReadLE(p + 2, 2));  // 32-bit
     }
 }
 
@@ -67,7 +71,8 @@ bool FormatSupported(const WaveFormat& f) {
 
 std::shared_ptr<AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, const std::string& file) {
     auto fail = [&](const char* why) { throw Error("cannot read sound '" + file + "': " + why); };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(&bytes[8], "WAVE", 4) != 0)
         fail("not a wave file");
 
     WaveFormat format;
@@ -99,12 +104,14 @@ std::shared_ptr<AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, co
 
 std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
     OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0) throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
+    if (ov_fopen(file.c_str(), &vf) != 0)
+        throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
     const vorbis_info* info = ov_info(&vf, -1);
     const int channels = info->channels;
     const int rate = int(info->rate);
     std::vector<std::int16_t> samples;
-    if (const ogg_int64_t total = ov_pcm_total(&vf, -1); total > 0) samples.reserve(std::size_t(total) * channels);
+    if (const ogg_int64_t total = ov_pcm_total(&vf, -1); total > 0)
+        samples.reserve(std::size_t(total) * channels);
 
     constexpr int kLittleEndian = 0, kSixteenBit = 2, kSigned = 1;
     char buffer[16384];
@@ -146,7 +153,8 @@ std::shared_ptr<AudioClip> LoadAudioFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Error("missing sound file '" + file + "'");
     if (EndsWith(file, ".ogg")) return DecodeVorbis(file);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return DecodeWave(bytes, file);
 }
 

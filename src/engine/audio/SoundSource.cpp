@@ -88,13 +88,19 @@ void SoundSource::Enabled() {
     if (playOnEnable) Play();
 }
 
-void SoundSource::Disabled() { Stop(); }
+void SoundSource::Disabled() {
+    Stop();
+}
 
-void SoundSource::Destroyed() { Stop(); }
+void SoundSource::Destroyed() {
+    Stop();
+}
 
 // ---- steps ----
 
-double SoundSource::Now() const { return world().time(); }
+double SoundSource::Now() const {
+    return world().time();
+}
 
 bool SoundSource::Sounding(const Voice& v, double t) const {
     return v.loop ? v.clip->length() > 0.0 : t - v.startedAt + kEndSlack < v.clip->length();
@@ -107,7 +113,10 @@ float SoundSource::Gain(const Voice& v) const {
 void SoundSource::StartVoice(std::shared_ptr<AudioClip> c, bool looping, bool fromPlay, float volumeScale) {
     AudioSystem& system = AudioSystem::Of(world());
     if (!system_) system.Track(*this);
-    Voice v{.clip = std::move(c), .startedAt = Now(), .loop = looping, .fromPlay = fromPlay,
+    Voice v{.clip = std::move(c),
+            .startedAt = Now(),
+            .loop = looping,
+            .fromPlay = fromPlay,
             .volumeScale = volumeScale};
     v.heardGain = Gain(v);
     v.id = system.backend().Start(v.clip, v.loop, v.heardGain);
@@ -150,6 +159,8 @@ void SoundSource::ForgetBackendVoices() {
     for (Voice& v : voices_) v.id = 0;
 }
 
-AudioBackend* SoundSource::Backend() const { return system_ ? &system_->backend() : nullptr; }
+AudioBackend* SoundSource::Backend() const {
+    return system_ ? &system_->backend() : nullptr;
+}
 
 }  // namespace engine

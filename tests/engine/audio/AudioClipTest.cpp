@@ -48,7 +48,8 @@ Bytes Wave(int tag, int channels, int rate, int bits, const Bytes& data) {
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
     const auto path = std::filesystem::temp_directory_path() / ("halvane_" + name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path.string();
 }
 
@@ -72,12 +73,17 @@ TEST(AudioClip, WaveSampleFormatsBecomeSixteenBit) {
     const Case cases[] = {
         {"pcm8", 1, 8, {0x80, 0xFF, 0x00, 0x81}, {0, 127 * 256, -32768, 256}},
         {"pcm16", 1, 16, {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F}, {1, -1, -32768, 32767}},
-        {"pcm24", 1, 24, {0xAA, 0x34, 0x12, 0xAA, 0xFF, 0xFF, 0, 0, 0x80, 0, 0, 0x7F}, {0x1234, -1, -32768, 0x7F00}},
+        {"pcm24",
+         1,
+         24,
+         {0xAA, 0x34, 0x12, 0xAA, 0xFF, 0xFF, 0, 0, 0x80, 0, 0, 0x7F},
+         {0x1234, -1, -32768, 0x7F00}},
         {"float", 3, 32, FloatBytes({0.0f, 1.0f, -2.0f, 0.5f}), {0, 32767, -32767, 16384}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto clip = LoadAudioFile(WriteTemp(std::string(c.name) + ".wav", Wave(c.tag, 2, 8000, c.bits, c.data)));
+        const auto clip =
+            LoadAudioFile(WriteTemp(std::string(c.name) + ".wav", Wave(c.tag, 2, 8000, c.bits, c.data)));
         EXPECT_EQ(clip->channels, 2);
         EXPECT_EQ(clip->sampleRate, 8000);
         EXPECT_EQ(clip->frames(), 2u);
@@ -86,7 +92,8 @@ TEST(AudioClip, WaveSampleFormatsBecomeSixteenBit) {
 }
 
 TEST(AudioClip, OggVorbisDecodesToItsExactLength) {
-    const auto clip = LoadAudioFile(std::string(HALVANE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg");
+    const auto clip =
+        LoadAudioFile(std::string(HALVANE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg");
     EXPECT_EQ(clip->channels, 1);
     EXPECT_EQ(clip->sampleRate, 22050);
     EXPECT_EQ(clip->frames(), 5512u);  // a quarter second
@@ -121,7 +128,8 @@ TEST(AudioClip, RegisteredFileLoadsOnFirstUseUnderItsPath) {
     std::filesystem::remove(file);
     EXPECT_THROW(world.resources().Get<AudioClip>("Sounds/Tick"), Error);  // read when first asked for
 
-    RegisterClipFile(world.resources(), "Sounds/Tick", WriteTemp("tick.wav", Wave(1, 1, 1000, 16, Bytes(200, 0))));
+    RegisterClipFile(world.resources(), "Sounds/Tick",
+                     WriteTemp("tick.wav", Wave(1, 1, 1000, 16, Bytes(200, 0))));
     const auto clip = world.resources().Get<AudioClip>("Sounds/Tick");
     EXPECT_EQ(clip->name, "Sounds/Tick");
     EXPECT_DOUBLE_EQ(clip->length(), 0.1);

@@ -63,7 +63,7 @@ TEST_F(SoundSourceTest, PlayLastsExactlyTheClipLengthInGameTime) {
     EXPECT_TRUE(source.isPlaying());  // 29 steps of a 30-step clip
     Steps(1);
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(world.Service<AudioSystem>().sourceCount(), 0u);  // let go once it ran out
+    EXPECT_EQ(world.Service<AudioSystem>().sourceCount(), 0u);         // let go once it ran out
     EXPECT_EQ(heard, (std::vector<std::string>{"start chime 100%"}));  // the device finishes it alone
 }
 
@@ -92,7 +92,8 @@ TEST_F(SoundSourceTest, CallsInEachStateGiveTheDocumentedState) {
         double position;
     };
     const Case cases[] = {
-        {"play while playing restarts", [](SoundSource&) {}, [](SoundSource& s) { s.Play(); }, true, false, 0},
+        {"play while playing restarts", [](SoundSource&) {}, [](SoundSource& s) { s.Play(); }, true, false,
+         0},
         {"play while paused restarts", [](SoundSource& s) { s.Pause(); }, [](SoundSource& s) { s.Play(); },
          true, false, 0},
         {"stop while paused ends", [](SoundSource& s) { s.Pause(); }, [](SoundSource& s) { s.Stop(); }, false,
@@ -101,8 +102,8 @@ TEST_F(SoundSourceTest, CallsInEachStateGiveTheDocumentedState) {
          false, true, 0.5},
         {"unpause while playing is nothing", [](SoundSource&) {}, [](SoundSource& s) { s.UnPause(); }, true,
          false, 0.5},
-        {"play without a clip stops", [](SoundSource& s) { s.clip = nullptr; }, [](SoundSource& s) { s.Play(); },
-         false, false, 0},
+        {"play without a clip stops", [](SoundSource& s) { s.clip = nullptr; },
+         [](SoundSource& s) { s.Play(); }, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

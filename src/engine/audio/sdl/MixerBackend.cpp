@@ -31,7 +31,9 @@ struct DeviceSound {
     }
 };
 
-int MixerVolume(float gain) { return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float gain) {
+    return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 class MixerBackend final : public AudioBackend {
 public:
@@ -104,9 +106,9 @@ public:
 
 private:
     struct Slot {
-        VoiceId voice = 0;  // 0 once stopped or never used
+        VoiceId voice = 0;                   // 0 once stopped or never used
         std::shared_ptr<DeviceSound> sound;  // kept until the channel is reused: it may still be fading
-        bool held = false;  // paused by its source (as opposed to the whole output)
+        bool held = false;                   // paused by its source (as opposed to the whole output)
     };
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
