@@ -1,0 +1,186 @@
+#include "engine/audio/sdl/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a tap to feel immediate
+constexpr int kFirstChannelCount = 32;
+constexpr int kStopFadeMs = 12;  // a stop mid-wave would click; this fade is too short to hear as one
+
+/// A clip converted to the device's format, as the mixer plays it.
+struct DeviceSound {
+    std::vector<Uint8> pcm;
+    Mix_Chunk* chunk = nullptr;
+    DeviceSound() = default;
+    DeviceSound(const DeviceSound&) = delete;
+    DeviceSound& operator=(const DeviceSound&) = delete;
+    ~DeviceSound() {
+        if (chunk) Mix_FreeChunk(chunk);  // the samples are ours; the mixer frees only its record
+    }
+};
+
+int MixerVolume(float gain) {
+    return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+class MixerBackend final : public AudioBackend {
+public:
+    MixerBackend(int rate, Uint16 format, int channels) : rate_(rate), format_(format), channels_(channels) {
+        slots_.resize(std::size_t(Mix_AllocateChannels(kFirstChannelCount)));
+    }
+
+    ~MixerBackend() override {
+        Mix_HaltChannel(-1);
+        slots_.clear();
+        converted_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    VoiceId Start(std::shared_ptr<const AudioClip> clip, bool loop, float gain) override {
+        std::shared_ptr<DeviceSound> sound = Converted(clip);
+        if (!sound) return 0;
+        const int channel = FreeChannel();
+        Mix_Volume(channel, MixerVolume(gain));
+        if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) return 0;
+        if (outputPaused_) Mix_Pause(channel);
+        slots_[std::size_t(channel)] = Slot{.voice = ++lastVoice_, .sound = std::move(sound)};
+        return lastVoice_;
+    }
+
+    void SetGain(VoiceId voice, float gain) override {
+        if (const int channel = Find(voice); channel >= 0) Mix_Volume(channel, MixerVolume(gain));
+    }
+
+    void Pause(VoiceId voice) override {
+        const int channel = Find(voice);
+        if (channel < 0) return;
+        slots_[std::size_t(channel)].held = true;
+        Mix_Pause(channel);
+    }
+
+    void Resume(VoiceId voice) override {
+        const int channel = Find(voice);
+        if (channel < 0) return;
+        slots_[std::size_t(channel)].held = false;
+        if (!outputPaused_) Mix_Resume(channel);
+    }
+
+    void Stop(VoiceId voice) override {
+        const int channel = Find(voice);
+        if (channel < 0) return;
+        Slot& slot = slots_[std::size_t(channel)];
+        slot.voice = 0;
+        slot.held = false;
+        // A paused channel would never finish its fade, and a held sound has nothing to click.
+        if (Mix_Paused(channel)) {
+            Mix_HaltChannel(channel);
+        } else {
+            Mix_FadeOutChannel(channel, kStopFadeMs);
+        }
+    }
+
+    void SetOutputPaused(bool paused) override {
+        outputPaused_ = paused;
+        if (paused) {
+            Mix_Pause(-1);
+            return;
+        }
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (!slots_[i].held) Mix_Resume(int(i));
+    }
+
+    bool silent() const override { return false; }
+
+private:
+    struct Slot {
+        VoiceId voice = 0;                   // 0 once stopped or never used
+        std::shared_ptr<DeviceSound> sound;  // kept until the channel is reused: it may still be fading
+        bool held = false;                   // paused by its source (as opposed to the whole output)
+    };
+    struct Cached {
+        std::weak_ptr<const AudioClip> clip;
+        std::shared_ptr<DeviceSound> sound;
+    };
+
+    std::shared_ptr<DeviceSound> Converted(const std::shared_ptr<const AudioClip>& clip) {
+        if (!clip || clip->samples.empty()) return nullptr;
+        std::erase_if(converted_, [](const auto& entry) { return entry.second.clip.expired(); });
+        if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.sound;
+
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_,
+                              Uint8(channels_), rate_) < 0)
+            return nullptr;
+        auto sound = std::make_shared<DeviceSound>();
+        const std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
+        sound->pcm.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
+        std::memcpy(sound->pcm.data(), clip->samples.data(), bytes);
+        cvt.buf = sound->pcm.data();
+        cvt.len = int(bytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
+        sound->pcm.resize(cvt.needed ? std::size_t(cvt.len_cvt) : bytes);
+        sound->chunk = Mix_QuickLoad_RAW(sound->pcm.data(), Uint32(sound->pcm.size()));
+        if (!sound->chunk) return nullptr;
+        converted_[clip.get()] = Cached{clip, sound};
+        return sound;
+    }
+
+    /// A channel with nothing on it (paused ones count as busy); more channels when all are taken.
+    int FreeChannel() {
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (!Mix_Playing(int(i))) return int(i);
+        const int first = int(slots_.size());
+        slots_.resize(std::size_t(Mix_AllocateChannels(first * 2)));
+        return first;
+    }
+
+    int Find(VoiceId voice) const {
+        if (voice == 0) return -1;
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].voice == voice) return int(i);
+        return -1;
+    }
+
+    int rate_;
+    Uint16 format_;
+    int channels_;
+    std::vector<Slot> slots_;
+    std::unordered_map<const AudioClip*, Cached> converted_;
+    VoiceId lastVoice_ = 0;
+    bool outputPaused_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> OpenMixerBackend() {
+    // No device is a normal case (a server, a muted test machine): say so quietly and play silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no sound: %s", SDL_GetError());
+        return std::make_unique<NullAudioBackend>();
+    }
+    if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) != 0) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no sound device: %s", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<NullAudioBackend>();
+    }
+    int rate = kDeviceRate;
+    Uint16 format = MIX_DEFAULT_FORMAT;
+    int channels = kDeviceChannels;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return std::make_unique<MixerBackend>(rate, format, channels);
+}
+
+}  // namespace engine
