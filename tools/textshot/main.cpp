@@ -1,0 +1,225 @@
+// textshot: lays out sample texts of every script the game speaks, draws them into a picture and saves it
+// as a PNG, so that shaping, joining, marks and wrapping can be checked by eye. With --bench it also times
+// layout, cold (first sight of each text) and warm (the same texts again).
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/text/TextLayout.h"
+
+namespace {
+
+using engine::Image;
+using engine::Vec2;
+using namespace engine::text;
+
+struct Sample {
+    const char* label;
+    std::string text;
+    Vec2 box;
+    Style style;
+};
+
+struct Colour {
+    std::uint8_t r, g, b;
+};
+
+constexpr Colour kBackground{28, 32, 44};
+constexpr Colour kBoxOutline{70, 80, 110};
+constexpr Colour kLineOutline{90, 60, 60};
+constexpr Colour kInk{245, 245, 240};
+constexpr Colour kLabelInk{150, 170, 210};
+
+void Fill(Image& img, int x0, int y0, int x1, int y1, Colour c) {
+    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x) {
+            std::uint8_t* p = img.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+}
+
+void Outline(Image& img, int x0, int y0, int x1, int y1, Colour c) {
+    Fill(img, x0, y0, x1, y0 + 1, c);
+    Fill(img, x0, y1 - 1, x1, y1, c);
+    Fill(img, x0, y0, x0 + 1, y1, c);
+    Fill(img, x1 - 1, y0, x1, y1, c);
+}
+
+/// Draws a layout's glyphs with their box's top left at (x, y) pixels; `scale` is pixels per canvas unit.
+void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colour ink) {
+    const Image& atlas = *layout.atlas;
+    for (const Glyph& g : layout.glyphs) {
+        const int x0 = int(std::floor(x + g.min.x * scale)), y0 = int(std::floor(y + g.min.y * scale));
+        const int x1 = int(std::ceil(x + g.max.x * scale)), y1 = int(std::ceil(y + g.max.y * scale));
+        for (int py = std::max(0, y0); py < std::min(img.height, y1); ++py)
+            for (int px = std::max(0, x0); px < std::min(img.width, x1); ++px) {
+                const float s = ((px + 0.5f) - (x + g.min.x * scale)) / ((g.max.x - g.min.x) * scale);
+                const float t = ((py + 0.5f) - (y + g.min.y * scale)) / ((g.max.y - g.min.y) * scale);
+                const int ax = std::clamp(int((g.uvMin.x + s * (g.uvMax.x - g.uvMin.x)) * atlas.width), 0,
+                                          atlas.width - 1);
+                const int ay = std::clamp(int((g.uvMin.y + t * (g.uvMax.y - g.uvMin.y)) * atlas.height), 0,
+                                          atlas.height - 1);
+                const float a = atlas.pixels[(std::size_t(ay) * atlas.width + ax) * 4 + 3] / 255.0f;
+                std::uint8_t* p = img.at(px, py);
+                p[0] = std::uint8_t(p[0] + (ink.r - p[0]) * a);
+                p[1] = std::uint8_t(p[1] + (ink.g - p[1]) * a);
+                p[2] = std::uint8_t(p[2] + (ink.b - p[2]) * a);
+            }
+    }
+}
+
+Style Make(float size, Align align, bool bold = false, bool visual = false) {
+    Style s;
+    s.fontSize = size;
+    s.align = align;
+    s.bold = bold;
+    s.visualOrder = visual;
+    return s;
+}
+
+std::vector<Sample> Samples() {
+    const std::string arabic = "مرحبا بكم في اللعبة، لقد جمعت 25 نقطة من الطاقة!";
+    const std::string persian =
+        "پیکربندی بازی: گچ، ژاله و کتاب‌های یک کودک ۱۲۳";
+    return {
+        {"Latin",
+         "The quick brown fox jumps. Ärger, Straße, façade, İstanbul, Żółć, Příliš — 4.9 × 8",
+         {560, 130},
+         Make(30, Align::UpperLeft)},
+        {"Greek / Cyrillic",
+         "Ρυθμίσεις επιπέδου · Настройки уровня · Ελάτε!",
+         {560, 100},
+         Make(30, Align::MiddleCenter, true)},
+        {"Arabic (logical)", arabic + " Halvane 2.0", {560, 90}, Make(30, Align::UpperRight)},
+        {"Arabic (shaped)",
+         ShapeArabic(arabic, false, true),
+         {560, 90},
+         Make(30, Align::MiddleRight, false, true)},
+        {"Arabic (marks)",
+         ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", true, false),
+         {560, 60},
+         Make(34, Align::MiddleRight, false, true)},
+        {"Persian (shaped)",
+         ShapeArabic(persian, false, false),
+         {560, 90},
+         Make(30, Align::MiddleRight, false, true)},
+        {"Hindi",
+         "क्षमा करें, स्तर पूरा हुआ। कृपया पुनः प्रयास करें — श्री त्र ज्ञ",
+         {560, 90},
+         Make(30, Align::UpperLeft)},
+        {"Thai",
+         "การตั้งค่าเกมและระดับพลังงานของตัวละครที่น่าสนใจ กรุณาลองใหม่อีกครั้ง",
+         {360, 135},
+         Make(30, Align::UpperLeft)},
+        {"Chinese",
+         "設定與等級：能量已滿。請前往下一個關卡，繼續你的旅程！",
+         {360, 135},
+         Make(30, Align::UpperCenter)},
+        {"Japanese",
+         "エネルギーが満タンになりました。次のレベルへ進みましょう。",
+         {360, 135},
+         Make(30, Align::UpperLeft)},
+        {"Korean", "설정 및 레벨 — 에너지가 가득 찼습니다.", {560, 50}, Make(30, Align::LowerLeft, true)},
+    };
+}
+
+void Bench(Engine& engine, int rounds) {
+    const std::vector<Sample> samples = Samples();
+    using Clock = std::chrono::steady_clock;
+    auto time = [&](Vec2 scale) {
+        const auto t0 = Clock::now();
+        std::size_t glyphs = 0;
+        for (int r = 0; r < rounds; ++r)
+            for (const Sample& s : samples) {
+                Style st = s.style;
+                st.pixelScale = scale.x;
+                glyphs += engine.LayoutText(s.text, s.box * scale.y, st).glyphs.size();
+            }
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        return std::pair{us / (rounds * double(samples.size())), glyphs / rounds};
+    };
+    // First sight of each text at a new size: fonts open, runs shape, glyphs rasterise.
+    const auto t0 = Clock::now();
+    for (const Sample& s : samples) engine.LayoutText(s.text, s.box, s.style);
+    const double coldMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const auto [warmUs, glyphs] = time({1, 1});
+    // Boxes of another width: runs are cached but every line is wrapped again.
+    const auto [rewrapUs, glyphs2] = time({1, 0.8f});
+    std::printf("cold, all %zu samples: %.1f ms\n", samples.size(), coldMs);
+    std::printf("warm: %.1f us per text (%zu glyphs a round)\n", warmUs, glyphs);
+    std::printf("narrower boxes: %.1f us per text (%zu glyphs a round)\n", rewrapUs, glyphs2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws sample texts of every script into a PNG"};
+    std::string out = "build/shots/text-test.png";
+    float scale = 1.0f;
+    int bench = 0;
+    std::string only, text;
+    float size = 30;
+    app.add_option("-o,--out", out, "PNG to write");
+    app.add_option("-s,--scale", scale, "pixels per canvas unit");
+    app.add_option("--bench", bench, "time this many rounds of layout");
+    app.add_option("--text", text, "draw this text instead of the samples");
+    app.add_option("--size", size, "font size of --text");
+    app.add_option("--only", only, "draw only the samples whose label contains this");
+    CLI11_PARSE(app, argc, argv);
+
+    Engine& engine = Engine::Instance();
+    if (bench > 0) {
+        Bench(engine, bench);
+        return 0;
+    }
+
+    std::vector<Sample> samples = Samples();
+    if (!text.empty()) samples = {{"Text", text, {560, size * 3}, Make(size, Align::MiddleCenter)}};
+    std::erase_if(samples,
+                  [&](const Sample& s) { return std::string(s.label).find(only) == std::string::npos; });
+    const float margin = 16, labelWidth = 170;
+    float height = margin;
+    for (const Sample& s : samples) height += s.box.y + margin;
+    auto img = Image::Make(int((labelWidth + 560 + 2 * margin) * scale), int(height * scale));
+    Fill(*img, 0, 0, img->width, img->height, kBackground);
+
+    float y = margin;
+    bool missing = false;
+    for (const Sample& s : samples) {
+        Style style = s.style;
+        style.pixelScale = scale;
+        const Layout layout = engine.LayoutText(s.text, s.box, style);
+        missing = missing || layout.missingGlyphs;
+        const float x = labelWidth + margin;
+        Outline(*img, int(x * scale), int(y * scale), int((x + s.box.x) * scale), int((y + s.box.y) * scale),
+                kBoxOutline);
+        for (const Line& line : layout.lines)
+            Outline(*img, int((x + line.left) * scale), int((y + line.top) * scale),
+                    int((x + line.left + line.width) * scale), int((y + line.top + line.height) * scale),
+                    kLineOutline);
+        Blit(*img, layout, x * scale, y * scale, scale, kInk);
+        Style labelStyle = Make(16, Align::UpperLeft);
+        labelStyle.pixelScale = scale;
+        const Layout label = engine.LayoutText(s.label, {labelWidth - margin, s.box.y}, labelStyle);
+        Blit(*img, label, margin * scale, y * scale, scale, kLabelInk);
+        std::printf("%-18s %zu lines, %zu glyphs, size %.0f x %.0f%s\n", s.label, layout.lines.size(),
+                    layout.glyphs.size(), layout.size.x, layout.size.y,
+                    layout.missingGlyphs ? ", MISSING" : "");
+        y += s.box.y + margin;
+    }
+
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path());
+    if (!stbi_write_png(out.c_str(), img->width, img->height, 4, img->pixels.data(), img->width * 4)) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", out.c_str());
+    return missing ? 2 : 0;
+}
