@@ -11,7 +11,7 @@ namespace engine::text {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kLargestPage = 4096;
+constexpr int kLargestPage = 2048;  // 16 MB: as much as one layout may claim
 // Empty pixels around each glyph, so that filtering never picks up a neighbour.
 constexpr int kPadding = 1;
 

@@ -17,7 +17,7 @@ namespace {
 
 // Glyphs larger than this are drawn from a picture of this size, scaled: a huge title would otherwise
 // fill an atlas page with a few letters.
-constexpr int kLargestGlyphPixels = 256;
+constexpr int kLargestGlyphPixels = 160;
 
 bool IsKana(char32_t c) {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF);
