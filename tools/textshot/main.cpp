@@ -13,6 +13,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ struct Sample {
 struct Colour {
     std::uint8_t r, g, b;
 };
+
+constexpr float kIconBox = 64;
+constexpr char32_t kIcons[] = {0xF09A, 0xF099, 0xF16D, 0xF167, 0xF0E0, 0xF013};  // social, mail, settings
 
 constexpr Colour kBackground{28, 32, 44};
 constexpr Colour kBoxOutline{70, 80, 110};
@@ -84,6 +88,58 @@ Style Make(float size, Align align, bool bold = false, bool visual = false) {
     return s;
 }
 
+std::vector<std::string> Split(const std::string& s, char separator) {
+    std::vector<std::string> parts{{}};
+    for (char c : s)
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    return parts;
+}
+
+std::string ReverseWords(const std::string& s) {
+    std::vector<std::string> words = Split(s, ' ');
+    std::string out;
+    for (auto it = words.rbegin(); it != words.rend(); ++it) out += (it == words.rbegin() ? "" : " ") + *it;
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t"), last = s.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+/// The characters from UTF-16 unit `from` up to `to`, as a widget's line information counts them.
+std::string SliceUtf16(const std::string& utf8, std::size_t from, std::size_t to) {
+    const engine::text::DecodedText d = engine::text::DecodeUtf8(utf8);
+    auto byteAt = [&](std::size_t unit) {
+        for (std::size_t i = 0; i < d.codePoints.size(); ++i)
+            if (d.utf16Offsets[i] >= unit) return std::size_t(d.byteOffsets[i]);
+        return utf8.size();
+    };
+    const std::size_t a = byteAt(from), b = byteAt(to);
+    return utf8.substr(a, b - a);
+}
+
+/// What the interface does with a right-to-left text for a widget that only draws left to right: shape it,
+/// let the widget wrap each paragraph with its words reversed, then turn each wrapped line's words back, so
+/// that the first words of the paragraph stand on the first line.
+std::string RightToLeftForWidget(const std::string& text, float width, const Style& style) {
+    std::string result;
+    for (const std::string& paragraph : Split(ShapeArabic(text, false, false), '\n')) {
+        const std::string reversed = ReverseWords(paragraph);
+        const Layout layout = Engine::Instance().LayoutText(reversed, {width, 1000}, style);
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            const std::size_t end =
+                i + 1 < layout.lines.size() ? layout.lines[i + 1].firstCharacter : std::size_t(-1);
+            result += Trim(ReverseWords(SliceUtf16(reversed, layout.lines[i].firstCharacter, end))) + "\n";
+        }
+    }
+    while (!result.empty() && result.back() == '\n') result.pop_back();
+    return result;
+}
+
 std::vector<Sample> Samples() {
     const std::string arabic = "مرحبا بكم في اللعبة، لقد جمعت 25 نقطة من الطاقة!";
     const std::string persian =
@@ -102,6 +158,10 @@ std::vector<Sample> Samples() {
          ShapeArabic(arabic, false, true),
          {560, 90},
          Make(30, Align::MiddleRight, false, true)},
+        {"Arabic (widget)",
+         RightToLeftForWidget(arabic + "\nسلام", 420, Make(30, Align::UpperRight, false, true)),
+         {420, 130},
+         Make(30, Align::UpperRight, false, true)},
         {"Arabic (marks)",
          ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", true, false),
          {560, 60},
@@ -149,10 +209,19 @@ void Bench(Engine& engine, int rounds) {
     const auto t0 = Clock::now();
     for (const Sample& s : samples) engine.LayoutText(s.text, s.box, s.style);
     const double coldMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    // The same texts at a new pixel scale: shaped runs are reused, every glyph is rasterised again.
+    const auto t1 = Clock::now();
+    for (const Sample& s : samples) {
+        Style st = s.style;
+        st.pixelScale = 2.5f;
+        engine.LayoutText(s.text, s.box, st);
+    }
+    const double rasterMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     const auto [warmUs, glyphs] = time({1, 1});
     // Boxes of another width: runs are cached but every line is wrapped again.
     const auto [rewrapUs, glyphs2] = time({1, 0.8f});
     std::printf("cold, all %zu samples: %.1f ms\n", samples.size(), coldMs);
+    std::printf("new pixel scale, all samples: %.1f ms\n", rasterMs);
     std::printf("warm: %.1f us per text (%zu glyphs a round)\n", warmUs, glyphs);
     std::printf("narrower boxes: %.1f us per text (%zu glyphs a round)\n", rewrapUs, glyphs2);
 }
@@ -187,6 +256,8 @@ int main(int argc, char** argv) {
     const float margin = 16, labelWidth = 170;
     float height = margin;
     for (const Sample& s : samples) height += s.box.y + margin;
+    const bool icons = only.empty() || std::string("Icons").find(only) != std::string::npos;
+    if (icons) height += kIconBox + margin;
     auto img = Image::Make(int((labelWidth + 560 + 2 * margin) * scale), int(height * scale));
     Fill(*img, 0, 0, img->width, img->height, kBackground);
 
@@ -213,6 +284,23 @@ int main(int argc, char** argv) {
                     layout.glyphs.size(), layout.size.x, layout.size.y,
                     layout.missingGlyphs ? ", MISSING" : "");
         y += s.box.y + margin;
+    }
+    if (icons) {
+        // The social icons of the contact panel, each centred in its own square.
+        float x = labelWidth + margin;
+        for (char32_t icon : kIcons) {
+            Style style = Make(40, Align::MiddleCenter);
+            style.pixelScale = scale;
+            const Layout layout = engine.LayoutIcon(icon, {kIconBox, kIconBox}, style);
+            Outline(*img, int(x * scale), int(y * scale), int((x + kIconBox) * scale),
+                    int((y + kIconBox) * scale), kBoxOutline);
+            Blit(*img, layout, x * scale, y * scale, scale, kInk);
+            x += kIconBox + margin;
+        }
+        Style labelStyle = Make(16, Align::UpperLeft);
+        labelStyle.pixelScale = scale;
+        Blit(*img, engine.LayoutText("Icons", {labelWidth, kIconBox}, labelStyle), margin * scale, y * scale,
+             scale, kLabelInk);
     }
 
     std::filesystem::create_directories(std::filesystem::path(out).parent_path());

@@ -8,6 +8,8 @@
 /// face; Arabic, Devanagari, Thai and the three CJK regions have their own), with a fallback through the
 /// other faces for any character the chosen one lacks. Glyphs are rasterised at `fontSize × pixelScale`
 /// pixels into shared atlas pages; quads stay in canvas units so a layout reads the same at any scale.
+/// Shaped runs and rasterised glyphs are kept, so laying out a text seen before costs a few microseconds.
+/// The engine is not thread-safe: lay out from the game's thread.
 
 #include <cstdint>
 #include <memory>
@@ -81,7 +83,8 @@ class Engine {
     static std::vector<std::string> SystemFontFolders();
 
     virtual ~Engine() = default;
-    /// Lays out `utf8` in a box of `boxSize` canvas units (wrapping at its width when `style.wrap`).
+    /// Lays out `utf8` in a box of `boxSize` canvas units (wrapping at its width when `style.wrap` and the
+    /// width is above 0). "\n" ends a line; blanks at the end of a wrapped line take no width.
     virtual Layout LayoutText(const std::string& utf8, Vec2 boxSize, const Style& style) = 0;
     /// Lays out one icon of the icon font (social and interface symbols) by its code point, placed in the box
     /// like a one-character text. Fails with an `engine::Error` when the icon font is not installed.
