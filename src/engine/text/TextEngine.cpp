@@ -160,9 +160,11 @@ void LayoutEngine::Emit(const std::vector<PlacedLine>& placed, const DecodedText
         for (const PlacedGlyph& g : placed[i].set.glyphs) {
             const AtlasGlyph& a = where[k++];
             if (a.width == 0 || a.height == 0) continue;
+            // Pen positions land on whole raster pixels of the box: every glyph then samples its picture at
+            // the same phase, and a box placed on a pixel draws crisp.
+            const Vec2 pen = glm::round(Vec2{line.left + g.x, baseline - g.y} / unitsPerPixel) * unitsPerPixel;
             Glyph q;
-            q.min = {line.left + g.x + float(a.left) * unitsPerPixel,
-                     baseline - g.y - float(a.top) * unitsPerPixel};
+            q.min = pen + Vec2{float(a.left), -float(a.top)} * unitsPerPixel;
             q.max = q.min + Vec2{float(a.width), float(a.height)} * unitsPerPixel;
             q.uvMin = {float(a.x) / pageW, float(a.y) / pageH};
             q.uvMax = {float(a.x + a.width) / pageW, float(a.y + a.height) / pageH};

@@ -240,8 +240,10 @@ TEST(Alignment, PlacesTheBlockInEachOfTheNinePositions) {
         EXPECT_NEAR(layout.lines[0].top, expected.y, 1e-3f) << "alignment " << i;
         ASSERT_EQ(layout.glyphs.size(), reference.glyphs.size());
         for (std::size_t k = 0; k < layout.glyphs.size(); ++k) {
-            EXPECT_NEAR(layout.glyphs[k].min.x - reference.glyphs[k].min.x, expected.x, 1e-3f);
-            EXPECT_NEAR(layout.glyphs[k].min.y - reference.glyphs[k].min.y, expected.y, 1e-3f);
+            // Glyphs sit on whole pixels (one canvas unit at this scale).
+            EXPECT_NEAR(layout.glyphs[k].min.x - reference.glyphs[k].min.x, expected.x, 1.0f);
+            EXPECT_NEAR(layout.glyphs[k].min.y - reference.glyphs[k].min.y, expected.y, 1.0f);
+            EXPECT_FLOAT_EQ(layout.glyphs[k].min.x, std::round(layout.glyphs[k].min.x));
         }
     }
     // Each line of a centred block is centred on its own.
