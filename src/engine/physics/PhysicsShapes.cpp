@@ -108,7 +108,10 @@ void PhysicsWorld::Rebuild() {
         } else if (c->kind() == ShapeKind::Capsule || c->state_.body) {
             mobile_.push_back(c);
         } else {
-            scenery_.Insert(c, c->state_.bounds);
+            // Filed under the ground it swept this step, so that a box that crossed a figure is found.
+            const ColliderState& s = c->state_;
+            const bool swept = s.hadPrevious && !s.teleported;
+            scenery_.Insert(c, swept ? s.bounds.Merged(s.previousBox.Bounds()) : s.bounds);
         }
     }
     dirty_ = false;

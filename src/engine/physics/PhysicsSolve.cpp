@@ -123,34 +123,40 @@ std::optional<Push> CapsuleFromBox(const Capsule& cap, Vec3 before, const Obb& b
     for (int i = 0; i < 3; ++i) reach[i] = box.half[i] + cap.radius + std::abs(box.axis[i].y) * cap.halfSegment;
     const Slab path = SweepSlab(a, b, reach);
 
-    if (!inside) {
-        // Went clean through within the step (the box moved across it, most likely): put it back on
-        // the face it entered by, if the middle of its passage really was inside.
-        if (!path.hit || path.startsInside || path.exit >= 1 || path.axis < 0) return std::nullopt;
-        Capsule probe = cap;
-        probe.center = box.ToWorld(a + (b - a) * (0.5f * (path.enter + path.exit)));
-        if (!Overlap(probe, box, -kSlop)) return std::nullopt;
-        const Vec3 n = box.axis[path.axis] * path.sign;
-        return Push{n, reach[path.axis] - path.sign * b[path.axis], path.axis, path.sign, n.y >= kCosWalkable};
-    }
-
-    Push p;
-    if (path.hit && !path.startsInside && path.axis >= 0) {
-        p.axis = path.axis;
-        p.sign = path.sign;
-    } else {
-        // Already inside at the last step: the face it was nearest to then.
+    // The face it came from: the one it entered by during the step, else the one it was nearest then.
+    int axis = -1;
+    float sign = 1;
+    if (path.hit && !path.startsInside) {
+        axis = path.axis;
+        sign = path.sign;
+    } else if (path.startsInside || inside) {
         float least = std::numeric_limits<float>::max();
         for (int i = 0; i < 3; ++i) {
             const float depth = reach[i] - std::abs(a[i]);
             if (depth < least) {
                 least = depth;
-                p.axis = i;
+                axis = i;
             }
         }
-        const float side = a[p.axis] != 0 ? a[p.axis] : b[p.axis];
-        p.sign = side >= 0 ? 1.0f : -1.0f;
+        const float side = a[axis] != 0 ? a[axis] : b[axis];
+        sign = side >= 0 ? 1.0f : -1.0f;
     }
+    if (axis < 0) return std::nullopt;
+
+    if (!inside) {
+        // Clean through within the step (the box moved across it, most likely): if it crossed the
+        // middle of the box, and really overlapped it there, put it back on the side it came from.
+        if (sign * a[axis] <= 0 || sign * b[axis] >= 0) return std::nullopt;
+        Capsule probe = cap;
+        probe.center = box.ToWorld(a + (b - a) * (a[axis] / (a[axis] - b[axis])));
+        if (!Overlap(probe, box, -kSlop)) return std::nullopt;
+        const Vec3 n = box.axis[axis] * sign;
+        return Push{n, reach[axis] - sign * b[axis], axis, sign, n.y >= kCosWalkable};
+    }
+
+    Push p;
+    p.axis = axis;
+    p.sign = sign;
     const Vec3 n = box.axis[p.axis] * p.sign;
     p.dir = n;
     if (n.y >= kCosWalkable) {
