@@ -35,6 +35,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
     s.present = false;
     s.bounds = kNowhere;
+    if (c.object().destroyed()) return;  // going at the end of the step: its contacts end now
     const Mat4 m = c.transform().worldMatrix();
     const Vec3 columns[3] = {Vec3(m[0]), Vec3(m[1]), Vec3(m[2])};
     const float lengths[3] = {glm::length(columns[0]), glm::length(columns[1]), glm::length(columns[2])};

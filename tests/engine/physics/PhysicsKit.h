@@ -42,7 +42,8 @@ private:
     std::vector<std::string>* log_;
 };
 
-struct PhysicsScene : ::testing::Test {
+/// A world with physics and builders for what the tests put in it.
+struct Stage {
     World world;
     PhysicsWorld& physics = Install(world);
 
@@ -77,5 +78,7 @@ struct PhysicsScene : ::testing::Test {
     }
     static Vec3 At(Object& o) { return o.transform().position(); }
 };
+
+struct PhysicsScene : ::testing::Test, Stage {};
 
 }  // namespace engine::physics::test
