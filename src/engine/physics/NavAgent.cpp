@@ -36,7 +36,7 @@ void NavAgent::Advance(float dt) {
     Vec3 position = t.position();
     velocity_ = Vec3{0};
     const float remaining = remainingDistance();
-    if (hasDestination_ && !isStopped && remaining > stoppingDistance) {
+    if (hasDestination_ && !isStopped && remaining > stoppingDistance + kArriveSlack) {
         const Vec3 direction = Flat(destination_ - position) / remaining;
         const float stride = std::min(speed * dt, remaining - stoppingDistance);
         position += direction * stride;

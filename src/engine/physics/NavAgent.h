@@ -17,6 +17,9 @@ class PhysicsWorld;
 class NavAgent final : public Component {
     ENGINE_COMPONENT(NavAgent)
 public:
+    // An agent that stopped at its stopping distance counts as there despite float rounding.
+    static constexpr float kArriveSlack = 1e-4f;
+
     NavAgent() = default;
     NavAgent(const NavAgent& other)
         : Component(other),
@@ -41,7 +44,7 @@ public:
     /// Distance along the ground to the destination (0 without one).
     float remainingDistance() const;
     /// Has a destination and is within the stopping distance of it.
-    bool arrived() const { return hasDestination_ && remainingDistance() <= stoppingDistance; }
+    bool arrived() const { return hasDestination_ && remainingDistance() <= stoppingDistance + kArriveSlack; }
     /// The ground velocity of the last step.
     Vec3 velocity() const { return velocity_; }
 
