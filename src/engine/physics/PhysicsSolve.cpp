@@ -218,13 +218,17 @@ void PhysicsWorld::MoveBodies() {
 
 void PhysicsWorld::MoveBody(Body& body) {
     if (body.isKinematic) return;
+    Transform& t = body.transform();
+    const Vec3 start = t.position();
+    if (start.y < kParkedBelow) {
+        body.velocity = Vec3{0};  // out of play: it must not come back with the speed of a long fall
+        return;
+    }
     own_.clear();
     for (const auto& comp : body.object().components())
         if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_ && !c->isTrigger && c->state_.present)
             own_.push_back(c);
 
-    Transform& t = body.transform();
-    const Vec3 start = t.position();
     body.supported_ = false;
     if (body.useGravity) body.velocity += gravity * world_.dt();
     for (int i = 0; i < 3; ++i)

@@ -32,6 +32,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& Install(World& world) {
     auto& physics = world.AddService<PhysicsWorld>(world);
     world.AddSystem(Phase::Late, [&physics] { physics.Step(); });
+    // Whatever is already live joins now, as it would have on being enabled.
+    for (Object* root : world.roots()) {
+        for (Collider* c : root->GetInTree<Collider>())
+            if (c->live()) physics.Register(*c);
+        for (Body* b : root->GetInTree<Body>())
+            if (b->live()) physics.Register(*b);
+        for (NavAgent* a : root->GetInTree<NavAgent>())
+            if (a->live()) physics.Register(*a);
+    }
     return physics;
 }
 

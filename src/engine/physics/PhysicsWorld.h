@@ -137,7 +137,7 @@ private:
 };
 
 /// Adds the physics service to the world and runs its step in the late phase of each world step.
-/// Call before loading scenes, so that their colliders find it when they are enabled.
+/// Colliders, bodies and agents already live join at once; later ones join when they are enabled.
 PhysicsWorld& Install(World& world);
 
 }  // namespace engine::physics
