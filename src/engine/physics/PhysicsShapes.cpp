@@ -118,7 +118,7 @@ void PhysicsWorld::Rebuild() {
     dirty_ = false;
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::UpdateShapes() {
     RefreshAll(false);
     Rebuild();
 }

@@ -148,6 +148,26 @@ TEST_F(Pushing, FenceUnderTheHugeFlatGroundStillBlocks) {
     }
 }
 
+TEST_F(Pushing, FallingOntoAVeryThinFloorLandsOnIt) {
+    Object& floor = Box("Floor", {0, 2, 0}, {4, 0.0001f, 4});
+    Object& figure = Figure("Figure", {0, 6, 0});
+    Object& cube = Box("Cube", {3, 8, 0}, Vec3{2});
+    cube.Add<Body>();
+    floor.transform().SetLocalScale({2, 1, 1});  // wide enough for both
+    Steps(60);
+    EXPECT_NEAR(At(figure).y, 2, 0.012f);
+    EXPECT_NEAR(At(cube).y, 3, 0.012f);
+}
+
+TEST_F(Pushing, WalksAcrossTheSeamsOfAFloorOfTilesWithoutCatching) {
+    for (int i = 0; i < 4; ++i) Box("Tile", {float(i) * 2, 0.25f, 0}, {2, 0.5f, 2});
+    Object& figure = Figure("Figure", {-0.5f, 0.5f, 0});
+    figure.Get<Walker>().velocity = {kWalkSpeed, 0, 0};
+    Steps(30);
+    EXPECT_NEAR(At(figure).x, -0.5f + kWalkSpeed, 1e-3f);
+    EXPECT_NEAR(At(figure).y, 0.5f, 0.012f);
+}
+
 TEST_F(Pushing, BoxJumpingFarNeitherHitsNorDragsWhatLiesBetween) {
     Object& figure = Figure("Figure", {0, 0, 0}, false);
     std::vector<std::string> log;
