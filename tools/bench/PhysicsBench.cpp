@@ -12,7 +12,7 @@ using namespace engine::physics;
 
 class Mover final : public Component {
     ENGINE_COMPONENT(Mover)
-public:
+  public:
     Vec3 velocity{0};
     void Step() override { transform().Translate(velocity * world().dt()); }
 };

@@ -16,7 +16,9 @@ constexpr long long kMaxCellsPerBox = 64;
 // Beyond this the coordinates are not worth gridding (and would overflow the cell index).
 constexpr float kGridReach = 1.0e6f;
 
-int CellOf(float v) { return static_cast<int>(std::floor(std::clamp(v, -kGridReach, kGridReach) / kCellSize)); }
+int CellOf(float v) {
+    return static_cast<int>(std::floor(std::clamp(v, -kGridReach, kGridReach) / kCellSize));
+}
 }  // namespace
 
 BroadPhase::BroadPhase() : buckets_(kBucketCount) {}

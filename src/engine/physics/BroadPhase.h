@@ -16,7 +16,7 @@ namespace engine::physics {
 class Collider;
 
 class BroadPhase {
-public:
+  public:
     BroadPhase();
     void Clear();
     void Insert(Collider* collider, const Aabb& bounds);
@@ -24,7 +24,7 @@ public:
     void Query(const Aabb& bounds, std::vector<Collider*>& out);
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Collider* collider;
         Aabb bounds;

@@ -32,14 +32,14 @@ struct ColliderState {
     Capsule capsule;
     float planeHeight = 0;
     Aabb bounds;
-    Obb previousBox;      // pose at the end of the last step
+    Obb previousBox;  // pose at the end of the last step
     Vec3 previousCenter{0};
-    Body* body = nullptr;  // the registered body on the same object, if any
+    Body* body = nullptr;     // the registered body on the same object, if any
     std::uint32_t stamp = 0;  // broad-phase bookkeeping
 };
 
 class Collider : public Component {
-public:
+  public:
     Vec3 center{0};
     bool isTrigger = false;
 
@@ -55,11 +55,11 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-protected:
+  protected:
     Collider() = default;
     Collider(const Collider& other) : Component(other), center(other.center), isTrigger(other.isTrigger) {}
 
-private:
+  private:
     friend class PhysicsWorld;
     std::uint64_t serial_ = 0;
     bool attached_ = false;
@@ -69,7 +69,7 @@ private:
 /// A box of `size` around `center`, in the object's own space.
 class BoxCollider : public Collider {
     ENGINE_COMPONENT(BoxCollider)
-public:
+  public:
     BoxCollider() = default;
     explicit BoxCollider(Vec3 size_, Vec3 center_ = Vec3{0}, bool trigger = false) : size(size_) {
         center = center_;
@@ -84,7 +84,7 @@ public:
 /// for boxes see the ground like any other; its size is only what the level says it is.
 class GroundPlane final : public BoxCollider {
     ENGINE_COMPONENT(GroundPlane)
-public:
+  public:
     GroundPlane() = default;
     ShapeKind kind() const override { return ShapeKind::Plane; }
 };
@@ -93,7 +93,7 @@ public:
 /// A height of twice the radius or less makes a sphere.
 class CapsuleCollider final : public Collider {
     ENGINE_COMPONENT(CapsuleCollider)
-public:
+  public:
     CapsuleCollider() = default;
     CapsuleCollider(float radius_, float height_, Vec3 center_ = Vec3{0}, bool trigger = false)
         : radius(radius_), height(height_) {
@@ -118,7 +118,7 @@ struct AxisLocks {
 /// Physics never turns a body; `freezeRotation` is kept for the game's own use.
 class Body final : public Component {
     ENGINE_COMPONENT(Body)
-public:
+  public:
     bool useGravity = true;
     bool isKinematic = false;
     Vec3 velocity{0};
@@ -139,7 +139,7 @@ public:
           freezePosition(other.freezePosition),
           freezeRotation(other.freezeRotation) {}
 
-private:
+  private:
     friend class PhysicsWorld;
     std::uint64_t serial_ = 0;
     bool attached_ = false;

@@ -9,7 +9,9 @@
 namespace engine::physics {
 
 namespace {
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 }  // namespace
 
 void NavAgent::SetDestination(Vec3 target) {

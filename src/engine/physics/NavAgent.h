@@ -16,7 +16,7 @@ class PhysicsWorld;
 
 class NavAgent final : public Component {
     ENGINE_COMPONENT(NavAgent)
-public:
+  public:
     // An agent that stopped at its stopping distance counts as there despite float rounding.
     static constexpr float kArriveSlack = 1e-4f;
 
@@ -56,7 +56,7 @@ public:
 
     std::uint64_t serial() const { return serial_; }
 
-private:
+  private:
     friend class PhysicsWorld;
     Vec3 destination_{0};
     bool hasDestination_ = false;

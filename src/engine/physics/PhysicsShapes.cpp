@@ -152,8 +152,10 @@ bool PhysicsWorld::Touches(Collider& a, Collider& b, Pair& out) const {
         const Penetration p = BoxBox(hi.box, lo.box, skin);
         if (!p.overlap) return false;
         normal = p.normal;
-        const Vec3 onLo = lo.box.ToWorld(glm::clamp(lo.box.ToLocal(hi.box.center), -lo.box.half, lo.box.half));
-        const Vec3 onHi = hi.box.ToWorld(glm::clamp(hi.box.ToLocal(lo.box.center), -hi.box.half, hi.box.half));
+        const Vec3 onLo =
+            lo.box.ToWorld(glm::clamp(lo.box.ToLocal(hi.box.center), -lo.box.half, lo.box.half));
+        const Vec3 onHi =
+            hi.box.ToWorld(glm::clamp(hi.box.ToLocal(lo.box.center), -hi.box.half, hi.box.half));
         point = 0.5f * (onLo + onHi);
     } else if (kl == ShapeKind::Box) {
         const Closest c = SegmentToBox(hi.capsule.lower(), hi.capsule.upper(), lo.box);
@@ -208,7 +210,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHi
     return any;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, QueryFilter filter) {
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
+                                                QueryFilter filter) {
     if (dirty_) Rebuild();
     Obb q;
     q.center = center;
@@ -221,13 +224,20 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
         const ColliderState& s = c->state_;
         bool touch = false;
         switch (c->kind()) {
-            case ShapeKind::Plane: touch = Lowest(q) <= s.planeHeight; break;
-            case ShapeKind::Box: touch = BoxBox(q, s.box).overlap; break;
-            case ShapeKind::Capsule: touch = Overlap(s.capsule, q); break;
+            case ShapeKind::Plane:
+                touch = Lowest(q) <= s.planeHeight;
+                break;
+            case ShapeKind::Box:
+                touch = BoxBox(q, s.box).overlap;
+                break;
+            case ShapeKind::Capsule:
+                touch = Overlap(s.capsule, q);
+                break;
         }
         if (touch) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     return out;
 }
 
@@ -241,13 +251,20 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Qu
         const ColliderState& s = c->state_;
         bool touch = false;
         switch (c->kind()) {
-            case ShapeKind::Plane: touch = ball.feet() <= s.planeHeight; break;
-            case ShapeKind::Box: touch = Overlap(ball, s.box); break;
-            case ShapeKind::Capsule: touch = Overlap(ball, s.capsule); break;
+            case ShapeKind::Plane:
+                touch = ball.feet() <= s.planeHeight;
+                break;
+            case ShapeKind::Box:
+                touch = Overlap(ball, s.box);
+                break;
+            case ShapeKind::Capsule:
+                touch = Overlap(ball, s.capsule);
+                break;
         }
         if (touch) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     return out;
 }
 

@@ -120,7 +120,8 @@ std::optional<Push> CapsuleFromBox(const Capsule& cap, Vec3 before, const Obb& b
     const Vec3 b = box.ToLocal(cap.center);
     const Vec3 a = sweep ? boxBefore.ToLocal(before) : b;
     Vec3 reach;
-    for (int i = 0; i < 3; ++i) reach[i] = box.half[i] + cap.radius + std::abs(box.axis[i].y) * cap.halfSegment;
+    for (int i = 0; i < 3; ++i)
+        reach[i] = box.half[i] + cap.radius + std::abs(box.axis[i].y) * cap.halfSegment;
     const Slab path = SweepSlab(a, b, reach);
 
     // The face it came from: the one it entered by during the step, else the one it was nearest then.
@@ -226,7 +227,8 @@ void PhysicsWorld::MoveBody(Body& body) {
     }
     own_.clear();
     for (const auto& comp : body.object().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_ && !c->isTrigger && c->state_.present)
+        if (auto* c = dynamic_cast<Collider*>(comp.get());
+            c && c->attached_ && !c->isTrigger && c->state_.present)
             own_.push_back(c);
 
     body.supported_ = false;
@@ -235,7 +237,8 @@ void PhysicsWorld::MoveBody(Body& body) {
         if (body.freezePosition[i]) body.velocity[i] = 0;
 
     const Vec3 travel = body.velocity * world_.dt();
-    const int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(travel) / kMaxTravelPerPiece)), 1, kMaxPieces);
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(glm::length(travel) / kMaxTravelPerPiece)), 1, kMaxPieces);
     std::vector<SideRule> rules;
     for (int piece = 0; piece < pieces; ++piece) {
         if (travel != Vec3{0}) Shift(body, travel / static_cast<float>(pieces));
@@ -273,9 +276,10 @@ bool PhysicsWorld::ResolveCollider(Body& body, Collider& c, std::vector<SideRule
     for (int pass = 0; pass < kSolverPasses; ++pass) {
         // Look where it is and where it was: a box may have swept across the path between.
         const ColliderState& s = c.state_;
-        const Vec3 back = s.hadPrevious ? s.previousCenter - (c.kind() == ShapeKind::Capsule ? s.capsule.center
-                                                                                              : s.box.center)
-                                        : Vec3{0};
+        const Vec3 back =
+            s.hadPrevious
+                ? s.previousCenter - (c.kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center)
+                : Vec3{0};
         const Aabb reach = s.bounds.Merged({s.bounds.min + back, s.bounds.max + back}).Grown(kSlop);
         near.clear();
         Candidates(reach, near);
@@ -302,8 +306,8 @@ bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vect
     if (c.kind() == ShapeKind::Capsule) {
         push = other.kind() == ShapeKind::Plane
                    ? FromPlane(me.capsule.feet(), them.planeHeight)
-                   : CapsuleFromBox(me.capsule, sweep ? me.previousCenter : me.capsule.center, them.box, before,
-                                    sweep);
+                   : CapsuleFromBox(me.capsule, sweep ? me.previousCenter : me.capsule.center, them.box,
+                                    before, sweep);
     } else if (c.kind() == ShapeKind::Box) {
         push = other.kind() == ShapeKind::Plane
                    ? FromPlane(me.box.center.y - me.box.Radius(kUp), them.planeHeight)

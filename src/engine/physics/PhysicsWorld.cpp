@@ -94,7 +94,9 @@ void PhysicsWorld::Register(NavAgent& a) {
     if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) InsertBySerial(agents_, &a);
 }
 
-void PhysicsWorld::Unregister(NavAgent& a) { EraseItem(agents_, &a); }
+void PhysicsWorld::Unregister(NavAgent& a) {
+    EraseItem(agents_, &a);
+}
 
 // ---- the step ----
 

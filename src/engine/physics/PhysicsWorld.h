@@ -41,7 +41,7 @@ struct RayHit {
 };
 
 class PhysicsWorld final : public Service {
-public:
+  public:
     // A jump longer than this within one step is a teleport: contacts end, nothing is swept.
     static constexpr float kTeleportDistance = 3.0f;
     // Objects are parked out of play below this height.
@@ -63,7 +63,8 @@ public:
 
     // ---- queries: they see the shapes of the last step (call UpdateShapes to see later moves) ----
     /// The nearest box (or ground) the ray enters within `maxDistance`; the direction need not be unit.
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit = nullptr, QueryFilter filter = {});
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit = nullptr,
+                 QueryFilter filter = {});
     std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = Quat{1, 0, 0, 0},
                                       QueryFilter filter = {});
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
@@ -82,7 +83,7 @@ public:
     void Register(NavAgent& a);
     void Unregister(NavAgent& a);
 
-private:
+  private:
     enum class Event { Ended, Began, Stays };
     struct Pair {
         Collider* a;  // the older of the two
@@ -128,10 +129,10 @@ private:
     std::vector<NavAgent*> agents_;
     std::vector<Pair> contacts_;  // sorted by the serials of (a, b)
 
-    BroadPhase scenery_;              // boxes without a body
-    std::vector<Collider*> mobile_;   // capsules, and colliders of bodies
+    BroadPhase scenery_;             // boxes without a body
+    std::vector<Collider*> mobile_;  // capsules, and colliders of bodies
     std::vector<Collider*> planes_;
-    bool dirty_ = true;               // membership changed since the lists were built
+    bool dirty_ = true;  // membership changed since the lists were built
     std::vector<Collider*> scratch_;
     std::vector<Collider*> own_;  // the colliders of the body being moved
 };

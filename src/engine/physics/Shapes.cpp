@@ -15,7 +15,9 @@ constexpr float kInvGolden = 0.6180339887f;
 // Cross products of nearly parallel box edges give no separating axis worth testing.
 constexpr float kParallelCross = 1e-6f;
 
-Vec3 ClampToBox(Vec3 local, Vec3 half) { return glm::clamp(local, -half, half); }
+Vec3 ClampToBox(Vec3 local, Vec3 half) {
+    return glm::clamp(local, -half, half);
+}
 
 float SquareDistanceToBox(Vec3 local, Vec3 half) {
     const Vec3 d = local - ClampToBox(local, half);

@@ -36,7 +36,8 @@ TEST_F(Contacts, EndsThenBeginsThenStaysToBothSides) {
     away.transform().SetLocalPosition({-kFigureRadius - 0.5f, 0.7f, 0});
     EXPECT_EQ(StepLog(), (Log{"F.ended:X", "X.ended:F", "F.began:Y", "Y.began:F", "F.stays:Z", "Z.stays:F"}));
     // Resting or pressing stays a contact, step after step.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(StepLog(), (Log{"F.stays:Z", "Z.stays:F", "F.stays:Y", "Y.stays:F"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(StepLog(), (Log{"F.stays:Z", "Z.stays:F", "F.stays:Y", "Y.stays:F"}));
 }
 
 TEST_F(Contacts, LeavingEndsTheContact) {
@@ -47,12 +48,18 @@ TEST_F(Contacts, LeavingEndsTheContact) {
     };
     const Case cases[] = {
         {"deactivated", [](ContactStage& s) { s.side.SetActive(false); }, {"F.ended:X", "X.ended:F"}},
-        {"collider disabled", [](ContactStage& s) { s.side.Get<BoxCollider>().SetEnabled(false); },
+        {"collider disabled",
+         [](ContactStage& s) { s.side.Get<BoxCollider>().SetEnabled(false); },
          {"F.ended:X", "X.ended:F"}},
         {"destroyed", [](ContactStage& s) { s.world.Destroy(s.side); }, {"F.ended:X", "X.ended:F"}},
-        {"parked", [](ContactStage& s) { s.side.transform().SetLocalPosition({0.85f, -20, 0}); },
+        {"parked",
+         [](ContactStage& s) {
+             s.side.transform().SetLocalPosition({0.85f, -20, 0});
+         },
          {"F.ended:X", "X.ended:F"}},
-        {"scaled to 0", [](ContactStage& s) { s.side.transform().SetLocalScale(Vec3{0}); }, {"F.ended:X", "X.ended:F"}},
+        {"scaled to 0",
+         [](ContactStage& s) { s.side.transform().SetLocalScale(Vec3{0}); },
+         {"F.ended:X", "X.ended:F"}},
         // Both jump together and still touch: a teleport ends the contact and begins it afresh.
         {"teleported",
          [](ContactStage& s) {
@@ -83,14 +90,14 @@ TEST_F(Contacts, SolidsWithoutABodyDoNotReportToEachOther) {
 /// A beam: a small trigger sphere moved by its transform, that changes its tag on its first hit.
 class Beam final : public Component {
     ENGINE_COMPONENT(Beam)
-public:
+  public:
     void TriggerEntered(const Contact&) override { object().tag = "SpentBeam"; }
 };
 
 /// A door that remembers the tags of what entered it.
 class Door final : public Component {
     ENGINE_COMPONENT(Door)
-public:
+  public:
     std::vector<std::string> seen;
     void TriggerEntered(const Contact& c) override { seen.push_back(c.other->tag); }
 };
@@ -108,7 +115,8 @@ TEST_F(Contacts, TriggersReportEveryStepWithoutBodies) {
     Logged(beam);
     figure.transform().SetLocalPosition({0, 0, -20});
     std::vector<Log> steps;
-    for (int i = 0; i < 6; ++i) {  // 0.25 a step: it reaches the door at the third and is clear after the fifth
+    for (int i = 0; i < 6;
+         ++i) {  // 0.25 a step: it reaches the door at the third and is clear after the fifth
         beam.transform().Translate({0, 0, 0.25f});
         steps.push_back(StepLog());
     }

@@ -7,7 +7,7 @@ namespace {
 /// Jumps its object somewhere off the ground during the component steps, as a hub teleport does.
 class Teleporter final : public Component {
     ENGINE_COMPONENT(Teleporter)
-public:
+  public:
     void Step() override { transform().SetLocalPosition({50, 3, 50}); }
 };
 

@@ -18,7 +18,7 @@ constexpr float kWalkSpeed = 3.75f;
 /// Moves its object by transform writes, as the game moves its figures.
 class Walker final : public Component {
     ENGINE_COMPONENT(Walker)
-public:
+  public:
     Vec3 velocity{0};
     void Step() override { transform().Translate(velocity * world().dt()); }
 };
@@ -26,7 +26,7 @@ public:
 /// Writes every contact hook into a shared log as "<object>.<hook>:<other object>".
 class HookLog final : public Component {
     ENGINE_COMPONENT(HookLog)
-public:
+  public:
     explicit HookLog(std::vector<std::string>* log) : log_(log) {}
     void ContactBegan(const Contact& c) override { Write("began", c); }
     void ContactStays(const Contact& c) override { Write("stays", c); }
@@ -35,7 +35,7 @@ public:
     void TriggerStays(const Contact& c) override { Write("in", c); }
     void TriggerExited(const Contact& c) override { Write("exited", c); }
 
-private:
+  private:
     void Write(const char* what, const Contact& c) {
         log_->push_back(object().name + "." + what + ":" + c.other->name);
     }
@@ -55,7 +55,8 @@ struct Stage {
         return g;
     }
 
-    Object& Box(const std::string& name, Vec3 position, Vec3 size, Vec3 euler = Vec3{0}, Object* parent = nullptr) {
+    Object& Box(const std::string& name, Vec3 position, Vec3 size, Vec3 euler = Vec3{0},
+                Object* parent = nullptr) {
         Object& o = world.Create(name, parent);
         o.transform().SetLocalPosition(position);
         o.transform().SetLocalEuler(euler);

@@ -37,7 +37,8 @@ TEST_F(Queries, RayStopsAtTheNearestBoxAndReportsWhereAndHow) {
     nearWall.SetActive(false);
     ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 20, &hit, {.includeTriggers = false}));
     EXPECT_EQ(hit.object, &farWall);
-    EXPECT_FALSE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 20, &hit, {.includeTriggers = false, .layerMask = ~(1u << 3)}));
+    EXPECT_FALSE(
+        physics.Raycast({0, 1, 0}, {0, 0, 1}, 20, &hit, {.includeTriggers = false, .layerMask = ~(1u << 3)}));
 
     ASSERT_TRUE(physics.Raycast({2, 5, 20}, {0, -1, 0}, 10, &hit));
     EXPECT_EQ(hit.object, &ground);
@@ -48,10 +49,12 @@ TEST_F(Queries, OverlapsListWhatTheyTouchInCreationOrder) {
     EXPECT_EQ(Names(physics.OverlapSphere({0, 1.2f, 4.2f}, 1)), (std::vector<std::string>{"Near", "Zone"}));
     EXPECT_EQ(Names(physics.OverlapSphere({0, 1.2f, 4.2f}, 1, {.includeTriggers = false})),
               (std::vector<std::string>{"Near"}));
-    EXPECT_EQ(Names(physics.OverlapSphere({6, 0.05f, 0}, 0.1f)), (std::vector<std::string>{"Ground", "Figure"}));
+    EXPECT_EQ(Names(physics.OverlapSphere({6, 0.05f, 0}, 0.1f)),
+              (std::vector<std::string>{"Ground", "Figure"}));
     // A thin box turned 45° reaches the far wall only by its corner.
     const Quat turn = FromEuler(0, 45, 0);
-    EXPECT_EQ(Names(physics.OverlapBox({0, 1, 6.9f}, {1, 0.5f, 0.01f}, turn)), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(Names(physics.OverlapBox({0, 1, 6.9f}, {1, 0.5f, 0.01f}, turn)),
+              (std::vector<std::string>{"Far"}));
     EXPECT_TRUE(physics.OverlapBox({0, 1, 6.9f}, {0.5f, 0.5f, 0.01f}, turn).empty());
 }
 
