@@ -23,7 +23,7 @@ class Walker final : public Component {
     void Step() override { transform().Translate(velocity * world().dt()); }
 };
 
-/// Writes every contact hook into a shared log as "<object>.<hook>:<other object>".
+/// Writes every contact hook into one log as "<object>.<hook>:<other object>".
 class HookLog final : public Component {
     ENGINE_COMPONENT(HookLog)
   public:
