@@ -1,0 +1,149 @@
+#pragma once
+/// The physics components: box and capsule colliders, the ground plane, and the body that lets an
+/// object fall and be pushed.
+///
+/// A collider takes part while it is live: it joins the world's `PhysicsWorld` when enabled and leaves
+/// when disabled, deactivated or destroyed, ending its contacts as it goes. Its shape follows the full
+/// world matrix of its object at every physics step, so boxes move, turn and scale with their
+/// transforms at once. A collider whose object is flattened to scale 0, or parked below y −10, takes
+/// no part until it comes back.
+///
+/// Only objects with a `Body` are pushed, and solid contacts are reported only where at least one side
+/// has a body. Triggers report every overlap, body or not.
+
+#include <cstdint>
+
+#include "engine/physics/Shapes.h"
+#include "engine/scene/Component.h"
+
+namespace engine::physics {
+
+class PhysicsWorld;
+class Body;
+
+enum class ShapeKind { Box, Capsule, Plane };
+
+/// What the physics step keeps for each collider between steps. Owned by the physics world.
+struct ColliderState {
+    bool present = false;     // live, of non-zero scale and not parked
+    bool teleported = false;  // jumped too far this step to count as a motion
+    bool hadPrevious = false;
+    Obb box;
+    Capsule capsule;
+    float planeHeight = 0;
+    Aabb bounds;
+    Obb previousBox;  // pose at the end of the last step
+    Vec3 previousCenter{0};
+    Body* body = nullptr;     // the registered body on the same object, if any
+    std::uint32_t stamp = 0;  // broad-phase bookkeeping
+};
+
+class Collider : public Component {
+  public:
+    Vec3 center{0};
+    bool isTrigger = false;
+
+    virtual ShapeKind kind() const = 0;
+    /// Creation order among colliders: contacts are listed and reported in it.
+    std::uint64_t serial() const { return serial_; }
+    /// Registered with a physics world (enabled and live).
+    bool attached() const { return attached_; }
+    const ColliderState& state() const { return state_; }
+    /// The world-space bounds as of the last physics step.
+    Aabb bounds() const { return state_.bounds; }
+
+    void Enabled() override;
+    void Disabled() override;
+
+  protected:
+    Collider() = default;
+    Collider(const Collider& other) : Component(other), center(other.center), isTrigger(other.isTrigger) {}
+
+  private:
+    friend class PhysicsWorld;
+    std::uint64_t serial_ = 0;
+    bool attached_ = false;
+    ColliderState state_;
+};
+
+/// A box of `size` around `center`, in the object's own space.
+class BoxCollider : public Collider {
+    ENGINE_COMPONENT(BoxCollider)
+  public:
+    BoxCollider() = default;
+    explicit BoxCollider(Vec3 size_, Vec3 center_ = Vec3{0}, bool trigger = false) : size(size_) {
+        center = center_;
+        isTrigger = trigger;
+    }
+    Vec3 size{1};
+    ShapeKind kind() const override { return ShapeKind::Box; }
+};
+
+/// The ground: everything below the horizontal plane through the collider's centre (y 0 for a ground
+/// object at the origin), without horizontal limit. It is a box for anyone who asks, so hooks that look
+/// for boxes see the ground like any other; its size is only what the level says it is.
+class GroundPlane final : public BoxCollider {
+    ENGINE_COMPONENT(GroundPlane)
+  public:
+    GroundPlane() = default;
+    ShapeKind kind() const override { return ShapeKind::Plane; }
+};
+
+/// An upright capsule: `height` from end to end, `radius` around its vertical axis, centred on `center`.
+/// A height of twice the radius or less makes a sphere.
+class CapsuleCollider final : public Collider {
+    ENGINE_COMPONENT(CapsuleCollider)
+  public:
+    CapsuleCollider() = default;
+    CapsuleCollider(float radius_, float height_, Vec3 center_ = Vec3{0}, bool trigger = false)
+        : radius(radius_), height(height_) {
+        center = center_;
+        isTrigger = trigger;
+    }
+    float radius = 0.5f;
+    float height = 2.0f;
+    ShapeKind kind() const override { return ShapeKind::Capsule; }
+};
+
+/// Per-axis locks: a frozen position axis is never changed by physics (writes by the game still are).
+struct AxisLocks {
+    bool x = false;
+    bool y = false;
+    bool z = false;
+    bool operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
+};
+
+/// Makes its object a body: it falls when `useGravity` is on, and its colliders are pushed out of boxes.
+/// A kinematic body is moved only by its transform, but still counts as a body for contacts.
+/// Physics never turns a body; `freezeRotation` is kept for the game's own use.
+class Body final : public Component {
+    ENGINE_COMPONENT(Body)
+  public:
+    bool useGravity = true;
+    bool isKinematic = false;
+    Vec3 velocity{0};
+    AxisLocks freezePosition;
+    AxisLocks freezeRotation;
+
+    void Enabled() override;
+    void Disabled() override;
+
+    std::uint64_t serial() const { return serial_; }
+
+    Body() = default;
+    Body(const Body& other)
+        : Component(other),
+          useGravity(other.useGravity),
+          isKinematic(other.isKinematic),
+          velocity(other.velocity),
+          freezePosition(other.freezePosition),
+          freezeRotation(other.freezeRotation) {}
+
+  private:
+    friend class PhysicsWorld;
+    std::uint64_t serial_ = 0;
+    bool attached_ = false;
+    bool supported_ = false;  // stood on a walkable surface in the last step
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,271 @@
+// Shapes from transforms, the lists the step and the queries search, contact tests, and the queries.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Object.h"
+
+namespace engine::physics {
+
+namespace {
+
+// An axis shorter than this is flattened to nothing: a collider at scale 0 takes no part.
+constexpr float kFlat = 1e-12f;
+// The ground has no horizontal limit; this stands in for infinity in bounds.
+constexpr float kFar = 1e9f;
+const Aabb kNowhere{Vec3{kFar}, Vec3{-kFar}};
+
+Vec3 CenterOf(const Collider& c) {
+    return c.kind() == ShapeKind::Capsule ? c.state().capsule.center : c.state().box.center;
+}
+
+float Lowest(const Obb& box) {
+    return box.center.y - box.Radius(kUp);
+}
+
+bool Seen(const Collider& c, const QueryFilter& f) {
+    if (c.isTrigger && !f.includeTriggers) return false;
+    const int layer = c.object().layer;
+    return layer < 0 || layer > 31 || ((f.layerMask >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+void PhysicsWorld::RefreshShape(Collider& c) {
+    ColliderState& s = c.state_;
+    s.present = false;
+    s.bounds = kNowhere;
+    if (c.object().destroyed()) return;  // going at the end of the step: its contacts end now
+    const Mat4 m = c.transform().worldMatrix();
+    const Vec3 columns[3] = {Vec3(m[0]), Vec3(m[1]), Vec3(m[2])};
+    const float lengths[3] = {glm::length(columns[0]), glm::length(columns[1]), glm::length(columns[2])};
+    const Vec3 centre = Vec3(m * Vec4(c.center, 1.0f));
+    if (lengths[0] < kFlat || lengths[1] < kFlat || lengths[2] < kFlat) return;
+
+    switch (c.kind()) {
+        case ShapeKind::Box: {
+            const Vec3 size = static_cast<const BoxCollider&>(c).size;
+            Obb box;
+            box.center = centre;
+            for (int i = 0; i < 3; ++i) box.half[i] = 0.5f * std::abs(size[i]) * lengths[i];
+            if (box.half.x < kFlat || box.half.y < kFlat || box.half.z < kFlat) return;
+            // The columns of a turned box under an unevenly scaled parent lean on each other; square
+            // them up (the lean is never large in a level) rather than take the matrix apart.
+            box.axis[0] = columns[0] / lengths[0];
+            const Vec3 second = columns[1] - box.axis[0] * glm::dot(columns[1], box.axis[0]);
+            box.axis[1] = SafeNormalize(second);
+            if (glm::dot(box.axis[1], box.axis[1]) == 0) return;
+            box.axis[2] = glm::cross(box.axis[0], box.axis[1]);
+            if (glm::dot(box.axis[2], columns[2]) < 0) box.axis[2] = -box.axis[2];
+            s.box = box;
+            s.bounds = box.Bounds();
+            break;
+        }
+        case ShapeKind::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            Capsule shape;
+            shape.center = centre;
+            shape.radius = std::abs(cap.radius) * std::max(lengths[0], lengths[2]);
+            const float height = std::abs(cap.height) * lengths[1];
+            shape.halfSegment = std::max(0.0f, 0.5f * height - shape.radius);
+            if (shape.radius < kFlat) return;
+            s.capsule = shape;
+            s.box.center = centre;
+            s.bounds = shape.Bounds();
+            break;
+        }
+        case ShapeKind::Plane:
+            s.box.center = centre;
+            s.planeHeight = centre.y;
+            s.bounds = {Vec3{-kFar, -kFar, -kFar}, Vec3{kFar, centre.y, kFar}};
+            s.present = true;
+            return;
+    }
+    s.present = centre.y >= kParkedBelow;
+    if (!s.present) s.bounds = kNowhere;
+}
+
+void PhysicsWorld::RefreshAll(bool detectTeleports) {
+    for (Collider* c : colliders_) {
+        RefreshShape(*c);
+        ColliderState& s = c->state_;
+        s.teleported = detectTeleports && s.present && s.hadPrevious &&
+                       glm::distance(CenterOf(*c), s.previousCenter) > kTeleportDistance;
+    }
+}
+
+void PhysicsWorld::Rebuild() {
+    for (Collider* c : colliders_) c->state_.body = nullptr;
+    for (Body* b : bodies_)
+        for (const auto& comp : b->object().components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) c->state_.body = b;
+    scenery_.Clear();
+    mobile_.clear();
+    planes_.clear();
+    for (Collider* c : colliders_) {
+        if (!c->state_.present) continue;
+        if (c->kind() == ShapeKind::Plane) {
+            planes_.push_back(c);
+        } else if (c->kind() == ShapeKind::Capsule || c->state_.body) {
+            mobile_.push_back(c);
+        } else {
+            // Filed under the ground it swept this step, so that a box that crossed a figure is found.
+            const ColliderState& s = c->state_;
+            const bool swept = s.hadPrevious && !s.teleported;
+            scenery_.Insert(c, swept ? s.bounds.Merged(s.previousBox.Bounds()) : s.bounds);
+        }
+    }
+    dirty_ = false;
+}
+
+void PhysicsWorld::UpdateShapes() {
+    RefreshAll(false);
+    Rebuild();
+}
+
+// ---- contact tests ----
+
+bool PhysicsWorld::Touches(Collider& a, Collider& b, Pair& out) const {
+    out.trigger = a.isTrigger || b.isTrigger;
+    if (!out.trigger && !a.state_.body && !b.state_.body) return false;
+    const float skin = out.trigger ? 0.0f : kContactSkin;
+    const ColliderState& sa = a.state_;
+    const ColliderState& sb = b.state_;
+    const ShapeKind ka = a.kind(), kb = b.kind();
+
+    // Take the shapes in a fixed order (plane, box, capsule); `flip` says the pair was swapped for it.
+    auto order = [](ShapeKind k) { return k == ShapeKind::Plane ? 0 : k == ShapeKind::Box ? 1 : 2; };
+    const bool flip = order(ka) > order(kb);
+    const ColliderState& lo = flip ? sb : sa;  // the one earlier in plane, box, capsule
+    const ColliderState& hi = flip ? sa : sb;
+    const ShapeKind kl = flip ? kb : ka, kh = flip ? ka : kb;
+    Vec3 normal{0, 1, 0};  // from lo toward hi
+    Vec3 point{0};
+
+    if (kl == ShapeKind::Plane) {
+        if (kh == ShapeKind::Plane) return false;
+        const float bottom = kh == ShapeKind::Box ? Lowest(hi.box) : hi.capsule.feet();
+        if (bottom > lo.planeHeight + skin) return false;
+        const Vec3 c = kh == ShapeKind::Box ? hi.box.center : hi.capsule.center;
+        point = {c.x, lo.planeHeight, c.z};
+    } else if (kl == ShapeKind::Box && kh == ShapeKind::Box) {
+        const Penetration p = BoxBox(hi.box, lo.box, skin);
+        if (!p.overlap) return false;
+        normal = p.normal;
+        const Vec3 onLo =
+            lo.box.ToWorld(glm::clamp(lo.box.ToLocal(hi.box.center), -lo.box.half, lo.box.half));
+        const Vec3 onHi =
+            hi.box.ToWorld(glm::clamp(hi.box.ToLocal(lo.box.center), -hi.box.half, hi.box.half));
+        point = 0.5f * (onLo + onHi);
+    } else if (kl == ShapeKind::Box) {
+        const Closest c = SegmentToBox(hi.capsule.lower(), hi.capsule.upper(), lo.box);
+        if (c.distance >= hi.capsule.radius + skin) return false;
+        point = c.onBox;
+        normal = SafeNormalize(c.onSegment - c.onBox);
+        if (glm::dot(normal, normal) == 0) normal = SafeNormalize(hi.capsule.center - lo.box.center);
+    } else {
+        if (!Overlap(lo.capsule, hi.capsule, skin)) return false;
+        normal = SafeNormalize(hi.capsule.center - lo.capsule.center);
+        point = 0.5f * (lo.capsule.center + hi.capsule.center);
+    }
+    if (glm::dot(normal, normal) == 0) normal = kUp;
+    out.point = point;
+    // Stored from b toward a.
+    out.normal = flip ? normal : -normal;
+    return true;
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit, QueryFilter filter) {
+    const Vec3 dir = SafeNormalize(direction);
+    if (glm::dot(dir, dir) == 0 || maxDistance < 0) return false;
+    if (dirty_) Rebuild();
+    const Vec3 end = origin + dir * maxDistance;
+    std::vector<Collider*> found;
+    Candidates({glm::min(origin, end), glm::max(origin, end)}, found);
+    RayHit best;
+    best.distance = maxDistance;
+    bool any = false;
+    for (Collider* c : found) {
+        if (!Seen(*c, filter) || c->kind() == ShapeKind::Capsule) continue;
+        Vec3 normal{0, 1, 0};
+        std::optional<float> t;
+        if (c->kind() == ShapeKind::Plane) {
+            const float h = c->state_.planeHeight;
+            if (origin.y <= h) {
+                t = 0.0f;
+                normal = -dir;
+            } else if (dir.y < 0) {
+                t = (h - origin.y) / dir.y;
+            }
+        } else {
+            t = RayBox(origin, dir, maxDistance, c->state_.box, &normal);
+        }
+        if (!t || *t > best.distance || (any && *t == best.distance)) continue;
+        any = true;
+        best = {c, &c->object(), origin + dir * *t, normal, *t};
+    }
+    if (any && hit) *hit = best;
+    return any;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
+                                                QueryFilter filter) {
+    if (dirty_) Rebuild();
+    Obb q;
+    q.center = center;
+    q.half = glm::abs(halfExtents);
+    for (int i = 0; i < 3; ++i) q.axis[i] = rotation * Vec3{i == 0, i == 1, i == 2};
+    std::vector<Collider*> found, out;
+    Candidates(q.Bounds(), found);
+    for (Collider* c : found) {
+        if (!Seen(*c, filter)) continue;
+        const ColliderState& s = c->state_;
+        bool touch = false;
+        switch (c->kind()) {
+            case ShapeKind::Plane:
+                touch = Lowest(q) <= s.planeHeight;
+                break;
+            case ShapeKind::Box:
+                touch = BoxBox(q, s.box).overlap;
+                break;
+            case ShapeKind::Capsule:
+                touch = Overlap(s.capsule, q);
+                break;
+        }
+        if (touch) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
+    if (dirty_) Rebuild();
+    const Capsule ball{center, 0.0f, std::abs(radius)};
+    std::vector<Collider*> found, out;
+    Candidates(ball.Bounds(), found);
+    for (Collider* c : found) {
+        if (!Seen(*c, filter)) continue;
+        const ColliderState& s = c->state_;
+        bool touch = false;
+        switch (c->kind()) {
+            case ShapeKind::Plane:
+                touch = ball.feet() <= s.planeHeight;
+                break;
+            case ShapeKind::Box:
+                touch = Overlap(ball, s.box);
+                break;
+            case ShapeKind::Capsule:
+                touch = Overlap(ball, s.capsule);
+                break;
+        }
+        if (touch) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    return out;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,341 @@
+// Falling and pushing: how bodies move in a step and how they are put back outside what they entered.
+//
+// The rule that keeps thin boxes solid: a collider is always pushed out through the face of the box
+// on the side it came from, judged from where it stood relative to the box at the end of the last step
+// (both having moved since). A push never takes it across the middle of that box, so even squeezed
+// between two boxes a figure stays on its own side of each.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Object.h"
+
+namespace engine::physics {
+
+namespace {
+
+// Passes over a body's neighbours: enough for a stack of ice cubes to settle within one step.
+constexpr int kSolverPasses = 8;
+// Overlaps below this are float noise and left alone; pushes stop this far inside.
+constexpr float kSlop = 1e-4f;
+// A top face narrower than this is an edge, not a step: fences of any height block.
+constexpr float kMinTread = 0.05f;
+// A body that would fall further than this in one step falls in pieces, each resolved.
+constexpr float kMaxTravelPerPiece = 0.25f;
+constexpr int kMaxPieces = 8;
+// How far a pushed collider must stay on its side of a box's middle.
+constexpr float kSideMargin = 1e-4f;
+// Share of sideways speed a body keeps per step while it stands on something: ice cubes come to rest.
+constexpr float kStandingSlideKeep = 0.8f;
+constexpr int kEscapeHalvings = 24;
+constexpr int kEscapeDoublings = 8;
+// Pushes nearly straight down against another body are left to that body to make.
+constexpr float kGiveWayBelow = -0.5f;
+
+const float kCosWalkable = std::cos(PhysicsWorld::kWalkableSlope * kDegToRad);
+
+struct Push {
+    Vec3 dir{0, 1, 0};
+    float distance = 0;
+    int axis = -1;  // the box face it went out through, when it matters for later pushes
+    float sign = 1;
+    bool support = false;  // the body now stands on what pushed it
+};
+
+/// The smallest distance in [0, hi] that ends the overlap, with `hi` grown until it does.
+template <class StillInside>
+float Escape(StillInside inside, float hi) {
+    hi = std::max(hi, kSlop);
+    for (int i = 0; i < kEscapeDoublings && inside(hi); ++i) hi *= 2;
+    float lo = 0;
+    for (int i = 0; i < kEscapeHalvings; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (inside(mid) ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+/// Where a straight path from `a` to `b` enters the box of half size `reach` (all in its own space).
+struct Slab {
+    bool hit = false;
+    bool startsInside = false;
+    float enter = 0;
+    float exit = 0;
+    int axis = -1;
+    float sign = 1;
+};
+
+Slab SweepSlab(Vec3 a, Vec3 b, Vec3 reach) {
+    Slab s;
+    s.startsInside = std::abs(a.x) <= reach.x && std::abs(a.y) <= reach.y && std::abs(a.z) <= reach.z;
+    float enter = -std::numeric_limits<float>::max(), exit = std::numeric_limits<float>::max();
+    const Vec3 d = b - a;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(a[i]) > reach[i]) return s;
+            continue;
+        }
+        float t0 = (-reach[i] - a[i]) / d[i], t1 = (reach[i] - a[i]) / d[i];
+        float face = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            face = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            s.axis = i;
+            s.sign = face;
+        }
+        exit = std::min(exit, t1);
+    }
+    s.enter = enter;
+    s.exit = exit;
+    s.hit = enter <= exit && enter <= 1 && exit >= 0;
+    return s;
+}
+
+/// A capsule walking into the side of a low box with a flat enough top goes up onto it.
+bool CanStepUp(const Capsule& cap, const Obb& box, int* axis, float* sign) {
+    float up;
+    const int k = box.UpAxis(&up);
+    if (box.axis[k].y * up < kCosWalkable) return false;
+    Vec3 nearest = box.ToLocal(cap.center);
+    for (int j = 0; j < 3; ++j) {
+        if (j == k) continue;
+        if (2 * box.half[j] < kMinTread) return false;
+        nearest[j] = std::clamp(nearest[j], -box.half[j], box.half[j]);
+    }
+    nearest[k] = up * box.half[k];
+    if (box.ToWorld(nearest).y - cap.feet() > PhysicsWorld::kStepHeight) return false;
+    *axis = k;
+    *sign = up;
+    return true;
+}
+
+std::optional<Push> CapsuleFromBox(const Capsule& cap, Vec3 before, const Obb& box, const Obb& boxBefore,
+                                   bool sweep) {
+    const bool inside = Overlap(cap, box, -kSlop);
+    if (!inside && !sweep) return std::nullopt;
+    const Vec3 b = box.ToLocal(cap.center);
+    const Vec3 a = sweep ? boxBefore.ToLocal(before) : b;
+    Vec3 reach;
+    for (int i = 0; i < 3; ++i)
+        reach[i] = box.half[i] + cap.radius + std::abs(box.axis[i].y) * cap.halfSegment;
+    const Slab path = SweepSlab(a, b, reach);
+
+    // The face it came from: the one it entered by during the step, else the one it was nearest then.
+    int axis = -1;
+    float sign = 1;
+    if (path.hit && !path.startsInside) {
+        axis = path.axis;
+        sign = path.sign;
+    } else if (path.startsInside || inside) {
+        float least = std::numeric_limits<float>::max();
+        for (int i = 0; i < 3; ++i) {
+            const float depth = reach[i] - std::abs(a[i]);
+            if (depth < least) {
+                least = depth;
+                axis = i;
+            }
+        }
+        const float side = a[axis] != 0 ? a[axis] : b[axis];
+        sign = side >= 0 ? 1.0f : -1.0f;
+    }
+    if (axis < 0) return std::nullopt;
+
+    if (!inside) {
+        // Clean through within the step (the box moved across it, most likely): if it crossed the
+        // middle of the box, and really overlapped it there, put it back on the side it came from.
+        if (sign * a[axis] <= 0 || sign * b[axis] >= 0) return std::nullopt;
+        Capsule probe = cap;
+        probe.center = box.ToWorld(a + (b - a) * (a[axis] / (a[axis] - b[axis])));
+        if (!Overlap(probe, box, -kSlop)) return std::nullopt;
+        const Vec3 n = box.axis[axis] * sign;
+        return Push{n, reach[axis] - sign * b[axis], axis, sign, n.y >= kCosWalkable};
+    }
+
+    Push p;
+    p.axis = axis;
+    p.sign = sign;
+    const Vec3 n = box.axis[p.axis] * p.sign;
+    p.dir = n;
+    if (n.y >= kCosWalkable) {
+        p.dir = kUp;  // stand on it: pushing along a slope's normal would slide a figure down the ramp
+        p.support = true;
+    } else if (n.y > -kCosWalkable && CanStepUp(cap, box, &p.axis, &p.sign)) {
+        p.dir = kUp;
+        p.support = true;
+    }
+    const Vec3 face = box.axis[p.axis] * p.sign;
+    const float clearance = reach[p.axis] - p.sign * b[p.axis];
+    const float along = glm::dot(p.dir, face);
+    const float guess = along > 0.05f ? clearance / along : clearance + 2 * cap.radius;
+    p.distance = Escape(
+        [&](float s) {
+            Capsule moved = cap;
+            moved.center += p.dir * s;
+            return Overlap(moved, box, -kSlop);
+        },
+        guess);
+    return p;
+}
+
+std::optional<Push> BoxFromBox(const Obb& x, Vec3 before, const Obb& y, const Obb& yBefore, bool sweep) {
+    const Penetration pen = BoxBox(x, y);
+    if (!pen.overlap || pen.depth <= kSlop) return std::nullopt;
+    Vec3 n = pen.normal;
+    // Judge the side from the last step, so that a thin floor is never passed through.
+    if (sweep && glm::dot(before - yBefore.center, n) < 0) n = -n;
+    const float needed = x.Radius(n) + y.Radius(n) - glm::dot(x.center - y.center, n);
+    Push p;
+    p.dir = n;
+    p.distance = needed;
+    if (n.y >= kCosWalkable) {
+        p.dir = kUp;
+        p.support = true;
+        p.distance = Escape(
+            [&](float s) {
+                Obb moved = x;
+                moved.center += kUp * s;
+                const Penetration q = BoxBox(moved, y);
+                return q.overlap && q.depth > kSlop;
+            },
+            needed / n.y);
+    }
+    return p;
+}
+
+std::optional<Push> FromPlane(float bottom, float height) {
+    if (bottom >= height - kSlop) return std::nullopt;
+    return Push{kUp, height - bottom, -1, 1, true};
+}
+
+}  // namespace
+
+void PhysicsWorld::MoveBodies() {
+    for (Body* body : std::vector<Body*>(bodies_)) MoveBody(*body);
+}
+
+void PhysicsWorld::MoveBody(Body& body) {
+    if (body.isKinematic) return;
+    Transform& t = body.transform();
+    const Vec3 start = t.position();
+    if (start.y < kParkedBelow) {
+        body.velocity = Vec3{0};  // out of play: it must not come back with the speed of a long fall
+        return;
+    }
+    own_.clear();
+    for (const auto& comp : body.object().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get());
+            c && c->attached_ && !c->isTrigger && c->state_.present)
+            own_.push_back(c);
+
+    body.supported_ = false;
+    if (body.useGravity) body.velocity += gravity * world_.dt();
+    for (int i = 0; i < 3; ++i)
+        if (body.freezePosition[i]) body.velocity[i] = 0;
+
+    const Vec3 travel = body.velocity * world_.dt();
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(glm::length(travel) / kMaxTravelPerPiece)), 1, kMaxPieces);
+    std::vector<SideRule> rules;
+    for (int piece = 0; piece < pieces; ++piece) {
+        if (travel != Vec3{0}) Shift(body, travel / static_cast<float>(pieces));
+        for (Collider* c : own_) ResolveCollider(body, *c, rules);
+    }
+    KeepSides(body, rules);
+    if (body.supported_) {
+        body.velocity.x *= kStandingSlideKeep;
+        body.velocity.z *= kStandingSlideKeep;
+    }
+
+    Vec3 end = t.position();
+    for (int i = 0; i < 3; ++i)
+        if (body.freezePosition[i]) end[i] = start[i];
+    if (end != t.position()) t.SetPosition(end);
+    if (end != start)
+        for (Collider* c : body.object().GetInTree<Collider>(true))
+            if (c->attached_) RefreshShape(*c);
+}
+
+void PhysicsWorld::Shift(Body& body, Vec3 by) {
+    Transform& t = body.transform();
+    t.SetPosition(t.position() + by);
+    for (Collider* c : own_) {
+        ColliderState& s = c->state_;
+        s.box.center += by;
+        s.capsule.center += by;
+        s.bounds = {s.bounds.min + by, s.bounds.max + by};
+    }
+}
+
+bool PhysicsWorld::ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules) {
+    std::vector<Collider*> near;
+    bool movedAtAll = false;
+    for (int pass = 0; pass < kSolverPasses; ++pass) {
+        // Look where it is and where it was: a box may have swept across the path between.
+        const ColliderState& s = c.state_;
+        const Vec3 back =
+            s.hadPrevious
+                ? s.previousCenter - (c.kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center)
+                : Vec3{0};
+        const Aabb reach = s.bounds.Merged({s.bounds.min + back, s.bounds.max + back}).Grown(kSlop);
+        near.clear();
+        Candidates(reach, near);
+        bool moved = false;
+        for (Collider* other : near) moved |= PushOutOf(body, c, *other, rules);
+        movedAtAll |= moved;
+        if (!moved) break;
+    }
+    return movedAtAll;
+}
+
+bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules) {
+    if (&other == &c || other.isTrigger || !other.state_.present) return false;
+    const Object& mine = body.object();
+    if (&other.object() == &mine || other.object().IsDescendantOf(mine)) return false;
+    const ColliderState& me = c.state_;
+    const ColliderState& them = other.state_;
+    const bool sweep = me.hadPrevious && !me.teleported && them.hadPrevious && !them.teleported;
+    const Obb& before = sweep ? them.previousBox : them.box;
+
+    std::optional<Push> push;
+    // Figures do not shove each other, and bodies are not shoved about by figures.
+    if (other.kind() == ShapeKind::Capsule) return false;
+    if (c.kind() == ShapeKind::Capsule) {
+        push = other.kind() == ShapeKind::Plane
+                   ? FromPlane(me.capsule.feet(), them.planeHeight)
+                   : CapsuleFromBox(me.capsule, sweep ? me.previousCenter : me.capsule.center, them.box,
+                                    before, sweep);
+    } else if (c.kind() == ShapeKind::Box) {
+        push = other.kind() == ShapeKind::Plane
+                   ? FromPlane(me.box.center.y - me.box.Radius(kUp), them.planeHeight)
+                   : BoxFromBox(me.box, sweep ? me.previousCenter : me.box.center, them.box, before, sweep);
+    }
+    if (!push || push->distance <= 0) return false;
+    const bool otherFalls = them.body && !them.body->isKinematic;
+    if (otherFalls && push->dir.y < kGiveWayBelow) return false;  // the one on top moves, not the one below
+
+    Shift(body, push->dir * push->distance);
+    const float into = glm::dot(body.velocity, push->dir);
+    if (into < 0) body.velocity -= into * push->dir;  // no bounce: only the speed into the surface goes
+    if (push->support) body.supported_ = true;
+    if (push->axis >= 0) rules.push_back({&c, &other, push->axis, push->sign});
+    return true;
+}
+
+void PhysicsWorld::KeepSides(Body& body, const std::vector<SideRule>& rules) {
+    // Two rounds: a correction for one box may need the next one's correction undone in part.
+    for (int round = 0; round < 2; ++round)
+        for (const SideRule& r : rules) {
+            const ColliderState& me = r.self->state_;
+            const Obb& box = r.box->state_.box;
+            const Vec3 n = box.axis[r.axis] * r.sign;
+            const Vec3 centre = r.self->kind() == ShapeKind::Capsule ? me.capsule.center : me.box.center;
+            const float side = glm::dot(centre - box.center, n);
+            if (side < kSideMargin) Shift(body, n * (kSideMargin - side));
+        }
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,239 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/physics/Contact.h"
+#include "engine/scene/Object.h"
+
+namespace engine::physics {
+
+namespace {
+
+template <class T>
+void InsertBySerial(std::vector<T*>& list, T* item) {
+    auto at = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* x, const T* y) { return x->serial() < y->serial(); });
+    list.insert(at, item);
+}
+
+template <class T>
+void EraseItem(std::vector<T*>& list, const T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool PairLess(const Collider* a1, const Collider* b1, const Collider* a2, const Collider* b2) {
+    return a1->serial() != a2->serial() ? a1->serial() < a2->serial() : b1->serial() < b2->serial();
+}
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& Install(World& world) {
+    auto& physics = world.AddService<PhysicsWorld>(world);
+    world.AddSystem(Phase::Late, [&physics] { physics.Step(); });
+    // Whatever is already live joins now, as it would have on being enabled.
+    for (Object* root : world.roots()) {
+        for (Collider* c : root->GetInTree<Collider>())
+            if (c->live()) physics.Register(*c);
+        for (Body* b : root->GetInTree<Body>())
+            if (b->live()) physics.Register(*b);
+        for (NavAgent* a : root->GetInTree<NavAgent>())
+            if (a->live()) physics.Register(*a);
+    }
+    return physics;
+}
+
+// ---- membership ----
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.attached_) return;
+    if (c.serial_ == 0) c.serial_ = nextSerial_++;
+    c.attached_ = true;
+    c.state_ = ColliderState{};
+    RefreshShape(c);
+    InsertBySerial(colliders_, &c);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (!c.attached_) return;
+    c.attached_ = false;
+    EraseItem(colliders_, &c);
+    dirty_ = true;
+    // Take the pairs out before telling anyone, so that a hook that reacts cannot see them again.
+    std::vector<Pair> gone;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->a == &c || it->b == &c) {
+            if (it->announced) gone.push_back(*it);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Pair& p : gone) Send(Event::Ended, p);
+}
+
+void PhysicsWorld::Register(Body& b) {
+    if (b.attached_) return;
+    if (b.serial_ == 0) b.serial_ = nextSerial_++;
+    b.attached_ = true;
+    InsertBySerial(bodies_, &b);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Body& b) {
+    if (!b.attached_) return;
+    b.attached_ = false;
+    EraseItem(bodies_, &b);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Register(NavAgent& a) {
+    if (a.serial_ == 0) a.serial_ = nextSerial_++;
+    if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) InsertBySerial(agents_, &a);
+}
+
+void PhysicsWorld::Unregister(NavAgent& a) {
+    EraseItem(agents_, &a);
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step() {
+    const float dt = world_.dt();
+    for (NavAgent* agent : std::vector<NavAgent*>(agents_)) agent->Advance(dt);
+    RefreshAll(true);
+    Rebuild();
+    MoveBodies();
+    std::vector<Pair> found = FindContacts();
+    // What the step leaves is where the next one measures motion from.
+    for (Collider* c : colliders_) {
+        ColliderState& s = c->state_;
+        s.previousBox = s.box;
+        s.previousCenter = c->kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center;
+        s.hadPrevious = s.present;
+    }
+    ReportContacts(std::move(found));
+}
+
+// ---- contacts ----
+
+void PhysicsWorld::Candidates(const Aabb& bounds, std::vector<Collider*>& out) {
+    scenery_.Query(bounds, out);
+    for (Collider* m : mobile_)
+        if (m->state_.bounds.Overlaps(bounds)) out.push_back(m);
+    out.insert(out.end(), planes_.begin(), planes_.end());
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
+    // Pairs are looked for from each collider that can report: a trigger, or one with a body.
+    std::vector<std::pair<Collider*, Collider*>> candidates;
+    for (Collider* x : colliders_) {
+        if (!x->state_.present || (!x->isTrigger && !x->state_.body)) continue;
+        scratch_.clear();
+        Candidates(x->state_.bounds.Grown(kContactSkin), scratch_);
+        for (Collider* y : scratch_) {
+            if (y == x || !y->state_.present || &y->object() == &x->object()) continue;
+            if (x->serial() < y->serial()) {
+                candidates.emplace_back(x, y);
+            } else {
+                candidates.emplace_back(y, x);
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& p, const auto& q) { return PairLess(p.first, p.second, q.first, q.second); });
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    std::vector<Pair> found;
+    for (auto& [a, b] : candidates) {
+        Pair p{a, b};
+        if (Touches(*a, *b, p)) found.push_back(p);
+    }
+    return found;
+}
+
+std::vector<PhysicsWorld::Pair>::iterator PhysicsWorld::FindPair(const Collider* a, const Collider* b) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::make_pair(a, b),
+                               [](const Pair& p, const std::pair<const Collider*, const Collider*>& k) {
+                                   return PairLess(p.a, p.b, k.first, k.second);
+                               });
+    return (it != contacts_.end() && it->a == a && it->b == b) ? it : contacts_.end();
+}
+
+bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
+    const Collider* lo = a.serial() < b.serial() ? &a : &b;
+    const Collider* hi = lo == &a ? &b : &a;
+    return std::any_of(contacts_.begin(), contacts_.end(),
+                       [&](const Pair& p) { return p.a == lo && p.b == hi; });
+}
+
+void PhysicsWorld::ReportContacts(std::vector<Pair> found) {
+    auto jumped = [](const Pair& p) { return p.a->state_.teleported || p.b->state_.teleported; };
+    std::vector<Pair> ended;
+    std::vector<std::pair<const Collider*, const Collider*>> began, stays;
+
+    // Both lists are sorted by pair: walk them together.
+    auto old = contacts_.begin();
+    for (Pair& now : found) {
+        while (old != contacts_.end() && PairLess(old->a, old->b, now.a, now.b)) {
+            if (old->announced) ended.push_back(*old);
+            ++old;
+        }
+        const bool same = old != contacts_.end() && old->a == now.a && old->b == now.b;
+        if (same && old->trigger == now.trigger && !jumped(now)) {
+            now.announced = old->announced;
+            stays.emplace_back(now.a, now.b);
+        } else {
+            if (same && old->announced) ended.push_back(*old);
+            began.emplace_back(now.a, now.b);
+        }
+        if (same) ++old;
+    }
+    for (; old != contacts_.end(); ++old)
+        if (old->announced) ended.push_back(*old);
+    contacts_ = std::move(found);
+
+    // Hooks may disable colliders as we go, which takes their pairs out: look each one up again.
+    for (const Pair& p : ended) Send(Event::Ended, p);
+    for (auto& [a, b] : began) {
+        auto it = FindPair(a, b);
+        if (it == contacts_.end()) continue;
+        it->announced = true;
+        const Pair p = *it;
+        Send(Event::Began, p);
+    }
+    for (auto& [a, b] : stays) {
+        auto it = FindPair(a, b);
+        if (it == contacts_.end() || !it->announced) continue;
+        const Pair p = *it;
+        Send(Event::Stays, p);
+    }
+}
+
+void PhysicsWorld::Send(Event e, const Pair& p) {
+    auto tell = [&](Collider& self, Collider& other, Vec3 normal) {
+        const Contact contact{&other.object(), &other, &self, p.point, normal};
+        Object& o = self.object();
+        // Index, not iterator: a hook may add components to its own object.
+        for (std::size_t i = 0; i < o.components().size(); ++i) {
+            Component& hearer = *o.components()[i];
+            switch (e) {
+                case Event::Ended:
+                    p.trigger ? hearer.TriggerExited(contact) : hearer.ContactEnded(contact);
+                    break;
+                case Event::Began:
+                    p.trigger ? hearer.TriggerEntered(contact) : hearer.ContactBegan(contact);
+                    break;
+                case Event::Stays:
+                    p.trigger ? hearer.TriggerStays(contact) : hearer.ContactStays(contact);
+                    break;
+            }
+        }
+    };
+    tell(*p.a, *p.b, p.normal);
+    tell(*p.b, *p.a, -p.normal);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,144 @@
+#pragma once
+/// The physics service: one step after the components and delayed calls of every world step.
+///
+/// A step, in order:
+///  1. navigation agents walk (and hold their figures at y 0);
+///  2. every collider takes its shape from its transform; one that jumped further than a teleport
+///     counts as having arrived, not as having moved through what lay between;
+///  3. bodies fall, and their colliders are pushed out of boxes, each to the side it came from;
+///  4. contacts are found and reported: all ends, then all begins, then all continuing contacts, each
+///     pair to both sides, the older collider's object first.
+///
+/// Figures are upright capsules that the game moves by writing their transforms; the step only adds
+/// falling and the pushes. A push slides: it never bounces and never drags along a surface, so a figure
+/// stands still on a 30° ramp, mounts a lip of 0.2 and is stopped by one of 0.5. Moving boxes push
+/// figures but never carry them; riding is done by parenting.
+///
+/// Everything runs in creation order and keeps no hashed containers, so a run repeats exactly.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/NavAgent.h"
+#include "engine/scene/World.h"
+
+namespace engine::physics {
+
+/// Which colliders a query sees.
+struct QueryFilter {
+    bool includeTriggers = true;
+    std::uint32_t layerMask = ~0u;  // bit n set: objects of layer n are seen
+};
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Object* object = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float distance = 0;
+};
+
+class PhysicsWorld final : public Service {
+  public:
+    // A jump longer than this within one step is a teleport: contacts end, nothing is swept.
+    static constexpr float kTeleportDistance = 3.0f;
+    // Objects are parked out of play below this height.
+    static constexpr float kParkedBelow = -10.0f;
+    // Surfaces within this distance still touch: resting and pressing stay contacts.
+    static constexpr float kContactSkin = 0.01f;
+    // Steepest surface a body stands on without sliding, in degrees.
+    static constexpr float kWalkableSlope = 50.0f;
+    // Highest lip a figure walks up onto.
+    static constexpr float kStepHeight = 0.3f;
+
+    explicit PhysicsWorld(World& world) : world_(world) {}
+    ~PhysicsWorld() override;
+
+    Vec3 gravity{0, -9.81f, 0};
+
+    /// One physics step; `Install` has the world call it in its late phase.
+    void Step();
+
+    // ---- queries: they see the shapes of the last step (call UpdateShapes to see later moves) ----
+    /// The nearest box (or ground) the ray enters within `maxDistance`; the direction need not be unit.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit = nullptr,
+                 QueryFilter filter = {});
+    std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = Quat{1, 0, 0, 0},
+                                      QueryFilter filter = {});
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
+    /// Takes every collider's shape from its transform now.
+    void UpdateShapes();
+
+    /// Whether two colliders were in contact (or overlapping, for triggers) after the last step.
+    bool Touching(const Collider& a, const Collider& b) const;
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+    // ---- membership: called by the components themselves ----
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Body& b);
+    void Unregister(Body& b);
+    void Register(NavAgent& a);
+    void Unregister(NavAgent& a);
+
+  private:
+    enum class Event { Ended, Began, Stays };
+    struct Pair {
+        Collider* a;  // the older of the two
+        Collider* b;
+        bool trigger = false;
+        bool announced = false;  // its begin has been reported
+        Vec3 point{0};
+        Vec3 normal{0, 1, 0};  // from b toward a
+    };
+    /// A face of a box that a collider was pushed out through this step: it must stay on that side.
+    struct SideRule {
+        const Collider* self;
+        const Collider* box;
+        int axis;
+        float sign;
+    };
+
+    // Shapes (PhysicsShapes.cpp).
+    void RefreshShape(Collider& c);
+    void RefreshAll(bool detectTeleports);
+    void Rebuild();
+
+    // Bodies (PhysicsSolve.cpp).
+    void MoveBodies();
+    void MoveBody(Body& body);
+    bool ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules);
+    bool PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules);
+    void KeepSides(Body& body, const std::vector<SideRule>& rules);
+    void Shift(Body& body, Vec3 by);
+
+    // Contacts (PhysicsWorld.cpp).
+    std::vector<Pair> FindContacts();
+    bool Touches(Collider& a, Collider& b, Pair& out) const;
+    void ReportContacts(std::vector<Pair> found);
+    void Send(Event e, const Pair& p);
+    std::vector<Pair>::iterator FindPair(const Collider* a, const Collider* b);
+    void Candidates(const Aabb& bounds, std::vector<Collider*>& out);
+
+    World& world_;
+    std::uint64_t nextSerial_ = 1;
+    std::vector<Collider*> colliders_;  // in creation order
+    std::vector<Body*> bodies_;
+    std::vector<NavAgent*> agents_;
+    std::vector<Pair> contacts_;  // sorted by the serials of (a, b)
+
+    BroadPhase scenery_;             // boxes without a body
+    std::vector<Collider*> mobile_;  // capsules, and colliders of bodies
+    std::vector<Collider*> planes_;
+    bool dirty_ = true;  // membership changed since the lists were built
+    std::vector<Collider*> scratch_;
+    std::vector<Collider*> own_;  // the colliders of the body being moved
+};
+
+/// Adds the physics service to the world and runs its step in the late phase of each world step.
+/// Colliders, bodies and agents already live join at once; later ones join when they are enabled.
+PhysicsWorld& Install(World& world);
+
+}  // namespace engine::physics
