@@ -185,15 +185,8 @@ TEST_F(Scrolling, ADragFromAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);  // clipped away from touches as well as from the picture
 }
 
-TEST_F(Scrolling, WrittenPositionsStayAndInertiaIsSwitchable) {
+TEST_F(Scrolling, InertiaIsSwitchableAndWrittenPositionsStay) {
     const float top = contentY();
-    // Far past the end of the list: the view never pulls it back, whatever the glide setting.
-    contentTransform->SetLocalPosition({0, top + 5000, 0});
-    Step(30);
-    EXPECT_EQ(contentY(), top + 5000);
-
-    contentTransform->SetLocalPosition({0, top, 0});
-    Step();
     auto flick = [&](int finger) {
         Down(finger, {683, 300});
         Step();
@@ -212,9 +205,16 @@ TEST_F(Scrolling, WrittenPositionsStayAndInertiaIsSwitchable) {
     EXPECT_LE(contentY(), top + 700);  // and stops at the end of the list
 
     contentTransform->SetLocalPosition({0, top, 0});
+    flick(2);
+    // Written in mid-glide, far before the start of the list: the view neither glides on nor pulls it back.
+    contentTransform->SetLocalPosition({0, top - 5000, 0});
+    Step(30);
+    EXPECT_EQ(contentY(), top - 5000);
+
+    contentTransform->SetLocalPosition({0, top, 0});
     scroll->inertia = false;
     Step();
-    const float held = flick(2);
+    const float held = flick(3);
     Step(5);
     EXPECT_EQ(contentY(), held);
 }
