@@ -122,6 +122,14 @@ void Rect::SetOffset(Vec2 offset) {
     WriteLocal(lastAnchorPoint_ + offset);
 }
 
+void Rect::Remap(const CloneMap& map) {
+    // Inside a copied tree the layout goes on as in the original; the copy's root keeps its pose when it is
+    // placed, since its old parent is not its new one. A list around it places it before the next start.
+    lastParent_ = map.Map(const_cast<Object*>(lastParent_));
+    drivenBy_ = map.Map(const_cast<Object*>(drivenBy_));
+    if (auto* widgets = world().TryService<WidgetSystem>()) widgets->MarkLayoutDirty();
+}
+
 Vec4 Rect::localBounds() const {
     const Vec2 lo = -pivot_ * size_;
     const Vec2 hi = lo + size_;

@@ -56,6 +56,8 @@ public:
     /// Whether a world point (screen pixels, z ignored) lies inside the rectangle as it is posed.
     bool Contains(Vec2 worldPoint) const;
 
+    void Remap(const CloneMap& map) override;
+
     /// Set whenever a layout changes this rectangle's size or moves it; cleared by whoever watches it.
     bool changed = false;
 

@@ -111,6 +111,12 @@ TEST_F(Layout, ColumnStacksRowsByPreferredHeightBeforeTheStarts) {
     content.child(1)->SetActive(false);  // a hidden row leaves a gap no more
     world->Step();
     EXPECT_EQ(Vec2(content.child(2)->transform().position()), Vec2(150, 768 - 5 - 110 - 50));
+
+    Object& copy = world->Clone(*content.child(0));  // a cloned row joins at the end
+    copy.SetParent(&content);
+    world->Step();
+    EXPECT_EQ(Vec2(copy.transform().position()), Vec2(150, 768 - 5 - 220 - 50));
+    EXPECT_EQ(content.Get<Rect>().size().y, 5 + 320);
 }
 
 }  // namespace
