@@ -14,6 +14,20 @@ namespace engine {
 
 namespace {
 
+// A widget moving further than this (canvas units) in one step has jumped: it is drawn where it landed.
+constexpr float kSnapDistance = 200.0f;
+
+Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1.0f);
+    return m;
+}
+
+bool Flat(Vec3 scale) { return scale.x == 0.0f || scale.y == 0.0f; }
+
 struct DrawState {
     Mat4 world{1.0f};
     float opacity = 1.0f;
@@ -57,11 +71,11 @@ void AppendText(UiDrawList& out, TextWidget& text, Vec4 bounds, const DrawState&
     }
 }
 
-void DrawWalk(Object& o, DrawState s, UiDrawList& out) {
+void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, UiDrawList& out) {
     if (!o.activeSelf()) return;
     const Vec3 scale = o.transform().localScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;
-    s.world = s.world * o.transform().localMatrix();
+    s.world = s.world * widgets.DrawMatrix(o, alpha);
     if (const Group* g = o.TryGet<Group>(); g && g->enabled()) s.opacity *= g->opacity();
     if (s.opacity <= 0.0f) return;  // invisible, though it still takes touches
     if (const Button* b = o.TryGet<Button>(); b && b->pressed()) {
@@ -90,24 +104,62 @@ void DrawWalk(Object& o, DrawState s, UiDrawList& out) {
             if (s.clip.z <= s.clip.x || s.clip.w <= s.clip.y) return;  // nothing of the children shows
         }
     }
-    for (Object* child : o.children()) DrawWalk(*child, s, out);
+    for (Object* child : o.children()) DrawWalk(widgets, alpha, *child, s, out);
 }
 
 }  // namespace
 
-void WidgetSystem::CollectScreen(UiDrawList& out, float /*alpha*/) {
-    for (Canvas* canvas : Canvases(CanvasSpace::Screen)) DrawWalk(canvas->object(), DrawState{}, out);
+void WidgetSystem::CollectScreen(UiDrawList& out, float alpha) {
+    for (Canvas* canvas : Canvases(CanvasSpace::Screen))
+        DrawWalk(*this, alpha, canvas->object(), DrawState{}, out);
 }
 
-void WidgetSystem::CollectWorld(UiDrawList& out, float /*alpha*/) {
+void WidgetSystem::CollectWorld(UiDrawList& out, float alpha) {
     for (Canvas* canvas : Canvases(CanvasSpace::World)) {
         if (!canvas->object().activeInHierarchy()) continue;
         DrawState s;
         s.screen = false;
         // A world canvas may hang below scene objects: start from its parent's pose.
         if (const Transform* parent = canvas->transform().parent()) s.world = parent->worldMatrix();
-        DrawWalk(canvas->object(), s, out);
+        DrawWalk(*this, alpha, canvas->object(), s, out);
     }
+}
+
+void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
+    if (!o.activeSelf()) return;
+    const Transform& t = o.transform();
+    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    History& h = poses_[o.id().index];
+    const bool continuous = h.generation == o.id().generation && h.frame == frame - 1;
+    h.previous = continuous ? h.last : now;
+    h.last = now;
+    h.generation = o.id().generation;
+    h.frame = frame;
+    for (const Object* child : o.children()) CaptureTree(*child, frame);
+}
+
+void WidgetSystem::CapturePoses() {
+    const std::int64_t frame = world_.frame();
+    for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
+        for (Canvas* canvas : Canvases(space)) CaptureTree(canvas->object(), frame);
+    // Forget what was not seen this step (hidden, destroyed): it starts afresh when it shows again.
+    for (auto it = poses_.begin(); it != poses_.end();)
+        it = it->second.frame == frame ? std::next(it) : poses_.erase(it);
+}
+
+Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
+    const Transform& t = o.transform();
+    const auto it = poses_.find(o.id().index);
+    if (it == poses_.end() || alpha >= 1.0f) return t.localMatrix();
+    const History& h = it->second;
+    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    // Written since the last step, newly shown or hidden, or jumped: no in-between.
+    if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last)) return t.localMatrix();
+    if (Flat(h.previous.scale) != Flat(h.last.scale)) return t.localMatrix();
+    if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
+    const float a = glm::clamp(alpha, 0.0f, 1.0f);
+    return Compose(glm::mix(h.previous.position, h.last.position, a),
+                   Nlerp(h.previous.rotation, h.last.rotation, a), glm::mix(h.previous.scale, h.last.scale, a));
 }
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void WidgetSystem::Install() {
     world_.AddSystem(Phase::BeforeStarts, [this] {
         if (layoutDirty_ || ListsChanged()) RunLayout();
     });
+    world_.AddSystem(Phase::EndOfStep, [this] { CapturePoses(); });
 }
 
 // ---- canvases ----

@@ -13,11 +13,12 @@
 /// finger lifts over it again; a finger that starts dragging inside a scroll view moves the view instead.
 ///
 /// Drawing walks the canvases in the same order: images and glyph quads, tinted by colour × opacity,
-/// clipped by masks to scissor rectangles. Widgets are drawn as they stand after the last step (no
-/// interpolation between steps).
+/// clipped by masks to scissor rectangles. A widget that moved smoothly during the last step is drawn
+/// between its two last poses; one that jumped, was shown or hidden, or was written since, snaps.
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/Input.h"
@@ -78,6 +79,9 @@ public:
     // ---- drawing ----
     void CollectScreen(UiDrawList& out, float alpha);
     void CollectWorld(UiDrawList& out, float alpha);
+    /// The local matrix a widget is drawn with, `alpha` (0..1) of the way from its pose at the end of the
+    /// step before last to its pose at the end of the last step.
+    Mat4 DrawMatrix(const Object& widget, float alpha) const;
 
 private:
     static constexpr float kDragThreshold = 10.0f;  // canvas units
@@ -92,12 +96,25 @@ private:
         bool dragged = false;    // moved past the threshold
         bool dragSent = false;   // a drag handler has had a drag
     };
+    struct Pose {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        bool operator==(const Pose&) const = default;
+    };
+    struct History {
+        std::uint32_t generation = 0;
+        std::int64_t frame = -1;  // the step whose end `last` was taken at
+        Pose previous, last;
+    };
     struct CanvasEntry {
         Ref<Canvas> canvas;
         std::uint64_t sequence = 0;
     };
 
     void Install();
+    void CapturePoses();
+    void CaptureTree(const Object& o, std::int64_t frame);
     void RunLayout();
     bool ListsChanged() const;
     void FingerDown(int id, Vec2 pos);
@@ -115,6 +132,7 @@ private:
     std::vector<Ref<ListLayout>> lists_;
     text::Engine* textEngine_ = nullptr;
     std::vector<Finger> fingers_;
+    std::unordered_map<std::uint32_t, History> poses_;  // by object slot
 };
 
 }  // namespace engine

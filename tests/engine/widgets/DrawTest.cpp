@@ -124,5 +124,30 @@ TEST_F(Drawing, MasksClipAndPressesShowWithoutTouchingTheTransform) {
     EXPECT_EQ(Box(DrawScreen(), 0).x, 733.0f);
 }
 
+TEST_F(Drawing, MotionIsDrawnBetweenStepsButJumpsSnap) {
+    Object& bar = Bar().object();
+    auto leftAt = [&](float alpha) {
+        UiDrawList list;
+        widgets->CollectScreen(list, alpha);
+        return list.vertices.empty() ? -1.0f : Box(list, 0).x;
+    };
+    Step();
+    bar.transform().SetLocalPosition(bar.transform().localPosition() + Vec3{100, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(0.5f), 150.0f);  // half way through a slide of 100
+    EXPECT_FLOAT_EQ(leftAt(1.0f), 200.0f);
+
+    bar.transform().SetLocalPosition(bar.transform().localPosition() + Vec3{500, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(0.5f), 700.0f);  // a jump
+    bar.transform().SetLocalScale(Vec3{0});
+    Step();
+    bar.transform().SetLocalScale(Vec3{1});
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(0.5f), 700.0f);  // shown again: no growing in from nothing
+    bar.transform().SetLocalPosition(bar.transform().localPosition() + Vec3{-10, 0, 0});
+    EXPECT_FLOAT_EQ(leftAt(0.5f), 690.0f);  // written since the step: drawn as written
+}
+
 }  // namespace
 }  // namespace engine::testing
