@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Button::Answers() const { return live() && interactable && Interactable(object()); }
+bool Button::Answers() const {
+    return live() && interactable && Interactable(object());
+}
 
 void Button::Click() {
     // A handler may add handlers; those run from the next click on.
@@ -15,7 +17,9 @@ void Button::Click() {
     }
 }
 
-bool Slider::Answers() const { return live() && interactable && Interactable(object()); }
+bool Slider::Answers() const {
+    return live() && interactable && Interactable(object());
+}
 
 void Slider::SetValue(float value) {
     value = glm::clamp(value, 0.0f, 1.0f);
@@ -52,7 +56,8 @@ void Slider::ShowValue() {
 float Slider::ValueAt(Vec2 screenPoint) const {
     const Rect* track = object().TryGet<Rect>();
     if (!track) return value_;
-    const Vec3 local = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, transform().position().z});
+    const Vec3 local =
+        transform().InverseTransformPoint({screenPoint.x, screenPoint.y, transform().position().z});
     const Vec4 b = track->localBounds();
     const int axis = direction == SliderDirection::LeftToRight ? 0 : 1;
     const float lo = axis == 0 ? b.x : b.y;

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 /// The sprite's texture rectangle: (u0, v0) top left, (u1, v1) bottom right.
-Vec4 UvRect(const ImageWidget& image) { return image.sprite ? image.sprite->uvRect() : Vec4{0, 0, 1, 1}; }
+Vec4 UvRect(const ImageWidget& image) {
+    return image.sprite ? image.sprite->uvRect() : Vec4{0, 0, 1, 1};
+}
 
 /// A point of the rectangle given by fractions from its bottom left, with its texture coordinate.
 struct Point {
@@ -102,7 +104,8 @@ void EmitSliced(UiDrawList& out, const ImageWidget& image, Vec4 b, const Mat4& m
     const Sprite& s = *image.sprite;
     const Vec4 uv = UvRect(image);
     const float imageW = s.image && s.image->width > 0 ? float(s.image->width) : float(std::max(s.width, 1));
-    const float imageH = s.image && s.image->height > 0 ? float(s.image->height) : float(std::max(s.height, 1));
+    const float imageH =
+        s.image && s.image->height > 0 ? float(s.image->height) : float(std::max(s.height, 1));
     Vec4 border = s.border * image.sliceScale;  // left, bottom, right, top in canvas units
     const Vec2 size{b.z - b.x, b.w - b.y};
     // A rectangle smaller than its borders shrinks them in proportion rather than folding them over.

@@ -2,7 +2,7 @@
 /// A picture filling a widget's rectangle: a sprite (or plain colour) with a tint, an optional fill that
 /// reveals part of it (bars, hourglasses, timers), nine-slice borders for panels, and aspect keeping.
 ///
-/// Images are what touches land on: an image with `raycastTarget` set takes the touch at its rectangle,
+/// Images are what touches land on: a `touchable` image takes the touch at its rectangle,
 /// whatever its opacity, and hands it to the nearest button, slider, drag handler or scroll view above.
 
 #include <memory>
@@ -17,9 +17,10 @@ enum class FillMethod { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 
 class ImageWidget final : public Component {
     ENGINE_COMPONENT(ImageWidget)
-public:
+  public:
     ImageWidget() = default;
-    explicit ImageWidget(std::shared_ptr<Sprite> sprite, Vec4 color = Vec4{1}) : sprite(std::move(sprite)), color(color) {}
+    explicit ImageWidget(std::shared_ptr<Sprite> sprite, Vec4 color = Vec4{1})
+        : sprite(std::move(sprite)), color(color) {}
 
     std::shared_ptr<Sprite> sprite;  // null draws a plain rectangle of `color`
     Vec4 color{1.0f};                // straight RGBA multiplied onto the sprite
@@ -31,14 +32,15 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
 
-    /// Draws the sprite's border (pixels) at `sliceScale` canvas units per pixel and stretches only the middle.
+    /// Draws the sprite's border (pixels) at `sliceScale` canvas units per pixel and stretches only the
+    /// middle.
     bool sliced = false;
     float sliceScale = 1.0f;
     /// Fits the sprite inside the rectangle keeping its proportions, centred on the rectangle's middle.
     bool preserveAspect = false;
-    bool raycastTarget = true;
+    bool touchable = true;
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };
 

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-int AxisIndex(ListAxis axis) { return axis == ListAxis::Horizontal ? 0 : 1; }
+int AxisIndex(ListAxis axis) {
+    return axis == ListAxis::Horizontal ? 0 : 1;
+}
 
 bool InList(const Object& child) {
     if (!child.activeSelf() || !child.TryGet<Rect>()) return false;
@@ -21,7 +23,9 @@ void MarkDirty(World& world) {
     if (auto* widgets = world.TryService<WidgetSystem>()) widgets->MarkLayoutDirty();
 }
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    return (h ^ v) * 1099511628211ull;
+}
 
 std::uint64_t Bits(float f) {
     std::uint32_t u;
@@ -121,6 +125,8 @@ void Visit(Object& o) {
 }
 }  // namespace
 
-void LayoutTree(Object& root) { Visit(root); }
+void LayoutTree(Object& root) {
+    Visit(root);
+}
 
 }  // namespace engine

@@ -8,7 +8,10 @@ namespace engine {
 
 // Before its first resolve a rectangle takes the transform's local position as its offset.
 Rect::Rect(const RectSpec& spec)
-    : anchorMin_(spec.anchorMin), anchorMax_(spec.anchorMax), pivot_(spec.pivot), sizeOffset_(spec.size),
+    : anchorMin_(spec.anchorMin),
+      anchorMax_(spec.anchorMax),
+      pivot_(spec.pivot),
+      sizeOffset_(spec.size),
       size_(spec.size) {}
 
 Rect::Frame Rect::FrameOf(const Object* parent) {
@@ -17,7 +20,9 @@ Rect::Frame Rect::FrameOf(const Object* parent) {
     return {};
 }
 
-Vec2 Rect::offset() const { return Vec2(transform().localPosition()) - lastAnchorPoint_; }
+Vec2 Rect::offset() const {
+    return Vec2(transform().localPosition()) - lastAnchorPoint_;
+}
 
 void Rect::WriteLocal(Vec2 xy) {
     const Vec3 p = transform().localPosition();

@@ -12,10 +12,14 @@ constexpr float kRestSpeed = 1.0f;
 // How much of a new step's motion goes into the drag's speed estimate.
 constexpr float kVelocitySmoothing = 0.5f;
 
-Vec2 ContentPosition(const Rect& content) { return Vec2(content.transform().localPosition()); }
+Vec2 ContentPosition(const Rect& content) {
+    return Vec2(content.transform().localPosition());
+}
 }  // namespace
 
-bool ScrollView::Answers() const { return live() && interactable && Interactable(object()); }
+bool ScrollView::Answers() const {
+    return live() && interactable && Interactable(object());
+}
 
 const Rect* ScrollView::viewRect() const {
     if (viewport) return viewport.get();

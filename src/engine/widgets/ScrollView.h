@@ -16,7 +16,7 @@ namespace engine {
 
 class ScrollView final : public Component {
     ENGINE_COMPONENT(ScrollView)
-public:
+  public:
     Ref<Rect> content;
     Ref<Rect> viewport;  // unset: the scroll view's own rectangle
     bool horizontal = true;
@@ -42,7 +42,7 @@ public:
     void Drag(Vec2 screenPoint);
     void EndDrag();
 
-private:
+  private:
     struct Range {
         Vec2 lo, hi;  // allowed content positions (its parent's units)
     };
@@ -56,7 +56,7 @@ private:
     Vec2 dragStartContent_{0};
     Range dragRange_{};
     Vec2 velocity_{0};
-    Vec2 lastPosition_{0};   // content position at the end of the last step (to see game writes)
+    Vec2 lastPosition_{0};  // content position at the end of the last step (to see game writes)
     Vec2 stepStart_{0};
 };
 

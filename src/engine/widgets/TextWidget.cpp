@@ -7,8 +7,9 @@ namespace engine {
 
 namespace {
 bool SameStyle(const text::Style& a, const text::Style& b) {
-    return a.fontSize == b.fontSize && a.align == b.align && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
-           a.bold == b.bold && a.pixelScale == b.pixelScale && a.visualOrder == b.visualOrder;
+    return a.fontSize == b.fontSize && a.align == b.align && a.wrap == b.wrap &&
+           a.lineSpacing == b.lineSpacing && a.bold == b.bold && a.pixelScale == b.pixelScale &&
+           a.visualOrder == b.visualOrder;
 }
 }  // namespace
 
@@ -31,7 +32,9 @@ void TextWidget::SetFontSize(float size) {
     style_.fontSize = size;
     Touch();
 }
-void TextWidget::SetAlign(text::Align align) { style_.align = align; }
+void TextWidget::SetAlign(text::Align align) {
+    style_.align = align;
+}
 void TextWidget::SetWrap(bool wrap) {
     style_.wrap = wrap;
     Touch();
@@ -44,7 +47,9 @@ void TextWidget::SetBold(bool bold) {
     style_.bold = bold;
     Touch();
 }
-void TextWidget::SetVisualOrder(bool on) { style_.visualOrder = on; }
+void TextWidget::SetVisualOrder(bool on) {
+    style_.visualOrder = on;
+}
 
 const text::Layout& TextWidget::layout() {
     // The raster scale is the canvas's, not the widget's own: a panel popping in from scale 0 keeps its

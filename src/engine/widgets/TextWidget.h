@@ -16,7 +16,7 @@ namespace engine {
 
 class TextWidget final : public Component {
     ENGINE_COMPONENT(TextWidget)
-public:
+  public:
     TextWidget() = default;
     explicit TextWidget(std::string text, float fontSize = 32.0f,
                         text::Align align = text::Align::MiddleCenter);
@@ -35,7 +35,7 @@ public:
     void SetVisualOrder(bool on);
 
     Vec4 color{0.141f, 0.204f, 0.302f, 1.0f};  // panel ink
-    bool raycastTarget = false;
+    bool touchable = false;
 
     /// The layout for the current text, style and rectangle, made now if anything changed.
     const text::Layout& layout();
@@ -44,7 +44,7 @@ public:
     /// The style as laid out (its pixel scale is the canvas's).
     const text::Style& style() const { return style_; }
 
-private:
+  private:
     void Touch();
 
     std::string text_;

@@ -26,7 +26,9 @@ Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
     return m;
 }
 
-bool Flat(Vec3 scale) { return scale.x == 0.0f || scale.y == 0.0f; }
+bool Flat(Vec3 scale) {
+    return scale.x == 0.0f || scale.y == 0.0f;
+}
 
 struct DrawState {
     Mat4 world{1.0f};
@@ -65,8 +67,8 @@ void AppendText(UiDrawList& out, TextWidget& text, Vec4 bounds, const DrawState&
         const float y0 = bounds.w - g.max.y, y1 = bounds.w - g.min.y;  // glyph boxes run downward
         const Vec3 corners[4] = {Vec3(m * Vec4(x0, y0, 0, 1)), Vec3(m * Vec4(x1, y0, 0, 1)),
                                  Vec3(m * Vec4(x1, y1, 0, 1)), Vec3(m * Vec4(x0, y1, 0, 1))};
-        const Vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y},
-                             {g.uvMin.x, g.uvMin.y}};
+        const Vec2 uvs[4] = {
+            {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
         out.AddQuad(layout.atlas, corners, uvs, color, clip);
     }
 }
@@ -80,7 +82,8 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
     if (s.opacity <= 0.0f) return;  // invisible, though it still takes touches
     if (const Button* b = o.TryGet<Button>(); b && b->pressed()) {
         // Press feedback is drawn only: the transform and colours keep what the game wrote.
-        if (b->feedback == PressFeedback::Scale) s.world = glm::scale(s.world, Vec3{b->pressScale, b->pressScale, 1});
+        if (b->feedback == PressFeedback::Scale)
+            s.world = glm::scale(s.world, Vec3{b->pressScale, b->pressScale, 1});
         if (b->feedback == PressFeedback::Tint) s.tint *= b->pressTint;
     }
     const Rect* rect = o.TryGet<Rect>();
@@ -94,7 +97,8 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
             color.w *= s.opacity;
             AppendImage(out, *image, bounds, s.world, color, s.clipped ? &s.clip : nullptr);
         }
-        if (TextWidget* text = o.TryGet<TextWidget>(); text && text->enabled()) AppendText(out, *text, bounds, s);
+        if (TextWidget* text = o.TryGet<TextWidget>(); text && text->enabled())
+            AppendText(out, *text, bounds, s);
         if (mask && s.screen) {
             const Vec4 box = ScreenBox(s.world, bounds);
             s.clip = s.clipped ? Vec4{std::max(s.clip.x, box.x), std::max(s.clip.y, box.y),
@@ -154,12 +158,14 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     const History& h = it->second;
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
     // Written since the last step, newly shown or hidden, or jumped: no in-between.
-    if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last)) return t.localMatrix();
+    if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last))
+        return t.localMatrix();
     if (Flat(h.previous.scale) != Flat(h.last.scale)) return t.localMatrix();
     if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);
     return Compose(glm::mix(h.previous.position, h.last.position, a),
-                   Nlerp(h.previous.rotation, h.last.rotation, a), glm::mix(h.previous.scale, h.last.scale, a));
+                   Nlerp(h.previous.rotation, h.last.rotation, a),
+                   glm::mix(h.previous.scale, h.last.scale, a));
 }
 
 }  // namespace engine

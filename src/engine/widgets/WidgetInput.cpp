@@ -11,17 +11,19 @@ namespace engine {
 
 namespace {
 
-bool InClip(Vec2 p, const Vec4& clip) { return p.x >= clip.x && p.x <= clip.z && p.y >= clip.y && p.y <= clip.w; }
+bool InClip(Vec2 p, const Vec4& clip) {
+    return p.x >= clip.x && p.x <= clip.z && p.y >= clip.y && p.y <= clip.w;
+}
 
 Vec4 Intersect(const Vec4& a, const Vec4& b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
 }
 
 bool TakesTouches(const Object& o) {
-    if (const ImageWidget* image = o.TryGet<ImageWidget>(); image && image->enabled() && image->raycastTarget)
+    if (const ImageWidget* image = o.TryGet<ImageWidget>(); image && image->enabled() && image->touchable)
         return true;
     const TextWidget* text = o.TryGet<TextWidget>();
-    return text && text->enabled() && text->raycastTarget;
+    return text && text->enabled() && text->touchable;
 }
 
 /// Visits in drawing order, so the last widget found is the one on top.
@@ -32,7 +34,8 @@ void HitWalk(Object& o, Vec2 p, Vec4 clip, Object*& top) {
     if (const Group* g = o.TryGet<Group>(); g && g->enabled() && !g->blocksTouches) return;
     const Rect* rect = o.TryGet<Rect>();
     if (rect && TakesTouches(o) && InClip(p, clip) && rect->Contains(p)) top = &o;
-    if (const Mask* mask = o.TryGet<Mask>(); mask && mask->enabled() && rect) clip = Intersect(clip, rect->WorldBounds());
+    if (const Mask* mask = o.TryGet<Mask>(); mask && mask->enabled() && rect)
+        clip = Intersect(clip, rect->WorldBounds());
     for (Object* child : o.children()) HitWalk(*child, p, clip, top);
 }
 

@@ -20,12 +20,12 @@ Vec2 PlatformScreen(World& world) {
 
 /// The renderer finds the interface through this interface-typed service.
 class WidgetDrawSource final : public UiDrawSource {
-public:
+  public:
     explicit WidgetDrawSource(WidgetSystem& widgets) : widgets_(widgets) {}
     void CollectWorld(UiDrawList& out, float alpha) override { widgets_.CollectWorld(out, alpha); }
     void CollectScreen(UiDrawList& out, float alpha) override { widgets_.CollectScreen(out, alpha); }
 
-private:
+  private:
     WidgetSystem& widgets_;
 };
 
@@ -129,6 +129,8 @@ void WidgetSystem::UpdateLayoutNow() {
 
 // ---- text ----
 
-text::Engine& WidgetSystem::textEngine() { return textEngine_ ? *textEngine_ : text::Engine::Instance(); }
+text::Engine& WidgetSystem::textEngine() {
+    return textEngine_ ? *textEngine_ : text::Engine::Instance();
+}
 
 }  // namespace engine

@@ -6,11 +6,15 @@ namespace engine::testing {
 namespace {
 
 class Drawing : public WidgetTest {
-protected:
+  protected:
     /// A 200 × 100 image with its bottom left at (100, 100) on screen.
     ImageWidget& Bar() {
-        Object& o = CreateWidget(*canvas, "Bar", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0},
-                                                  .offset = {100, 100}, .size = {200, 100}});
+        Object& o = CreateWidget(*canvas, "Bar",
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {0, 0},
+                                  .pivot = {0, 0},
+                                  .offset = {100, 100},
+                                  .size = {200, 100}});
         auto sprite = Sprite::Whole(Image::Make(64, 32, "bar"));
         return o.Add<ImageWidget>(sprite);
     }
@@ -36,8 +40,18 @@ TEST_F(Drawing, FillAmountCutsTheQuadAndItsTexture) {
         Vec4 box, uv;  // (x0, y0, x1, y1); uv v runs down from the top
     } cases[] = {
         {"full", FillMethod::None, false, 0.3f, {100, 100, 300, 200}, {0, 0, 1, 1}},
-        {"a quarter from the left", FillMethod::Horizontal, false, 0.25f, {100, 100, 150, 200}, {0, 0, 0.25f, 1}},
-        {"a quarter from the right", FillMethod::Horizontal, true, 0.25f, {250, 100, 300, 200}, {0.75f, 0, 1, 1}},
+        {"a quarter from the left",
+         FillMethod::Horizontal,
+         false,
+         0.25f,
+         {100, 100, 150, 200},
+         {0, 0, 0.25f, 1}},
+        {"a quarter from the right",
+         FillMethod::Horizontal,
+         true,
+         0.25f,
+         {250, 100, 300, 200},
+         {0.75f, 0, 1, 1}},
         {"the lower 40 %", FillMethod::Vertical, false, 0.4f, {100, 100, 300, 140}, {0, 0.6f, 1, 1}},
         {"clamped above 1", FillMethod::Vertical, true, 7.0f, {100, 100, 300, 200}, {0, 0, 1, 1}},
     };

@@ -32,8 +32,12 @@ TEST_F(Text, LaysOutAtOnceEvenAtScaleZero) {
 
 TEST_F(Text, GlyphsAreDrawnSharpAtTheScreensPixelScale) {
     MakeWorld({2732, 1536});
-    Object& label = CreateWidget(*canvas, "Label", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 1},
-                                                    .offset = {10.3f, 100}, .size = {200, 40}});
+    Object& label = CreateWidget(*canvas, "Label",
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {0, 0},
+                                  .pivot = {0, 1},
+                                  .offset = {10.3f, 100},
+                                  .size = {200, 40}});
     auto& text = label.Add<TextWidget>("ab", 20.0f);
     text.color = {1, 0, 0, 1};
     const UiDrawList list = DrawScreen();

@@ -6,7 +6,7 @@ namespace engine::testing {
 namespace {
 
 class Touches : public WidgetTest {
-protected:
+  protected:
     /// A joystick at the bottom left and a button at the bottom right, as on the hub screen.
     void BuildHud() {
         joystick = &Panel(*canvas, "Joystick", BottomLeft({250, 147}, {200, 200}));
@@ -79,19 +79,25 @@ TEST_F(Touches, WhatTakesATouchOnTop) {
     } cases[] = {
         {"the later sibling is on top", [](Object&) {}, 1, 0},
         {"inactive takes no touch", [](Object& f) { f.SetActive(false); }, 0, 1},
-        {"scale 0 takes no touch", [](Object& f) { f.transform().SetLocalScale({0, 1, 1}); }, 0, 1},
+        {"scale 0 takes no touch",
+         [](Object& f) {
+             f.transform().SetLocalScale({0, 1, 1});
+         },
+         0, 1},
         {"opacity 0 still does", [](Object& f) { f.Add<Group>(0.0f); }, 1, 0},
         {"a group that lets touches through", [](Object& f) { f.Add<Group>().blocksTouches = false; }, 0, 1},
         {"a disabled image is not there", [](Object& f) { f.Get<ImageWidget>().SetEnabled(false); }, 0, 1},
         {"not interactable still blocks", [](Object& f) { f.Get<Button>().interactable = false; }, 0, 0},
-        {"scale 0 on a parent layer", [](Object& f) { f.parent()->transform().SetLocalScale(Vec3{0}); }, 0, 1},
+        {"scale 0 on a parent layer", [](Object& f) { f.parent()->transform().SetLocalScale(Vec3{0}); }, 0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeWorld({1366, 768});
         int back = 0, front = 0;
         ButtonAt(*canvas, "Back", {600, 300}, {200, 200}, &back);
-        Object& holder = CreateWidget(*canvas, "Layer", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+        Object& holder =
+            CreateWidget(*canvas, "Layer", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
         Object& f = ButtonAt(holder, "Front", {600, 300}, {100, 100}, &front);
         c.change(f);
         Down(1, {600, 300});
@@ -129,21 +135,26 @@ TEST_F(Touches, SliderClampsAndFollowsTheFinger) {
 }
 
 class Scrolling : public WidgetTest {
-protected:
+  protected:
     /// A 400 × 300 window onto a 400 × 1000 column with a button near its top.
     void SetUp() override {
         WidgetTest::SetUp();
         Object& view = Panel(*canvas, "List", BottomLeft({683, 384}, {400, 300}));
         scroll = &view.Add<ScrollView>();
         scroll->horizontal = false;
-        Object& viewport = CreateWidget(view, "Viewport", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+        Object& viewport =
+            CreateWidget(view, "Viewport", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
         viewport.Add<Mask>();
-        Object& content = CreateWidget(viewport, "Content", {.anchorMin = {0, 1}, .anchorMax = {1, 1},
-                                                             .pivot = {0.5f, 1}, .size = {0, 1000}});
+        Object& content =
+            CreateWidget(viewport, "Content",
+                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 1000}});
         scroll->content = &content.Get<Rect>();
         scroll->viewport = &viewport.Get<Rect>();
-        Object& item = Panel(content, "Item", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .offset = {200, -200},
-                                              .size = {300, 80}});  // from the content's top left
+        Object& item = Panel(content, "Item",
+                             {.anchorMin = {0, 1},
+                              .anchorMax = {0, 1},
+                              .offset = {200, -200},
+                              .size = {300, 80}});  // from the content's top left
         item.Add<Button>().AddClick([this] { ++clicks; });
         contentTransform = &content.transform();
         Step();

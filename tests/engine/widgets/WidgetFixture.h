@@ -12,7 +12,7 @@ namespace engine::testing {
 
 /// Monospaced text: each character is half the font size wide and one font size high; wraps at blanks.
 class FakeTextEngine final : public text::Engine {
-public:
+  public:
     text::Layout LayoutText(const std::string& utf8, Vec2 box, const text::Style& style) override {
         ++calls;
         lastStyle = style;
@@ -38,7 +38,10 @@ public:
             }
             if (utf8[i] != ' ') {
                 const float top = out.lines.back().top;
-                out.glyphs.push_back({{x, top}, {x + advance, top + lineHeight}, {0, 0}, {1, 1},
+                out.glyphs.push_back({{x, top},
+                                      {x + advance, top + lineHeight},
+                                      {0, 0},
+                                      {1, 1},
                                       static_cast<std::uint32_t>(i)});
             }
             x += advance;
@@ -54,7 +57,7 @@ public:
 };
 
 class WidgetTest : public ::testing::Test {
-protected:
+  protected:
     void MakeWorld(Vec2 screen) {
         world = std::make_unique<World>();
         input = &world->AddService<Input>(*world);
@@ -77,7 +80,8 @@ protected:
     }
     /// Placed by its centre, in canvas units from the canvas's bottom left.
     static RectSpec BottomLeft(Vec2 centre, Vec2 size) {
-        return {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.5f}, .offset = centre, .size = size};
+        return {
+            .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.5f}, .offset = centre, .size = size};
     }
 
     void Down(int finger, Vec2 p) { input->Push({InputEvent::Kind::Down, finger, p}); }
