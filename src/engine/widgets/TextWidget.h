@@ -16,7 +16,7 @@ namespace engine {
 
 class TextWidget final : public Component {
     ENGINE_COMPONENT(TextWidget)
-  public:
+public:
     TextWidget() = default;
     explicit TextWidget(std::string text, float fontSize = 32.0f,
                         text::Align align = text::Align::MiddleCenter);
@@ -44,7 +44,7 @@ class TextWidget final : public Component {
     /// The style as laid out (its pixel scale is the canvas's).
     const text::Style& style() const { return style_; }
 
-  private:
+private:
     void Touch();
 
     std::string text_;

@@ -6,7 +6,7 @@ namespace engine::testing {
 namespace {
 
 class Touches : public WidgetTest {
-  protected:
+protected:
     /// A joystick at the bottom left and a button at the bottom right, as on the hub screen.
     void BuildHud() {
         joystick = &Panel(*canvas, "Joystick", BottomLeft({250, 147}, {200, 200}));
@@ -135,7 +135,7 @@ TEST_F(Touches, SliderClampsAndFollowsTheFinger) {
 }
 
 class Scrolling : public WidgetTest {
-  protected:
+protected:
     /// A 400 × 300 window onto a 400 × 1000 column with a button near its top.
     void SetUp() override {
         WidgetTest::SetUp();

@@ -12,7 +12,7 @@ namespace engine::testing {
 
 /// Monospaced text: each character is half the font size wide and one font size high; wraps at blanks.
 class FakeTextEngine final : public text::Engine {
-  public:
+public:
     text::Layout LayoutText(const std::string& utf8, Vec2 box, const text::Style& style) override {
         ++calls;
         lastStyle = style;
@@ -57,7 +57,7 @@ class FakeTextEngine final : public text::Engine {
 };
 
 class WidgetTest : public ::testing::Test {
-  protected:
+protected:
     void MakeWorld(Vec2 screen) {
         world = std::make_unique<World>();
         input = &world->AddService<Input>(*world);
