@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     // ---- services and systems ----
     template <class T, class... Args>
     T& AddService(Args&&... args);
+    /// Adds a service that other modules look up by an interface it implements (`TryService<Interface>`).
+    template <class Interface, class T, class... Args>
+    T& AddServiceAs(Args&&... args);
     template <class T>
     T* TryService() const;
     template <class T>
@@ -183,6 +187,16 @@ T& World::AddService(Args&&... args) {
     T& ref = *s;
     services_[typeid(T)] = std::move(s);
     serviceOrder_.push_back(typeid(T));
+    return ref;
+}
+
+template <class Interface, class T, class... Args>
+T& World::AddServiceAs(Args&&... args) {
+    static_assert(std::is_base_of_v<Interface, T> && std::is_base_of_v<engine::Service, Interface>);
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    services_[typeid(Interface)] = std::move(s);
+    serviceOrder_.push_back(typeid(Interface));
     return ref;
 }
 

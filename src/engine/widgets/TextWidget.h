@@ -1,0 +1,60 @@
+#pragma once
+/// Text in a widget's rectangle: font size, alignment, colour and wrapping, laid out by the text engine.
+///
+/// The layout happens at once whenever something asks for it (lines, preferred size, drawing) after a
+/// change of text, style or rectangle, even while the widget is hidden or at scale 0, so the game can
+/// write a text and read its lines in the same step. Glyphs are rasterised at the canvas's pixels per
+/// canvas unit, so text stays sharp on a dense screen.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+class TextWidget final : public Component {
+    ENGINE_COMPONENT(TextWidget)
+public:
+    TextWidget() = default;
+    explicit TextWidget(std::string text, float fontSize = 32.0f,
+                        text::Align align = text::Align::MiddleCenter);
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    float fontSize() const { return style_.fontSize; }
+    void SetFontSize(float size);
+    text::Align align() const { return style_.align; }
+    void SetAlign(text::Align align);
+    bool wrap() const { return style_.wrap; }
+    void SetWrap(bool wrap);
+    void SetLineSpacing(float spacing);
+    void SetBold(bool bold);
+    /// For text that arrives already in display order (shaped right-to-left text): no reordering.
+    void SetVisualOrder(bool on);
+
+    Vec4 color{0.141f, 0.204f, 0.302f, 1.0f};  // panel ink
+    bool touchable = false;
+
+    /// The layout for the current text, style and rectangle, made now if anything changed.
+    const text::Layout& layout();
+    const std::vector<text::Line>& lines() { return layout().lines; }
+    Vec2 preferredSize() { return layout().preferredSize; }
+    /// The style as laid out (its pixel scale is the canvas's).
+    const text::Style& style() const { return style_; }
+
+private:
+    void Touch();
+
+    std::string text_;
+    text::Style style_;
+    text::Layout layout_;
+    bool laidOut_ = false;
+    // What the current layout was made for.
+    std::string laidText_;
+    text::Style laidStyle_;
+    Vec2 laidBox_{-1.0f};
+};
+
+}  // namespace engine

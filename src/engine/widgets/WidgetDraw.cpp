@@ -1,0 +1,171 @@
+// The interface's draw lists: the canvases walked in drawing order, images and glyphs as quads.
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/ImageWidget.h"
+#include "engine/widgets/TextWidget.h"
+#include "engine/widgets/WidgetSystem.h"
+
+namespace engine {
+
+namespace {
+
+// A widget moving further than this (canvas units) in one step has jumped: it is drawn where it landed.
+constexpr float kSnapDistance = 200.0f;
+
+Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1.0f);
+    return m;
+}
+
+bool Flat(Vec3 scale) {
+    return scale.x == 0.0f || scale.y == 0.0f;
+}
+
+struct DrawState {
+    Mat4 world{1.0f};
+    float opacity = 1.0f;
+    Vec4 tint{1.0f};
+    bool clipped = false;
+    Vec4 clip{0};
+    bool screen = true;
+};
+
+Vec4 ScreenBox(const Mat4& m, Vec4 b) {
+    Vec2 lo{1e30f}, hi{-1e30f};
+    for (Vec2 corner : {Vec2{b.x, b.y}, Vec2{b.z, b.y}, Vec2{b.z, b.w}, Vec2{b.x, b.w}}) {
+        const Vec2 p = Vec2(m * Vec4(corner, 0.0f, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+void AppendText(UiDrawList& out, TextWidget& text, Vec4 bounds, const DrawState& s) {
+    const text::Layout& layout = text.layout();
+    if (layout.glyphs.empty()) return;
+    Vec4 color = text.color * s.tint;
+    color.w *= s.opacity;
+    Mat4 m = s.world;
+    if (s.screen) {
+        // Put the box's corner on a whole pixel so that glyphs land on the pixels they were drawn for.
+        const Vec4 corner = m * Vec4(bounds.x, bounds.w, 0.0f, 1.0f);
+        const Vec3 snap{std::round(corner.x) - corner.x, std::round(corner.y) - corner.y, 0.0f};
+        m = glm::translate(Mat4(1.0f), snap) * m;
+    }
+    const Vec4* clip = s.clipped ? &s.clip : nullptr;
+    for (const text::Glyph& g : layout.glyphs) {
+        const float x0 = bounds.x + g.min.x, x1 = bounds.x + g.max.x;
+        const float y0 = bounds.w - g.max.y, y1 = bounds.w - g.min.y;  // glyph boxes run downward
+        const Vec3 corners[4] = {Vec3(m * Vec4(x0, y0, 0, 1)), Vec3(m * Vec4(x1, y0, 0, 1)),
+                                 Vec3(m * Vec4(x1, y1, 0, 1)), Vec3(m * Vec4(x0, y1, 0, 1))};
+        const Vec2 uvs[4] = {
+            {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
+        out.AddQuad(layout.atlas, corners, uvs, color, clip);
+    }
+}
+
+void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, UiDrawList& out) {
+    if (!o.activeSelf()) return;
+    const Vec3 scale = o.transform().localScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    s.world = s.world * widgets.DrawMatrix(o, alpha);
+    if (const Group* g = o.TryGet<Group>(); g && g->enabled()) s.opacity *= g->opacity();
+    if (s.opacity <= 0.0f) return;  // invisible, though it still takes touches
+    if (const Button* b = o.TryGet<Button>(); b && b->pressed()) {
+        // Press feedback is drawn only: the transform and colours keep what the game wrote.
+        if (b->feedback == PressFeedback::Scale)
+            s.world = glm::scale(s.world, Vec3{b->pressScale, b->pressScale, 1});
+        if (b->feedback == PressFeedback::Tint) s.tint *= b->pressTint;
+    }
+    const Rect* rect = o.TryGet<Rect>();
+    const Mask* mask = o.TryGet<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    if (rect) {
+        const Vec4 bounds = rect->localBounds();
+        const ImageWidget* image = o.TryGet<ImageWidget>();
+        if (image && image->enabled() && (!mask || mask->showGraphic)) {
+            Vec4 color = image->color * s.tint;
+            color.w *= s.opacity;
+            AppendImage(out, *image, bounds, s.world, color, s.clipped ? &s.clip : nullptr);
+        }
+        if (TextWidget* text = o.TryGet<TextWidget>(); text && text->enabled())
+            AppendText(out, *text, bounds, s);
+        if (mask && s.screen) {
+            const Vec4 box = ScreenBox(s.world, bounds);
+            s.clip = s.clipped ? Vec4{std::max(s.clip.x, box.x), std::max(s.clip.y, box.y),
+                                      std::min(s.clip.z, box.z), std::min(s.clip.w, box.w)}
+                               : box;
+            s.clipped = true;
+            if (s.clip.z <= s.clip.x || s.clip.w <= s.clip.y) return;  // nothing of the children shows
+        }
+    }
+    for (Object* child : o.children()) DrawWalk(widgets, alpha, *child, s, out);
+}
+
+}  // namespace
+
+void WidgetSystem::CollectScreen(UiDrawList& out, float alpha) {
+    for (Canvas* canvas : Canvases(CanvasSpace::Screen))
+        DrawWalk(*this, alpha, canvas->object(), DrawState{}, out);
+}
+
+void WidgetSystem::CollectWorld(UiDrawList& out, float alpha) {
+    for (Canvas* canvas : Canvases(CanvasSpace::World)) {
+        if (!canvas->object().activeInHierarchy()) continue;
+        DrawState s;
+        s.screen = false;
+        // A world canvas may hang below scene objects: start from its parent's pose.
+        if (const Transform* parent = canvas->transform().parent()) s.world = parent->worldMatrix();
+        DrawWalk(*this, alpha, canvas->object(), s, out);
+    }
+}
+
+void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
+    if (!o.activeSelf()) return;
+    const Transform& t = o.transform();
+    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    History& h = poses_[o.id().index];
+    const bool continuous = h.generation == o.id().generation && h.frame == frame - 1;
+    h.previous = continuous ? h.last : now;
+    h.last = now;
+    h.generation = o.id().generation;
+    h.frame = frame;
+    for (const Object* child : o.children()) CaptureTree(*child, frame);
+}
+
+void WidgetSystem::CapturePoses() {
+    const std::int64_t frame = world_.frame();
+    for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
+        for (Canvas* canvas : Canvases(space)) CaptureTree(canvas->object(), frame);
+    // Forget what was not seen this step (hidden, destroyed): it starts afresh when it shows again.
+    for (auto it = poses_.begin(); it != poses_.end();)
+        it = it->second.frame == frame ? std::next(it) : poses_.erase(it);
+}
+
+Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
+    const Transform& t = o.transform();
+    const auto it = poses_.find(o.id().index);
+    if (it == poses_.end() || alpha >= 1.0f) return t.localMatrix();
+    const History& h = it->second;
+    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    // Written since the last step, newly shown or hidden, or jumped: no in-between.
+    if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last))
+        return t.localMatrix();
+    if (Flat(h.previous.scale) != Flat(h.last.scale)) return t.localMatrix();
+    if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
+    const float a = glm::clamp(alpha, 0.0f, 1.0f);
+    return Compose(glm::mix(h.previous.position, h.last.position, a),
+                   Nlerp(h.previous.rotation, h.last.rotation, a),
+                   glm::mix(h.previous.scale, h.last.scale, a));
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+/// The widget service: canvases, layout, touch routing and the interface's draw lists.
+///
+/// Add it to the world after `Input` (its touch routing runs in the input phase, right after `Input` has
+/// turned the queued events into this step's state, so clicks come before the component steps). It also
+/// registers itself with the world as the `UiDrawSource` that the renderer asks for the interface.
+///
+/// Touches, in short: a finger going down is hit tested against the screen canvases in drawing order
+/// (later canvases, later siblings and children on top). Inactive widgets and anything under a scale of 0
+/// take no touch; opacity 0 still does. The finger then stays with the button, slider, drag handler or
+/// scroll view it went down on until it lifts, so a joystick and a button work at once with two fingers,
+/// and the release reaches its widget even if that has been hidden meanwhile. A button clicks when its
+/// finger lifts over it again; a finger that starts dragging inside a scroll view moves the view instead.
+///
+/// Drawing walks the canvases in the same order: images and glyph quads, tinted by colour × opacity,
+/// clipped by masks to scissor rectangles. A widget that moved smoothly during the last step is drawn
+/// between its two last poses; one that jumped, was shown or hidden, or was written since, snaps.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Canvas.h"
+
+namespace engine {
+
+class ScrollView;
+class ListLayout;
+
+class WidgetSystem final : public Service {
+public:
+    /// The screen size comes from the `Platform` service (1366 × 768 when there is none).
+    explicit WidgetSystem(World& world);
+    WidgetSystem(World& world, Vec2 screenPixels);
+    ~WidgetSystem() override;
+    WidgetSystem(const WidgetSystem&) = delete;
+    WidgetSystem& operator=(const WidgetSystem&) = delete;
+
+    World& world() const { return world_; }
+    Vec2 screenSize() const { return screen_; }
+    /// Screen pixels per canvas unit on a screen canvas (screen height / 768).
+    float canvasScale() const { return screen_.y / Canvas::kHeight; }
+    /// The screen in canvas units: 768 high, as wide as the screen's proportions make it.
+    Vec2 canvasSize() const { return {Canvas::kHeight * screen_.x / screen_.y, Canvas::kHeight}; }
+
+    // ---- canvases ----
+    /// A new root object carrying a canvas and its rectangle, laid out at once.
+    Object& CreateCanvas(std::string name, CanvasSpace space = CanvasSpace::Screen, int order = 0);
+    void Register(Canvas& canvas);
+    /// Live canvases of one kind in drawing order.
+    std::vector<Canvas*> Canvases(CanvasSpace space);
+
+    // ---- layout ----
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    bool layoutDirty() const { return layoutDirty_; }
+    /// The forced update of every canvas: rectangles and lists now, then every text whose layout is stale.
+    void UpdateLayoutNow();
+
+    // ---- text ----
+    /// The text engine the text widgets lay out with (null restores the shared one).
+    void SetTextEngine(text::Engine* engine) { textEngine_ = engine; }
+    text::Engine& textEngine();
+
+    // ---- touches ----
+    /// Routes one step's events (what the input-phase system does with `Input::stepEvents()`).
+    void Route(const std::vector<InputEvent>& events);
+    /// The topmost widget under a screen point that takes touches, or null.
+    Object* HitTest(Vec2 screenPoint);
+    /// The widget holding a finger (button, slider, drag handler or scroll view), or null.
+    Object* Holder(int finger) const;
+    /// How far (screen pixels) a finger moves before it counts as a drag.
+    float dragThresholdPixels() const { return kDragThreshold * canvasScale(); }
+
+    // ---- drawing ----
+    void CollectScreen(UiDrawList& out, float alpha);
+    void CollectWorld(UiDrawList& out, float alpha);
+    /// The local matrix a widget is drawn with, `alpha` (0..1) of the way from its pose at the end of the
+    /// step before last to its pose at the end of the last step.
+    Mat4 DrawMatrix(const Object& widget, float alpha) const;
+
+private:
+    static constexpr float kDragThreshold = 10.0f;  // canvas units
+
+    enum class Hold { None, Button, Slider, Drag, Scroll };
+    struct Finger {
+        int id = 0;
+        Hold hold = Hold::None;
+        Ref<Object> holder;
+        Ref<ScrollView> scroll;  // the scroll view around the widget, which may take the drag over
+        Vec2 down{0};
+        bool dragged = false;   // moved past the threshold
+        bool dragSent = false;  // a drag handler has had a drag
+    };
+    struct Pose {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        bool operator==(const Pose&) const = default;
+    };
+    struct History {
+        std::uint32_t generation = 0;
+        std::int64_t frame = -1;  // the step whose end `last` was taken at
+        Pose previous, last;
+    };
+    struct CanvasEntry {
+        Ref<Canvas> canvas;
+        std::uint64_t sequence = 0;
+    };
+
+    void Install();
+    void CapturePoses();
+    void CaptureTree(const Object& o, std::int64_t frame);
+    void RunLayout();
+    bool ListsChanged() const;
+    void FingerDown(int id, Vec2 pos);
+    void FingerMoved(int id, Vec2 pos);
+    void FingerUp(int id, Vec2 pos);
+    Finger* FindFinger(int id);
+    /// The nearest button, slider, drag handler or scroll view at or above a widget.
+    Hold HolderOf(Object* widget, Object*& holder) const;
+
+    World& world_;
+    Vec2 screen_;
+    std::vector<CanvasEntry> canvases_;
+    std::uint64_t nextSequence_ = 1;
+    bool layoutDirty_ = true;
+    std::vector<Ref<ListLayout>> lists_;
+    text::Engine* textEngine_ = nullptr;
+    std::vector<Finger> fingers_;
+    std::unordered_map<std::uint32_t, History> poses_;  // by object slot
+};
+
+}  // namespace engine

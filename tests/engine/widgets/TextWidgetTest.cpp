@@ -1,0 +1,55 @@
+#include "WidgetFixture.h"
+
+// The widgets reach the shared text engine only when no other is set; these tests always set the fake one.
+// Until the real engine is linked in, this stands in for it (the real definition wins once present).
+[[gnu::weak]] engine::text::Engine& engine::text::Engine::Instance() {
+    throw engine::Error("no text engine linked into this test");
+}
+
+namespace engine::testing {
+namespace {
+
+class Text : public WidgetTest {};
+
+TEST_F(Text, LaysOutAtOnceEvenAtScaleZero) {
+    Object& layer = CreateWidget(*canvas, "Layer");
+    layer.transform().SetLocalScale(Vec3{0});
+    Object& label = CreateWidget(layer, "Label", {.size = {100, 40}});
+    auto& text = label.Add<TextWidget>("", 20.0f);
+    ASSERT_EQ(text.lines().size(), 1u);  // an empty text still has its line
+
+    text.SetText("one two three");  // 10 units a character: "one two " fits in 100, "three" does not
+    ASSERT_EQ(text.lines().size(), 2u);
+    EXPECT_EQ(text.lines()[1].firstCharacter, 8u);
+    EXPECT_EQ(text.preferredSize(), Vec2(130, 20));
+
+    label.Get<Rect>().SetWidth(200);  // a wider box wraps again on the next question
+    EXPECT_EQ(text.lines().size(), 1u);
+    const int calls = fakeText.calls;
+    widgets->UpdateLayoutNow();  // nothing changed: no new layout
+    EXPECT_EQ(fakeText.calls, calls);
+}
+
+TEST_F(Text, GlyphsAreDrawnSharpAtTheScreensPixelScale) {
+    MakeWorld({2732, 1536});
+    Object& label = CreateWidget(*canvas, "Label",
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {0, 0},
+                                  .pivot = {0, 1},
+                                  .offset = {10.3f, 100},
+                                  .size = {200, 40}});
+    auto& text = label.Add<TextWidget>("ab", 20.0f);
+    text.color = {1, 0, 0, 1};
+    const UiDrawList list = DrawScreen();
+    EXPECT_EQ(fakeText.lastStyle.pixelScale, 2.0f);
+    ASSERT_EQ(list.vertices.size(), 8u);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].image, fakeText.atlas);
+    // The box's top left lands on a whole pixel (20.6 → 21); the first glyph is 10 units (20 px) wide.
+    ExpectNear(Vec2(list.vertices[3].position), {21, 200});  // top left corner of the first glyph
+    ExpectNear(Vec2(list.vertices[1].position), {41, 160});  // its bottom right
+    EXPECT_EQ(list.vertices[0].color, Vec4(1, 0, 0, 1));
+}
+
+}  // namespace
+}  // namespace engine::testing
