@@ -1,11 +1,5 @@
 #include "WidgetFixture.h"
 
-// The widgets reach the shared text engine only when no other is set; these tests always set the fake one.
-// Until the real engine is linked in, this stands in for it (the real definition wins once present).
-[[gnu::weak]] engine::text::Engine& engine::text::Engine::Instance() {
-    throw engine::Error("no text engine linked into this test");
-}
-
 namespace engine::testing {
 namespace {
 

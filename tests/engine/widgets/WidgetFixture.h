@@ -11,8 +11,12 @@
 namespace engine::testing {
 
 /// Monospaced text: each character is half the font size wide and one font size high; wraps at blanks.
+/// Lays text out as fixed-width boxes, so that positions in the tests are easy to reason about.
 class FakeTextEngine final : public text::Engine {
 public:
+    text::Layout LayoutIcon(char32_t, Vec2 box, const text::Style& style) override {
+        return LayoutText("#", box, style);
+    }
     text::Layout LayoutText(const std::string& utf8, Vec2 box, const text::Style& style) override {
         ++calls;
         lastStyle = style;
