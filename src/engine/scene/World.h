@@ -87,6 +87,9 @@ public:
     // ---- services and systems ----
     template <class T, class... Args>
     T& AddService(Args&&... args);
+    /// Takes a service built elsewhere and files it under T, e.g. a concrete platform under `Platform`.
+    template <class T>
+    T& AdoptService(std::unique_ptr<T> service);
     template <class T>
     T* TryService() const;
     template <class T>
@@ -181,6 +184,14 @@ T& World::AddService(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     services_[typeid(T)] = std::move(s);
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+}
+
+template <class T>
+T& World::AdoptService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    services_[typeid(T)] = std::move(service);
     serviceOrder_.push_back(typeid(T));
     return ref;
 }
