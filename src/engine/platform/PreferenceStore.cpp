@@ -19,13 +19,13 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::string& folder, Report report)
+PreferenceStore::PreferenceStore(const std::string& folder, Report report, const std::string& fileName)
     : folder_(folder), report_(std::move(report)) {
     if (folder_.empty()) {
         FailWrites("there is no preference folder");
         return;
     }
-    path_ = folder_ + "/" + kFileName;
+    path_ = folder_ + "/" + fileName;
     OpenResult result = Open();
     if (result == OpenResult::Damaged) {
         SetAside();

@@ -34,7 +34,7 @@ public:
     static constexpr const char* kFileName = "prefs.db";
 
     /// Opens or creates the store in `folder` (which must exist). Never throws for a bad file or folder.
-    PreferenceStore(const std::string& folder, Report report);
+    PreferenceStore(const std::string& folder, Report report, const std::string& fileName = kFileName);
     ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
