@@ -8,7 +8,9 @@
 
 namespace {
 
-void ShowProblem(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+void ShowProblem(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
 
 int Play() {
     engine::Window window;

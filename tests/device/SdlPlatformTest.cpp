@@ -11,7 +11,7 @@ namespace {
 
 // SDL's events as the window system would send them, fed straight into the platform.
 class SdlPlatformTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The platform opens its preference file in the user's data folder: keep the tests out of it.

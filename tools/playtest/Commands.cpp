@@ -19,7 +19,9 @@ using Kind = InputEvent::Kind;
 constexpr int kTapFinger = 0;  // the finger `tap` uses
 constexpr double kDefaultUntilSeconds = 60;
 
-std::string FormatSeconds(double seconds) { return engine::FormatNumber(static_cast<float>(seconds)); }
+std::string FormatSeconds(double seconds) {
+    return engine::FormatNumber(static_cast<float>(seconds));
+}
 
 bool IsNumber(const std::string& word) {
     char* end = nullptr;
@@ -27,7 +29,25 @@ bool IsNumber(const std::string& word) {
     return !word.empty() && *end == '\0';
 }
 
-int StepsFor(double seconds) { return static_cast<int>(std::lround(seconds / engine::World::kStep)); }
+int StepsFor(double seconds) {
+    return static_cast<int>(std::lround(seconds / engine::World::kStep));
+}
+
+template <class T>
+struct Named {
+    const char* name;
+    T value;
+};
+constexpr Named<Kind> kTouchActions[] = {{"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}};
+constexpr Named<engine::Key> kKeys[] = {
+    {"back", engine::Key::Back}, {"a", engine::Key::A}, {"d", engine::Key::D}};
+
+template <class T, std::size_t N>
+std::optional<T> Lookup(const Named<T> (&table)[N], const std::string& name) {
+    for (const auto& row : table)
+        if (name == row.name) return row.value;
+    return std::nullopt;
+}
 
 void PushTouch(Driver& driver, Kind kind, int id, engine::Vec2 at) {
     driver.input().Push({kind, id, at, engine::Key::A});
@@ -59,12 +79,9 @@ void TouchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(4, 4, "touch ID down|move|up X Y");
     const int id = c.Integer(0, "ID");
     const std::string& action = c.words[1];
-    Kind kind;
-    if (action == "down") kind = Kind::Down;
-    else if (action == "move") kind = Kind::Move;
-    else if (action == "up") kind = Kind::Up;
-    else throw CommandError("touch: the action is down, move or up, not '" + action + "'");
-    PushTouch(driver, kind, id, Point(c, 2));
+    const auto kind = Lookup(kTouchActions, action);
+    if (!kind) throw CommandError("touch: the action is down, move or up, not '" + action + "'");
+    PushTouch(driver, *kind, id, Point(c, 2));
 }
 
 void TapCommand(Driver& driver, const Command& c) {
@@ -86,16 +103,13 @@ void TapCommand(Driver& driver, const Command& c) {
 void KeyCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 2, "key back|a|d [STEPS]");
     const std::string& name = c.words[0];
-    engine::Key key;
-    if (name == "back") key = engine::Key::Back;
-    else if (name == "a") key = engine::Key::A;
-    else if (name == "d") key = engine::Key::D;
-    else throw CommandError("key: the key is back, a or d, not '" + name + "'");
+    const auto key = Lookup(kKeys, name);
+    if (!key) throw CommandError("key: the key is back, a or d, not '" + name + "'");
     const int steps = c.words.size() > 1 ? c.Integer(1, "STEPS") : 1;
     if (steps < 1) throw CommandError("key: STEPS must be at least 1");
-    driver.input().Push({Kind::KeyDown, 0, engine::Vec2{0}, key});
+    driver.input().Push({Kind::KeyDown, 0, engine::Vec2{0}, *key});
     driver.Step(steps);
-    driver.input().Push({Kind::KeyUp, 0, engine::Vec2{0}, key});
+    driver.input().Push({Kind::KeyUp, 0, engine::Vec2{0}, *key});
     driver.Step();
 }
 
@@ -107,10 +121,15 @@ void PrefCommand(Driver& driver, const Command& c) {
     engine::Preferences& prefs = driver.preferences();
     if (c.words.size() == 1) {
         switch (prefs.KindOf(key)) {
-            case engine::PrefKind::None: driver.Print({{"value", nullptr}}); break;
-            case engine::PrefKind::Int: driver.Print({{"value", prefs.GetInt(key)}}); break;
+            case engine::PrefKind::None:
+                driver.Print({{"value", nullptr}});
+                break;
+            case engine::PrefKind::Int:
+                driver.Print({{"value", prefs.GetInt(key)}});
+                break;
             case engine::PrefKind::Float:
-                driver.Print({{"value", std::strtod(engine::FormatNumber(prefs.GetFloat(key)).c_str(), nullptr)}});
+                driver.Print(
+                    {{"value", std::strtod(engine::FormatNumber(prefs.GetFloat(key)).c_str(), nullptr)}});
                 break;
         }
         return;
@@ -126,7 +145,9 @@ void PrefCommand(Driver& driver, const Command& c) {
 
 // ---- looking at objects ----
 
-void ShowCommand(Driver& driver, const Command& c) { driver.Print(driver.Describe(driver.Find(c.rest))); }
+void ShowCommand(Driver& driver, const Command& c) {
+    driver.Print(driver.Describe(driver.Find(c.rest)));
+}
 
 void TreeWalk(const Driver& driver, const engine::Object& object, Json& out) {
     out.push_back(driver.Describe(object));
@@ -167,8 +188,8 @@ void UntilCommand(Driver& driver, const Command& c) {
         if (!state.contains(field)) throw CommandError("until: state has no field '" + field + "'");
         if (state[field] == expected) return;
         if (step >= limit)
-            throw CommandError("until: " + field + " is still " + state[field].dump() + ", not " + expected.dump() +
-                               ", after " + FormatSeconds(seconds) + " s");
+            throw CommandError("until: " + field + " is still " + state[field].dump() + ", not " +
+                               expected.dump() + ", after " + FormatSeconds(seconds) + " s");
         driver.Step();
     }
 }
@@ -191,7 +212,9 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-double Rounded(double ms) { return std::round(ms * 1000) / 1000; }  // to the microsecond
+double Rounded(double ms) {
+    return std::round(ms * 1000) / 1000;
+}  // to the microsecond
 
 void BenchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "bench STEPS");

@@ -10,8 +10,12 @@ namespace playtest {
 namespace {
 
 // Prints a float as the shortest text that reads back, as the game itself writes numbers.
-Json Number(float v) { return std::strtod(engine::FormatNumber(v).c_str(), nullptr); }
-Json Vector(engine::Vec3 v) { return {Number(v.x), Number(v.y), Number(v.z)}; }
+Json Number(float v) {
+    return std::strtod(engine::FormatNumber(v).c_str(), nullptr);
+}
+Json Vector(engine::Vec3 v) {
+    return {Number(v.x), Number(v.y), Number(v.z)};
+}
 
 void Collect(engine::Object& object, std::vector<engine::Object*>& out) {
     out.push_back(&object);
@@ -39,7 +43,8 @@ engine::Object& Driver::Find(const std::string& text) {
 
     constexpr std::size_t kListed = 5;
     std::string list;
-    for (std::size_t i = 0; i < matches.size() && i < kListed; ++i) list += (i ? ", " : "") + matches[i]->path();
+    for (std::size_t i = 0; i < matches.size() && i < kListed; ++i)
+        list += (i ? ", " : "") + matches[i]->path();
     if (matches.size() > kListed) list += ", ...";
     throw CommandError("'" + text + "' names " + std::to_string(matches.size()) + " objects: " + list);
 }

@@ -62,7 +62,10 @@ void Command::ExpectWords(std::size_t least, std::size_t most, const char* usage
 // ---- the driver ----
 
 Driver::Driver(Options options, std::unique_ptr<GameSetup> game)
-    : options_(std::move(options)), game_(std::move(game)), preferences_(OpenStore(options_.store)), out_(&std::cout) {
+    : options_(std::move(options)),
+      game_(std::move(game)),
+      preferences_(OpenStore(options_.store)),
+      out_(&std::cout) {
     AddEngineCommands(*this);
     if (game_) game_->AddCommands(*this);
 }

@@ -36,7 +36,7 @@ struct Options {
 };
 
 class CommandError : public std::runtime_error {
-public:
+  public:
     explicit CommandError(const std::string& why) : std::runtime_error(why) {}
 };
 
@@ -56,7 +56,7 @@ struct Command {
 class Offscreen;
 
 class Driver {
-public:
+  public:
     using Handler = std::function<void(Driver&, const Command&)>;
     /// Adds fields to what `show` and `tree` print for an object (widgets add text and opacity).
     using Describer = std::function<void(const engine::Object&, Json&)>;
@@ -99,7 +99,7 @@ public:
     /// Offscreen GL drawing, set up at first use. Throws `CommandError` where none can be had.
     Offscreen& offscreen();
 
-private:
+  private:
     Options options_;
     std::unique_ptr<GameSetup> game_;
     std::shared_ptr<engine::Preferences> preferences_;

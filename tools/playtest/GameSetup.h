@@ -15,7 +15,7 @@ class Driver;
 struct Options;
 
 class GameSetup {
-public:
+  public:
     virtual ~GameSetup() = default;
     /// Sets the game up on a world that already has its `Input` and `Platform`: services, scenes, and the
     /// first scene loaded. Called once, at the first command that is not `pref`.

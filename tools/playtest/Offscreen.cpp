@@ -24,9 +24,8 @@ Offscreen::Offscreen(engine::World& world, int width, int height) : width_(width
     // The tool never opens a visible window, whatever display the machine has.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     try {
-        window_ = std::make_unique<engine::Window>(
-            engine::WindowOptions{.title = "playtest", .width = width, .height = height, .hidden = true,
-                                  .resizable = false});
+        window_ = std::make_unique<engine::Window>(engine::WindowOptions{
+            .title = "playtest", .width = width, .height = height, .hidden = true, .resizable = false});
     } catch (const engine::StartupError& e) {
         throw CommandError(std::string("no offscreen GL ES 3.0 context: ") + e.what());
     }

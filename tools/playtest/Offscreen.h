@@ -10,7 +10,7 @@
 namespace playtest {
 
 class Offscreen {
-public:
+  public:
     /// Throws `CommandError` when no GL ES 3.0 context can be had.
     Offscreen(engine::World& world, int width, int height);
     ~Offscreen();
@@ -21,7 +21,7 @@ public:
     void WritePng(const std::string& file);
     bool drawsScene() const { return picture_->drawsScene(); }
 
-private:
+  private:
     int width_, height_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Picture> picture_;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Loop {
-public:
+  public:
     /// `world` must hold an `Input` service; `platform` is the one filed in it.
     Loop(World& world, Window& window, SdlPlatform& platform, Picture& picture);
 
@@ -25,7 +25,7 @@ public:
     /// Called on going to (true) or coming back from (false) the background; by default sound pauses.
     std::function<void(bool background)> onBackground;
 
-private:
+  private:
     void PumpEvents();
     void RunSteps(int count);
     void DrawFrame();

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> ReadFrame(int width, int height) {
 
 /// The stand-in while no scene renderer is built in: the sky and nothing else.
 class SkyPicture final : public Picture {
-public:
+  public:
     void CaptureStep() override {}
     gl::FrameStats Draw(int width, int height, float) override {
         glViewport(0, 0, width, height);
@@ -35,22 +35,26 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         return {};
     }
-    std::vector<std::uint8_t> ReadPixels(int width, int height) const override { return ReadFrame(width, height); }
+    std::vector<std::uint8_t> ReadPixels(int width, int height) const override {
+        return ReadFrame(width, height);
+    }
     bool drawsScene() const override { return false; }
 };
 
 #if HALVANE_HAS_GL_RENDERER
 class ScenePicture final : public Picture {
-public:
+  public:
     explicit ScenePicture(World& world) : renderer_(world) {}
     void CaptureStep() override { renderer_.CaptureStep(); }
-    gl::FrameStats Draw(int width, int height, float alpha) override { return renderer_.Draw(width, height, alpha); }
+    gl::FrameStats Draw(int width, int height, float alpha) override {
+        return renderer_.Draw(width, height, alpha);
+    }
     std::vector<std::uint8_t> ReadPixels(int width, int height) const override {
         return renderer_.ReadPixels(width, height);
     }
     bool drawsScene() const override { return true; }
 
-private:
+  private:
     gl::Renderer renderer_;
 };
 #endif

@@ -16,7 +16,7 @@ namespace engine {
 inline const Vec4 kSkyColour{0.55f, 0.75f, 0.93f, 1.0f};
 
 class Picture {
-public:
+  public:
     virtual ~Picture() = default;
     /// Remembers the poses of the step just run (called after every step).
     virtual void CaptureStep() = 0;

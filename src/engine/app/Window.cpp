@@ -29,8 +29,8 @@ Window::Window(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw StartupError(std::string("Could not open a window (") + SDL_GetError() +
@@ -41,8 +41,9 @@ Window::Window(const WindowOptions& options) {
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw StartupError("OpenGL ES 3.0 is not available (" + why +
-                           "): install Mesa's drivers (libgl1-mesa-dri libegl-mesa0) or update the graphics driver.");
+        throw StartupError(
+            "OpenGL ES 3.0 is not available (" + why +
+            "): install Mesa's drivers (libgl1-mesa-dri libegl-mesa0) or update the graphics driver.");
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(1);  // vsync; where the driver refuses, the loop still keeps its fixed steps

@@ -16,7 +16,7 @@ namespace engine {
 
 /// The machine cannot run the game; the message is one plain line that says what to do.
 class StartupError : public std::runtime_error {
-public:
+  public:
     explicit StartupError(const std::string& line) : std::runtime_error(line) {}
 };
 
@@ -24,12 +24,12 @@ struct WindowOptions {
     std::string title = "Halvane\xc2\xb7Orvessa";
     int width = 1366;  // window points; a dense display gives more pixels
     int height = 768;
-    bool hidden = false;     // for pictures drawn with no one watching
+    bool hidden = false;  // for pictures drawn with no one watching
     bool resizable = true;
 };
 
 class Window {
-public:
+  public:
     /// Starts SDL's video, opens the window and makes its GL ES 3.0 context current, with vsync.
     /// Throws `StartupError` when there is no display or no GL ES 3.0.
     explicit Window(const WindowOptions& options = {});
@@ -44,7 +44,7 @@ public:
     /// Scales the frame into the window with bars when needed, and shows it.
     void EndFrame(const Letterbox& box);
 
-private:
+  private:
     void EnsureFrameBuffer(int width, int height);
     void ReleaseFrameBuffer();
 

@@ -14,7 +14,7 @@ namespace engine {
 
 /// A video service that is either ready or not; a shown video ends at once.
 class StubVideo final : public RewardedVideo {
-public:
+  public:
     explicit StubVideo(bool available) : available_(available) {}
     void Initialize(const std::string& gameId) override {
         gameId_ = gameId;
@@ -28,7 +28,7 @@ public:
 
     std::vector<std::string> shown;  // placements, in the order they were shown
 
-private:
+  private:
     bool available_;
     bool initialized_ = false;
     std::string gameId_;
@@ -45,7 +45,7 @@ struct HeadlessOptions {
 };
 
 class HeadlessPlatform final : public Platform {
-public:
+  public:
     /// `world` gives the game time that advances the clock; `preferences` may be shared with the caller.
     HeadlessPlatform(const World& world, HeadlessOptions options, std::shared_ptr<Preferences> preferences);
 
@@ -65,7 +65,7 @@ public:
 
     std::vector<std::string> openedUrls;
 
-private:
+  private:
     const World& world_;
     HeadlessOptions options_;
     std::shared_ptr<Preferences> preferences_;

@@ -34,7 +34,8 @@ struct Letterbox {
     /// bottom left. Points on the bars map outside the screen, as a finger there would.
     Vec2 ToScreen(Vec2 windowPixel) const {
         const float fromBottom = static_cast<float>(windowHeight) - windowPixel.y;
-        return {(windowPixel.x - static_cast<float>(x)) * static_cast<float>(screenWidth) / static_cast<float>(width),
+        return {(windowPixel.x - static_cast<float>(x)) * static_cast<float>(screenWidth) /
+                    static_cast<float>(width),
                 (fromBottom - static_cast<float>(y)) * static_cast<float>(screenHeight) /
                     static_cast<float>(height)};
     }

@@ -17,7 +17,7 @@ struct PrefValue {
 
 /// The values by key, and the rules for reading them, shared by every store.
 class PrefTable {
-public:
+  public:
     const PrefValue* Find(const std::string& key) const;
     int GetInt(const std::string& key, int fallback) const;
     float GetFloat(const std::string& key, float fallback) const;
@@ -27,18 +27,22 @@ public:
     bool Erase(const std::string& key) { return values_.erase(key) > 0; }
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, PrefValue> values_;
 };
 
 class MemoryPreferences final : public Preferences {
-public:
+  public:
     bool HasKey(const std::string& key) const override { return table_.Find(key) != nullptr; }
-    int GetInt(const std::string& key, int fallback = 0) const override { return table_.GetInt(key, fallback); }
+    int GetInt(const std::string& key, int fallback = 0) const override {
+        return table_.GetInt(key, fallback);
+    }
     float GetFloat(const std::string& key, float fallback = 0.0f) const override {
         return table_.GetFloat(key, fallback);
     }
-    void SetInt(const std::string& key, int value) override { table_.Set(key, {PrefKind::Int, double(value)}); }
+    void SetInt(const std::string& key, int value) override {
+        table_.Set(key, {PrefKind::Int, double(value)});
+    }
     void SetFloat(const std::string& key, float value) override {
         table_.Set(key, {PrefKind::Float, double(value)});
     }
@@ -46,7 +50,7 @@ public:
     PrefKind KindOf(const std::string& key) const override { return table_.KindOf(key); }
     void Commit() override {}
 
-private:
+  private:
     PrefTable table_;
 };
 

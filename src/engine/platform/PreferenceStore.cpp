@@ -52,14 +52,16 @@ PreferenceStore::~PreferenceStore() {
 // ---- opening ----
 
 PreferenceStore::OpenResult PreferenceStore::Open() {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return OpenResult::Unwritable;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_commit_hook(
         db_, [](void* self) { return ++static_cast<PreferenceStore*>(self)->transactions_, 0; }, this);
     if (!Healthy()) return OpenResult::Damaged;
 
-    // journal_mode answers with the mode it ended in: anything but "wal" means the folder is not ours to write.
+    // journal_mode answers with the mode it ended in: anything but "wal" means the folder is not ours to
+    // write.
     sqlite3_stmt* mode = nullptr;
     bool wal = false;
     if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) == SQLITE_OK &&
@@ -104,8 +106,11 @@ void PreferenceStore::Load() {
             case SQLITE_INTEGER:
                 table_.Set(key, {PrefKind::Int, static_cast<double>(sqlite3_column_int(all, 1))});
                 break;
-            case SQLITE_FLOAT: table_.Set(key, {PrefKind::Float, sqlite3_column_double(all, 1)}); break;
-            default: break;  // nothing this game writes
+            case SQLITE_FLOAT:
+                table_.Set(key, {PrefKind::Float, sqlite3_column_double(all, 1)});
+                break;
+            default:
+                break;  // nothing this game writes
         }
     }
     sqlite3_finalize(all);
@@ -165,7 +170,9 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
     Note(key, &v);
 }
 
-void PreferenceStore::DeleteKey(const std::string& key) { Note(key, nullptr); }
+void PreferenceStore::DeleteKey(const std::string& key) {
+    Note(key, nullptr);
+}
 
 void PreferenceStore::Commit() {
     if (pending_.empty()) return;
@@ -200,8 +207,12 @@ void PreferenceStore::FailWrites(const std::string& what) {
             "): play goes on, but changes are kept only until the game closes.");
 }
 
-bool PreferenceStore::Exec(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool PreferenceStore::Exec(const char* sql) {
+    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-std::string PreferenceStore::LastError() const { return db_ ? sqlite3_errmsg(db_) : "cannot open the file"; }
+std::string PreferenceStore::LastError() const {
+    return db_ ? sqlite3_errmsg(db_) : "cannot open the file";
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PreferenceStore final : public Preferences {
-public:
+  public:
     using Report = std::function<void(const std::string& message)>;
     static constexpr const char* kFileName = "prefs.db";
 
@@ -40,7 +40,9 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     bool HasKey(const std::string& key) const override { return table_.Find(key) != nullptr; }
-    int GetInt(const std::string& key, int fallback = 0) const override { return table_.GetInt(key, fallback); }
+    int GetInt(const std::string& key, int fallback = 0) const override {
+        return table_.GetInt(key, fallback);
+    }
     float GetFloat(const std::string& key, float fallback = 0.0f) const override {
         return table_.GetFloat(key, fallback);
     }
@@ -56,7 +58,7 @@ public:
     /// Transactions committed to the file since opening.
     int transactionCount() const { return transactions_; }
 
-private:
+  private:
     enum class OpenResult { Ready, Damaged, Unwritable };
 
     OpenResult Open();

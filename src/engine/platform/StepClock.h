@@ -11,7 +11,7 @@
 namespace engine {
 
 class StepClock {
-public:
+  public:
     static constexpr int kMaxStepsPerFrame = 5;
 
     explicit StepClock(double step = World::kStep) : step_(step) {}
@@ -23,7 +23,7 @@ public:
     /// Forgets the time gathered so far (on coming back from the background).
     void Reset() { accumulator_ = 0; }
 
-private:
+  private:
     double step_;
     double accumulator_ = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Input& input = world.AddService<Input>(world);
 

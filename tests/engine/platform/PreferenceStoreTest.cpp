@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -75,7 +75,7 @@ TEST_F(PreferenceStoreTest, OneTransactionPerStepThatChangedSomethingAndNoneOthe
     store.Commit();
     EXPECT_EQ(store.transactionCount(), 1);
 
-    store.Commit();  // a step that wrote nothing
+    store.Commit();        // a step that wrote nothing
     store.SetInt("b", 2);  // nor does one that only wrote what was there
     store.SetFloat("c", 3.5f);
     store.DeleteKey("never-set");

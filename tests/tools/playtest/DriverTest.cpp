@@ -18,12 +18,13 @@ struct InputLog {
 
 class Recorder final : public engine::Component {
     ENGINE_COMPONENT(Recorder)
-public:
+  public:
     explicit Recorder(InputLog* log) : log_(log) {}
     void Step() override {
         const auto& input = world().Service<engine::Input>();
         std::ostringstream line;
-        if (input.pointerDown()) line << "down " << input.pointerPosition().x << "," << input.pointerPosition().y;
+        if (input.pointerDown())
+            line << "down " << input.pointerPosition().x << "," << input.pointerPosition().y;
         if (input.pointerUp()) line << "up";
         if (input.keyHeld(engine::Key::Back)) line << "back";
         if (const engine::Touch* t = input.FindTouch(4); t && t->phase == engine::TouchPhase::Moved)
@@ -31,12 +32,12 @@ public:
         log_->lines.push_back(line.str());
     }
 
-private:
+  private:
     InputLog* log_;
 };
 
 class SmallGame final : public GameSetup {
-public:
+  public:
     SmallGame(InputLog* log, bool* installed) : log_(log), installed_(installed) {}
     void Install(engine::World& world, engine::Platform&, const Options&) override {
         *installed_ = true;
@@ -53,14 +54,15 @@ public:
     }
     Json State(engine::World&) override { return {{"logged", log_->lines.size()}}; }
 
-private:
+  private:
     InputLog* log_;
     bool* installed_;
 };
 
 class DriverTest : public ::testing::Test {
-protected:
-    explicit DriverTest(Options options = {}) : driver(options, std::make_unique<SmallGame>(&log, &installed)) {
+  protected:
+    explicit DriverTest(Options options = {})
+        : driver(options, std::make_unique<SmallGame>(&log, &installed)) {
         driver.SetOutput(out);
     }
     int Run(const std::string& script) {
@@ -121,7 +123,9 @@ TEST_F(DriverTest, BadArgumentsAreFailuresThatSayWhy) {
 }
 
 TEST_F(DriverTest, PreferencesAreSetBeforeLaunchAndKeepTheirKind) {
-    EXPECT_EQ(Run("pref coins 3\npref volume 0.25\npref whole 2.0\npref coins\npref volume\npref whole\npref none\n"), 0);
+    EXPECT_EQ(Run("pref coins 3\npref volume 0.25\npref whole 2.0\npref coins\npref volume\npref whole\npref "
+                  "none\n"),
+              0);
     EXPECT_FALSE(installed);  // `pref` does not launch the game
     const auto answers = Answers();
     ASSERT_EQ(answers.size(), 4u);
@@ -163,9 +167,9 @@ TEST_F(DriverTest, InputGoesThroughTheRealTouchPathOneChangePerStep) {
                   "touch 4 down 10 10\nstep\ntouch 4 move 13 6\nstep\ntouch 4 up 13 6\nstep\n"),
               0);
     const std::vector<std::string> expected = {
-        "down 100,200.5", "up",  // tap: press, then release a step later
-        "back", "back", "back", "",  // held three steps, released in the fourth
-        "down 10,10", "moved 3,-4", "up",
+        "down 100,200.5", "up",                      // tap: press, then release a step later
+        "back",           "back",       "back", "",  // held three steps, released in the fourth
+        "down 10,10",     "moved 3,-4", "up",
     };
     EXPECT_EQ(log.lines, expected);
 }
@@ -178,7 +182,7 @@ TEST_F(DriverTest, TimePassesInWholeStepsAndUntilWaitsOnTheState) {
 }
 
 class DriverOptionsTest : public DriverTest {
-protected:
+  protected:
     static Options Custom() {
         Options o;
         o.width = 800;
@@ -206,7 +210,8 @@ TEST_F(DriverOptionsTest, TheOptionsReachTheGameThroughItsPlatform) {
 }
 
 TEST(DriverStore, AStoreFileKeepsWhatTheScriptSet) {
-    const auto folder = std::filesystem::temp_directory_path() / ("playtest-store-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("playtest-store-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     Options options;
     options.store = (folder / "saved.db").string();
@@ -221,14 +226,16 @@ TEST(DriverStore, AStoreFileKeepsWhatTheScriptSet) {
 }
 
 TEST_F(DriverTest, ShotDrawsOffscreenOrSaysWhyNot) {
-    const auto file = std::filesystem::temp_directory_path() / ("playtest-shot-" + std::to_string(getpid())) / "a.png";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("playtest-shot-" + std::to_string(getpid())) / "a.png";
     try {
         driver.Execute("shot " + file.string());
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(Answers().at(0)["file"], file.string());
     } catch (const CommandError& e) {
         const std::string why = e.what();
-        EXPECT_TRUE(why.find("no scene renderer") != std::string::npos || why.find("GL ES") != std::string::npos)
+        EXPECT_TRUE(why.find("no scene renderer") != std::string::npos ||
+                    why.find("GL ES") != std::string::npos)
             << why;
     }
     std::filesystem::remove_all(file.parent_path());

@@ -75,7 +75,8 @@ Vec2 SdlPlatform::FromWindowPoints(float x, float y) const {
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     const Letterbox box = letterbox();
     const float toPixelsX = static_cast<float>(box.windowWidth) / static_cast<float>(std::max(pointsWide, 1));
-    const float toPixelsY = static_cast<float>(box.windowHeight) / static_cast<float>(std::max(pointsHigh, 1));
+    const float toPixelsY =
+        static_cast<float>(box.windowHeight) / static_cast<float>(std::max(pointsHigh, 1));
     return box.ToScreen({x * toPixelsX, y * toPixelsY});
 }
 
@@ -83,32 +84,56 @@ Vec2 SdlPlatform::FromWindowPoints(float x, float y) const {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: SetBackground(hidden_, true, input); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetBackground(hidden_, false, input); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window, input); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetBackground(hidden_, true, input);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetBackground(hidden_, false, input);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window, input);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, input);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: HandleMouse(event, input); break;
+        case SDL_MOUSEMOTION:
+            HandleMouse(event, input);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key, input); break;
-        default: break;
+        case SDL_KEYUP:
+            HandleKey(event.key, input);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) {
     switch (event.event) {
         case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true, unfocused_, input); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetBackground(true, unfocused_, input);
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetBackground(false, unfocused_, input); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(hidden_, true, input); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(hidden_, false, input); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetBackground(false, unfocused_, input);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetBackground(hidden_, true, input);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetBackground(hidden_, false, input);
+            break;
+        default:
+            break;
     }
 }
 
@@ -126,8 +151,8 @@ void SdlPlatform::SetBackground(bool hidden, bool unfocused, Input& input) {
 void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& event, Input& input) {
     // Finger positions are shares of the window: scale to the drawable's pixels, then into the screen.
     const Letterbox box = letterbox();
-    const Vec2 at = box.ToScreen({event.x * static_cast<float>(box.windowWidth),
-                                  event.y * static_cast<float>(box.windowHeight)});
+    const Vec2 at = box.ToScreen(
+        {event.x * static_cast<float>(box.windowWidth), event.y * static_cast<float>(box.windowHeight)});
     auto known = fingers_.find(event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         const int id = known != fingers_.end() ? known->second : FreeFingerId(fingers_);
@@ -164,11 +189,18 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& event, Input& input) {
     if (event.repeat) return;
     Key key;
     switch (event.keysym.sym) {
-        case SDLK_a: key = Key::A; break;
-        case SDLK_d: key = Key::D; break;
+        case SDLK_a:
+            key = Key::A;
+            break;
+        case SDLK_d:
+            key = Key::D;
+            break;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = Key::Back; break;
-        default: return;
+        case SDLK_AC_BACK:
+            key = Key::Back;
+            break;
+        default:
+            return;
     }
     const auto kind = event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
     input.Push({kind, 0, Vec2{0}, key});
@@ -206,12 +238,12 @@ bool HasDefaultRoute() {
     while (std::getline(v6, line)) {
         std::istringstream row(line);
         std::string destination, prefix, source, sourcePrefix, nextHop, metric, refs, use, flagText, iface;
-        row >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >> flagText >>
-            iface;
+        row >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >>
+            flagText >> iface;
         const unsigned flags = static_cast<unsigned>(std::strtoul(flagText.c_str(), nullptr, 16));
         constexpr unsigned kReject = 0x200;  // RTF_REJECT: the "unreachable" default the kernel keeps
-        if (destination == std::string(32, '0') && prefix == "00" && (flags & kRouteUp) && !(flags & kReject) &&
-            iface != "lo")
+        if (destination == std::string(32, '0') && prefix == "00" && (flags & kRouteUp) &&
+            !(flags & kReject) && iface != "lo")
             return true;
     }
     return false;

@@ -21,7 +21,7 @@
 namespace engine {
 
 class SdlPlatform final : public Platform {
-public:
+  public:
     using Report = std::function<void(const std::string& message)>;
 
     /// `report` shows a problem the player should know of (preferences that cannot be saved).
@@ -46,7 +46,7 @@ public:
     int screenWidth() const override { return screenWidth_; }
     int screenHeight() const override { return screenHeight_; }
 
-private:
+  private:
     bool mobile() const { return runningPlatform_ != RunningPlatform::Desktop; }
     void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, Input& input);
