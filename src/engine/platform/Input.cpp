@@ -14,77 +14,105 @@ const Touch* Input::FindTouch(int id) const {
     return nullptr;
 }
 
-void Input::BeginStep() {
-    stepEvents_.swap(queue_);
-    queue_.clear();
+void Input::ReleaseAll() {
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended) Push({InputEvent::Kind::Up, t.id, t.position, Key::A});
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        if (keyHeld_[k]) Push({InputEvent::Kind::KeyUp, 0, Vec2{0}, static_cast<Key>(k)});
+}
 
-    // Fingers lifted last step are gone; those that stayed still are stationary until they move again.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
-                   touches_.end());
+void Input::BeginStep() {
+    // What ended last step is gone; what is still held stands still until an event says otherwise.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.delta = Vec2{0};
     }
-    for (bool& k : keyDown_) k = false;
+    std::fill(std::begin(keyDown_), std::end(keyDown_), false);
+    std::fill(std::begin(keyChanged_), std::end(keyChanged_), false);
+    stepEvents_.clear();
 
-    for (const InputEvent& e : stepEvents_) {
-        Touch* touch = nullptr;
-        for (Touch& t : touches_)
-            if (t.id == e.id) touch = &t;
-        switch (e.kind) {
-            case InputEvent::Kind::Down:
-                if (!touch) {
-                    touches_.push_back(Touch{e.id, TouchPhase::Began, e.position, Vec2{0}});
-                } else {
-                    touch->phase = TouchPhase::Began;
-                    touch->position = e.position;
-                }
-                break;
-            case InputEvent::Kind::Move:
-                // A mouse moving with no button held is not a touch.
-                if (!touch) break;
+    std::size_t used = 0;
+    while (used < queue_.size() && Apply(queue_[used])) ++used;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(used));
+
+    UpdatePointer();
+}
+
+// Applies one event to this step's state. Returns false when the event is a second change of the same
+// touch or key in this step: it and everything after it wait for the next step, keeping the order.
+bool Input::Apply(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    auto found = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+    Touch* touch = found == touches_.end() ? nullptr : &*found;
+
+    switch (e.kind) {
+        case Kind::Down:
+            if (touch && touch->phase == TouchPhase::Ended) return false;
+            if (touch) return Apply({Kind::Move, e.id, e.position, e.key});  // a lost release: keep going
+            touches_.push_back({e.id, TouchPhase::Began, e.position, Vec2{0}});
+            break;
+        case Kind::Move:
+            if (!touch || touch->phase == TouchPhase::Ended || touch->position == e.position) return true;
+            if (touch->phase != TouchPhase::Began) {
                 touch->delta += e.position - touch->position;
-                touch->position = e.position;
-                if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-                break;
-            case InputEvent::Kind::Up:
-                if (!touch) break;
-                touch->delta += e.position - touch->position;
-                touch->position = e.position;
-                touch->phase = TouchPhase::Ended;
-                break;
-            case InputEvent::Kind::KeyDown:
-                keyDown_[static_cast<int>(e.key)] = !keyHeld_[static_cast<int>(e.key)];
-                keyHeld_[static_cast<int>(e.key)] = true;
-                break;
-            case InputEvent::Kind::KeyUp:
-                keyHeld_[static_cast<int>(e.key)] = false;
-                break;
+                touch->phase = TouchPhase::Moved;
+            }
+            touch->position = e.position;
+            break;
+        case Kind::Up:
+            if (!touch || touch->phase == TouchPhase::Ended) return true;
+            if (touch->phase == TouchPhase::Began) return false;
+            touch->delta += e.position - touch->position;
+            touch->position = e.position;
+            touch->phase = TouchPhase::Ended;
+            break;
+        case Kind::KeyDown: {
+            const int k = static_cast<int>(e.key);
+            if (keyChanged_[k] && !keyHeld_[k]) return false;
+            if (keyHeld_[k]) return true;  // the system's key repeat
+            keyHeld_[k] = keyDown_[k] = keyChanged_[k] = true;
+            break;
+        }
+        case Kind::KeyUp: {
+            const int k = static_cast<int>(e.key);
+            if (!keyHeld_[k]) return true;
+            if (keyChanged_[k]) return false;
+            keyHeld_[k] = false;
+            keyChanged_[k] = true;
+            break;
         }
     }
+    stepEvents_.push_back(e);
+    return true;
+}
 
-    // The primary pointer: the mouse when it is down, else the first finger, kept until it lifts.
+// The primary pointer is the first touch (mouse or finger) to go down while none was held; it stays
+// primary until it is released, whatever other fingers do meanwhile.
+void Input::UpdatePointer() {
     pointerDown_ = pointerUp_ = false;
-    const Touch* primary = hasPrimary_ ? FindTouch(primaryId_) : nullptr;
-    if (!primary) {
-        hasPrimary_ = false;
-        for (const Touch& t : touches_)
-            if (!primary || t.id == kMouseTouchId) primary = &t;
-        if (primary) {
+    if (!hasPrimary_) {
+        for (const Touch& t : touches_) {
+            if (t.phase != TouchPhase::Began) continue;
             hasPrimary_ = true;
-            primaryId_ = primary->id;
+            primaryId_ = t.id;
+            break;
         }
     }
-    if (primary) {
-        pointerPosition_ = primary->position;
-        pointerDown_ = primary->phase == TouchPhase::Began;
-        pointerUp_ = primary->phase == TouchPhase::Ended;
-        pointerHeld_ = primary->phase != TouchPhase::Ended;
-        if (pointerUp_) hasPrimary_ = false;
-    } else {
+    if (!hasPrimary_) {
         pointerHeld_ = false;
+        return;
     }
+    const Touch* primary = FindTouch(primaryId_);
+    if (!primary) {
+        hasPrimary_ = pointerHeld_ = false;
+        return;
+    }
+    pointerPosition_ = primary->position;
+    pointerDown_ = primary->phase == TouchPhase::Began;
+    pointerUp_ = primary->phase == TouchPhase::Ended;
+    pointerHeld_ = !pointerUp_;
+    if (pointerUp_) hasPrimary_ = false;
 }
 
 }  // namespace engine

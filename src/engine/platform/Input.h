@@ -4,6 +4,10 @@
 /// The window layer (or a test driver) queues raw events at any time; at the start of each step the
 /// queue is turned into this step's state. The mouse also appears as a touch (id `kMouseTouchId`), and
 /// the first touch also appears as the mouse, so that code reading either works with both.
+///
+/// Each touch and key changes at most once per step: a finger that goes down and up between two steps
+/// is seen as Began in one step and Ended in the next, so no press is lost however fast it was. Events
+/// after such a second change wait in the queue for the following step.
 
 #include <string>
 #include <vector>
@@ -36,10 +40,15 @@ class Input final : public Service {
 public:
     static constexpr int kMouseTouchId = -1;
 
+    /// Adds itself to the world's input phase: the queue becomes the step's state before anything else.
     explicit Input(World& world);
 
     /// Queues an event for the next step.
     void Push(const InputEvent& e) { queue_.push_back(e); }
+    /// Lets go of every held touch and key at the next step (the window lost the player's attention).
+    void ReleaseAll();
+    /// Turns the queue into this step's state. The world's input phase calls it; a test may too.
+    void BeginStep();
 
     // This step's state.
     const std::vector<Touch>& touches() const { return touches_; }
@@ -57,7 +66,8 @@ public:
     const std::vector<InputEvent>& stepEvents() const { return stepEvents_; }
 
 private:
-    void BeginStep();
+    bool Apply(const InputEvent& e);
+    void UpdatePointer();
 
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> stepEvents_;
@@ -68,6 +78,7 @@ private:
     Vec2 pointerPosition_{0};
     bool keyDown_[static_cast<int>(Key::Count)] = {};
     bool keyHeld_[static_cast<int>(Key::Count)] = {};
+    bool keyChanged_[static_cast<int>(Key::Count)] = {};  // this step: a second change must wait
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct DateTime {
     std::string ToString() const;
 };
 
+enum class PrefKind { None, Int, Float };
+
 /// Stored preferences: int and float values by key. Writes of one step are committed together at the
 /// end of the step; a step that wrote nothing writes nothing.
 class Preferences {
@@ -42,6 +44,8 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    /// Which kind of value the key holds. A key holds one kind: reading it as the other gives the fallback.
+    virtual PrefKind KindOf(const std::string& key) const { return HasKey(key) ? PrefKind::Int : PrefKind::None; }
     /// Makes this step's writes durable. Called by the loop once per step.
     virtual void Commit() = 0;
 };

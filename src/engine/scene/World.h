@@ -91,6 +91,9 @@ public:
     /// Adds a service that other modules look up by an interface it implements (`TryService<Interface>`).
     template <class Interface, class T, class... Args>
     T& AddServiceAs(Args&&... args);
+    /// Takes a service built elsewhere and files it under T, e.g. a concrete platform under `Platform`.
+    template <class T>
+    T& AdoptService(std::unique_ptr<T> service);
     template <class T>
     T* TryService() const;
     template <class T>
@@ -197,6 +200,14 @@ T& World::AddServiceAs(Args&&... args) {
     T& ref = *s;
     services_[typeid(Interface)] = std::move(s);
     serviceOrder_.push_back(typeid(Interface));
+    return ref;
+}
+
+template <class T>
+T& World::AdoptService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    services_[typeid(T)] = std::move(service);
+    serviceOrder_.push_back(typeid(T));
     return ref;
 }
 

@@ -102,7 +102,7 @@ TEST_F(Touches, WhatTakesATouchOnTop) {
         c.change(f);
         Down(1, {600, 300});
         Up(1, {600, 300});
-        Step();
+        Step(2);  // a press and its release in one step are seen in two
         EXPECT_EQ(front, c.frontClicks);
         EXPECT_EQ(back, c.backClicks);
     }
@@ -176,7 +176,7 @@ TEST_F(Scrolling, ADragFromAButtonScrollsInsteadOfClicking) {
     Step();
     Move(1, item + Vec2{0, 60});
     Up(1, item + Vec2{0, 60});
-    Step();
+    Step(2);
     EXPECT_EQ(clicks, 0);
     EXPECT_FLOAT_EQ(contentY(), start + 60);
 
@@ -186,13 +186,13 @@ TEST_F(Scrolling, ADragFromAButtonScrollsInsteadOfClicking) {
     Up(2, item - Vec2{0, 30});  // where the button was: now the list itself
     Down(3, item + Vec2{0, 60});
     Up(3, item + Vec2{0, 60});  // where it is now
-    Step();
+    Step(3);  // each press and release takes a step of its own
     EXPECT_EQ(clicks, 1);
 
     contentTransform->SetLocalPosition({0, start + 300, 0});  // the item is now above the window
     Down(4, item + Vec2{0, 300});
     Up(4, item + Vec2{0, 300});
-    Step();
+    Step(2);
     EXPECT_EQ(clicks, 1);  // clipped away from touches as well as from the picture
 }
 

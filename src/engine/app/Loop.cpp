@@ -1,0 +1,82 @@
+#include "engine/app/Loop.h"
+
+#include <SDL_mixer.h>
+
+namespace engine {
+
+namespace {
+
+// While in the background, wake this often to look for the way back; nothing else happens.
+constexpr int kBackgroundWaitMs = 100;
+
+void PauseSound(bool background) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no sound device: nothing to pause
+    if (background) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+}  // namespace
+
+Loop::Loop(World& world, Window& window, SdlPlatform& platform, Picture& picture)
+    : onBackground(PauseSound),
+      world_(world),
+      window_(window),
+      platform_(platform),
+      picture_(picture),
+      input_(world.Service<Input>()) {}
+
+void Loop::Run() {
+    picture_.CaptureStep();  // the first frame has the world as it was built
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!platform_.quitRequested()) {
+        PumpEvents();
+        if (background_) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        RunSteps(clock_.Advance(static_cast<double>(now - last) / ticksPerSecond));
+        last = now;
+        DrawFrame();
+    }
+    world_.Service<Platform>().preferences().Commit();
+}
+
+void Loop::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) platform_.HandleEvent(event, input_);
+    if (platform_.inBackground() != background_) SetBackground(platform_.inBackground());
+}
+
+void Loop::RunSteps(int count) {
+    Preferences& preferences = platform_.preferences();
+    for (int i = 0; i < count && !platform_.quitRequested(); ++i) {
+        world_.Step();
+        preferences.Commit();
+        picture_.CaptureStep();
+    }
+}
+
+void Loop::DrawFrame() {
+    const Letterbox box = platform_.letterbox();
+    window_.BeginFrame(box);
+    picture_.Draw(box.screenWidth, box.screenHeight, clock_.alpha());
+    window_.EndFrame(box);
+}
+
+void Loop::SetBackground(bool background) {
+    background_ = background;
+    clock_.Reset();
+    if (onBackground) onBackground(background);
+}
+
+}  // namespace engine
