@@ -1,0 +1,17 @@
+#include "game/ui/LanguageTexts.h"
+
+#include "game/ui/languages/Languages.h"
+
+namespace game {
+
+const LanguageTexts* TextsFor(int languageId) {
+    switch (languageId) {
+        case kEnglishId:
+            return &kEnglishTexts;
+        // The other seventeen come as their translations are done; until then choosing one writes no text.
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace game

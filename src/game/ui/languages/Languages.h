@@ -1,0 +1,11 @@
+#pragma once
+/// The languages written so far, one file each in this folder. A new translation is one more file that
+/// fills `LanguageTexts`, one line here and one case in `TextsFor`.
+
+#include "game/ui/LanguageTexts.h"
+
+namespace game {
+
+extern const LanguageTexts kEnglishTexts;
+
+}  // namespace game
