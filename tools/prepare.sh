@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     libglm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libsqlite3-dev
-    nlohmann-json3-dev libcli11-dev libstb-dev libgtest-dev libgmock-dev
+    nlohmann-json3-dev libcli11-dev libstb-dev libgtest-dev libgmock-dev libvorbis-dev
     librsvg2-bin fluidsynth fluid-soundfont-gm sox libsox-fmt-all
     fonts-noto-core fonts-noto-cjk fonts-fork-awesome
     xvfb xdotool
