@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/Scenes.h"
 #include "engine/app/Loop.h"
 #include "engine/scene/Error.h"
 
@@ -20,8 +21,8 @@ int Play() {
     engine::SdlPlatform& sdl = *platform;
     world.AdoptService<engine::Platform>(std::move(platform));
 
-    // The content layer registers its scenes here and loads the hub. Until it does, the world is
-    // empty and the picture is the sky.
+    content::RegisterScenes(world);
+    world.LoadScene(content::kHubScene);
 
     auto picture = engine::MakePicture(world);
     engine::Loop(world, window, sdl, *picture).Run();

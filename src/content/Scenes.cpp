@@ -1,0 +1,26 @@
+#include "content/Scenes.h"
+
+#include <cstdlib>
+
+#include "content/hub/Hub.h"
+
+#ifndef HALVANE_ASSET_DIR
+#define HALVANE_ASSET_DIR "assets"
+#endif
+
+namespace content {
+
+std::string AssetDirectory() {
+    if (const char* dir = std::getenv("HALVANE_ASSETS")) return dir;
+    return HALVANE_ASSET_DIR;
+}
+
+void RegisterScenes(engine::World& world) {
+    world.RegisterScene(kHubScene, [](engine::World& w) {
+        BuildHubWorld(w);
+        BuildCanvases(w);
+        PlaceComponents(w);
+    });
+}
+
+}  // namespace content

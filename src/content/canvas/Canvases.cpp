@@ -1,0 +1,7 @@
+#include "content/hub/Hub.h"
+
+namespace content {
+
+void BuildCanvases(engine::World&) {}
+
+}  // namespace content
