@@ -1,0 +1,115 @@
+#pragma once
+/// The registry of the world objects that several components need, on "Scripts".
+///
+/// Each object is found once by its full path and kept in a field that the other components read
+/// directly. The hub's objects are found at creation; the mirror banners (clones of the world canvas's
+/// banner template), the mirror cameras and the mirror glass a quarter of a second later, after which
+/// `Attributes::mirrorCamerasReady` is set. Once the level scene is wired, the start-screen objects that
+/// are no longer needed are destroyed here.
+///
+/// The seven mirrors are one table, `mirrors`, indexed by `HubMirror` in the order Introspection,
+/// Dizurevo, Purification, Trade, Freedom, Contact, Language.
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Object.h"
+#include "game/core/States.h"
+
+namespace engine {
+class Body;
+class CapsuleCollider;
+class ParticleEmitter;
+class Trail;
+class Group;
+class TextWidget;
+// Drawing types, filled once they are part of the engine build.
+class Camera;
+class Light;
+class PostEffects;
+class Material;
+}  // namespace engine
+
+namespace game {
+
+class Attributes;
+class CharacterCanvas;
+
+class GameObjectManager final : public engine::Component {
+    ENGINE_COMPONENT(GameObjectManager)
+  public:
+    /// One hub mirror: its object, its particles, its banner and its glass.
+    struct Mirror {
+        engine::Ref<engine::Transform> transform;
+        // Set 0.25 s after creation.
+        engine::Ref<engine::Transform> bannerTransform;
+        engine::Ref<engine::Group> bannerCanvasGroup;  // faded by the character's distance
+        engine::Ref<engine::TextWidget> bannerText;    // the mirror's name in the current language
+        engine::Material* material = nullptr;          // the glass that shows the mirror's reflection
+        engine::Vec3 position{0};                      // where the mirror stood at set-up
+    };
+
+    Attributes* attributes = nullptr;
+    CharacterCanvas* characterCanvas = nullptr;
+
+    // ---- found at creation ----
+    engine::Ref<engine::Transform> characterTransform;
+    engine::Ref<engine::Transform> referenceTransform;
+    engine::Ref<engine::Transform> subReferenceTransform;
+    engine::Ref<engine::Transform> characterCameraTransform;
+    engine::Camera* characterCamera = nullptr;
+    engine::Ref<engine::Object> christmasHat;
+    engine::Ref<engine::Object> snowParticle;
+    engine::Ref<engine::Object> motionBlurPostProcessingVolume;  // its post effects switch on in the worlds
+    engine::PostEffects* postEffects = nullptr;                  // depth of field and bloom settings
+    engine::Ref<engine::Transform> characterCameraReferencePointTransform;
+    engine::Ref<engine::Transform> worldCanvasTransform;
+    engine::Light* directionalLight = nullptr;
+    engine::Light* additionalLight = nullptr;
+    engine::Body* characterRigidbody = nullptr;
+    engine::CapsuleCollider* characterCollider = nullptr;
+    engine::Ref<engine::Object> characterShadowProjector;
+    engine::Ref<engine::Transform> waterTransform;
+    engine::Ref<engine::Transform> groundTransform;
+    engine::Ref<engine::Transform> teleportTrailTransform;
+    engine::Trail* teleportTrailRenderer = nullptr;
+    engine::Ref<engine::Object> bonusSmallPositiveEnergyGroup;
+    engine::Ref<engine::Object> bonusMediumPositiveEnergyGroup;
+    engine::Ref<engine::Object> christmasGiftGroup;
+    engine::Ref<engine::Object> wallGroup;
+    std::array<Mirror, kHubMirrorCount> mirrors;
+    engine::Ref<engine::Transform> mirrorOfFreedomReferencePointTransform;
+    engine::ParticleEmitter* flowParticle = nullptr;
+    engine::ParticleEmitter* expansionParticle = nullptr;
+    engine::ParticleEmitter* swirlParticle = nullptr;
+    engine::ParticleEmitter* positiveEnergyParticle = nullptr;
+    engine::ParticleEmitter* featherParticle = nullptr;
+    engine::ParticleEmitter* wingParticle = nullptr;
+    engine::ParticleEmitter* emailParticle = nullptr;
+    engine::ParticleEmitter* languageParticle = nullptr;
+    engine::Ref<engine::Object> smallPositiveEnergyGroupObject;
+    engine::Ref<engine::Object> mediumPositiveEnergyGroupObject;
+
+    // ---- set up 0.25 s after creation ----
+    engine::Ref<engine::Transform> mirrorCameraOneTransform;  // the Introspection mirror's camera
+    engine::Ref<engine::Transform> mirrorCameraTwoTransform;  // the Dizurevo mirror's camera
+    engine::Camera* mirrorCameraOne = nullptr;
+    engine::Camera* mirrorCameraTwo = nullptr;
+    /// The Dizurevo mirror's five further cylinders, the Freedom mirror's right wing and the Contact
+    /// mirror's second panel share their mirror's reflection.
+    std::vector<engine::Material*> zevoraDuVuzovoroCylinderMaterial;
+    engine::Material* mirrorOfFreedomRightWingPanelMaterial = nullptr;
+    engine::Material* mirrorOfContactPanelTwoMaterial = nullptr;
+
+    Mirror& mirror(HubMirror which) { return mirrors[static_cast<int>(which)]; }
+
+    void Created() override;
+    /// The banners, mirror cameras and glass (delayed, 0.25 s after creation).
+    void LateInitializeAttributes();
+    /// Removes the title's heading and subheading, the sprite holders and the hint bubbles once the
+    /// level scene is wired.
+    void DestroyObjects();
+};
+
+}  // namespace game
