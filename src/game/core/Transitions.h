@@ -40,13 +40,15 @@ public:
 
     // Delayed-call targets.
     void LateShowWhitePanel();
-    void LateShowSelectionPanel();
     void LateShowMainLayer();
     void LateShowBigMirrorAnimation();
     void LateShowTransparentCharacter();
 
 private:
     engine::Transform& Character() const;
+    engine::Transform& MirrorOf(HubMirror which) const;
+    engine::Transform* BigMirror() const;
+    engine::Transform* Twin() const;
     void WalkIn(engine::Transform& mirror);
     void Emerge(engine::Transform& mirror);
     void Land();
