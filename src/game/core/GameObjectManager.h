@@ -17,9 +17,12 @@
 #include "engine/scene/Object.h"
 #include "game/core/States.h"
 
-namespace engine {
+namespace engine::physics {
 class Body;
 class CapsuleCollider;
+}  // namespace engine::physics
+
+namespace engine {
 class ParticleEmitter;
 class Trail;
 class Group;
@@ -67,8 +70,8 @@ class GameObjectManager final : public engine::Component {
     engine::Ref<engine::Transform> worldCanvasTransform;
     engine::Light* directionalLight = nullptr;
     engine::Light* additionalLight = nullptr;
-    engine::Body* characterRigidbody = nullptr;
-    engine::CapsuleCollider* characterCollider = nullptr;
+    engine::physics::Body* characterRigidbody = nullptr;
+    engine::physics::CapsuleCollider* characterCollider = nullptr;
     engine::Ref<engine::Object> characterShadowProjector;
     engine::Ref<engine::Transform> waterTransform;
     engine::Ref<engine::Transform> groundTransform;
@@ -101,6 +104,11 @@ class GameObjectManager final : public engine::Component {
     std::vector<engine::Material*> zevoraDuVuzovoroCylinderMaterial;
     engine::Material* mirrorOfFreedomRightWingPanelMaterial = nullptr;
     engine::Material* mirrorOfContactPanelTwoMaterial = nullptr;
+
+    // ---- found once the level scene is wired ----
+    engine::Ref<engine::Transform> transparentCharacterTransform;  // the mirrored twin
+    engine::Ref<engine::Transform> characterNegativeEnergyParticleTransform;
+    engine::Ref<engine::Transform> bigMirrorTransform;
 
     Mirror& mirror(HubMirror which) { return mirrors[static_cast<int>(which)]; }
 

@@ -21,6 +21,10 @@ class Attributes;
 class CharacterCanvas;
 class GameObjectManager;
 class Languages;
+class Controller;
+class Joystick;
+class Music;
+class Transitions;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -30,6 +34,10 @@ class Tween final : public engine::Component {
     CharacterCanvas* characterCanvas = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     Languages* languages = nullptr;
+    Controller* controller = nullptr;
+    Joystick* joystick = nullptr;  // on the joystick widget
+    Music* music = nullptr;
+    Transitions* transitions = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -101,7 +109,6 @@ class Tween final : public engine::Component {
     void WrapMagnetPanel();
     void WrapSkillsPanel();
     void LateWrapContactPanel();
-    void LateStartPageNavigation();
     void ShowMainLayer();
 
   private:

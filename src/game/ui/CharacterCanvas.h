@@ -3,9 +3,8 @@
 ///
 /// When enabled it finds the interface's layers and widgets once, each by its full path or by its name
 /// during a walk down one layer, and keeps each in a public field; no other component searches the
-/// screen. It wires every button in the same step that finds it (the click rows are in
-/// CharacterCanvasButtons.cpp). It also opens the contact panel's outside pages and feedback mail, and
-/// quits the game from the quit question.
+/// screen. It wires every button in the same step that finds it (the rows, with their clicks, are in
+/// CharacterCanvasWidgets.cpp).
 ///
 /// A walk takes every active node at or below its root, depth first: an inactive object and everything
 /// below it is passed over, so a child the scene keeps hidden is not found and its field stays empty.
@@ -27,6 +26,9 @@ class Attributes;
 class GameObjectManager;
 class Tween;
 class Languages;
+class Controller;
+class Settings;
+class HubInterfaceEffects;
 
 class CharacterCanvas final : public engine::Component {
     ENGINE_COMPONENT(CharacterCanvas)
@@ -39,6 +41,9 @@ class CharacterCanvas final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     Tween* tween = nullptr;
     Languages* languages = nullptr;
+    Controller* controller = nullptr;
+    Settings* settings = nullptr;
+    HubInterfaceEffects* hubInterfaceEffects = nullptr;
 
     // ---- layer roots: the walks start here ----
     engine::Ref<engine::Object> energyBarRoot;
@@ -333,19 +338,10 @@ class CharacterCanvas final : public engine::Component {
     /// Takes the canvas's reference size and hides the hub layers (delayed, 2 s after enable).
     void LateInitializeAttributes();
 
-    /// Opens outside page 1-9 of the contact panel; any other id does nothing.
-    void OpenURL(int urlId);
-    /// Opens the feedback mail with its subject filled in.
-    void SendEmail();
-    void ExitGame();
-
   private:
     void FindLayerRoots();
     void FindWidgetsByPath();
     void WalkHubLayers();
 };
-
-/// The form-style escape of a mail link's parts, with spaces written as "%20".
-std::string MyEscapeURL(const std::string& text);
 
 }  // namespace game

@@ -71,7 +71,15 @@ class Languages final : public engine::Component {
     void LateResetRightToLeftConversionState();
 
   private:
+    bool GateOpen(Gate gate) const;
+    /// The text as the language writes it: converted, counted first or raw.
+    std::string Prepared(const std::string& text, RightToLeft treatment, bool rightToLeft);
     void WriteTexts(const LanguageTexts& texts, bool rightToLeft);
+    /// The title's heading picture of the language, at its own size and the language's scale.
+    void ShowHeading();
+    void WriteMagnetText(const LanguageTexts& texts, bool rightToLeft);
+    /// The prices, and the unlock items' titles copied from the mirror names.
+    void WriteShopItems(const LanguageTexts& texts, bool rightToLeft);
     void ComposeWingDescriptions();
     void CommonTail(bool rightToLeft);
 };
