@@ -25,7 +25,7 @@ void Apply(Attributes& a, const Speeds& s) {
 }
 }  // namespace
 
-void CharacterSpecialEffects::Started() {
+void CharacterSpecialEffects::Created() {
     engine::Object& scripts = world().Find("Scripts");
     if (!attributes) attributes = scripts.TryGet<Attributes>();
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();

@@ -16,7 +16,7 @@ public:
     /// The cloud is shown.
     bool showCharacterNegativeEnergyParticle = false;
 
-    void Started() override;
+    void Created() override;
     void Step() override;
 
     /// Shows the cloud and lowers the running speeds; nothing when already shown.
