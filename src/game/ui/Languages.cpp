@@ -47,6 +47,8 @@ void Languages::SetLanguage(int languageId) {
     attributes->languageId = languageId;
     world().Service<engine::Platform>().preferences().SetInt("LanguageId", languageId);
     const bool rightToLeft = IsRightToLeft(languageId);
+    // The heading is the first step of every language's sequence, and only on the title screen.
+    if (LanguageFor(languageId) && GateOpen(Gate::Splash)) ShowHeading();
     if (const LanguageTexts* texts = TextsFor(languageId)) WriteTexts(*texts, rightToLeft);
     CommonTail(rightToLeft);
 }
@@ -85,7 +87,6 @@ std::string Languages::Prepared(const std::string& text, RightToLeft treatment, 
 }
 
 void Languages::WriteTexts(const LanguageTexts& texts, bool rightToLeft) {
-    if (GateOpen(Gate::Splash)) ShowHeading();
     const auto& destinations = languages_rows::kDestinations;
     for (std::size_t i = 0; i < kAllTexts.size(); ++i) {
         const TextRow& row = kAllTexts[i];
