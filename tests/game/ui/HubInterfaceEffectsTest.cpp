@@ -83,3 +83,22 @@ TEST(HubLinks, FeedbackSubjectIsEscapedWithSpacesAsPercentTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HubEffects, OutsideLinksOpenOnlyTheNinePagesAndTheMailLink) {
+    auto& platform = static_cast<engine::HeadlessPlatform&>(w.world.Service<engine::Platform>());
+    effects->OpenURL(0);
+    effects->OpenURL(10);
+    EXPECT_TRUE(platform.openedUrls.empty());
+    effects->OpenURL(1);
+    effects->OpenURL(9);
+    effects->SendEmail();
+    ASSERT_EQ(platform.openedUrls.size(), 3u);
+    EXPECT_EQ(platform.openedUrls[0], game::kBuildSettings.pages[0]);
+    EXPECT_EQ(platform.openedUrls[1], game::kBuildSettings.pages[8]);
+    EXPECT_EQ(platform.openedUrls[2], std::string(game::kBuildSettings.feedbackMail) +
+                                          "?subject=My%20feedback%20-%20Halvane%c2%b7Orvessa&body=");
+}
+
+}  // namespace
