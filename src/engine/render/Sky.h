@@ -49,6 +49,12 @@ public:
 
     std::shared_ptr<Material> material;
     SkyLook look;
+    /// Distances over which far things, the water included, fade into the horizon's colour.
+    float hazeStart = 220.0f;
+    float hazeEnd = 900.0f;
+    /// Light thrown back up by the salt onto the undersides of things (sRGB, times `groundLightShare`).
+    Vec4 groundLight = HexColor("#F4F1EA");
+    float groundLightShare = 0.45f;
 
     /// Baked on first use (the renderer passes its sun); `Rebake` after changing `look`.
     const SkyTextures& Textures(Vec3 towardSun);
