@@ -28,6 +28,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kWaterHeight = 0.15f;
 const Vec3 kSunPosition{99.5f, 3.2f, 97.0f};
+constexpr int kMirrorOnlyLayer = 5;
 
 struct Rgb {
     int r, g, b;
@@ -181,6 +182,13 @@ struct TestScene {
         auto& mirrorCamera = eye.Add<Camera>();
         mirrorCamera.target = mirrorTexture;
         mirrorCamera.fieldOfView = 60.0f;
+
+        // Seen only in the mirror: the main camera leaves its layer out.
+        Object& secret = world.Create("Seen In Mirror Only");
+        secret.layer = kMirrorOnlyLayer;
+        secret.transform().SetPosition(mirror.transform().TransformPoint({0, 0, -3.0f}));
+        secret.Add<MeshRenderer>(shapes::Box(Vec3(2.5f)), LitMaterial("#30C050"));
+        camera->cullingMask &= ~(1u << kMirrorOnlyLayer);
     }
 
     void PoseFigure(float t) {
@@ -212,8 +220,40 @@ TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
     EXPECT_GT(above.r - above.b, 60) << "the ball itself is warm";
     EXPECT_GT(below.r - below.b, 30) << "its reflection shows below the waterline";
     EXPECT_LT(water.r - water.b, 10) << "the water beside it mirrors the blue sky";
+    const Rgb glass = pic.At(s.camera->WorldToScreen(s.mirrorGlass->transform().position(), screen));
+    EXPECT_GT(glass.g - glass.r, 40) << "the mirror shows what its own camera sees";
     EXPECT_GT(stats.drawCalls, 5);
     EXPECT_LT(stats.drawCalls, 60) << "the forty rails should be one instanced draw per view";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RenderScene, FrameTimeAtHdOnSoftwareRenderer) {
+    gl::OffscreenContext context(kWidth, kHeight, std::getenv("SAMPLES") ? std::atoi(std::getenv("SAMPLES")) : 4);
+    TestScene s;
+    gl::Renderer renderer(s.world);
+    renderer.CaptureStep();
+    renderer.Draw(kWidth, kHeight, 1.0f);
+    context.Finish();
+    constexpr int kFrames = 30;
+    const auto start = std::chrono::steady_clock::now();
+    gl::FrameStats stats;
+    for (int i = 0; i < kFrames; ++i) {
+        if (i % 2 == 0) {
+            s.PoseFigure(float(i) * 0.1f);
+            s.world.Step();
+            renderer.CaptureStep();
+        }
+        stats = renderer.Draw(kWidth, kHeight, i % 2 == 0 ? 0.5f : 1.0f);
+    }
+    context.Finish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("frame %.2f ms, %d draw calls, %d triangles\n", ms / kFrames, stats.drawCalls, stats.triangles);
+    EXPECT_LE(stats.drawCalls, 200);
 }
 
 }  // namespace

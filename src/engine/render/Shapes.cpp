@@ -178,8 +178,10 @@ std::shared_ptr<Mesh> RoundedPanel(float width, float height, float cornerRadius
         }
     const float zFront = -thickness * 0.5f, zBack = thickness * 0.5f;
     auto uvOf = [&](Vec2 p) { return Vec2{p.x / width + 0.5f, 0.5f - p.y / height}; };
-    for (float z : {zFront, zBack}) {
-        const Vec3 n = z < 0.0f ? -kForward : kForward;
+    // A panel of no thickness is a single face, looking along −z.
+    for (int face = 0; face < (thickness > 0.0f ? 2 : 1); ++face) {
+        const float z = face == 0 ? zFront : zBack;
+        const Vec3 n = face == 0 ? -kForward : kForward;
         const std::uint32_t center = b.Vertex({0, 0, z}, n, {0.5f, 0.5f});
         const auto first = static_cast<std::uint32_t>(b.mesh->positions.size());
         for (Vec2 p : outline) b.Vertex({p, z}, n, uvOf(p));

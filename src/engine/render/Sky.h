@@ -40,7 +40,7 @@ float SkyElevationOfRow(float v);
 float SkyRowOfElevation(float degrees);
 inline constexpr float kSkyLowestElevation = -8.0f;
 
-SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width = 1024, int height = 256);
+SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width = 2048, int height = 512);
 
 class Sky final : public Component {
     ENGINE_COMPONENT(Sky)

@@ -9,9 +9,9 @@
 ///
 /// Water material properties (defaults in brackets): "_Color" water tint (#CFE6F5), "_CrustColor" salt
 /// (#F4F1EA), "_WaveSpeedX" and "_WaveSpeedY" ripple drift in normal-map tiles a second (0.012, 0.008),
-/// "_WaveScale" tiles a world unit (0.08), "_WaveStrength" (0.35), "_Distortion" of the reflection (0.05),
-/// "_CrustScale" crust tiles a world unit (0.09), "_CrustFade" distance where the crust has faded (40),
-/// "_Reflectivity" at a steep look (0.6), "_GlintStrength" sun glints (1.5).
+/// "_WaveScale" tiles a world unit (0.06), "_WaveStrength" (0.35), "_Distortion" of the reflection (0.025),
+/// "_CrustScale" crust tiles a world unit (0.09), "_CrustFade" distance where the crust has faded (28),
+/// "_Reflectivity" at a steep look (0.65), "_GlintStrength" sun glints (1.5).
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +34,7 @@ const WaterTextures& SharedWaterTextures();
 class WaterSurface final : public Component {
     ENGINE_COMPONENT(WaterSurface)
 public:
+    /// The reflection picture's height in pixels; its width follows the camera's shape.
     int reflectionSize = 256;
     /// Layers that appear in the reflection.
     std::uint32_t reflectionMask = 0xFFFFFFFFu;

@@ -167,7 +167,7 @@ void main() {
 
     // Sun glints: a tight highlight, broken up by the ripples' crests.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 600.0) * smoothstep(0.45, 0.75, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 350.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
@@ -343,12 +343,12 @@ const std::vector<ShaderSource>& Sources() {
           {"_CrustColor", Col(0.957f, 0.945f, 0.918f)},
           {"_WaveSpeedX", Num(0.012f)},
           {"_WaveSpeedY", Num(0.008f)},
-          {"_WaveScale", Num(0.08f)},
+          {"_WaveScale", Num(0.06f)},
           {"_WaveStrength", Num(0.35f)},
-          {"_Distortion", Num(0.05f)},
+          {"_Distortion", Num(0.025f)},
           {"_CrustScale", Num(0.09f)},
-          {"_CrustFade", Num(40.0f)},
-          {"_Reflectivity", Num(0.6f)},
+          {"_CrustFade", Num(28.0f)},
+          {"_Reflectivity", Num(0.65f)},
           {"_GlintStrength", Num(1.5f)}}},
         {"Sky", kSkyVertex, kSkyFragment, {{"_Exposure", Num(1.0f)}, {"_Tint", Col(1, 1, 1)}, {"_CloudMoving", Num(0.0f)}}},
         {"BlobShadow", kBlobVertex, kBlobFragment, {}},

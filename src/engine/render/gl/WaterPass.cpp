@@ -33,16 +33,18 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     if (!water) return 0;
 
     GpuTarget& target = reflections[water->object().id().index];
-    const int size = std::max(16, water->reflectionSize);
-    if (target.width != size || !target.fbo) target.Create(size, size);
+    // The size is the picture's height; its width follows the camera, so that pixels stay square.
+    const int pixelsHigh = std::max(16, water->reflectionSize);
+    const int pixelsWide = std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
+    if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) target.Create(pixelsWide, pixelsHigh);
 
     View view = main;
     const Mat4 mirror{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 2.0f * height, 0, 1};
     view.view = main.view * mirror;
     view.viewProjection = view.projection * view.view;
     view.eye = Vec3(main.eye.x, 2.0f * height - main.eye.y, main.eye.z);
-    view.width = size;
-    view.height = size;
+    view.width = pixelsWide;
+    view.height = pixelsHigh;
     view.reflection = true;
     view.flipFaces = !main.flipFaces;
     view.variant = kLinearOut | kClipPlane;
@@ -52,7 +54,7 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     view.reflectionTexture = 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo.get());
-    glViewport(0, 0, size, size);
+    glViewport(0, 0, pixelsWide, pixelsHigh);
     const Vec3 horizon = scene.sky ? SrgbToLinear(Vec3(scene.sky->look.horizon)) : Vec3(0.7f);
     glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
     glDepthMask(GL_TRUE);
