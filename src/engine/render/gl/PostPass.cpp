@@ -82,11 +82,23 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
 
     Program& down = shaders.Get("PostDown", kLinearOut);
     Program& blur = shaders.Get("PostBlur", kLinearOut);
-    auto downsample = [&](GLuint source, int sw, int sh, GpuTarget& into, float threshold) {
+    auto focus = [&](Program& program) {
+        glUniform4f(program.Location("u_Focus"), effects.focusDistance, std::max(0.01f, effects.focusRange),
+                    glm::clamp(effects.maxBlur, 0.0f, 1.0f), 0.0f);
+        glUniform2f(program.Location("u_Clip"), view.nearClip, view.farClip);
+    };
+    auto downsample = [&](GLuint source, int sw, int sh, GpuTarget& into, float threshold, bool weighByBlur) {
         Bind(into);
         glUseProgram(down.id());
         glUniform2f(down.Location("u_Texel"), 1.0f / float(sw), 1.0f / float(sh));
         glUniform1f(down.Location("u_Threshold"), threshold);
+        glUniform1i(down.Location("u_WeighByBlur"), weighByBlur ? 1 : 0);
+        glUniform1i(down.Location("u_Source"), 0);
+        glUniform1i(down.Location("u_Depth"), 1);
+        focus(down);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, p.resolveDepth.get());
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
@@ -108,16 +120,16 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
         Ensure(p.bloomHalf, w / 2, h / 2);
         Ensure(p.bloomA, w / 4, h / 4);
         Ensure(p.bloomB, w / 4, h / 4);
-        downsample(p.resolveColor.get(), w, h, p.bloomHalf, effects.bloomThreshold);
-        downsample(p.bloomHalf.color.get(), w / 2, h / 2, p.bloomA, 0.0f);
+        downsample(p.resolveColor.get(), w, h, p.bloomHalf, effects.bloomThreshold, false);
+        downsample(p.bloomHalf.color.get(), w / 2, h / 2, p.bloomA, 0.0f, false);
         blurPair(p.bloomA, p.bloomB);
     }
     if (effects.depthOfField) {
         Ensure(p.half, w / 2, h / 2);
         Ensure(p.quarterA, w / 4, h / 4);
         Ensure(p.quarterB, w / 4, h / 4);
-        downsample(p.resolveColor.get(), w, h, p.half, 0.0f);
-        downsample(p.half.color.get(), w / 2, h / 2, p.quarterA, 0.0f);
+        downsample(p.resolveColor.get(), w, h, p.half, 0.0f, true);
+        downsample(p.half.color.get(), w / 2, h / 2, p.quarterA, 0.0f, false);
         blurPair(p.quarterA, p.quarterB);
     }
 
@@ -136,9 +148,7 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     bindUnit("u_Depth", 3, effects.depthOfField ? p.resolveDepth.get() : 0);
     glActiveTexture(GL_TEXTURE0);
     glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
-    glUniform4f(composite.Location("u_Focus"), effects.focusDistance, std::max(0.01f, effects.focusRange),
-                glm::clamp(effects.maxBlur, 0.0f, 1.0f), 0.0f);
-    glUniform2f(composite.Location("u_Clip"), view.nearClip, view.farClip);
+    focus(composite);
     glUniform1i(composite.Location("u_Effects"), (effects.bloom ? 1 : 0) | (effects.depthOfField ? 2 : 0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

@@ -267,21 +267,42 @@ void main() {
 }
 )";
 
+// How much a pixel at a depth is blurred (0 sharp .. most), from the focus settings.
+constexpr const char* kFocus = R"(
+uniform vec4 u_Focus;   // distance, range, most blur, 0
+uniform vec2 u_Clip;    // near, far
+float BlurAt(float depth) {
+    float z = depth * 2.0 - 1.0;
+    float distance = 2.0 * u_Clip.x * u_Clip.y / (u_Clip.y + u_Clip.x - z * (u_Clip.y - u_Clip.x));
+    return clamp(abs(distance - u_Focus.x) / u_Focus.y, 0.0, 1.0) * u_Focus.z;
+}
+)";
+
 // Halves the picture with one bilinear tap per 2×2 block, keeping what is brighter than the threshold.
+// For depth of field the first halving weighs each pixel by its own blur (kept in alpha), so that what is
+// in focus does not bleed into the blurred picture around it.
 constexpr const char* kDownFragment = R"(
 in vec2 v_Uv;
 uniform sampler2D u_Source;
+uniform sampler2D u_Depth;
 uniform vec2 u_Texel;
 uniform float u_Threshold;
+uniform int u_WeighByBlur;
 out vec4 o_Color;
+vec4 Tap(vec2 offset) {
+    vec2 uv = v_Uv + u_Texel * offset;
+    vec4 c = texture(u_Source, uv);
+    if (u_WeighByBlur != 0) {
+        float w = BlurAt(texture(u_Depth, uv).r);
+        return vec4(c.rgb * w, w);
+    }
+    return c;
+}
 void main() {
-    vec3 c = (texture(u_Source, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb +
-              texture(u_Source, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb +
-              texture(u_Source, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb +
-              texture(u_Source, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb) * 0.25;
+    vec4 c = (Tap(vec2(-0.5, -0.5)) + Tap(vec2(0.5, -0.5)) + Tap(vec2(-0.5, 0.5)) + Tap(vec2(0.5, 0.5))) * 0.25;
     float bright = max(c.r, max(c.g, c.b));
     float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) : 1.0;
-    o_Color = vec4(c * keep, 1.0);
+    o_Color = vec4(c.rgb * keep, c.a);
 }
 )";
 
@@ -292,12 +313,12 @@ uniform sampler2D u_Source;
 uniform vec2 u_Step;
 out vec4 o_Color;
 void main() {
-    vec3 c = texture(u_Source, v_Uv).rgb * 0.2270270;
-    c += texture(u_Source, v_Uv + u_Step * 1.3846154).rgb * 0.3162162;
-    c += texture(u_Source, v_Uv - u_Step * 1.3846154).rgb * 0.3162162;
-    c += texture(u_Source, v_Uv + u_Step * 3.2307692).rgb * 0.0702703;
-    c += texture(u_Source, v_Uv - u_Step * 3.2307692).rgb * 0.0702703;
-    o_Color = vec4(c, 1.0);
+    vec4 c = texture(u_Source, v_Uv) * 0.2270270;
+    c += texture(u_Source, v_Uv + u_Step * 1.3846154) * 0.3162162;
+    c += texture(u_Source, v_Uv - u_Step * 1.3846154) * 0.3162162;
+    c += texture(u_Source, v_Uv + u_Step * 3.2307692) * 0.0702703;
+    c += texture(u_Source, v_Uv - u_Step * 3.2307692) * 0.0702703;
+    o_Color = c;
 }
 )";
 
@@ -308,17 +329,15 @@ uniform sampler2D u_Bloom;
 uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
 uniform float u_BloomIntensity;
-uniform vec4 u_Focus;   // distance, range, most blur, 0
-uniform vec2 u_Clip;    // near, far
 uniform int u_Effects;  // 1 bloom, 2 depth of field
 out vec4 o_Color;
 void main() {
     vec3 c = texture(u_Scene, v_Uv).rgb;
     if ((u_Effects & 2) != 0) {
-        float z = texture(u_Depth, v_Uv).r * 2.0 - 1.0;
-        float distance = 2.0 * u_Clip.x * u_Clip.y / (u_Clip.y + u_Clip.x - z * (u_Clip.y - u_Clip.x));
-        float blur = clamp(abs(distance - u_Focus.x) / u_Focus.y, 0.0, 1.0) * u_Focus.z;
-        c = mix(c, texture(u_Blurred, v_Uv).rgb, blur);
+        float blur = BlurAt(texture(u_Depth, v_Uv).r);
+        vec4 b = texture(u_Blurred, v_Uv);
+        // Where the blurred picture holds little (all around was sharp), keep the sharp one.
+        c = mix(c, b.rgb / max(b.a, 1e-3), blur * smoothstep(0.0, 0.2, b.a));
     }
     if ((u_Effects & 1) != 0) c += texture(u_Bloom, v_Uv).rgb * u_BloomIntensity;
     o_Color = OutputColor(c, 1.0);
@@ -353,9 +372,9 @@ const std::vector<ShaderSource>& Sources() {
         {"Sky", kSkyVertex, kSkyFragment, {{"_Exposure", Num(1.0f)}, {"_Tint", Col(1, 1, 1)}, {"_CloudMoving", Num(0.0f)}}},
         {"BlobShadow", kBlobVertex, kBlobFragment, {}},
         {"Ui", kUiVertex, kUiFragment, {}},
-        {"PostDown", kFullScreenVertex, kDownFragment, {}},
+        {"PostDown", kFullScreenVertex, std::string(kFocus) + kDownFragment, {}},
         {"PostBlur", kFullScreenVertex, kBlurFragment, {}},
-        {"PostComposite", kFullScreenVertex, kCompositeFragment, {}},
+        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment, {}},
     };
     return sources;
 }

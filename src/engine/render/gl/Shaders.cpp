@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kPrelude = R"(#version 300 es
 precision highp float;
 precision highp int;
+precision highp sampler2D;
 layout(std140) uniform Frame {
     mat4 u_ViewProjection;
     vec4 u_CameraPosition;   // xyz; w: seconds

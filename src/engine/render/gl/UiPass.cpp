@@ -78,7 +78,7 @@ void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std:
 }
 
 void Renderer::Impl::DrawWorldInterface(const View& view) {
-    auto* source = world.TryService<UiDrawSource>();
+    auto* source = world.FindService<UiDrawSource>();
     if (!source) return;
     uiList.Clear();
     source->CollectWorld(uiList, alpha);
@@ -86,7 +86,7 @@ void Renderer::Impl::DrawWorldInterface(const View& view) {
 }
 
 void Renderer::Impl::DrawScreenInterface(int w, int h) {
-    auto* source = world.TryService<UiDrawSource>();
+    auto* source = world.FindService<UiDrawSource>();
     if (!source) return;
     uiList.Clear();
     source->CollectScreen(uiList, alpha);
