@@ -35,7 +35,9 @@ Vec4 Linear(Vec4 srgb, float scale = 1.0f) { return Vec4(SrgbToLinear(Vec3(srgb)
 
 Renderer::Impl::Impl(World& w) : world(w) {
     RequireGles3();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &defaultSamples);
+    edgeFilter = defaultSamples <= 1;
     frameBlock = Buffer(NewBuffer());
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -44,6 +46,9 @@ Renderer::Impl::Impl(World& w) : world(w) {
 
 Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Renderer::~Renderer() = default;
+
+void Renderer::SetEdgeFilter(bool on) { impl_->edgeFilter = on; }
+bool Renderer::edgeFilter() const { return impl_->edgeFilter; }
 
 void Renderer::AddPass(std::unique_ptr<RenderPass> pass) { impl_->passes.push_back(std::move(pass)); }
 void Renderer::CaptureStep() { impl_->CaptureStep(); }
@@ -200,14 +205,16 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     view.viewProjection = view.projection * view.view;
     SetupLights(view.eye);
 
-    const PostEffects* effects = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
-    const bool postOn = effects && effects->enabled() && effects->active();
+    const PostEffects* own = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
+    const PostEffects& effects = own && own->enabled() ? *own : noEffects;
+    const bool postOn = !camera.target && (effects.active() || edgeFilter);
     if (!camera.target) view.reflectionTexture = RenderReflection(view);
 
+    bool offscreen = false;
     if (camera.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, cache.Target(camera.target).fbo.get());
-    } else if (postOn && BeginPost(*effects, w, h)) {
-        view.variant |= kLinearOut;
+    } else if (postOn && BeginPost(w, h)) {
+        offscreen = true;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -229,7 +236,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     }
     if (clear) glClear(clear);
     DrawScene(view);
-    if (postOn && (view.variant & kLinearOut)) FinishPost(*effects, view);
+    if (offscreen) FinishPost(effects, view);
 }
 
 void Renderer::Impl::DrawScene(View& view) {

@@ -94,6 +94,7 @@ struct PostTargets {
     GpuTarget quarterA;
     GpuTarget quarterB;
     GpuTarget bloomHalf;
+    GpuTarget bloomQuarter;
     GpuTarget bloomA;
     GpuTarget bloomB;
 };
@@ -118,6 +119,8 @@ struct Renderer::Impl {
     float alpha = 1.0f;
     float seconds = 0.0f;
     int defaultSamples = 0;
+    bool edgeFilter = false;       // smooth edges in the last pass (when the window is not multisampled)
+    PostEffects noEffects;         // what a camera without PostEffects uses
     std::uint64_t frameCount = 0;
 
     Buffer frameBlock;
@@ -168,7 +171,7 @@ struct Renderer::Impl {
     void DrawScreenInterface(int w, int h);
     void Stream(StreamBuffers& s, const UiDrawList& list);
     // PostPass.cpp
-    bool BeginPost(const PostEffects& effects, int w, int h);
+    bool BeginPost(int w, int h);
     void FinishPost(const PostEffects& effects, const View& view);
 };
 
