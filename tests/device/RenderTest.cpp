@@ -204,6 +204,10 @@ TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
     gl::OffscreenContext context(kWidth, kHeight);
     TestScene s;
     gl::Renderer renderer(s.world);
+    auto& post = s.camera->object().Add<PostEffects>();
+    post.bloom = true;
+    post.bloomThreshold = 0.9f;
+    post.bloomIntensity = 0.45f;
     s.PoseFigure(1.0f);
     s.world.Step();
     renderer.CaptureStep();

@@ -105,6 +105,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         passesReady = true;
     }
     stats = {};
+    if (w <= 0 || h <= 0) return stats;  // a minimised window: nothing to draw into
     alpha = glm::clamp(share, 0.0f, 1.0f);
     // Poses lag one step behind the simulation; the clock of ripples and clouds lags with them.
     seconds = float(world.time() - World::kStep * (1.0 - double(alpha)));
@@ -128,7 +129,14 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     DrawScreenInterface(w, h);
-    if (++frameCount % kSweepEvery == 0) cache.Sweep();
+    if (++frameCount % kSweepEvery == 0) {
+        cache.Sweep();
+        for (auto it = reflections.begin(); it != reflections.end();) {
+            const bool used = std::any_of(scene.waters.begin(), scene.waters.end(),
+                                          [&](const WaterSurface* w) { return w->object().id().index == it->first; });
+            it = used ? std::next(it) : reflections.erase(it);
+        }
+    }
     return stats;
 }
 
