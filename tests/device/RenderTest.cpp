@@ -303,6 +303,17 @@ TEST(RenderScene, FrameTimeAtHdOnSoftwareRenderer) {
     measure("plain");
     post.bloom = true;
     measure("with bloom");
+    // The hub's seven mirrors, each with a live picture of 256 pixels redrawn every third frame.
+    for (int i = 0; i < 6; ++i) {
+        Object& eye = s.world.Create("Mirror Camera");
+        eye.transform().SetPosition({60.0f + float(i) * 8.0f, 1.8f, 94.0f});
+        eye.transform().SetEuler({0, 180.0f, 0});
+        auto& c = eye.Add<Camera>();
+        c.target = RenderTexture::Make(256, 256);
+        c.refreshInterval = 3;
+    }
+    s.mirrorGlass->parent()->FindInTree("Mirror Camera")->Get<Camera>().refreshInterval = 3;
+    measure("with bloom and seven mirrors");
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ GpuTarget& GpuCache::Target(const std::shared_ptr<RenderTexture>& target) {
     return entry.gpu;
 }
 
+bool GpuCache::HasTarget(const std::shared_ptr<RenderTexture>& target) const {
+    auto it = targets_.find(target.get());
+    return it != targets_.end() && it->second.source.lock() == target && it->second.gpu.fbo &&
+           it->second.gpu.version == target->version;
+}
+
 void GpuCache::Sweep() {
     auto sweep = [](auto& map) {
         for (auto it = map.begin(); it != map.end();) it = it->second.source.expired() ? map.erase(it) : std::next(it);

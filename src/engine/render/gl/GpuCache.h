@@ -40,6 +40,8 @@ public:
     /// `colour`: decode sRGB when sampled (material pictures); else the bytes as they are (interface, data).
     GLuint Image(const std::shared_ptr<engine::Image>& image, bool colour);
     GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
+    /// Whether the target has a GPU picture of its current size already.
+    bool HasTarget(const std::shared_ptr<RenderTexture>& target) const;
     GLuint white() const { return white_.get(); }
     /// Drops copies whose sources are gone.
     void Sweep();

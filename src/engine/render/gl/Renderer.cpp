@@ -117,7 +117,13 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         return a->depth < b->depth;
     });
     bool drewScreen = false;
+    std::uint64_t turn = 0;  // staggers target cameras that skip frames
     for (const Camera* cam : order) {
+        if (cam->target && cam->refreshInterval > 1) {
+            const auto interval = std::uint64_t(cam->refreshInterval);
+            const bool due = (frameCount + turn++) % interval == 0 || !cache.HasTarget(cam->target);
+            if (!due) continue;
+        }
         RenderCamera(*cam, w, h);
         drewScreen = drewScreen || !cam->target;
     }

@@ -157,7 +157,7 @@ struct Renderer::Impl {
     void DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count);
     void BindMaterial(Program& program, const Material& material, const View& view);
     GLuint TextureFor(const Material& material, const std::string& name, const View& view);
-    void DrawSkinned(const View& view, const DrawItem& item, GpuMesh& gpu);
+    void DrawSkinned(const DrawItem& item);
 
     // SkyPass.cpp
     void DrawSky(const View& view);
@@ -166,7 +166,7 @@ struct Renderer::Impl {
     // ShadowPass.cpp
     void DrawBlobShadows(const View& view);
     // UiPass.cpp
-    void DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest, int screenH);
+    void DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest);
     void DrawWorldInterface(const View& view);
     void DrawScreenInterface(int w, int h);
     void Stream(StreamBuffers& s, const UiDrawList& list);
