@@ -43,7 +43,7 @@ protected:
         Object& o = world.Create(name);
         o.transform().SetPosition(at);
         auto m = Material::Make(shader);
-        m->SetColor("_Color", colour);
+        m->SetColour("_Color", colour);
         o.Add<MeshRenderer>(std::move(mesh), m);
         return o;
     }

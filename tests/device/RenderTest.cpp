@@ -60,7 +60,7 @@ private:
 
 std::shared_ptr<Material> LitMaterial(const char* hex) {
     auto m = Material::Make("Lit", hex);
-    m->SetColor("_Color", HexColor(hex));
+    m->SetColour("_Color", HexColor(hex));
     return m;
 }
 
@@ -137,13 +137,13 @@ struct TestScene {
         Object& ball = world.Create("Energy");
         ball.transform().SetPosition(kSunPosition);
         auto glow = Material::Make("Unlit", "energy");
-        glow->SetColor("_Color", HexColor("#FFD66B"));
+        glow->SetColour("_Color", HexColor("#FFD66B"));
         ball.Add<MeshRenderer>(shapes::Sphere(0.45f), glow);
 
         // Rails: many identical pieces, one instanced draw.
         auto rail = shapes::Box({0.1f, 0.1f, 1.0f});
         auto railMaterial = Material::Make("Unlit", "rail");
-        railMaterial->SetColor("_Color", HexColor("#8FF0FF"));
+        railMaterial->SetColour("_Color", HexColor("#8FF0FF"));
         for (int i = 0; i < 40; ++i) {
             Object& r = world.Create("Rail");
             r.transform().SetPosition({92.0f + float(i % 2) * 15.0f, 0.7f, 86.0f + float(i / 2) * 1.05f});
@@ -174,7 +174,7 @@ struct TestScene {
         Object& glass = world.Create("Glass", &mirror);
         mirrorTexture = RenderTexture::Make(256, 256, "mirror");
         auto glassMaterial = Material::Make("Unlit", "mirror glass");
-        glassMaterial->SetTexture("_MainTexture", mirrorTexture);
+        glassMaterial->SetPicture("_MainTexture", mirrorTexture);
         glass.Add<MeshRenderer>(shapes::RoundedPanel(1.8f, 1.8f, 0.9f, 0.0f, 12), glassMaterial);
         mirrorGlass = &glass;
         Object& eye = world.Create("Mirror Camera", &mirror);
@@ -255,7 +255,7 @@ public:
 void AddSparks(World& world, int count) {
     auto quad = shapes::Quad(0.15f, 0.15f);
     auto glow = Material::Make("Additive", "spark");
-    glow->SetColor("_Color", HexColor("#FFD66B"));
+    glow->SetColour("_Color", HexColor("#FFD66B"));
     glow->doubleSided = true;
     for (int i = 0; i < count; ++i) {
         Object& spark = world.Create("Spark");

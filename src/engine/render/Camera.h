@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class ClearMode { Sky = 0, Color = 1, DepthOnly = 2, Nothing = 3 };
+enum class ClearMode { Sky = 0, Color = 1, DepthOnly = 2, Keep = 3 };
 
 struct Ray {
     Vec3 origin;
@@ -51,7 +51,7 @@ public:
     /// (negative behind it).
     Vec3 WorldToScreen(Vec3 world, Vec2 screenPixels) const;
     /// The ray from the camera through a screen point (pixels from the bottom left).
-    Ray ScreenPointToRay(Vec2 screenPoint, Vec2 screenPixels) const;
+    Ray RayThroughScreenPoint(Vec2 screenPoint, Vec2 screenPixels) const;
 };
 
 }  // namespace engine

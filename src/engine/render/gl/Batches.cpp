@@ -187,7 +187,7 @@ void Renderer::Impl::BindMaterial(Program& program, const Material& material, co
 }
 
 GLuint Renderer::Impl::TextureFor(const Material& material, const std::string& name, const View& view) {
-    if (const TextureSource* source = material.GetTexture(name)) {
+    if (const TextureSource* source = material.Picture(name)) {
         if (auto* image = std::get_if<std::shared_ptr<Image>>(source); image && *image)
             return cache.Image(*image, true);
         if (auto* target = std::get_if<std::shared_ptr<RenderTexture>>(source); target && *target) {

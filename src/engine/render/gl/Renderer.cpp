@@ -246,7 +246,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
             break;
         }
         case ClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
-        case ClearMode::Nothing: break;
+        case ClearMode::Keep: break;
     }
     if (clear) glClear(clear);
     DrawScene(view);
