@@ -45,7 +45,7 @@ public:
     std::string name;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    /// Order among transparent materials of the same distance band: higher draws later.
+    /// Transparent things draw by queue first (higher later), then from far to near.
     int queue = 0;
 
     Material& SetNumber(const std::string& key, float v) { return Set(key, Kind::Float, Vec4{v, 0, 0, 0}); }
