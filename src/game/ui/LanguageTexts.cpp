@@ -6,6 +6,8 @@ namespace game {
 
 const LanguageTexts* TextsFor(int languageId) {
     switch (languageId) {
+        case 1:
+            return &kArabicTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

@@ -6,6 +6,7 @@
 
 namespace game {
 
+extern const LanguageTexts kArabicTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
