@@ -8,6 +8,8 @@ const LanguageTexts* TextsFor(int languageId) {
     switch (languageId) {
         case 1:
             return &kArabicTexts;
+        case 2:
+            return &kChineseTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

@@ -7,6 +7,7 @@
 namespace game {
 
 extern const LanguageTexts kArabicTexts;
+extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
