@@ -10,6 +10,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kArabicTexts;
         case 2:
             return &kChineseTexts;
+        case 7:
+            return &kGreekTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
