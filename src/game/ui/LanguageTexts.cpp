@@ -12,6 +12,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kChineseTexts;
         case 7:
             return &kGreekTexts;
+        case 8:
+            return &kHindiTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

@@ -9,6 +9,7 @@ namespace game {
 extern const LanguageTexts kArabicTexts;
 extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kGreekTexts;
+extern const LanguageTexts kHindiTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game

@@ -1,0 +1,118 @@
+// The Hindi texts. Sentences end with the danda, as Hindi writes them.
+
+#include "game/ui/languages/Languages.h"
+
+namespace game {
+
+constexpr LanguageTexts kHindiTexts = {
+    .subheading = "शुरू करने के लिए छुएँ",
+    .pathFindingPanelTitle = "आप किस दर्पण में प्रवेश करना चाहते हैं?",
+    .vaveroRoZavizadedovoz = "वावेरो रो ज़ाविज़ादेदोवोज़",
+    .zevoraDuVuzovoro = "ज़ेवोरा दु वुज़ोवोरो",
+    .mirrorOfPurification = "शुद्धि का दर्पण",
+    .mirrorOfTrade = "व्यापार का दर्पण",
+    .mirrorOfFreedom = "ज़ेविरे दि वुवोवाज़",
+    .mirrorOfContact = "संपर्क का दर्पण",
+    .mirrorOfLanguage = "भाषा का दर्पण",
+    .multiContentPanelTitle = "संपर्क करें",
+    .available = "उपलब्ध",
+    .comingSoon = "जल्द आ रहा है",
+    .dailyRewards = "दैनिक इनाम",
+    .settings = "सेटिंग्स",
+    .magnet = "चुंबक का उपयोग",
+    .collectingFinished = "संग्रह पूरा हुआ।",
+    .magnetWatchAdvert = "एक विज्ञापन देखें और सारी सकारात्मक ऊर्जा इकट्ठा करें।",
+    .magnetUseMagnet = "सारी सकारात्मक ऊर्जा इकट्ठा करने के लिए चुंबक का उपयोग करें।",
+    .noInternetConnection = "इंटरनेट कनेक्शन नहीं है",
+    .shop = "दुकान",
+    .positiveEnergy = "सकारात्मक ऊर्जा",
+    .mediumPositiveEnergy = "मध्यम सकारात्मक ऊर्जा",
+    .largePositiveEnergy = "बड़ी सकारात्मक ऊर्जा",
+    .negativeEnergy = "नकारात्मक ऊर्जा",
+    .positiveEnergy30ItemTitle = "सकारात्मक ऊर्जा x 30",
+    .priceAd = "विज्ञापन",
+    .priceFree = "मुफ़्त",
+    .purchaseProcessing = "प्रक्रिया जारी है…",
+    .purchaseFailed = "खरीदारी विफल रही",
+    .skills = "कौशल",
+    .unavailable = "अनुपलब्ध",
+    .unlock = "अनलॉक",
+    .yourCharacter = "आपका किरदार",
+    .nextUpgrade = "अगला अपग्रेड",
+    .range = "दायरा",
+    .recoveryTime = "रिकवरी समय",
+    .duration = "अवधि",
+    .mysteriousProtection = "रहस्यमयी सुरक्षा",
+    .mysteriousProtectionDescription =
+        "एक निश्चित दायरे में, नकारात्मक ऊर्जा को दूर उछालने वाला बल लगाता है। केवल स्थिर नकारात्मक ऊर्जा पर काम "
+        "करता है।",
+    .energyTransform = "ऊर्जा रूपांतरण",
+    .energyTransformDescription =
+        "चाप के भीतर, नकारात्मक ऊर्जा को सकारात्मक ऊर्जा में बदल देता है। केवल स्थिर नकारात्मक ऊर्जा पर काम करता है।",
+    .negativeEnergyImmunity = "नकारात्मक ऊर्जा से प्रतिरक्षा",
+    .negativeEnergyImmunityDescription =
+        "इस कौशल का उपयोग करने के बाद, आप कुछ समय तक सारी नकारात्मक ऊर्जा से प्रतिरक्षित रहते हैं।",
+    .wingsOfTransmutation = "कायापलट के पंख",
+    .wingsOfPeace = "शांति के पंख",
+    .wingsOfAgility = "फुर्ती के पंख",
+    .wingsOfPowerfulness = "शक्ति के पंख",
+    .wingsOfEternality = "शाश्वतता के पंख",
+    .wingsOfDivinity = "दिव्यता के पंख",
+    .wingsOfTransmutationDescription = "नकारात्मक ऊर्जा को छूने पर 5 बार तक बच निकलने का मौका",
+    .wingsOfPeaceDescription1 = "पास की नकारात्मक ऊर्जा को मिटाने की कम संभावना",
+    .wingsOfPeaceDescription2 = "शांत अवस्था शुरू करने की सीमित क्षमता (इस दौरान कोई नकारात्मक ऊर्जा नहीं आएगी)",
+    .wingsOfAgilityDescription = "ग्लाइड करने की क्षमता",
+    .airflowResistanceDescription = "हवा के बहाव के असर का प्रतिरोध",
+    .largerBatteryCapacityDescription = "बड़ी बैटरी क्षमता",
+    .wingsOfPowerfulnessDescription = "आगे की नकारात्मक ऊर्जा को मिटाने की क्षमता",
+    .wingsOfEternalityDescription = "पास की बहुत सारी नकारात्मक ऊर्जा को मिटाने की क्षमता",
+    .wingsOfDivinityDescription =
+        "शांत अवस्था शुरू करने की उत्कृष्ट क्षमता (इस दौरान कोई नकारात्मक ऊर्जा नहीं आएगी)",
+    .level = "लेवल",
+    .remainingTimeRewardTitle = "इनाम",
+    .bestRecord = "सर्वश्रेष्ठ रिकॉर्ड",
+    .tutorialText1 = "हाल्वाने में आपका स्वागत है, यह दुनिया का सबसे बड़ा नमक का मैदान है! ",
+    .tutorialText2 = "मंज़िल तक पहुँचने के लिए जॉयस्टिक का उपयोग करें।",
+    .tutorialText4 = "यहाँ बहुत सारी सकारात्मक ऊर्जा है। एक को इकट्ठा करने के लिए उसके पास जाएँ।",
+    .tutorialText5 = "बढ़िया, आपकी सकारात्मक ऊर्जा बढ़ गई है।",
+    .tutorialText6 = "आप देखने का कोण बदल सकते हैं।",
+    .tutorialText7 = "अब आगे बढ़ें और और भी सकारात्मक ऊर्जा इकट्ठा करें।",
+    .tutorialText8 = "आप सारी सकारात्मक ऊर्जा इकट्ठा करने के लिए चुंबक का उपयोग भी कर सकते हैं।",
+    .tutorialText9 = "इकट्ठा करना शुरू करें",
+    .tutorialText10 = "अपना स्तर देखने के लिए यहाँ टैप करें।",
+    .tutorialText11 =
+        "जब आप रास्ता भटक जाएँ, तो मंज़िल तक जाने के लिए रास्ता खोजने की सुविधा का उपयोग कर सकते हैं।",
+    .tutorialText12 = "अपनी मंज़िल पर टैप करें।",
+    .tutorialText13 = "अगली मंज़िल पर जाएँ।",
+    .tutorialText14 = "हर फव्वारे के पास जाएँ। आपको बहुत सारी सकारात्मक ऊर्जा मिल सकती है।",
+    .tutorialText15 = "नया दर्पण अनलॉक करने के लिए दुकान पर जाएँ।",
+    .tutorialText16 = "खरीदें",
+    .tutorialText18 = "अब एक नया दर्पण उपलब्ध है। आप इसका उपयोग बाद में कर सकते हैं।",
+    .tutorialText19 =
+        "आप अपने कौशल अपग्रेड कर सकते हैं, ये आपको नकारात्मक ऊर्जा से छुटकारा पाने में मदद करते हैं।",
+    .tutorialText20 = "बधाई हो, मुख्य ट्यूटोरियल पूरा हुआ। शुभकामनाएँ।",
+    .vaveroRoZavizadedovozTutorialText1 =
+        "भूलभुलैया में घूमें, सकारात्मक ऊर्जा इकट्ठा करें और सीमित समय में बाहर निकलने का रास्ता ढूँढें।",
+    .vaveroRoZavizadedovozTutorialJoystickText1 = "जॉयस्टिक",
+    .vaveroRoZavizadedovozTutorialGestureText1 = "कैमरा घुमाने के लिए स्वाइप करें।",
+    .vaveroRoZavizadedovozTutorialText3 = "नकारात्मक ऊर्जा को न छुएँ।",
+    .vaveroRoZavizadedovozTutorialText4 = "स्थिर नकारात्मक ऊर्जा को तोड़ने के लिए अपने कौशल का उपयोग करें।",
+    .zevoraDuVuzovoroTutorialText1 = "जॉयस्टिक",
+    .zevoraDuVuzovoroTutorialText2 = "कैमरा घुमाने के लिए स्वाइप करें।",
+    .simpleSwitch = "साधारण स्विच",
+    .zevoraDuVuzovoroTutorialText4 =
+        "आप स्विच का उपयोग करके बाधाओं को नियंत्रित कर सकते हैं। साधारण स्विच को केवल एक बार चालू किया जा सकता "
+        "है।",
+    .advancedSwitch = "उन्नत स्विच",
+    .zevoraDuVuzovoroTutorialText5 =
+        "आप स्विच को बदलकर बाधाओं को हिला सकते हैं। उन्नत स्विच को अनगिनत बार चालू किया जा सकता है।",
+    .reflectionCharacterTutorial = "दर्पण में आपका प्रतिबिंब",
+    .explanationTutorial = "जब आप बाईं ओर मुड़ते हैं, तो दर्पण में आपका प्रतिबिंब उलटी दिशा में मुड़ेगा।",
+    .mirrorOfFreedomTutorialText1 =
+        "पंखों की बैटरी सीमित है। चार्ज बनाए रखने के लिए आपको अतिरिक्त बैटरी इकट्ठा करनी होगी।",
+    .mirrorOfFreedomTutorialText2 = "बड़ी नकारात्मक ऊर्जा",
+    .quit = "बाहर निकलें",
+    .exit = "गेम से बाहर निकलें?",
+};
+
+}  // namespace game
