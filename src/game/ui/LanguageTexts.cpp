@@ -14,6 +14,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kGreekTexts;
         case 8:
             return &kHindiTexts;
+        case 10:
+            return &kJapaneseTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

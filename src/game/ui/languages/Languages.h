@@ -10,6 +10,7 @@ extern const LanguageTexts kArabicTexts;
 extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kGreekTexts;
 extern const LanguageTexts kHindiTexts;
+extern const LanguageTexts kJapaneseTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
