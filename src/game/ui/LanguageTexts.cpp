@@ -16,6 +16,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kHindiTexts;
         case 10:
             return &kJapaneseTexts;
+        case 11:
+            return &kKoreanTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

@@ -11,6 +11,7 @@ extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kGreekTexts;
 extern const LanguageTexts kHindiTexts;
 extern const LanguageTexts kJapaneseTexts;
+extern const LanguageTexts kKoreanTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
