@@ -18,6 +18,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kJapaneseTexts;
         case 11:
             return &kKoreanTexts;
+        case 12:
+            return &kPersianTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

@@ -12,6 +12,7 @@ extern const LanguageTexts kGreekTexts;
 extern const LanguageTexts kHindiTexts;
 extern const LanguageTexts kJapaneseTexts;
 extern const LanguageTexts kKoreanTexts;
+extern const LanguageTexts kPersianTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
