@@ -20,6 +20,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kKoreanTexts;
         case 12:
             return &kPersianTexts;
+        case 17:
+            return &kThaiTexts;
         case kEnglishId:
             return &kEnglishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.

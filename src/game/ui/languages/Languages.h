@@ -13,6 +13,7 @@ extern const LanguageTexts kHindiTexts;
 extern const LanguageTexts kJapaneseTexts;
 extern const LanguageTexts kKoreanTexts;
 extern const LanguageTexts kPersianTexts;
+extern const LanguageTexts kThaiTexts;
 extern const LanguageTexts kEnglishTexts;
 
 }  // namespace game
