@@ -10,6 +10,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kArabicTexts;
         case 2:
             return &kChineseTexts;
+        case kEnglishId:
+            return &kEnglishTexts;
         case 7:
             return &kGreekTexts;
         case 8:
@@ -22,9 +24,7 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kPersianTexts;
         case 17:
             return &kThaiTexts;
-        case kEnglishId:
-            return &kEnglishTexts;
-        // The other seventeen come as their translations are done; until then choosing one writes no text.
+        // The languages still to be translated come as they are done; until then choosing one writes no text.
         default:
             return nullptr;
     }

@@ -95,8 +95,7 @@ constexpr LanguageTexts kThaiTexts = {
     .simpleSwitch = "สวิตช์ธรรมดา",
     .zevoraDuVuzovoroTutorialText4 = "คุณสามารถควบคุมสิ่งกีดขวางได้ด้วยสวิตช์ สวิตช์ธรรมดาใช้งานได้เพียงครั้งเดียว",
     .advancedSwitch = "สวิตช์ขั้นสูง",
-    .zevoraDuVuzovoroTutorialText5 =
-        "คุณสามารถเลื่อนสิ่งกีดขวางได้ด้วยการสลับสวิตช์ สวิตช์ขั้นสูงใช้งานได้ไม่จำกัดครั้ง",
+    .zevoraDuVuzovoroTutorialText5 = "คุณสามารถเลื่อนสิ่งกีดขวางได้ด้วยการสลับสวิตช์ สวิตช์ขั้นสูงใช้งานได้ไม่จำกัดครั้ง",
     .reflectionCharacterTutorial = "ภาพสะท้อนของคุณในกระจก",
     .explanationTutorial = "เมื่อคุณเลี้ยวซ้าย ภาพสะท้อนของคุณในกระจกจะเลี้ยวไปในทิศทางตรงกันข้าม",
     .mirrorOfFreedomTutorialText1 = "แบตเตอรี่ของปีกมีจำกัด คุณต้องเก็บแบตเตอรี่เพิ่มเพื่อรักษากำลังไฟ",
