@@ -6,6 +6,14 @@
 
 namespace game {
 
+extern const LanguageTexts kArabicTexts;
+extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kEnglishTexts;
+extern const LanguageTexts kGreekTexts;
+extern const LanguageTexts kHindiTexts;
+extern const LanguageTexts kJapaneseTexts;
+extern const LanguageTexts kKoreanTexts;
+extern const LanguageTexts kPersianTexts;
+extern const LanguageTexts kThaiTexts;
 
 }  // namespace game
