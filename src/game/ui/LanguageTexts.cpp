@@ -8,6 +8,8 @@ const LanguageTexts* TextsFor(int languageId) {
     switch (languageId) {
         case kEnglishId:
             return &kEnglishTexts;
+        case 3:
+            return &kCzechTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

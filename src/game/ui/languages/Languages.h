@@ -7,5 +7,6 @@
 namespace game {
 
 extern const LanguageTexts kEnglishTexts;
+extern const LanguageTexts kCzechTexts;
 
 }  // namespace game
