@@ -106,8 +106,7 @@ constexpr LanguageTexts kCzechTexts = {
         "Přepínáním spínače můžeš posouvat překážky. Pokročilý spínač můžeš použít kolikrát chceš.",
     .reflectionCharacterTutorial = "Tvůj odraz v zrcadle",
     .explanationTutorial = "Když zatočíš doleva, tvůj odraz v zrcadle se otočí opačným směrem.",
-    .mirrorOfFreedomTutorialText1 =
-        "Baterie křídel je omezená. Sbírej další baterie, aby křídla vydržela.",
+    .mirrorOfFreedomTutorialText1 = "Baterie křídel je omezená. Sbírej další baterie, aby křídla vydržela.",
     .mirrorOfFreedomTutorialText2 = "Velká negativní energie",
     .quit = "Konec",
     .exit = "Ukončit hru?",
