@@ -10,6 +10,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kEnglishTexts;
         case 3:
             return &kCzechTexts;
+        case 5:
+            return &kFrenchTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

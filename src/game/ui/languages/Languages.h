@@ -8,5 +8,6 @@ namespace game {
 
 extern const LanguageTexts kEnglishTexts;
 extern const LanguageTexts kCzechTexts;
+extern const LanguageTexts kFrenchTexts;
 
 }  // namespace game
