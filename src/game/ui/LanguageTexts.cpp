@@ -12,6 +12,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kCzechTexts;
         case 5:
             return &kFrenchTexts;
+        case 6:
+            return &kGermanTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

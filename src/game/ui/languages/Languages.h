@@ -9,5 +9,6 @@ namespace game {
 extern const LanguageTexts kEnglishTexts;
 extern const LanguageTexts kCzechTexts;
 extern const LanguageTexts kFrenchTexts;
+extern const LanguageTexts kGermanTexts;
 
 }  // namespace game
