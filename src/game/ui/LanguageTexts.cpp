@@ -14,6 +14,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kFrenchTexts;
         case 6:
             return &kGermanTexts;
+        case 9:
+            return &kItalianTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

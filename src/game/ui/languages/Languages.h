@@ -10,5 +10,6 @@ extern const LanguageTexts kEnglishTexts;
 extern const LanguageTexts kCzechTexts;
 extern const LanguageTexts kFrenchTexts;
 extern const LanguageTexts kGermanTexts;
+extern const LanguageTexts kItalianTexts;
 
 }  // namespace game
