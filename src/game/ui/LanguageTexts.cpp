@@ -16,6 +16,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kGermanTexts;
         case 9:
             return &kItalianTexts;
+        case 13:
+            return &kPolishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

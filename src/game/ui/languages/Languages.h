@@ -11,5 +11,6 @@ extern const LanguageTexts kCzechTexts;
 extern const LanguageTexts kFrenchTexts;
 extern const LanguageTexts kGermanTexts;
 extern const LanguageTexts kItalianTexts;
+extern const LanguageTexts kPolishTexts;
 
 }  // namespace game
