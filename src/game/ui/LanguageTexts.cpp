@@ -18,6 +18,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kItalianTexts;
         case 13:
             return &kPolishTexts;
+        case 14:
+            return &kPortugueseTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

@@ -12,5 +12,6 @@ extern const LanguageTexts kFrenchTexts;
 extern const LanguageTexts kGermanTexts;
 extern const LanguageTexts kItalianTexts;
 extern const LanguageTexts kPolishTexts;
+extern const LanguageTexts kPortugueseTexts;
 
 }  // namespace game
