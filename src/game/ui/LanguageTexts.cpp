@@ -20,6 +20,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kPolishTexts;
         case 14:
             return &kPortugueseTexts;
+        case 16:
+            return &kSpanishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

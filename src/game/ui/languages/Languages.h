@@ -13,5 +13,6 @@ extern const LanguageTexts kGermanTexts;
 extern const LanguageTexts kItalianTexts;
 extern const LanguageTexts kPolishTexts;
 extern const LanguageTexts kPortugueseTexts;
+extern const LanguageTexts kSpanishTexts;
 
 }  // namespace game
