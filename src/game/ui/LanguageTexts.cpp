@@ -22,6 +22,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kPortugueseTexts;
         case 16:
             return &kSpanishTexts;
+        case 15:
+            return &kRussianTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

@@ -14,5 +14,6 @@ extern const LanguageTexts kItalianTexts;
 extern const LanguageTexts kPolishTexts;
 extern const LanguageTexts kPortugueseTexts;
 extern const LanguageTexts kSpanishTexts;
+extern const LanguageTexts kRussianTexts;
 
 }  // namespace game
