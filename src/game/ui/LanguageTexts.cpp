@@ -24,6 +24,8 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kSpanishTexts;
         case 15:
             return &kRussianTexts;
+        case 18:
+            return &kTurkishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
         default:
             return nullptr;

@@ -15,5 +15,6 @@ extern const LanguageTexts kPolishTexts;
 extern const LanguageTexts kPortugueseTexts;
 extern const LanguageTexts kSpanishTexts;
 extern const LanguageTexts kRussianTexts;
+extern const LanguageTexts kTurkishTexts;
 
 }  // namespace game
