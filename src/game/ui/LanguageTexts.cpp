@@ -20,10 +20,10 @@ const LanguageTexts* TextsFor(int languageId) {
             return &kPolishTexts;
         case 14:
             return &kPortugueseTexts;
-        case 16:
-            return &kSpanishTexts;
         case 15:
             return &kRussianTexts;
+        case 16:
+            return &kSpanishTexts;
         case 18:
             return &kTurkishTexts;
         // The other seventeen come as their translations are done; until then choosing one writes no text.
