@@ -1,33 +1,35 @@
 #include "game/ui/LanguageTexts.h"
 
+#include <array>
+
 #include "game/ui/languages/Languages.h"
 
 namespace game {
 
 const LanguageTexts* TextsFor(int languageId) {
-    switch (languageId) {
-        case 1:
-            return &kArabicTexts;
-        case 2:
-            return &kChineseTexts;
-        case kEnglishId:
-            return &kEnglishTexts;
-        case 7:
-            return &kGreekTexts;
-        case 8:
-            return &kHindiTexts;
-        case 10:
-            return &kJapaneseTexts;
-        case 11:
-            return &kKoreanTexts;
-        case 12:
-            return &kPersianTexts;
-        case 17:
-            return &kThaiTexts;
-        // The languages still to be translated come as they are done; until then choosing one writes no text.
-        default:
-            return nullptr;
-    }
+    // In id order, 1 to 18.
+    static const std::array<const LanguageTexts*, 18> byId = {
+        &kArabicTexts,
+        &kChineseTexts,
+        &kCzechTexts,
+        &kEnglishTexts,
+        &kFrenchTexts,
+        &kGermanTexts,
+        &kGreekTexts,
+        &kHindiTexts,
+        &kItalianTexts,
+        &kJapaneseTexts,
+        &kKoreanTexts,
+        &kPersianTexts,
+        &kPolishTexts,
+        &kPortugueseTexts,
+        &kRussianTexts,
+        &kSpanishTexts,
+        &kThaiTexts,
+        &kTurkishTexts,
+    };
+    if (languageId < 1 || languageId > static_cast<int>(byId.size())) return nullptr;
+    return byId[static_cast<std::size_t>(languageId - 1)];
 }
 
 }  // namespace game
