@@ -6,21 +6,12 @@ namespace engine {
 
 namespace {
 
-Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
-    Mat4 m = glm::mat4_cast(r);
-    m[0] *= s.x;
-    m[1] *= s.y;
-    m[2] *= s.z;
-    m[3] = Vec4(p, 1.0f);
-    return m;
-}
-
 bool HasZero(Vec3 s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
 
 // What the plain position-rotation-scale product misses of the true matrix (shear from a parent that is
 // stretched and turned). Identity in the common case; taken from the newer pose.
 Mat4 Residual(const Pose& p) {
-    const Mat4 plain = Compose(p.position, p.rotation, p.scale);
+    const Mat4 plain = ComposeTrs(p.position, p.rotation, p.scale);
     bool same = true;
     for (int c = 0; c < 4 && same; ++c)
         for (int r = 0; r < 4 && same; ++r) same = std::abs(plain[c][r] - p.matrix[c][r]) < 1e-5f;
@@ -43,7 +34,7 @@ bool IsJump(const Pose& from, const Pose& to) {
 Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
     if (share >= 1.0f || from.matrix == to.matrix) return to.matrix;
     if (share <= 0.0f) return from.matrix;
-    const Mat4 between = Compose(glm::mix(from.position, to.position, share), Nlerp(from.rotation, to.rotation, share),
+    const Mat4 between = ComposeTrs(glm::mix(from.position, to.position, share), Nlerp(from.rotation, to.rotation, share),
                                  glm::mix(from.scale, to.scale, share));
     return between * Residual(to);
 }
