@@ -61,6 +61,7 @@ void SampleTexts(World& world) {
     Write(world, e + "EnergyLevelText", "Lv. 3");
     Write(world, "NoneOpeningLayer/MainLayer/TopBar/CalendarButton/CalendarBadge/CalendarText", "12");
     const std::string m = "NoneOpeningLayer/MultiContentPanel/";
+    Write(world, m + "MultiContentPanelTitle", t.shop.value);
     Write(world, m + "ExitContent/ExitPanelBackgroung/ExitText", t.quit.value);
     Write(world, m + "MagnetContent/MagnetText", t.magnetUseMagnet.value);
     const std::string shop = m + "ShopContent/ShopScrollView/Viewport/ShopScrollViewContent/";
@@ -104,8 +105,14 @@ void Title(World& world) {
     Scale(world, "NoneOpeningLayer", 0);
 }
 
+/// The hub's top bar steps back while a panel is open.
+void PanelOpen(World& world) {
+    At(world, "NoneOpeningLayer/MainLayer/TopBar").Get<Group>().SetOpacity(0.0f);
+}
+
 void MultiContent(World& world, const std::string& shown) {
     Hub(world);
+    PanelOpen(world);
     Scale(world, "NoneOpeningLayer/MultiContentPanel", 1);
     for (const char* c : kContents) Scale(world, std::string("NoneOpeningLayer/MultiContentPanel/") + c, c == shown);
     if (shown == "SkillsContent") {
@@ -157,10 +164,10 @@ int main(int argc, char** argv) {
         for (const Screen& s : kScreens) {
             Shoot(s, "title", Title, folder);
             Shoot(s, "hub", Hub, folder);
-            Shoot(s, "pathfinding", [](World& w) { Hub(w); Scale(w, "NoneOpeningLayer/PathFindingLayer", 1); },
+            Shoot(s, "pathfinding", [](World& w) { Hub(w); PanelOpen(w); Scale(w, "NoneOpeningLayer/PathFindingLayer", 1); },
                   folder);
             Shoot(s, "multicontent", [](World& w) { MultiContent(w, "ShopContent"); }, folder);
-            Shoot(s, "language", [](World& w) { Hub(w); Scale(w, "NoneOpeningLayer/FrostedGlassLayer", 1); },
+            Shoot(s, "language", [](World& w) { Hub(w); PanelOpen(w); Scale(w, "NoneOpeningLayer/FrostedGlassLayer", 1); },
                   folder);
         }
         for (const char* c : kContents)

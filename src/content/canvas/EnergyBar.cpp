@@ -16,7 +16,7 @@ namespace {
 constexpr float kVessel = 132;      // the frosted frame
 constexpr float kWindow = 110;      // the round window the liquid shows through
 constexpr Vec2 kWave{280, 140};     // two periods wide
-constexpr float kEmptySurface = -105;
+constexpr float kRestingSurface = -55;  // half full until the game shows the real value
 constexpr float kBackWaveStart = 35;  // half a period off the front wave, so the two never line up
 constexpr Vec2 kLabelPlate{132, 64};
 constexpr Vec2 kBubble{18, 18};
@@ -38,7 +38,7 @@ constexpr Liquid kLiquids[] = {
 };
 
 void Wave(Kit& kit, Object& liquid, const char* name, const std::string& sprite, float x) {
-    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kEmptySurface}, kWave, {0.5f, 1}));
+    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kRestingSurface}, kWave, {0.5f, 1}));
     wave.Add<ImageWidget>(kit.sprites.Get(sprite)).touchable = false;
 }
 

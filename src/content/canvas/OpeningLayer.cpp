@@ -34,7 +34,6 @@ void BuildOpeningLayer(Kit& kit, Object& total) {
     Object& subheading = CreateWidget(opening, "Subheading", Centre(kSubheadingSize, {0, kSubheadingDrop}));
     subheading.Add<Group>(kSubheadingOpacity);
     Object& text = Label(subheading, "SubheadingText", Fill(), 34);
-    text.Get<TextWidget>().color = kWhite;
     text.Get<TextWidget>().SetBold(true);
 }
 
