@@ -19,14 +19,14 @@ constexpr float kSocialStep = 136;
 
 Object& Content(Object& panel, const char* name) { return Layer(panel, name); }
 
-// Icons of the icon font for the social links.
+// Icons of the icon font for the social links (the chat room shows speech bubbles: the font has no mark for it).
 struct Social {
     const char* name;
     char32_t icon;
 };
 constexpr Social kSocial[] = {
     {"FacebookButton", 0xF09A}, {"TwitterButton", 0xF099}, {"InstagramButton", 0xF16D},
-    {"YoutubeButton", 0xF16A},  {"DiscordButton", 0xF392}, {"RedditButton", 0xF281},
+    {"YoutubeButton", 0xF16A},  {"DiscordButton", 0xF086}, {"RedditButton", 0xF281},
     {"VKButton", 0xF189},       {"PinterestButton", 0xF0D2}, {"WebsiteButton", 0xF0AC},
     {"EmailButton", 0xF0E0},
 };
