@@ -23,7 +23,8 @@ Window::Window(const WindowOptions& options) {
     // With no display SDL falls back to drawing nowhere; a player would see nothing and wait for ever.
     // Only someone who asks for that by name gets it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const bool askedFor = SDL_getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !askedFor) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw StartupError("No display found: run under a desktop session or set SDL_VIDEODRIVER=offscreen.");
     }
