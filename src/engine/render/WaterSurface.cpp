@@ -63,13 +63,17 @@ WaterTextures BakeWaterTextures(int size, std::uint32_t seed) {
             const Vec2 uv{(float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)};
             float shade = 0.0f;
             const Vec2 f = CellDistances(uv * float(kCrustCells), seed, kCrustCells, &shade);
-            const float ridge = 1.0f - glm::smoothstep(0.0f, kRidgeWidth, f.y - f.x);
+            // Ridges are uneven: some edges stand high and wide, others have all but worn away.
+            const float height = 0.3f + 0.7f * noise::Fractal(uv * 6.0f, seed + 5u, 3, 6);
+            const float width = kRidgeWidth * (0.6f + 0.8f * noise::Fractal(uv * 9.0f, seed + 6u, 2, 9));
+            const float ridge = (1.0f - glm::smoothstep(0.0f, width, f.y - f.x)) * height;
             const float grain = noise::Fractal(uv * 64.0f, seed + 9u, 2, 64);
+            const float patches = noise::Fractal(uv * 3.0f, seed + 12u, 3, 3);
             std::uint8_t* c = out.crust->at(x, y);
             c[0] = Byte(ridge);
             c[1] = Byte(shade);
             c[2] = Byte(grain);
-            c[3] = 255;
+            c[3] = Byte(patches);
             heights[std::size_t(y) * size + x] = RippleHeight(uv, seed + 31u);
         }
     const float slopeScale = float(size) / 40.0f;

@@ -21,7 +21,8 @@
 
 namespace engine {
 
-/// Baked once and shared by every water: the crust (R ridges, G cell shade, B grain) and the ripple
+/// Baked once and shared by every water: the crust (R ridges, G cell shade, B grain, A broad wet and dry
+/// patches) and the ripple
 /// normals (RG the slope's x and z, mapped to 0..1; B height). Both tile.
 struct WaterTextures {
     std::shared_ptr<Image> crust;

@@ -148,8 +148,10 @@ void main() {
     vec4 crust = texture(_CrustTexture, p * _CrustScale);
     float near = exp(-dist / _CrustFade);
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-    // The ridges of the salt polygons break the surface near the camera.
-    float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.55);
+    // The ridges of the salt polygons break the surface near the camera; broad patches are a little
+    // drier (duller) or wetter (glossier).
+    float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
+    reflectivity *= mix(0.9, 1.04, crust.a);
 
 #ifdef NO_REFLECTION
     vec3 r = reflect(-v, n);
@@ -160,7 +162,7 @@ void main() {
 #endif
 
     vec3 salt = _CrustColor.rgb * (0.86 + 0.14 * crust.g) * (0.94 + 0.06 * crust.b);
-    salt *= mix(0.82, 1.12, crust.r * near);
+    salt *= mix(0.9, 1.1, crust.r * near);
     vec3 bedLight = u_SunColor.rgb * max(u_SunDirection.y, 0.0) + mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, 0.5) * 0.7;
     vec3 bed = salt * bedLight * _Color.rgb;
     vec3 color = mix(bed, reflection, reflectivity);
