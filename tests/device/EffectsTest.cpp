@@ -405,5 +405,4 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
 }  // namespace
 }  // namespace engine
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+// The writer's implementation comes with the renderer's screenshot code.
