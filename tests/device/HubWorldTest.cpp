@@ -12,7 +12,6 @@
 
 #include "content/hub/Hub.h"
 #include "engine/animation/AnimationController.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -38,8 +37,8 @@ struct View {
     float distance;  // behind the girl, along the view
     float lift;      // the point looked at, above her feet
 };
-constexpr View kTopDown{"hub-top-down.png", 40.0f, 0.0f, 9.0f, 0.8f};
-constexpr View kThirdPerson{"hub-third-person.png", 9.0f, -28.0f, 4.2f, 1.3f};
+constexpr View kTopDown{"hub-top-down.png", 40.0f, 0.0f, 7.0f, 0.8f};
+constexpr View kThirdPerson{"hub-third-person.png", 8.0f, -4.0f, 4.6f, 1.3f};
 
 /// The hub as the player finds it after tapping the title.
 struct Hub {
@@ -125,12 +124,6 @@ TEST_F(HubPictures, ThirdPersonShowsEveryMirrorGlassAndItsPicture) {
 
 TEST_F(HubPictures, FrameFitsTheBudgetOnTheSoftwareRenderer) {
     hub.Look(kTopDown);
-    if (std::getenv("NO_MIRROR_CAMERAS")) {
-        hub.world.Find("Mirrors/VaveroRoZavizadedovoz/MirrorCameraOne").SetActive(false);
-        hub.world.Find("Mirrors/ZevoraDuVuzovoro/MirrorCameraTwo").SetActive(false);
-    }
-    if (std::getenv("NO_GIRL")) hub.world.Find("Character/Girl").SetActive(false);
-    if (std::getenv("NO_PARTICLES")) for (auto* e : hub.world.Find("Mirrors").GetInTree<ParticleEmitter>()) e->object().SetActive(false);
     renderer.Draw(kWidth, kHeight, 1.0f);
     context.Finish();
     constexpr int kFrames = 30;

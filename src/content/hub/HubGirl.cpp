@@ -25,8 +25,8 @@ constexpr float kCapsuleRadius = 0.35f;
 constexpr float kAgentSpeed = kGirlRunSpeed;
 constexpr float kAgentStoppingDistance = 0.5f;
 /// Her shading: a soft rim of sky light round her outline, so she stands out against the bright water.
-constexpr float kGirlRim = 0.55f;
-constexpr float kGirlAmbient = 0.8f;
+constexpr float kGirlRim = 0.3f;
+constexpr float kGirlAmbient = 0.62f;
 /// The wings hang from between her shoulder blades.
 const Vec3 kWingPivotLeft{-0.08f, 1.08f, -0.1f};
 const Vec3 kWingPivotRight{0.08f, 1.08f, -0.1f};
@@ -40,7 +40,11 @@ std::shared_ptr<Mesh> GirlRenderMesh(const SkinnedMeshData& data) {
     auto mesh = Mesh::Make("girl");
     mesh->positions = data.positions;
     mesh->normals = data.normals;
-    mesh->indices = data.indices;
+    // The body's triangles are wound with (b − a) × (c − a) outward; the renderer's outside is the other
+    // turn in our left-handed space, so each triangle is read backwards.
+    mesh->indices.reserve(data.indices.size());
+    for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3)
+        mesh->indices.insert(mesh->indices.end(), {data.indices[t], data.indices[t + 2], data.indices[t + 1]});
     mesh->colors.reserve(data.colors.size());
     for (const Vec4& c : data.colors) mesh->colors.emplace_back(SrgbToLinear(Vec3(c)), c.w);
     mesh->boneIndices.reserve(data.boneIndices.size());

@@ -42,7 +42,8 @@ void AddFrame(Mirror& m, const std::shared_ptr<Mesh>& mesh, const std::string& n
     auto material = Material::Make("Lit", m.root.name + " frame");
     material->SetColor("_Color", m.frameColor);
     material->SetFloat("_Rim", kFrameRim);
-    material->SetColor("_EmissionColor", Vec4(Vec3(m.frameColor) * 0.12f, 1.0f));
+    material->SetColor("_EmissionColor", Vec4(Vec3(m.frameColor) * 0.08f, 1.0f));
+    material->SetFloat("_Ambient", 0.6f);
     m.world.Create(name, &m.root).Add<MeshRenderer>(mesh, material);
 }
 
@@ -81,7 +82,7 @@ struct Pieces {
 void BuildIntrospection(Mirror& m) {
     const Vec2 radii{0.72f, 1.12f};
     Pieces frame;
-    frame.Add(Tube(Ellipse(radii), 0.07f, true))
+    frame.Add(Tube(Ellipse(radii), 0.085f, true))
         .Add(Tube(Ellipse(radii * 1.1f), 0.022f, true))
         .Add(Tube(Translated(Spiral(0.02f, 0.17f, 1.75f), {0.0f, radii.y + 0.22f}), 0.03f, false))
         .Add(shapes::Sphere(0.06f), {0.0f, -radii.y - 0.1f, 0.0f});
@@ -126,7 +127,7 @@ void BuildDizurevo(Mirror& m) {
         const float reach = 0.22f + 0.17f * float(i);
         const float radius = 0.2f + 0.045f * float(i);
         const Vec2 at{reach * std::cos(a) * 1.05f, reach * std::sin(a)};
-        frame.Add(Tube(Translated(Ellipse(Vec2(radius + 0.03f), 48), at), 0.035f, true));
+        frame.Add(Tube(Translated(Ellipse(Vec2(radius + 0.03f), 48), at), 0.05f, true));
         AddGlass(m, m.root, "Cylinder" + std::to_string(i + 1), Translated(Ellipse(Vec2(radius), 48), at));
     }
     frame.Add(Tube(Spiral(0.05f, 1.25f, 1.15f, 90), 0.018f, false));
@@ -149,7 +150,7 @@ void BuildDizurevo(Mirror& m) {
 void BuildPurification(Mirror& m) {
     constexpr float kWidth = 1.45f, kHeight = 2.2f;
     Pieces frame;
-    frame.Add(Tube(Drop(kWidth, kHeight), 0.07f, true))
+    frame.Add(Tube(Drop(kWidth, kHeight), 0.085f, true))
         .Add(Tube(Translated(Drop(kWidth * 0.5f, kHeight * 0.42f), {0.25f, 0.38f}), 0.02f, false));
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "Panel", Drop(kWidth * 0.95f, kHeight * 0.96f));
@@ -188,7 +189,7 @@ void BuildFreedom(Mirror& m) {
     const Outline right = Translated(Wing(kSpan, kHeight, 5), {0.12f, 0.0f});
     const Outline left = MirroredX(right);
     Pieces frame;
-    frame.Add(Tube(right, 0.05f, true)).Add(Tube(left, 0.05f, true)).Add(shapes::Sphere(0.1f));
+    frame.Add(Tube(right, 0.065f, true)).Add(Tube(left, 0.065f, true)).Add(shapes::Sphere(0.1f));
     AddFrame(m, frame.mesh);
     Object& leftWing = m.world.Create("LeftWing", &m.root);
     Object& rightWing = m.world.Create("RightWing", &m.root);
@@ -231,7 +232,7 @@ void BuildContact(Mirror& m) {
                           {0.0f, -0.12f},
                           {size.x * 0.5f - 0.06f, size.y * 0.5f - 0.04f}};
     Pieces frame;
-    frame.Add(Tube(body, 0.06f, true)).Add(Tube(flap, 0.04f, false, 8), {0.0f, 0.0f, -0.03f});
+    frame.Add(Tube(body, 0.075f, true)).Add(Tube(flap, 0.04f, false, 8), {0.0f, 0.0f, -0.03f});
     frame.Add(shapes::Sphere(0.08f), {0.0f, -0.12f, -0.05f});  // the seal
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "PanelOne", RoundedRect(size * 0.97f, 0.06f));
@@ -257,7 +258,7 @@ void BuildLanguage(Mirror& m) {
     const Vec2 radii{1.1f, 0.8f};
     const Vec2 tip{-0.85f, -1.2f};
     Pieces frame;
-    frame.Add(Tube(SpeechBubble(radii, tip), 0.065f, true));
+    frame.Add(Tube(SpeechBubble(radii, tip), 0.08f, true));
     for (int i = 0; i < 3; ++i) frame.Add(shapes::Sphere(0.075f), {-0.35f + 0.35f * float(i), 0.0f, -0.04f});
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "Panel", SpeechBubble(radii * 0.96f, tip * 0.94f));
@@ -285,13 +286,13 @@ struct MirrorRow {
 
 /// In the game's mirror order. Heights lie inside the range the mirrors bob through.
 constexpr MirrorRow kMirrors[] = {
-    {"VaveroRoZavizadedovoz", {104.57f, 1.7f, 90.53f}, "#CDBFF5", "#B59CFF", BuildIntrospection},
-    {"ZevoraDuVuzovoro", {96.90742f, 1.9f, 93.83f}, "#A9E3EE", "#8FF0FF", BuildDizurevo},
-    {"MirrorOfPurification", {88.0f, 2.0f, 94.0f}, "#C4E8F6", "#FFD66B", BuildPurification},
-    {"MirrorOfTrade", {79.0f, 1.8f, 94.0f}, "#F2CB6B", "#FFE3A0", BuildTrade},
-    {"MirrorOfFreedom", {70.17f, 1.74f, 94.0f}, "#FFFDF8", "#FFF4D6", BuildFreedom},
-    {"MirrorOfContact", {61.3f, 1.8f, 94.0f}, "#F5B3A8", "#FFC2B8", BuildContact},
-    {"MirrorOfLanguage", {52.4f, 1.8f, 94.0f}, "#AEE2BE", "#C8FFD8", BuildLanguage},
+    {"VaveroRoZavizadedovoz", {104.57f, 1.7f, 90.53f}, "#A98BEA", "#B59CFF", BuildIntrospection},
+    {"ZevoraDuVuzovoro", {96.90742f, 1.9f, 93.83f}, "#5FC4D6", "#8FF0FF", BuildDizurevo},
+    {"MirrorOfPurification", {88.0f, 2.0f, 94.0f}, "#7CC3E8", "#FFD66B", BuildPurification},
+    {"MirrorOfTrade", {79.0f, 1.8f, 94.0f}, "#E9B63F", "#FFE3A0", BuildTrade},
+    {"MirrorOfFreedom", {70.17f, 1.74f, 94.0f}, "#FFF8EC", "#FFF4D6", BuildFreedom},
+    {"MirrorOfContact", {61.3f, 1.8f, 94.0f}, "#EE8E80", "#FFC2B8", BuildContact},
+    {"MirrorOfLanguage", {52.4f, 1.8f, 94.0f}, "#6FC98F", "#C8FFD8", BuildLanguage},
 };
 
 struct Mount {
