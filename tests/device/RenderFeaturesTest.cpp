@@ -43,7 +43,7 @@ protected:
         Object& o = world.Create(name);
         o.transform().SetPosition(at);
         auto m = Material::Make(shader);
-        m->SetColor("_Color", colour);
+        m->SetColour("_Color", colour);
         o.Add<MeshRenderer>(std::move(mesh), m);
         return o;
     }
@@ -185,6 +185,23 @@ TEST_F(Shadows, BlobDarkensTheGroundUnderAFigure) {
     R().CaptureStep();
     const auto px = Frame();
     EXPECT_LT(Brightness(px, kW / 2, kH / 2), Brightness(px, kW / 2 + 60, kH / 2) - 60);
+}
+
+using Mirrors = Stage;
+
+TEST_F(Mirrors, CamerasThatRefreshEveryFewFramesTakeTurns) {
+    Add("Thing", shapes::Box(), "Unlit", Vec4(1), {0, 0, 5});
+    R().CaptureStep();
+    const int screenOnly = (Frame(), R().lastStats().drawCalls);
+    for (int i = 0; i < 6; ++i) {  // each sees the thing: one draw each
+        Camera& c = world.Create("Mirror Camera").Add<Camera>();
+        c.target = RenderTexture::Make(32, 32);
+        c.refreshInterval = 3;
+        c.clear = ClearMode::Color;
+    }
+    EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 6) << "each mirror draws once to have a picture";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 2) << "six mirrors at every third frame: two a frame";
 }
 
 /// Counts what the renderer asks of an extra pass.

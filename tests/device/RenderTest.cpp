@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
@@ -59,7 +60,7 @@ private:
 
 std::shared_ptr<Material> LitMaterial(const char* hex) {
     auto m = Material::Make("Lit", hex);
-    m->SetColor("_Color", HexColor(hex));
+    m->SetColour("_Color", HexColor(hex));
     return m;
 }
 
@@ -136,13 +137,13 @@ struct TestScene {
         Object& ball = world.Create("Energy");
         ball.transform().SetPosition(kSunPosition);
         auto glow = Material::Make("Unlit", "energy");
-        glow->SetColor("_Color", HexColor("#FFD66B"));
+        glow->SetColour("_Color", HexColor("#FFD66B"));
         ball.Add<MeshRenderer>(shapes::Sphere(0.45f), glow);
 
         // Rails: many identical pieces, one instanced draw.
         auto rail = shapes::Box({0.1f, 0.1f, 1.0f});
         auto railMaterial = Material::Make("Unlit", "rail");
-        railMaterial->SetColor("_Color", HexColor("#8FF0FF"));
+        railMaterial->SetColour("_Color", HexColor("#8FF0FF"));
         for (int i = 0; i < 40; ++i) {
             Object& r = world.Create("Rail");
             r.transform().SetPosition({92.0f + float(i % 2) * 15.0f, 0.7f, 86.0f + float(i / 2) * 1.05f});
@@ -173,7 +174,7 @@ struct TestScene {
         Object& glass = world.Create("Glass", &mirror);
         mirrorTexture = RenderTexture::Make(256, 256, "mirror");
         auto glassMaterial = Material::Make("Unlit", "mirror glass");
-        glassMaterial->SetTexture("_MainTexture", mirrorTexture);
+        glassMaterial->SetPicture("_MainTexture", mirrorTexture);
         glass.Add<MeshRenderer>(shapes::RoundedPanel(1.8f, 1.8f, 0.9f, 0.0f, 12), glassMaterial);
         mirrorGlass = &glass;
         Object& eye = world.Create("Mirror Camera", &mirror);
@@ -203,6 +204,10 @@ TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
     gl::OffscreenContext context(kWidth, kHeight);
     TestScene s;
     gl::Renderer renderer(s.world);
+    auto& post = s.camera->object().Add<PostEffects>();
+    post.bloom = true;
+    post.bloomThreshold = 0.9f;
+    post.bloomIntensity = 0.45f;
     s.PoseFigure(1.0f);
     s.world.Step();
     renderer.CaptureStep();
@@ -232,28 +237,83 @@ TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
 namespace engine {
 namespace {
 
+/// Interface panels over the picture, as a hub screen has: a few dozen frosted quads.
+class PanelInterface final : public UiDrawSource {
+public:
+    void CollectWorld(UiDrawList&, float) override {}
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int i = 0; i < 40; ++i) {
+            const float x = 20.0f + float(i % 10) * 120.0f, y = 20.0f + float(i / 10) * 60.0f;
+            const Vec3 c[4] = {{x, y, 0}, {x + 100, y, 0}, {x + 100, y + 44, 0}, {x, y + 44, 0}};
+            out.AddQuad(nullptr, c, uvs, Vec4(1, 1, 1, 0.7f));
+        }
+    }
+};
+
+/// Sparks round the figure, drawn the way a particle effect's quads are: many, additive, alike.
+void AddSparks(World& world, int count) {
+    auto quad = shapes::Quad(0.15f, 0.15f);
+    auto glow = Material::Make("Additive", "spark");
+    glow->SetColour("_Color", HexColor("#FFD66B"));
+    glow->doubleSided = true;
+    for (int i = 0; i < count; ++i) {
+        Object& spark = world.Create("Spark");
+        const float a = float(i) * 2.39996f, r = 0.6f + float(i % 17) * 0.12f;
+        spark.transform().SetPosition({99.0f + std::cos(a) * r, 0.3f + float(i % 23) * 0.1f, 89.0f + std::sin(a) * r});
+        spark.Add<MeshRenderer>(quad, glow);
+    }
+}
+
 TEST(RenderScene, FrameTimeAtHdOnSoftwareRenderer) {
-    gl::OffscreenContext context(kWidth, kHeight, std::getenv("SAMPLES") ? std::atoi(std::getenv("SAMPLES")) : 4);
+    gl::OffscreenContext context(kWidth, kHeight);
     TestScene s;
+    AddSparks(s.world, 300);
+    s.world.AddService<PanelInterface>();
     gl::Renderer renderer(s.world);
+    auto& post = s.camera->object().Add<PostEffects>();
     renderer.CaptureStep();
     renderer.Draw(kWidth, kHeight, 1.0f);
     context.Finish();
-    constexpr int kFrames = 30;
-    const auto start = std::chrono::steady_clock::now();
-    gl::FrameStats stats;
-    for (int i = 0; i < kFrames; ++i) {
-        if (i % 2 == 0) {
-            s.PoseFigure(float(i) * 0.1f);
-            s.world.Step();
-            renderer.CaptureStep();
+
+    // Steps at 30 a second, frames at 60: every other frame captures a new step.
+    // Each frame is timed to the end of its drawing; the median stands up to a busy machine.
+    auto measure = [&](const char* what) {
+        constexpr int kFrames = 40;
+        renderer.Draw(kWidth, kHeight, 1.0f);  // warms up whatever the settings need
+        context.Finish();
+        std::vector<double> times;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            if (i % 2 == 0) {
+                s.PoseFigure(float(i) * 0.1f);
+                s.world.Step();
+                renderer.CaptureStep();
+            }
+            renderer.Draw(kWidth, kHeight, i % 2 == 0 ? 0.5f : 1.0f);
+            context.Finish();
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        stats = renderer.Draw(kWidth, kHeight, i % 2 == 0 ? 0.5f : 1.0f);
+        std::sort(times.begin(), times.end());
+        const gl::FrameStats& stats = renderer.lastStats();
+        std::printf("%s: median %.2f ms a frame (best %.2f), %d draw calls, %d triangles\n", what, times[kFrames / 2],
+                    times.front(), stats.drawCalls, stats.triangles);
+        EXPECT_LE(stats.drawCalls, 200) << what;
+    };
+    measure("plain");
+    post.bloom = true;
+    measure("with bloom");
+    // The hub's seven mirrors, each with a live picture of 256 pixels redrawn every third frame.
+    for (int i = 0; i < 6; ++i) {
+        Object& eye = s.world.Create("Mirror Camera");
+        eye.transform().SetPosition({60.0f + float(i) * 8.0f, 1.8f, 94.0f});
+        eye.transform().SetEuler({0, 180.0f, 0});
+        auto& c = eye.Add<Camera>();
+        c.target = RenderTexture::Make(256, 256);
+        c.refreshInterval = 3;
     }
-    context.Finish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("frame %.2f ms, %d draw calls, %d triangles\n", ms / kFrames, stats.drawCalls, stats.triangles);
-    EXPECT_LE(stats.drawCalls, 200);
+    s.mirrorGlass->parent()->FindInTree("Mirror Camera")->Get<Camera>().refreshInterval = 3;
+    measure("with bloom and seven mirrors");
 }
 
 }  // namespace

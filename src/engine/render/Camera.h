@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class ClearMode { Sky = 0, Color = 1, DepthOnly = 2, Nothing = 3 };
+enum class ClearMode { Sky = 0, Color = 1, DepthOnly = 2, Keep = 3 };
 
 struct Ray {
     Vec3 origin;
@@ -32,6 +32,9 @@ public:
     Vec4 clearColor{0.25f, 0.52f, 0.85f, 1.0f};  // sRGB
     int depth = 0;
     std::shared_ptr<RenderTexture> target;
+    /// For a camera with a target: draw it every this many frames (the texture keeps the last picture in
+    /// between). Cameras that share an interval take turns, so that seven mirrors at 3 cost about two a frame.
+    int refreshInterval = 1;
     std::uint32_t cullingMask = 0xFFFFFFFFu;
 
     bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
@@ -48,7 +51,7 @@ public:
     /// (negative behind it).
     Vec3 WorldToScreen(Vec3 world, Vec2 screenPixels) const;
     /// The ray from the camera through a screen point (pixels from the bottom left).
-    Ray ScreenPointToRay(Vec2 screenPoint, Vec2 screenPixels) const;
+    Ray RayThroughScreenPoint(Vec2 screenPoint, Vec2 screenPixels) const;
 };
 
 }  // namespace engine

@@ -31,31 +31,31 @@ Material& Material::Set(const std::string& key, Kind kind, Vec4 v) {
     return *this;
 }
 
-Material& Material::SetTexture(const std::string& key, std::shared_ptr<Image> image) {
+Material& Material::SetPicture(const std::string& key, std::shared_ptr<Image> image) {
     textures_[key] = std::move(image);
     ++version_;
     return *this;
 }
 
-Material& Material::SetTexture(const std::string& key, std::shared_ptr<RenderTexture> target) {
+Material& Material::SetPicture(const std::string& key, std::shared_ptr<RenderTexture> target) {
     textures_[key] = std::move(target);
     ++version_;
     return *this;
 }
 
-float Material::GetFloat(const std::string& key, float fallback) const {
+float Material::Number(const std::string& key, float fallback) const {
     auto it = properties_.find(key);
     return it == properties_.end() ? fallback : it->second.value.x;
 }
 
-Vec4 Material::GetColor(const std::string& key, Vec4 fallback) const {
+Vec4 Material::Colour(const std::string& key, Vec4 fallback) const {
     auto it = properties_.find(key);
     return it == properties_.end() ? fallback : it->second.value;
 }
 
-Vec4 Material::GetVector(const std::string& key, Vec4 fallback) const { return GetColor(key, fallback); }
+Vec4 Material::Vector4(const std::string& key, Vec4 fallback) const { return Colour(key, fallback); }
 
-const TextureSource* Material::GetTexture(const std::string& key) const {
+const TextureSource* Material::Picture(const std::string& key) const {
     auto it = textures_.find(key);
     return it == textures_.end() ? nullptr : &it->second;
 }

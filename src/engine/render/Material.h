@@ -45,20 +45,20 @@ public:
     std::string name;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    /// Order among transparent materials of the same distance band: higher draws later.
+    /// Transparent things draw by queue first (higher later), then from far to near.
     int queue = 0;
 
-    Material& SetFloat(const std::string& key, float v) { return Set(key, Kind::Float, Vec4{v, 0, 0, 0}); }
-    Material& SetColor(const std::string& key, Vec4 srgb) { return Set(key, Kind::Color, srgb); }
-    Material& SetColor(const std::string& key, Vec3 srgb) { return SetColor(key, Vec4(srgb, 1.0f)); }
-    Material& SetVector(const std::string& key, Vec4 v) { return Set(key, Kind::Vector, v); }
-    Material& SetTexture(const std::string& key, std::shared_ptr<Image> image);
-    Material& SetTexture(const std::string& key, std::shared_ptr<RenderTexture> target);
+    Material& SetNumber(const std::string& key, float v) { return Set(key, Kind::Float, Vec4{v, 0, 0, 0}); }
+    Material& SetColour(const std::string& key, Vec4 srgb) { return Set(key, Kind::Color, srgb); }
+    Material& SetColour(const std::string& key, Vec3 srgb) { return SetColour(key, Vec4(srgb, 1.0f)); }
+    Material& SetVector4(const std::string& key, Vec4 v) { return Set(key, Kind::Vector, v); }
+    Material& SetPicture(const std::string& key, std::shared_ptr<Image> image);
+    Material& SetPicture(const std::string& key, std::shared_ptr<RenderTexture> target);
 
-    float GetFloat(const std::string& key, float fallback = 0.0f) const;
-    Vec4 GetColor(const std::string& key, Vec4 fallback = Vec4(1.0f)) const;
-    Vec4 GetVector(const std::string& key, Vec4 fallback = Vec4(0.0f)) const;
-    const TextureSource* GetTexture(const std::string& key) const;
+    float Number(const std::string& key, float fallback = 0.0f) const;
+    Vec4 Colour(const std::string& key, Vec4 fallback = Vec4(1.0f)) const;
+    Vec4 Vector4(const std::string& key, Vec4 fallback = Vec4(0.0f)) const;
+    const TextureSource* Picture(const std::string& key) const;
     bool Has(const std::string& key) const { return properties_.count(key) || textures_.count(key); }
 
     const std::map<std::string, Property>& properties() const { return properties_; }

@@ -20,16 +20,16 @@ SubMesh Mesh::subMesh(std::size_t i) const {
 }
 
 void Mesh::MarkChanged() {
-    RecalculateBounds();
+    ComputeBounds();
     ++version;
 }
 
-void Mesh::RecalculateBounds() {
+void Mesh::ComputeBounds() {
     bounds = Bounds{};
-    for (const Vec3& p : positions) bounds.Encapsulate(p);
+    for (const Vec3& p : positions) bounds.Include(p);
 }
 
-void Mesh::RecalculateNormals() {
+void Mesh::ComputeSmoothNormals() {
     normals.assign(positions.size(), Vec3{0});
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];

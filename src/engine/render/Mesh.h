@@ -24,14 +24,14 @@ struct Bounds {
     bool empty() const { return min.x > max.x; }
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 extents() const { return (max - min) * 0.5f; }
-    void Encapsulate(Vec3 p) {
+    void Include(Vec3 p) {
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
-    void Encapsulate(const Bounds& b) {
+    void Include(const Bounds& b) {
         if (b.empty()) return;
-        Encapsulate(b.min);
-        Encapsulate(b.max);
+        Include(b.min);
+        Include(b.max);
     }
     /// The box around this box after `m` (exact for the corners, so it may grow under rotation).
     Bounds Transformed(const Mat4& m) const;
@@ -73,9 +73,9 @@ public:
 
     /// After changing the arrays: recomputes the bounds and asks for a fresh upload.
     void MarkChanged();
-    void RecalculateBounds();
+    void ComputeBounds();
     /// Smooth normals from the triangles (area-weighted).
-    void RecalculateNormals();
+    void ComputeSmoothNormals();
     /// Throws an `Error` naming the mesh when the arrays disagree in length or an index is out of range.
     void Validate() const;
     /// Adds another mesh's triangles, moved by `transform`: how many static pieces become one draw.

@@ -51,6 +51,7 @@ public:
 class SkinnedMeshRenderer final : public RendererBase {
     ENGINE_COMPONENT(SkinnedMeshRenderer)
 public:
+    /// Bones past this many are not drawn (they keep the renderer's own pose).
     static constexpr std::size_t kMaxBones = 48;
 
     SkinnedMeshRenderer() = default;

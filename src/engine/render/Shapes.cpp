@@ -22,7 +22,7 @@ struct Builder {
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const auto& p = mesh->positions;
         const Vec3 facing = mesh->normals[a] + mesh->normals[b] + mesh->normals[c];
-        // Outward in our left-handed space is (c − a) × (b − a): see Mesh::RecalculateNormals.
+        // Outward in our left-handed space is (c − a) × (b − a): see Mesh::ComputeSmoothNormals.
         if (glm::dot(glm::cross(p[c] - p[a], p[b] - p[a]), facing) < 0.0f) std::swap(b, c);
         mesh->indices.insert(mesh->indices.end(), {a, b, c});
     }

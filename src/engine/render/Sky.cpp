@@ -200,7 +200,7 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width, int height) 
     return out;
 }
 
-Sky::Sky() : material(Material::Make("Sky", "sky")) { material->SetFloat("_Exposure", 1.0f); }
+Sky::Sky() : material(Material::Make("Sky", "sky")) { material->SetNumber("_Exposure", 1.0f); }
 
 const SkyTextures& Sky::Textures(Vec3 towardSun) {
     if (!textures_.base) textures_ = BakeSky(look, towardSun);

@@ -109,14 +109,14 @@ TEST(Renderers, OwnMaterialIsPrivateAndStaysPrivateInAClone) {
     Object& b = world.Create("B");
     auto& ra = a.Add<MeshRenderer>(shapes::Box(), shared);
     auto& rb = b.Add<MeshRenderer>(shapes::Box(), shared);
-    ra.OwnMaterial().SetColor("_Color", Vec4(1, 0, 0, 1));
+    ra.OwnMaterial().SetColour("_Color", Vec4(1, 0, 0, 1));
     EXPECT_EQ(rb.material(), shared.get()) << "the other renderer keeps the shared one";
     EXPECT_FALSE(shared->Has("_Color"));
 
     Object& copy = world.Clone(a);
     auto& rc = copy.Get<MeshRenderer>();
     EXPECT_NE(rc.material(), ra.material()) << "tinting the copy must not tint the original";
-    EXPECT_EQ(rc.material()->GetColor("_Color"), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(rc.material()->Colour("_Color"), Vec4(1, 0, 0, 1));
     EXPECT_EQ(world.Clone(b).Get<MeshRenderer>().material(), shared.get()) << "shared stays shared";
 }
 

@@ -133,7 +133,7 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
         GpuMesh& gpu = cache.Mesh(*item.mesh);
         glBindVertexArray(gpu.vao.get());
         if (item.skin) {
-            DrawSkinned(view, item, gpu);
+            DrawSkinned(item);
         } else {
             glBindBuffer(GL_ARRAY_BUFFER, instances.get());
             PointInstances(GLintptr((i - first) * sizeof(Mat4)));
@@ -147,7 +147,7 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
     glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawSkinned(const View&, const DrawItem& item, GpuMesh&) {
+void Renderer::Impl::DrawSkinned(const DrawItem& item) {
     const SkinnedMeshRenderer& skin = *item.skin;
     Mat4 bones[SkinnedMeshRenderer::kMaxBones];
     const std::size_t count = std::min(skin.bones.size(), SkinnedMeshRenderer::kMaxBones);
@@ -187,7 +187,7 @@ void Renderer::Impl::BindMaterial(Program& program, const Material& material, co
 }
 
 GLuint Renderer::Impl::TextureFor(const Material& material, const std::string& name, const View& view) {
-    if (const TextureSource* source = material.GetTexture(name)) {
+    if (const TextureSource* source = material.Picture(name)) {
         if (auto* image = std::get_if<std::shared_ptr<Image>>(source); image && *image)
             return cache.Image(*image, true);
         if (auto* target = std::get_if<std::shared_ptr<RenderTexture>>(source); target && *target) {

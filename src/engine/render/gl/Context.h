@@ -2,7 +2,8 @@
 /// A GL ES 3.0 context without a visible window, for tests, screenshots and the playtest tool.
 ///
 /// With SDL's offscreen video driver this gives Mesa's software renderer on a machine with no display.
-/// The default framebuffer asks for 4× multisampling, so that edges are smooth.
+/// By default it has no multisampling: the renderer then smooths edges in its last pass, which costs a
+/// software renderer less than 4× samples.
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace engine::gl {
 class OffscreenContext {
 public:
     /// Throws an `engine::Error` with a plain message when no GL ES 3.0 context can be had.
-    OffscreenContext(int widthPixels, int heightPixels, int samples = 4);
+    OffscreenContext(int widthPixels, int heightPixels, int samples = 0);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;

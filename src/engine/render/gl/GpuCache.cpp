@@ -94,7 +94,7 @@ void UploadImage(const engine::Image& img, bool colour, GLuint texture) {
 
 }  // namespace
 
-void GpuTarget::Create(int w, int h) {
+void GpuTarget::Create(int w, int h, bool srgb) {
     width = w;
     height = h;
     if (!fbo) {
@@ -106,7 +106,7 @@ void GpuTarget::Create(int w, int h) {
         depth = Renderbuffer(id);
     }
     glBindTexture(GL_TEXTURE_2D, color.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -154,6 +154,12 @@ GpuTarget& GpuCache::Target(const std::shared_ptr<RenderTexture>& target) {
         entry.gpu.version = target->version;
     }
     return entry.gpu;
+}
+
+bool GpuCache::HasTarget(const std::shared_ptr<RenderTexture>& target) const {
+    auto it = targets_.find(target.get());
+    return it != targets_.end() && it->second.source.lock() == target && it->second.gpu.fbo &&
+           it->second.gpu.version == target->version;
 }
 
 void GpuCache::Sweep() {

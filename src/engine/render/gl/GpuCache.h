@@ -20,7 +20,8 @@ struct GpuMesh {
     GLsizei indexCount = 0;
 };
 
-/// A picture one can draw into and then sample: colour in sRGB (linear to shaders), with depth.
+/// A picture one can draw into and then sample, with depth. An sRGB one stores linear light as sRGB and
+/// gives it back linear; a plain one keeps the bytes it is given.
 struct GpuTarget {
     Framebuffer fbo;
     Texture color;
@@ -29,7 +30,7 @@ struct GpuTarget {
     int height = 0;
     std::uint64_t version = 0;
 
-    void Create(int w, int h);
+    void Create(int w, int h, bool srgb = true);
 };
 
 class GpuCache {
@@ -39,6 +40,8 @@ public:
     /// `colour`: decode sRGB when sampled (material pictures); else the bytes as they are (interface, data).
     GLuint Image(const std::shared_ptr<engine::Image>& image, bool colour);
     GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
+    /// Whether the target has a GPU picture of its current size already.
+    bool HasTarget(const std::shared_ptr<RenderTexture>& target) const;
     GLuint white() const { return white_.get(); }
     /// Drops copies whose sources are gone.
     void Sweep();

@@ -1,6 +1,9 @@
-// Bloom and depth of field. With either on, the camera draws into a multisampled offscreen picture that
-// keeps linear light; it is resolved, its bright parts (and, for depth of field, all of it) are halved
-// twice and blurred, and one last pass puts it together on the screen.
+// Bloom, depth of field and edge smoothing. With any of them on, a screen camera draws into an offscreen
+// picture just as it would to the screen (multisampled when the window is, then resolved); its bright parts
+// (and, for depth of field, all of it) are halved twice and blurred, and one last pass puts it together
+// on the screen, smoothing edges on the way when the window has no multisampling of its own. The pictures
+// hold display-encoded colour: sRGB stores and fetches cost a software renderer dearly, and edges are
+// best judged in perceived brightness anyway.
 
 #include "engine/render/gl/RendererImpl.h"
 
@@ -14,25 +17,26 @@ void Bind(const GpuTarget& t) {
 }
 
 void Ensure(GpuTarget& t, int w, int h) {
-    if (t.width != w || t.height != h || !t.fbo) t.Create(std::max(1, w), std::max(1, h));
+    if (t.width != w || t.height != h || !t.fbo) t.Create(std::max(1, w), std::max(1, h), false);
 }
 
 }  // namespace
 
-bool Renderer::Impl::BeginPost(const PostEffects&, int w, int h) {
+bool Renderer::Impl::BeginPost(int w, int h) {
     PostTargets& p = post;
-    if (p.width != w || p.height != h || !p.resolveFbo) {
+    const int samples = defaultSamples > 1 && !edgeFilter ? defaultSamples : 0;
+    if (p.width != w || p.height != h || p.samples != samples || !p.resolveFbo) {
         p = PostTargets{};
         p.width = w;
         p.height = h;
-        p.samples = defaultSamples > 1 ? defaultSamples : 0;
+        p.samples = samples;
         GLuint id = 0;
         glGenFramebuffers(1, &id);
         p.resolveFbo = Framebuffer(id);
         p.resolveColor = Texture(NewTexture());
         p.resolveDepth = Texture(NewTexture());
         glBindTexture(GL_TEXTURE_2D, p.resolveColor.get());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (GLenum k : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, k, GL_LINEAR);
         for (GLenum k : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, k, GL_CLAMP_TO_EDGE);
         glBindTexture(GL_TEXTURE_2D, p.resolveDepth.get());
@@ -50,7 +54,7 @@ bool Renderer::Impl::BeginPost(const PostEffects&, int w, int h) {
             glGenRenderbuffers(1, &id);
             p.msaaDepth = Renderbuffer(id);
             glBindRenderbuffer(GL_RENDERBUFFER, p.msaaColor.get());
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, p.samples, GL_SRGB8_ALPHA8, w, h);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, p.samples, GL_RGBA8, w, h);
             glBindRenderbuffer(GL_RENDERBUFFER, p.msaaDepth.get());
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, p.samples, GL_DEPTH_COMPONENT24, w, h);
             glBindFramebuffer(GL_FRAMEBUFFER, p.msaaFbo.get());
@@ -80,17 +84,16 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     glGenVertexArrays(1, &emptyVao);
     glBindVertexArray(emptyVao);
 
-    Program& down = shaders.Get("PostDown", kLinearOut);
+    Program& down = shaders.Get("PostDown", kLinearOut);  // "linear out": the bytes pass as they come
     Program& blur = shaders.Get("PostBlur", kLinearOut);
     auto focus = [&](Program& program) {
         glUniform4f(program.Location("u_Focus"), effects.focusDistance, std::max(0.01f, effects.focusRange),
                     glm::clamp(effects.maxBlur, 0.0f, 1.0f), 0.0f);
         glUniform2f(program.Location("u_Clip"), view.nearClip, view.farClip);
     };
-    auto downsample = [&](GLuint source, int sw, int sh, GpuTarget& into, float threshold, bool weighByBlur) {
+    auto downsample = [&](GLuint source, GpuTarget& into, float threshold, bool weighByBlur) {
         Bind(into);
         glUseProgram(down.id());
-        glUniform2f(down.Location("u_Texel"), 1.0f / float(sw), 1.0f / float(sh));
         glUniform1f(down.Location("u_Threshold"), threshold);
         glUniform1i(down.Location("u_WeighByBlur"), weighByBlur ? 1 : 0);
         glUniform1i(down.Location("u_Source"), 0);
@@ -115,27 +118,30 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         stats.drawCalls += 2;
     };
-    // Bloom: the bright parts, halved twice and blurred at a quarter size.
+    // Bloom: the bright parts, halved three times and blurred at an eighth of the size, so that the glow
+    // reaches well beyond what shines.
     if (effects.bloom) {
         Ensure(p.bloomHalf, w / 2, h / 2);
-        Ensure(p.bloomA, w / 4, h / 4);
-        Ensure(p.bloomB, w / 4, h / 4);
-        downsample(p.resolveColor.get(), w, h, p.bloomHalf, effects.bloomThreshold, false);
-        downsample(p.bloomHalf.color.get(), w / 2, h / 2, p.bloomA, 0.0f, false);
+        Ensure(p.bloomQuarter, w / 4, h / 4);
+        Ensure(p.bloomA, w / 8, h / 8);
+        Ensure(p.bloomB, w / 8, h / 8);
+        downsample(p.resolveColor.get(), p.bloomHalf, effects.bloomThreshold, false);
+        downsample(p.bloomHalf.color.get(), p.bloomQuarter, 0.0f, false);
+        downsample(p.bloomQuarter.color.get(), p.bloomA, 0.0f, false);
         blurPair(p.bloomA, p.bloomB);
     }
     if (effects.depthOfField) {
         Ensure(p.half, w / 2, h / 2);
         Ensure(p.quarterA, w / 4, h / 4);
         Ensure(p.quarterB, w / 4, h / 4);
-        downsample(p.resolveColor.get(), w, h, p.half, 0.0f, true);
-        downsample(p.half.color.get(), w / 2, h / 2, p.quarterA, 0.0f, false);
+        downsample(p.resolveColor.get(), p.half, 0.0f, true);
+        downsample(p.half.color.get(), p.quarterA, 0.0f, false);
         blurPair(p.quarterA, p.quarterB);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
-    Program& composite = shaders.Get("PostComposite", 0);
+    Program& composite = shaders.Get("PostComposite", kLinearOut);
     glUseProgram(composite.id());
     auto bindUnit = [&](const char* name, int unit, GLuint texture) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
@@ -149,7 +155,9 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     glActiveTexture(GL_TEXTURE0);
     glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
     focus(composite);
-    glUniform1i(composite.Location("u_Effects"), (effects.bloom ? 1 : 0) | (effects.depthOfField ? 2 : 0));
+    glUniform2f(composite.Location("u_Texel"), 1.0f / float(w), 1.0f / float(h));
+    glUniform1i(composite.Location("u_Effects"),
+                (effects.bloom ? 1 : 0) | (effects.depthOfField ? 2 : 0) | (edgeFilter ? 4 : 0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     stats.triangles += 1;

@@ -35,7 +35,9 @@ Vec4 Linear(Vec4 srgb, float scale = 1.0f) { return Vec4(SrgbToLinear(Vec3(srgb)
 
 Renderer::Impl::Impl(World& w) : world(w) {
     RequireGles3();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &defaultSamples);
+    edgeFilter = defaultSamples <= 1;
     frameBlock = Buffer(NewBuffer());
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock.get());
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -44,6 +46,9 @@ Renderer::Impl::Impl(World& w) : world(w) {
 
 Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Renderer::~Renderer() = default;
+
+void Renderer::SetEdgeFilter(bool on) { impl_->edgeFilter = on; }
+bool Renderer::edgeFilter() const { return impl_->edgeFilter; }
 
 void Renderer::AddPass(std::unique_ptr<RenderPass> pass) { impl_->passes.push_back(std::move(pass)); }
 void Renderer::CaptureStep() { impl_->CaptureStep(); }
@@ -100,6 +105,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         passesReady = true;
     }
     stats = {};
+    if (w <= 0 || h <= 0) return stats;  // a minimised window: nothing to draw into
     alpha = glm::clamp(share, 0.0f, 1.0f);
     // Poses lag one step behind the simulation; the clock of ripples and clouds lags with them.
     seconds = float(world.time() - World::kStep * (1.0 - double(alpha)));
@@ -111,7 +117,13 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         return a->depth < b->depth;
     });
     bool drewScreen = false;
+    std::uint64_t turn = 0;  // staggers target cameras that skip frames
     for (const Camera* cam : order) {
+        if (cam->target && cam->refreshInterval > 1) {
+            const auto interval = std::uint64_t(cam->refreshInterval);
+            const bool due = (frameCount + turn++) % interval == 0 || !cache.HasTarget(cam->target);
+            if (!due) continue;
+        }
         RenderCamera(*cam, w, h);
         drewScreen = drewScreen || !cam->target;
     }
@@ -123,7 +135,14 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     DrawScreenInterface(w, h);
-    if (++frameCount % kSweepEvery == 0) cache.Sweep();
+    if (++frameCount % kSweepEvery == 0) {
+        cache.Sweep();
+        for (auto it = reflections.begin(); it != reflections.end();) {
+            const bool used = std::any_of(scene.waters.begin(), scene.waters.end(),
+                                          [&](const WaterSurface* w) { return w->object().id().index == it->first; });
+            it = used ? std::next(it) : reflections.erase(it);
+        }
+    }
     return stats;
 }
 
@@ -200,14 +219,16 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     view.viewProjection = view.projection * view.view;
     SetupLights(view.eye);
 
-    const PostEffects* effects = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
-    const bool postOn = effects && effects->enabled() && effects->active();
+    const PostEffects* own = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
+    const PostEffects& effects = own && own->enabled() ? *own : noEffects;
+    const bool postOn = !camera.target && (effects.active() || edgeFilter);
     if (!camera.target) view.reflectionTexture = RenderReflection(view);
 
+    bool offscreen = false;
     if (camera.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, cache.Target(camera.target).fbo.get());
-    } else if (postOn && BeginPost(*effects, w, h)) {
-        view.variant |= kLinearOut;
+    } else if (postOn && BeginPost(w, h)) {
+        offscreen = true;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -225,11 +246,11 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
             break;
         }
         case ClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
-        case ClearMode::Nothing: break;
+        case ClearMode::Keep: break;
     }
     if (clear) glClear(clear);
     DrawScene(view);
-    if (postOn && (view.variant & kLinearOut)) FinishPost(*effects, view);
+    if (offscreen) FinishPost(effects, view);
 }
 
 void Renderer::Impl::DrawScene(View& view) {

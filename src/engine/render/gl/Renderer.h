@@ -4,8 +4,9 @@
 /// The renderer only reads the scene. After every step the loop calls `CaptureStep`, which remembers the
 /// poses of what is drawn; `Draw` then places everything between the last two captured steps by `alpha`,
 /// so that motion is smooth at any display rate (a jump such as parking or a respawn snaps instead).
-/// It needs a current GL ES 3.0 context (the window's, or an offscreen one); without one, or when a
-/// shader does not build, it throws an `engine::Error` with a plain message.
+/// It needs a current GL ES 3.0 context (the window's, or an offscreen one) for its whole life, and must be
+/// destroyed before that context; without one, or when a shader does not build, it throws an
+/// `engine::Error` with a plain message.
 ///
 /// Each frame: cameras with a target texture draw first, then the screen's cameras by depth. A screen
 /// camera above a `WaterSurface` first draws the mirrored world for it. Then come opaque meshes (sorted
@@ -55,6 +56,10 @@ public:
     void AddPass(std::unique_ptr<RenderPass> pass);
     void CaptureStep();
     FrameStats Draw(int widthPixels, int heightPixels, float alpha);
+    /// Smooth edges with a filter in the last full-screen pass. On by default when the window has no
+    /// multisampling (on a software renderer that is cheaper than 4× samples); off where it has.
+    void SetEdgeFilter(bool on);
+    bool edgeFilter() const;
     /// What the last `Draw` issued.
     const FrameStats& lastStats() const;
     /// The last drawn frame, RGBA8, top row first.

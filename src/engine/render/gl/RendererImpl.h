@@ -94,6 +94,7 @@ struct PostTargets {
     GpuTarget quarterA;
     GpuTarget quarterB;
     GpuTarget bloomHalf;
+    GpuTarget bloomQuarter;
     GpuTarget bloomA;
     GpuTarget bloomB;
 };
@@ -118,6 +119,8 @@ struct Renderer::Impl {
     float alpha = 1.0f;
     float seconds = 0.0f;
     int defaultSamples = 0;
+    bool edgeFilter = false;       // smooth edges in the last pass (when the window is not multisampled)
+    PostEffects noEffects;         // what a camera without PostEffects uses
     std::uint64_t frameCount = 0;
 
     Buffer frameBlock;
@@ -154,7 +157,7 @@ struct Renderer::Impl {
     void DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count);
     void BindMaterial(Program& program, const Material& material, const View& view);
     GLuint TextureFor(const Material& material, const std::string& name, const View& view);
-    void DrawSkinned(const View& view, const DrawItem& item, GpuMesh& gpu);
+    void DrawSkinned(const DrawItem& item);
 
     // SkyPass.cpp
     void DrawSky(const View& view);
@@ -163,12 +166,12 @@ struct Renderer::Impl {
     // ShadowPass.cpp
     void DrawBlobShadows(const View& view);
     // UiPass.cpp
-    void DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest, int screenH);
+    void DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest);
     void DrawWorldInterface(const View& view);
     void DrawScreenInterface(int w, int h);
     void Stream(StreamBuffers& s, const UiDrawList& list);
     // PostPass.cpp
-    bool BeginPost(const PostEffects& effects, int w, int h);
+    bool BeginPost(int w, int h);
     void FinishPost(const PostEffects& effects, const View& view);
 };
 

@@ -280,19 +280,17 @@ float BlurAt(float depth) {
 }
 )";
 
-// Halves the picture with one bilinear tap per 2×2 block, keeping what is brighter than the threshold.
+// Halves the picture, keeping what is brighter than the threshold.
 // For depth of field the first halving weighs each pixel by its own blur (kept in alpha), so that what is
 // in focus does not bleed into the blurred picture around it.
 constexpr const char* kDownFragment = R"(
 in vec2 v_Uv;
 uniform sampler2D u_Source;
 uniform sampler2D u_Depth;
-uniform vec2 u_Texel;
 uniform float u_Threshold;
 uniform int u_WeighByBlur;
 out vec4 o_Color;
-vec4 Tap(vec2 offset) {
-    vec2 uv = v_Uv + u_Texel * offset;
+vec4 Tap(vec2 uv) {
     vec4 c = texture(u_Source, uv);
     if (u_WeighByBlur != 0) {
         float w = BlurAt(texture(u_Depth, uv).r);
@@ -301,7 +299,8 @@ vec4 Tap(vec2 offset) {
     return c;
 }
 void main() {
-    vec4 c = (Tap(vec2(-0.5, -0.5)) + Tap(vec2(0.5, -0.5)) + Tap(vec2(-0.5, 0.5)) + Tap(vec2(0.5, 0.5))) * 0.25;
+    // At the corner shared by four source pixels, one filtered tap is their average.
+    vec4 c = Tap(v_Uv);
     float bright = max(c.r, max(c.g, c.b));
     float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) : 1.0;
     o_Color = vec4(c.rgb * keep, c.a);
@@ -331,10 +330,35 @@ uniform sampler2D u_Bloom;
 uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
 uniform float u_BloomIntensity;
-uniform int u_Effects;  // 1 bloom, 2 depth of field
+uniform vec2 u_Texel;
+uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
 out vec4 o_Color;
+
+float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
+
+// Edge smoothing: where the four half-pixel corners disagree in brightness, blend a few taps along the
+// edge's direction; flat areas keep the one tap they started with.
+vec3 SmoothEdges(vec3 centre) {
+    float m = Luma(centre);
+    float nw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb);
+    float ne = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb);
+    float sw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb);
+    float se = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.05, hi * 0.125)) return centre;
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_Texel;
+    vec3 inner = 0.5 * (texture(u_Scene, v_Uv - dir * (1.0 / 6.0)).rgb + texture(u_Scene, v_Uv + dir * (1.0 / 6.0)).rgb);
+    vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
+    float l = Luma(outer);
+    return (l < lo || l > hi) ? inner : outer;
+}
+
 void main() {
     vec3 c = texture(u_Scene, v_Uv).rgb;
+    if ((u_Effects & 4) != 0) c = SmoothEdges(c);
     if ((u_Effects & 2) != 0) {
         float blur = BlurAt(texture(u_Depth, v_Uv).r);
         vec4 b = texture(u_Blurred, v_Uv);

@@ -36,10 +36,8 @@ void Renderer::Impl::Stream(StreamBuffers& s, const UiDrawList& list) {
                  GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest,
-                                int screenH) {
+void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest) {
     if (list.commands.empty() || list.indices.empty()) return;
-    (void)screenH;
     Program& program = shaders.Get("Ui", variant & kLinearOut);
     glUseProgram(program.id());
     glUniformMatrix4fv(program.Location("u_Matrix"), 1, GL_FALSE, &matrix[0][0]);
@@ -82,7 +80,7 @@ void Renderer::Impl::DrawWorldInterface(const View& view) {
     if (!source) return;
     uiList.Clear();
     source->CollectWorld(uiList, alpha);
-    DrawUiList(uiList, view.viewProjection, view.variant, true, view.height);
+    DrawUiList(uiList, view.viewProjection, view.variant, true);
 }
 
 void Renderer::Impl::DrawScreenInterface(int w, int h) {
@@ -92,7 +90,7 @@ void Renderer::Impl::DrawScreenInterface(int w, int h) {
     source->CollectScreen(uiList, alpha);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
-    DrawUiList(uiList, glm::ortho(0.0f, float(w), 0.0f, float(h), -1.0f, 1.0f), 0, false, h);
+    DrawUiList(uiList, glm::ortho(0.0f, float(w), 0.0f, float(h), -1.0f, 1.0f), 0, false);
 }
 
 }  // namespace engine::gl
