@@ -39,6 +39,8 @@ struct View {
 };
 constexpr View kTopDown{"hub-top-down.png", 40.0f, 0.0f, 7.0f, 0.8f};
 constexpr View kThirdPerson{"hub-third-person.png", 8.0f, -4.0f, 4.6f, 1.3f};
+/// The mirrors down the row to the west (Freedom, Contact, Language), seen from behind the girl.
+constexpr View kMirrorRow{"hub-mirror-row.png", 6.0f, -62.0f, 3.0f, 1.6f};
 
 /// The hub as the player finds it after tapping the title.
 struct Hub {
@@ -50,7 +52,7 @@ struct Hub {
         BuildHubWorld(world);
         girl = &world.Find("Character");
         camera = &world.Find("CharacterCamera").Get<Camera>();
-        world.Find("Sky").Get<Sky>().material->SetFloat("_Exposure", kHubExposure);
+        world.Find("Sky").Get<Sky>().material->SetNumber("_Exposure", kHubExposure);
         world.Find("AdditionalLight").Get<Light>().SetEnabled(true);
     }
     void Look(const View& v) {
@@ -119,6 +121,17 @@ TEST_F(HubPictures, ThirdPersonShowsEveryMirrorGlassAndItsPicture) {
         const Vec3 p = hub.camera->WorldToScreen(hub.world.Find(path).transform().position(), screen);
         EXPECT_GT(p.z, 0.0f) << path << " is in front of the camera";
         EXPECT_TRUE(p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight) << path << " is on screen";
+    }
+}
+
+TEST_F(HubPictures, MirrorRowShowsTheFarSilhouettes) {
+    hub.girl->transform().SetPosition({76.0f, 0.0f, 89.0f});
+    const auto pixels = Shoot(kMirrorRow);
+    const Vec2 screen{float(kWidth), float(kHeight)};
+    for (const char* path : {"Mirrors/MirrorOfLanguage/Panel", "Mirrors/MirrorOfFreedom/LeftWing/Panel",
+                             "Mirrors/MirrorOfContact/PanelOne"}) {
+        const Vec3 p = hub.camera->WorldToScreen(hub.world.Find(path).transform().position(), screen);
+        EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight) << path << " is on screen";
     }
 }
 

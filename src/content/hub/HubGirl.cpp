@@ -71,7 +71,7 @@ const GirlModel& SharedGirl() {
 void AddBody(Object& girl) {
     const GirlModel& model = SharedGirl();
     auto material = LitMaterial("girl", "#FFFFFF", kGirlRim);
-    material->SetFloat("_Ambient", kGirlAmbient);
+    material->SetNumber("_Ambient", kGirlAmbient);
     auto& skin = girl.Add<SkinnedMeshRenderer>(model.mesh, material);
     for (const std::string& path : model.data.bonePaths) skin.bones.emplace_back(&girl.Find(path));
     skin.bindPoses = model.data.bindPoses;
@@ -94,7 +94,7 @@ void AddHat(World& world, Object& head) {
         p.z *= 1.0f - 0.92f * share;
         p.z -= 0.08f * share * share;
     }
-    body->RecalculateNormals();
+    body->ComputeSmoothNormals();
     hat->Append(*body, cone, red);
     Mat4 brim = glm::translate(Mat4(1.0f), Vec3(0.0f, 0.085f, -0.01f));
     brim = glm::rotate(brim, kPi / 2.0f - 0.35f, Vec3(1.0f, 0.0f, 0.0f));

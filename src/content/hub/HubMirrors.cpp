@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMirrorTextureSize = 128;
 constexpr float kMirrorCameraFov = 60.0f;
+constexpr int kMirrorCameraInterval = 2;
 /// Glass is the camera's picture, lifted a touch toward white and cool so that it reads as glass.
 constexpr const char* kGlassTint = "#EEF5FF";
 constexpr float kFrameRim = 0.6f;
@@ -40,10 +41,10 @@ struct Mirror {
 
 void AddFrame(Mirror& m, const std::shared_ptr<Mesh>& mesh, const std::string& name = "Frame") {
     auto material = Material::Make("Lit", m.root.name + " frame");
-    material->SetColor("_Color", m.frameColor);
-    material->SetFloat("_Rim", kFrameRim);
-    material->SetColor("_EmissionColor", Vec4(Vec3(m.frameColor) * 0.08f, 1.0f));
-    material->SetFloat("_Ambient", 0.6f);
+    material->SetColour("_Color", m.frameColor);
+    material->SetNumber("_Rim", kFrameRim);
+    material->SetColour("_EmissionColor", Vec4(Vec3(m.frameColor) * 0.08f, 1.0f));
+    material->SetNumber("_Ambient", 0.6f);
     m.world.Create(name, &m.root).Add<MeshRenderer>(mesh, material);
 }
 
@@ -52,8 +53,8 @@ Object& AddGlass(Mirror& m, Object& parent, const std::string& name, const Outli
                  Vec3 localPosition = Vec3(0.0f)) {
     Object& pane = Place(m.world, name, &parent, localPosition);
     auto material = Material::Make("Unlit", m.root.name + "/" + name);
-    material->SetColor("_Color", HexColor(kGlassTint));
-    material->SetTexture("_MainTexture", m.picture);
+    material->SetColour("_Color", HexColor(kGlassTint));
+    material->SetPicture("_MainTexture", m.picture);
     pane.Add<MeshRenderer>(Glass(outline), material);
     return pane;
 }
@@ -238,7 +239,7 @@ void BuildContact(Mirror& m) {
     AddGlass(m, m.root, "PanelOne", RoundedRect(size * 0.97f, 0.06f));
     // The flap: the triangle above the fold, counter-clockwise.
     Object& two = AddGlass(m, m.root, "PanelTwo", {flap[1], flap[2], flap[0]}, {0.0f, 0.0f, -0.015f});
-    two.Get<MeshRenderer>().OwnMaterial().SetColor("_Color", HexColor("#F8F1FF"));
+    two.Get<MeshRenderer>().OwnMaterial().SetColour("_Color", HexColor("#F8F1FF"));
 
     auto& mail = AddEmitter(m, m.root, "EmailParticle", {0.0f, 0.7f, -0.1f});
     mail.shape.kind = EmitterShapeKind::Box;
@@ -311,6 +312,8 @@ void AddMirrorCamera(World& world, Object& mirror, const char* name, const Mount
     camera.fieldOfView = kMirrorCameraFov;
     camera.farClip = 1000.0f;
     camera.target = std::move(target);
+    // The two take turns, one picture a frame: mirrors change slowly and each keeps its last picture.
+    camera.refreshInterval = kMirrorCameraInterval;
 }
 
 }  // namespace

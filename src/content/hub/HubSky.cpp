@@ -26,8 +26,8 @@ const Vec3 kFillPosition{92.0f, 6.0f, 86.0f};
 
 void BuildSky(World& world) {
     Sky& sky = world.Create("Sky").Add<Sky>();
-    sky.material->SetFloat("_Exposure", kTitleExposure);
-    sky.material->SetFloat("_CloudMoving", 0.15f);
+    sky.material->SetNumber("_Exposure", kTitleExposure);
+    sky.material->SetNumber("_CloudMoving", 0.15f);
 
     Object& sun = world.Create("Directional Light");
     sun.transform().SetRotation(LookRotation(-glm::normalize(kTowardSun)));

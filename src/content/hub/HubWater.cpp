@@ -56,7 +56,7 @@ void BuildWater(World& world) {
     Object& water = Place(world, "WaterSurface", nullptr, kWaterPosition);
     water.transform().SetLocalScale(kWaterScale);
     auto waterMaterial = Material::Make("Water", "hub water");
-    waterMaterial->SetFloat("_GlintStrength", 1.8f);
+    waterMaterial->SetNumber("_GlintStrength", 1.8f);
     water.Add<MeshRenderer>(shapes::Plane(kSlab.x, kSlab.z, 1), waterMaterial);
     water.Add<WaterSurface>().reflectionSize = kHubReflectionSize;
 

@@ -19,14 +19,14 @@ using namespace engine;
 
 std::shared_ptr<Material> LitMaterial(const std::string& name, const char* hex, float rim) {
     auto m = Material::Make("Lit", name);
-    m->SetColor("_Color", HexColor(hex));
-    m->SetFloat("_Rim", rim);
+    m->SetColour("_Color", HexColor(hex));
+    m->SetNumber("_Rim", rim);
     return m;
 }
 
 std::shared_ptr<Material> UnlitMaterial(const std::string& name, const char* hex) {
     auto m = Material::Make("Unlit", name);
-    m->SetColor("_Color", HexColor(hex));
+    m->SetColour("_Color", HexColor(hex));
     return m;
 }
 

@@ -102,7 +102,7 @@ TEST_F(HubFixture, EveryGlassPaneHasAMaterialOfItsOwn) {
     for (const char* pane : panes) {
         const Material* m = world.Find(pane).Get<MeshRenderer>().material();
         ASSERT_NE(m, nullptr) << pane;
-        EXPECT_NE(m->GetTexture("_MainTexture"), nullptr) << pane << " starts with a mirror camera's picture";
+        EXPECT_NE(m->Picture("_MainTexture"), nullptr) << pane << " starts with a mirror camera's picture";
         materials.insert(m);
     }
     EXPECT_EQ(materials.size(), std::size(panes));
