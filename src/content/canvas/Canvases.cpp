@@ -52,6 +52,7 @@ void BuildWorldCanvas(WidgetSystem& widgets, World& world) {
         canvas = &widgets.CreateCanvas("WorldCanvas", CanvasSpace::World);
         canvas->Get<Canvas>().worldTextPixelScale = kWorldCanvasTextScale;
     }
+    if (Object* banner = canvas->TryFind("MirrorBanner")) StyleMirrorBanner(*banner);
     if (!canvas->TryFind("EnergyTransformArc")) {
         Object& arc = CreateWidget(*canvas, "EnergyTransformArc", Centre(kEnergyArcSize));
         arc.Add<ImageWidget>(nullptr, kClear).touchable = false;
