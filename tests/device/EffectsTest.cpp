@@ -5,7 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
+#include "engine/render/gl/Png.h"
 
 #include <chrono>
 #include <cmath>
@@ -379,7 +379,7 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
     const std::filesystem::path dir = std::filesystem::path(HALVANE_BINARY_DIR) / "shots";
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "effects-test.png").string();
-    ASSERT_NE(stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0);
+    gl::SavePng(file, kWidth, kHeight, pixels);
 
     // Not blank: a good share of the picture is lit well above the evening sky, and the brightest light
     // burns to near white.
@@ -405,5 +405,3 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
 }  // namespace
 }  // namespace engine
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>

@@ -6,11 +6,12 @@
 namespace content {
 
 /// The world: sky, water, ground and fence, lights, the camera and its reference points, the girl, the seven
-/// mirrors with their glass, particles, cameras and the banner template, the sound sources.
+/// mirrors with their glass, particles and cameras, the pool groups, the sound sources, and the world canvas
+/// "WorldCanvas" with the banner template "MirrorBanner" (a `Group` at opacity 0 holding "BannerText").
 void BuildHubWorld(engine::World& world);
 
-/// The screen canvas "CharacterCanvas" with every layer, panel and widget of the interface, and the world
-/// canvas "WorldCanvas" that holds the mirror banner template.
+/// The screen canvas "CharacterCanvas" with every layer, panel and widget of the interface; it may dress the
+/// banner template that `BuildHubWorld` made, and the picture holders under "Sprites".
 void BuildCanvases(engine::World& world);
 
 /// The object "Scripts" with the game's managers, and the game's components on the objects they belong to.

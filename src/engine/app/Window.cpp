@@ -1,5 +1,7 @@
 #include "engine/app/Window.h"
 
+#include <string>
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -18,6 +20,14 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // GL ES through EGL, as on a phone
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw StartupError("No display found: run under a desktop session or set SDL_VIDEODRIVER=offscreen.");
+    // With no display SDL falls back to drawing nowhere; a player would see nothing and wait for ever.
+    // Only someone who asks for that by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool askedFor = SDL_getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !askedFor) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw StartupError("No display found: run under a desktop session or set SDL_VIDEODRIVER=offscreen.");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);

@@ -93,6 +93,15 @@ Quat Slerp(Quat from, Quat to, float share) {
     return glm::normalize(glm::slerp(from, to, share));
 }
 
+Mat4 ComposeTrs(Vec3 p, Quat r, Vec3 s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1.0f);
+    return m;
+}
+
 float AngleBetween(Vec3 a, Vec3 b) {
     const float la = glm::length(a);
     const float lb = glm::length(b);

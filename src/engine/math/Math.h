@@ -50,6 +50,9 @@ Quat Nlerp(Quat from, Quat to, float share);
 /// Spherical interpolation along the shorter arc; `share` is clamped to [0, 1].
 Quat Slerp(Quat from, Quat to, float share);
 
+/// The matrix T·R·S: scale first, then rotation, then translation.
+Mat4 ComposeTrs(Vec3 position, Quat rotation, Vec3 scale);
+
 /// Unsigned angle between two directions in degrees (0 when either is zero).
 float AngleBetween(Vec3 a, Vec3 b);
 

@@ -22,6 +22,8 @@ struct Image {
     bool linearFiltering = true;
     bool repeat = false;
     bool mipmaps = false;
+    /// Holds numbers (normals, masks, heights) rather than colours: sampled as stored, never decoded from sRGB.
+    bool linearData = false;
     std::string name;  // for messages
 
     static std::shared_ptr<Image> Make(int w, int h, std::string name = {}) {

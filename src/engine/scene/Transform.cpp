@@ -10,15 +10,6 @@ namespace {
 
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
-Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
-    Mat4 m = glm::mat4_cast(r);
-    m[0] *= s.x;
-    m[1] *= s.y;
-    m[2] *= s.z;
-    m[3] = Vec4(p, 1.0f);
-    return m;
-}
-
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -41,7 +32,7 @@ void Transform::SetLocalScale(Vec3 s) {
     changed = true;
 }
 
-Mat4 Transform::localMatrix() const { return Compose(position_, rotation_, scale_); }
+Mat4 Transform::localMatrix() const { return ComposeTrs(position_, rotation_, scale_); }
 
 Mat4 Transform::worldMatrix() const {
     const Transform* p = parent();

@@ -98,6 +98,10 @@ public:
     T* TryService() const;
     template <class T>
     T& Service() const;
+    /// The first service added that is a T whatever its own type: for a service found by the interface it
+    /// implements (the renderer asks for the `UiDrawSource` that the widget system is).
+    template <class T>
+    T* FindService() const;
     void AddSystem(Phase phase, std::function<void()> run);
 
     // ---- stepping ----
@@ -221,6 +225,16 @@ template <class T>
 T& World::Service() const {
     if (T* s = TryService<T>()) return *s;
     throw Error(std::string("world has no service ") + typeid(T).name());
+}
+
+template <class T>
+T* World::FindService() const {
+    for (const std::type_index& type : serviceOrder_) {
+        auto it = services_.find(type);
+        if (it == services_.end()) continue;
+        if (auto* s = dynamic_cast<T*>(it->second.get())) return s;
+    }
+    return nullptr;
 }
 
 namespace detail {

@@ -59,16 +59,19 @@ const text::Layout& TextWidget::layout() {
     if (style_.pixelScale <= 0.0f) style_.pixelScale = 1.0f;
     const Rect* rect = object().TryGet<Rect>();
     const Vec2 box = rect ? rect->size() : Vec2{0};
-    if (laidOut_ && box == laidBox_ && text_ == laidText_ && SameStyle(style_, laidStyle_)) return layout_;
+    if (laidOut_ && box == laidBox_ && text_ == laidText_ && icon == laidIcon_ &&
+        SameStyle(style_, laidStyle_))
+        return layout_;
 
     text::Engine* engine = nullptr;
     if (auto* widgets = world().TryService<WidgetSystem>()) engine = &widgets->textEngine();
     if (!engine) engine = &text::Engine::Instance();
-    layout_ = engine->LayoutText(text_, box, style_);
+    layout_ = icon ? engine->LayoutIcon(icon, box, style_) : engine->LayoutText(text_, box, style_);
     laidOut_ = true;
     laidText_ = text_;
     laidStyle_ = style_;
     laidBox_ = box;
+    laidIcon_ = icon;
     return layout_;
 }
 

@@ -36,6 +36,8 @@ public:
 
     Vec4 color{0.141f, 0.204f, 0.302f, 1.0f};  // panel ink
     bool touchable = false;
+    /// When set, the widget shows this symbol of the icon font instead of its text (social links).
+    char32_t icon = 0;
 
     /// The layout for the current text, style and rectangle, made now if anything changed.
     const text::Layout& layout();
@@ -55,6 +57,7 @@ private:
     std::string laidText_;
     text::Style laidStyle_;
     Vec2 laidBox_{-1.0f};
+    char32_t laidIcon_ = 0;
 };
 
 }  // namespace engine

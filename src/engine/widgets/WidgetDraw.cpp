@@ -17,15 +17,6 @@ namespace {
 // A widget moving further than this (canvas units) in one step has jumped: it is drawn where it landed.
 constexpr float kSnapDistance = 200.0f;
 
-Mat4 Compose(Vec3 p, Quat r, Vec3 s) {
-    Mat4 m = glm::mat4_cast(r);
-    m[0] *= s.x;
-    m[1] *= s.y;
-    m[2] *= s.z;
-    m[3] = Vec4(p, 1.0f);
-    return m;
-}
-
 bool Flat(Vec3 scale) {
     return scale.x == 0.0f || scale.y == 0.0f;
 }
@@ -163,7 +154,7 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     if (Flat(h.previous.scale) != Flat(h.last.scale)) return t.localMatrix();
     if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);
-    return Compose(glm::mix(h.previous.position, h.last.position, a),
+    return ComposeTrs(glm::mix(h.previous.position, h.last.position, a),
                    Nlerp(h.previous.rotation, h.last.rotation, a),
                    glm::mix(h.previous.scale, h.last.scale, a));
 }

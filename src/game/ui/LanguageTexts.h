@@ -361,8 +361,7 @@ constexpr std::optional<float> HeadingScaleFor(const LanguageInfo& language, flo
     return std::nullopt;
 }
 
-/// The texts of a language, or nullptr when there are none: an id outside 1 to 18 writes no text, and
-/// neither does a language whose translation is not in the game yet.
+/// The texts of a language, or nullptr for an id outside 1 to 18 (which writes no text).
 const LanguageTexts* TextsFor(int languageId);
 
 }  // namespace game

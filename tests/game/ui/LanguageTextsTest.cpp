@@ -11,13 +11,13 @@ TEST(LanguageTexts, EveryWrittenLanguageFillsEveryText) {
     int written = 0;
     for (const LanguageInfo& language : kLanguages) {
         const LanguageTexts* texts = TextsFor(language.id);
-        if (!texts) continue;
+        ASSERT_NE(texts, nullptr) << language.name;
         ++written;
         for (std::size_t i = 0; i < kAllTexts.size(); ++i)
             EXPECT_FALSE((texts->*kAllTexts[i].text).value.empty())
                 << language.name << ": text " << i << " of the table is empty";
     }
-    EXPECT_GE(written, 1);
+    EXPECT_EQ(written, 18);
     EXPECT_NE(TextsFor(kEnglishId), nullptr);
     for (int id : {0, 19, -4}) EXPECT_EQ(TextsFor(id), nullptr) << id;
 }

@@ -4,7 +4,14 @@
 /// The renderer only reads the scene. After every step the loop calls `CaptureStep`, which remembers the
 /// poses of what is drawn; `Draw` then places everything between the last two captured steps by `alpha`,
 /// so that motion is smooth at any display rate (a jump such as parking or a respawn snaps instead).
-/// It needs a current GL ES 3.0 context (the window's, or an offscreen one).
+/// It needs a current GL ES 3.0 context (the window's, or an offscreen one) for its whole life, and must be
+/// destroyed before that context; without one, or when a shader does not build, it throws an
+/// `engine::Error` with a plain message.
+///
+/// Each frame: cameras with a target texture draw first, then the screen's cameras by depth. A screen
+/// camera above a `WaterSurface` first draws the mirrored world for it. Then come opaque meshes (sorted
+/// so that identical ones are one instanced draw), blob shadows, the sky, transparent meshes far to near,
+/// the passes, and the world interface; the screen interface goes over all of it in window pixels.
 
 #include <cstdint>
 #include <memory>
@@ -49,11 +56,18 @@ public:
     void AddPass(std::unique_ptr<RenderPass> pass);
     void CaptureStep();
     FrameStats Draw(int widthPixels, int heightPixels, float alpha);
+    /// Smooth edges with a filter in the last full-screen pass. On by default when the window has no
+    /// multisampling (on a software renderer that is cheaper than 4× samples); off where it has.
+    void SetEdgeFilter(bool on);
+    bool edgeFilter() const;
+    /// What the last `Draw` issued.
+    const FrameStats& lastStats() const;
     /// The last drawn frame, RGBA8, top row first.
     std::vector<std::uint8_t> ReadPixels(int widthPixels, int heightPixels) const;
 
+    struct Impl;  // defined in RendererImpl.h, for the renderer's own files
+
 private:
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

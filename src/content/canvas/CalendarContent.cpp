@@ -1,0 +1,51 @@
+// The sign-in calendar: the month's ribbon, a frame for the day cells (the calendar clones them from the
+// template cell into "CalendarItems" on a nine-column grid around the screen's centre), today's mark and the
+// sign button.
+
+#include "content/canvas/Builders.h"
+
+namespace content::canvas {
+
+using namespace engine;
+
+namespace {
+constexpr Vec2 kFrame{760, 400};
+constexpr Vec2 kCell{60, 60};
+constexpr Vec2 kFirstCell{-4 * 68.3f, 115};  // where the calendar puts day 1 on a 16:9 screen
+constexpr Vec2 kMonth{420, 79};
+constexpr Vec2 kSign{260, 80};
+constexpr Vec4 kCellBorder{20, 20, 20, 20};
+constexpr Vec4 kTodayBorder{22, 22, 22, 22};
+}  // namespace
+
+void BuildCalendarContent(Kit& kit, Object& panel) {
+    Object& content = Layer(panel, "CalendarContent");
+    // Authored at the screen's centre: the cells are placed in screen terms around it.
+    Object& frame = CreateWidget(content, "CalendarFrame", Centre(kFrame));
+    Picture(kit, frame, "MonthImage", Centre(kMonth, {0, 185}), "month-january").Get<ImageWidget>().touchable =
+        false;
+    Layer(frame, "CalendarItems");
+
+    // The template cell, shrunk away; each clone is set to full scale.
+    Object& cell = CreateWidget(frame, "CalendarItem", Centre(kCell, kFirstCell));
+    auto& face = cell.Add<ImageWidget>(kit.sprites.Get("calendar-cell", kCellBorder));
+    face.sliced = true;
+    face.sliceScale = 0.5f;
+    face.touchable = false;
+    Label(cell, "CalendarItemText", Fill(4), 24);
+    Object& stamp = Picture(kit, cell, "CalendarMarking", Fill(-4), "stamp");
+    stamp.Get<ImageWidget>().touchable = false;
+    stamp.SetActive(false);
+    SetScale(cell, 0.0f);
+
+    Object& today = CreateWidget(frame, "TodayMarking", Centre(kCell + Vec2{12, 12}, kFirstCell));
+    auto& mark = today.Add<ImageWidget>(kit.sprites.Get("today", kTodayBorder));
+    mark.sliced = true;
+    mark.sliceScale = 0.5f;
+    mark.touchable = false;
+
+    Object& sign = PlateButton(kit, content, "SigningButton", Centre(kSign, {0, -210}), true);
+    Picture(kit, sign, "Icon", Centre({60, 60}), "icon-yes").Get<ImageWidget>().touchable = false;
+}
+
+}  // namespace content::canvas

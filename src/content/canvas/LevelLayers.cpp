@@ -1,0 +1,167 @@
+// The layers of the mirror worlds that the hub carries hidden: the level HUD's gauges, the icons that fly to
+// the energy bar, the unlock puzzle, the level lists with their pages, the opening animation's layer and the
+// wing selection.
+
+#include <string>
+
+#include "content/canvas/Builders.h"
+
+namespace content::canvas {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPage = 1366;  // level list pages lie this far apart
+constexpr Vec2 kListWindow{kPage, 560};
+constexpr Vec2 kLevelButton{136, 136};
+constexpr float kLevelStep = 168;
+constexpr Vec2 kBossButton{200, 200};
+constexpr float kStarSize = 30;
+
+/// One level's button: its number, three stars and the lock, in that order.
+void LevelButton(Kit& kit, Object& page, int level, const RectSpec& spec) {
+    Object& button = Picture(kit, page, "LevelSelectionButton", spec, "level-button");
+    button.Add<Button>();
+    Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, 8}), 44, text::Align::MiddleCenter,
+          std::to_string(level), kWhite)
+        .Get<TextWidget>()
+        .SetBold(true);
+    for (int s = 0; s < 3; ++s) {
+        Object& star = Picture(kit, button, "Star", Centre({kStarSize, kStarSize}, {(s - 1) * 30.0f, -42}), "star");
+        star.Get<ImageWidget>().touchable = false;
+    }
+    Object& lock = Picture(kit, button, "Lock", Centre({56, 56}, {0, 6}), "icon-lock");
+    lock.Get<ImageWidget>().touchable = false;
+    SetScale(lock, 0.0f);
+}
+
+/// A mirror's levels over its pages: nine to a page, each tenth level alone on a page of its own with the
+/// condition that opens it.
+void LevelPages(Kit& kit, Object& list, const std::string& mirror, int levels) {
+    const Vec2 page1{1.0f / (2 * (levels / 10 * 2)), 0.5f};
+    int page = 0;
+    for (int first = 1; first <= levels; first += 10, page += 2) {
+        for (int i = 0; i < 9 && first + i <= levels; ++i) {
+            const Vec2 at{page * kPage + float(i % 3 - 1) * kLevelStep, 40 - float(i / 3 - 1) * kLevelStep};
+            LevelButton(kit, list, first + i, At(page1, at, kLevelButton));
+        }
+        const int boss = first + 9;
+        if (boss > levels) break;
+        LevelButton(kit, list, boss, At(page1, {(page + 1) * kPage, 60}, kBossButton));
+        Label(list, mirror + "Level" + std::to_string(boss) + "ConditionText",
+              At(page1, {(page + 1) * kPage, -120}, {640, 80}), 26, text::Align::MiddleCenter, {}, kInk);
+    }
+}
+
+/// A level list: the view, its viewport, its paged content with one sub-content per mirror, its scroll bar.
+void LevelList(Kit& kit, Object& layer, const std::string& view, const std::string& content,
+               const std::string& bar, std::initializer_list<std::pair<const char*, const char*>> mirrors,
+               int pages) {
+    Object& v = CreateWidget(layer, view, Centre(kListWindow, {0, -10}));
+    v.Add<ImageWidget>(nullptr, kClear);
+    Object& viewport = CreateWidget(v, "Viewport", Fill());
+    viewport.Add<ImageWidget>(nullptr, kClear);
+    viewport.Add<Mask>().showGraphic = false;
+    // Local x 0 shows page 1; page i is at (1 - i) × the page width.
+    Object& c = CreateWidget(viewport, content,
+                             At({0.5f, 0.5f}, {0, 0}, {pages * kPage, kListWindow.y}, {0.5f / pages, 0.5f}));
+    for (const auto& [name, bossPrefix] : mirrors) {
+        Object& sub = Layer(c, name);
+        LevelPages(kit, sub, bossPrefix, pages / 2 * 10);
+    }
+    auto& scroll = v.Add<ScrollView>();
+    scroll.vertical = false;
+    scroll.content = &c.Get<Rect>();
+    scroll.viewport = &viewport.Get<Rect>();
+    Plain(v, bar, At({0.5f, 0}, {0, 16}, {240, 6}), kSoftInk, false).Add<Group>(0.0f);
+}
+
+}  // namespace
+
+void BuildLevelLayer(Kit& kit, Object& noneOpening) {
+    Object& level = Layer(noneOpening, "LevelLayer");
+    Object& hourglass = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -80}, {112, 112}), "plate");
+    Picture(kit, hourglass, "Hourglass", Centre({48, 72}), "hourglass");
+    Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -80}, {112, 112}), "plate");
+    Picture(kit, wind, "WindArrow", Centre({40, 60}), "arrow");
+    IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+}
+
+void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {
+    Object& pool = Layer(noneOpening, "EnergyUIObjectPoolLayer");
+    const struct {
+        const char* name;
+        const char* sprite;
+        float size;
+        Vec4 tint;
+    } icons[] = {
+        {"SmallPositiveEnergy", "glow", 56, kWhite},
+        {"MediumPositiveEnergy", "glow", 72, kWhite},
+        {"LargePositiveEnergy", "glow", 96, kWhite},
+        {"SmallNegativeEnergy", "glow", 56, {0.42f, 0.2f, 0.7f, 1}},
+        {"LargeNegativeEnergy", "glow", 96, {0.42f, 0.2f, 0.7f, 1}},
+        {"ChristmasGift", "star", 72, kWhite},
+        {"PurchasePositiveEnergy", "glow", 120, kWhite},
+    };
+    // Templates and the shop's reward icon wait off screen until a flight places them.
+    for (const auto& icon : icons) {
+        Object& o = Picture(kit, pool, icon.name, Centre({icon.size, icon.size}, {0, -2000}), icon.sprite);
+        o.Get<ImageWidget>().color = icon.tint;
+        o.Get<ImageWidget>().touchable = false;
+    }
+}
+
+void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
+    Object& puzzle = Layer(noneOpening, "UnlockPuzzleLayer");
+    puzzle.Add<Group>(1.0f);
+    Picture(kit, puzzle, "PointBackground", Centre({72, 72}), "plate");
+    Picture(kit, puzzle, "Point", Centre({36, 36}), "bubble");
+    Plain(puzzle, "Line", At({0.5f, 0.5f}, {0, 0}, {100, 8}, {0, 0.5f}), kZenith, false);
+    Picture(kit, puzzle, "AssistantArrow", Centre({48, 72}, {0, 200}), "arrow");
+    IconButton(kit, puzzle, "ExitUnlockPuzzleButton", At({0, 0}, {80, 80}, {kIconButton, kIconButton}),
+               "button-back");
+    SetScale(puzzle, 0.0f);
+}
+
+void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
+    Object& layer = Layer(noneOpening, "LevelSelectionLayer");
+    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 660}));
+    auto& image = back.Add<ImageWidget>(kit.sprites.Get("panel", Vec4{48}));
+    image.sliced = true;
+    image.sliceScale = 0.5f;
+    LevelList(kit, layer, "LevelSelectionScrollView", "MirrorLevelScrollViewContent", "LevelSelectionScrollBar",
+              {{"VaveroRoZavizadedovozScrollViewContent", "MirrorOfIntrospction"},
+               {"ZevoraDuVuzovoroScrollViewContent", "ZevoraDuVuzovoro"}},
+              6);
+    LevelList(kit, layer, "MirrorOfFreedomLevelSelectionScrollView", "MirrorOfFreedomLevelScrollViewContent",
+              "MirrorOfFreedomLevelSelectionScrollBar", {{"MirrorOfFreedomScrollViewContent", "MirrorOfFreedom"}}, 2);
+    IconButton(kit, layer, "ExitLevelSelectionButton",
+               At({0, 0}, {kMargin + kIconButton / 2, kMargin + kIconButton / 2}, {kIconButton, kIconButton}),
+               "button-back")
+        .Add<Group>(1.0f);
+
+    Object& backend = Layer(layer, "LevelBackendContent");
+    Object& reward = Panel(kit, backend, "RemainingTimeRewardPanel", Centre({420, 96}, {0, -250}));
+    Label(reward, "RemainingTimeRewardTitleText", Fill(16), 26);
+    SetScale(layer, 0.0f);
+}
+
+void BuildLevelAnimationLayer(Kit&, Object& noneOpening) { SetScale(Layer(noneOpening, "LevelAnimationLayer"), 0.0f); }
+
+void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
+    Object& wings = Layer(noneOpening, "WingsSelectionLayer");
+    Object& description = Panel(kit, wings, "WingsDescriptionBackground", At({0, 0.5f}, {kMargin + 220, 0}, {440, 360}));
+    description.Add<Group>(1.0f);
+    Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>().SetBold(true);
+    Label(description, "WingsDescriptionText", Centre({380, 220}, {0, -30}), 24, text::Align::UpperLeft, {},
+          kSoftInk);
+    Object& states = CreateWidget(wings, "WingSetStates", At({0.5f, 0}, {0, 120}, {360, 120}));
+    Object& lock = Panel(kit, states, "WingSetLock", Fill());
+    Picture(kit, lock, "Icon", At({0, 0.5f}, {52, 0}, {48, 48}), "icon-lock").Get<ImageWidget>().color = kInk;
+    Label(lock, "WingSetConditionText", At({0, 0.5f}, {96, 0}, {240, 90}, {0, 0.5f}), 22, text::Align::MiddleLeft);
+    Object& select = PlateButton(kit, states, "SelectWingsButton", Fill(), true);
+    Picture(kit, select, "Icon", Centre({60, 60}), "icon-yes").Get<ImageWidget>().touchable = false;
+}
+
+}  // namespace content::canvas

@@ -1,0 +1,98 @@
+// The player's camera and the helper objects that the camera and the movement rules steer by.
+
+#include "content/hub/HubParts.h"
+#include "engine/particles/EffectTextures.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffects.h"
+
+namespace content::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFieldOfView = 75.0f;
+constexpr float kFarClip = 1000.0f;
+const Vec3 kGirlStart{99.5f, 0.0f, 89.0f};
+/// Where the camera first stands: behind the girl's start and above her, looking down 40° at her.
+constexpr float kTopDownPitch = 40.0f;
+constexpr float kTopDownDistance = 9.0f;
+/// The teleport ribbon rides 0.8 above the figure it follows.
+constexpr float kTrailTime = 0.6f;
+
+void AddSnow(World& world, Object& camera) {
+    Object& holder = world.Create("CameraParticles", &camera);
+    // December snow, drifting down in front of the lens; shown only during the event.
+    Object& snow = Place(world, "SnowParticle", &holder, {0.0f, 6.0f, 8.0f});
+    snow.transform().SetLocalEuler({90.0f, 0.0f, 0.0f});
+    auto& e = snow.Add<ParticleEmitter>();
+    e.shape.kind = EmitterShapeKind::Box;
+    e.shape.boxSize = {22.0f, 14.0f, 0.5f};
+    e.space = SimulationSpace::World;
+    e.rateOverTime = 45.0f;
+    e.startLifetime = {5.0f, 7.0f};
+    e.startSpeed = {0.6f, 1.2f};
+    e.startSize = {0.05f, 0.12f};
+    e.velocityOverLifetime = {0.25f, 0.0f, 0.0f};
+    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.9f), 0.1f, 0.2f);
+    e.look.blend = EffectBlend::Alpha;
+    e.look.glow = 0.4f;
+    e.randomSeed = 101;
+    snow.SetActive(false);
+}
+
+void AddPostEffects(World& world) {
+    // The look of a teleport: the game switches this on for the flight and eases its bloom away.
+    Object& volume = world.Create("MotionBlurPostProcessing");
+    auto& post = volume.Add<PostEffects>();
+    post.bloom = true;
+    post.bloomThreshold = 0.7f;
+    post.bloomIntensity = 0.9f;
+    post.depthOfField = true;
+    post.focusDistance = 9.0f;
+    post.focusRange = 5.0f;
+    post.maxBlur = 0.8f;
+    post.SetEnabled(false);
+}
+
+void AddTeleportTrail(World& world) {
+    Object& trailObject = Place(world, "TeleportTrail", nullptr, kGirlStart + Vec3(0.0f, 0.8f, 0.0f));
+    auto& trail = trailObject.Add<Trail>();
+    trail.time = kTrailTime;
+    trail.width = 0.45f;
+    trail.colorGradient = {{0.0f, Vec4(1.0f, 0.97f, 0.86f, 1.0f)},
+                           {0.4f, Vec4(1.0f, 0.84f, 0.42f, 0.8f)},
+                           {1.0f, Vec4(0.56f, 0.94f, 1.0f, 0.0f)}};
+    trail.look.glow = 0.6f;
+    trail.look.blend = EffectBlend::Additive;
+}
+
+}  // namespace
+
+void BuildCamera(World& world) {
+    Object& cameraObject = world.Create("CharacterCamera");
+    const float pitch = kTopDownPitch * kDegToRad;
+    cameraObject.transform().SetPosition(kGirlStart + Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) *
+                                                          kTopDownDistance + Vec3(0.0f, 0.8f, 0.0f));
+    cameraObject.transform().SetEuler({kTopDownPitch, 0.0f, 0.0f});
+    Camera& camera = cameraObject.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.farClip = kFarClip;
+    camera.nearClip = 0.3f;
+    AddSnow(world, cameraObject);
+
+    // Movement helpers: the joystick's frame of reference and its child, turned with the camera.
+    Object& reference = Place(world, "ReferenceObject", nullptr, kGirlStart);
+    Place(world, "SubReferenceObject", &reference, {0.0f, 0.0f, 1.0f});
+    // The point the camera orbits in the walking worlds, and the rotation it turns toward.
+    Place(world, "CharacterCameraReferencePoint", nullptr, kGirlStart);
+    // A template shared by name with the groups placed from it: it stays childless.
+    world.Create("EmptyGameObject");
+
+    AddPostEffects(world);
+    AddTeleportTrail(world);
+}
+
+}  // namespace content::hub

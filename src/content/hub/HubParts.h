@@ -1,0 +1,32 @@
+#pragma once
+/// The topics the hub world is built from, each in its own file, and the few helpers they share.
+///
+/// `BuildHubWorld` calls them in this order; later topics may look up what earlier ones made (the girl's
+/// head bone for her hat, the mirrors for their banner template, the camera for its particles).
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/scene/World.h"
+
+namespace content::hub {
+
+void BuildSky(engine::World& world);         // HubSky.cpp: "Sky", "Directional Light", "AdditionalLight"
+void BuildWater(engine::World& world);       // HubWater.cpp: "WaterSurface", "Ground" and its fence
+void BuildCamera(engine::World& world);      // HubCamera.cpp: the camera, its helpers and the post effects
+void BuildGirl(engine::World& world);        // HubGirl.cpp: "Character" and everything on her
+void BuildMirrors(engine::World& world);     // HubMirrors.cpp: "Mirrors" and the seven of them
+void BuildHolders(engine::World& world);     // HubHolders.cpp: pool groups, sprite holders, world canvas
+void BuildSounds(engine::World& world);      // HubSounds.cpp: "Music", "Sounds/..." and the clips
+
+/// A lit surface of one colour as a designer picks it (sRGB hex).
+std::shared_ptr<engine::Material> LitMaterial(const std::string& name, const char* hex, float rim = 0.35f);
+/// An unlit, self-lit surface (glow, glass).
+std::shared_ptr<engine::Material> UnlitMaterial(const std::string& name, const char* hex);
+
+/// Creates `name` under `parent` (a root when null) at a local position.
+engine::Object& Place(engine::World& world, const std::string& name, engine::Object* parent,
+                      engine::Vec3 localPosition = engine::Vec3(0.0f));
+
+}  // namespace content::hub

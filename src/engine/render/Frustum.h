@@ -1,0 +1,21 @@
+#pragma once
+/// The six planes of a camera's view, for leaving out what it cannot see.
+
+#include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Frustum {
+public:
+    /// From a world-to-clip matrix (depth −1..1).
+    explicit Frustum(const Mat4& viewProjection);
+    /// False only when the box lies wholly outside one plane (a box across a corner may pass).
+    bool Intersects(const Bounds& box) const;
+    bool Contains(Vec3 point) const;
+
+private:
+    Vec4 planes_[6];  // normals point inward
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/Poses.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+bool HasZero(Vec3 s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
+
+// What the plain position-rotation-scale product misses of the true matrix (shear from a parent that is
+// stretched and turned). Identity in the common case; taken from the newer pose.
+Mat4 Residual(const Pose& p) {
+    const Mat4 plain = ComposeTrs(p.position, p.rotation, p.scale);
+    bool same = true;
+    for (int c = 0; c < 4 && same; ++c)
+        for (int r = 0; r < 4 && same; ++r) same = std::abs(plain[c][r] - p.matrix[c][r]) < 1e-5f;
+    if (same || HasZero(p.scale)) return Mat4(1.0f);
+    return glm::inverse(plain) * p.matrix;
+}
+
+}  // namespace
+
+Pose Pose::Of(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale(), t.worldMatrix()};
+}
+
+bool IsJump(const Pose& from, const Pose& to) {
+    if (SquareDistance(from.position, to.position) > PoseHistory::kSnapDistance * PoseHistory::kSnapDistance)
+        return true;
+    return HasZero(from.scale) != HasZero(to.scale);
+}
+
+Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
+    if (share >= 1.0f || from.matrix == to.matrix) return to.matrix;
+    if (share <= 0.0f) return from.matrix;
+    const Mat4 between = ComposeTrs(glm::mix(from.position, to.position, share), Nlerp(from.rotation, to.rotation, share),
+                                 glm::mix(from.scale, to.scale, share));
+    return between * Residual(to);
+}
+
+void PoseHistory::BeginStep() {
+    ++step_;
+    // Forget what was not seen in the step before last: it was hidden or destroyed, and must snap
+    // when it comes back.
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.step + 1 < step_ ? entries_.erase(it) : std::next(it);
+}
+
+void PoseHistory::Capture(ObjectId id, const Transform& t) {
+    const Pose now = Pose::Of(t);
+    auto [it, fresh] = entries_.try_emplace(id.index);
+    Entry& e = it->second;
+    if (e.step == step_ && !fresh && e.generation == id.generation) return;  // captured already this step
+    const bool continuing = !fresh && e.generation == id.generation && e.step + 1 == step_;
+    e.previous = continuing ? e.latest : now;
+    e.latest = now;
+    e.snap = !continuing || IsJump(e.previous, now);
+    e.generation = id.generation;
+    e.step = step_;
+}
+
+Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
+    auto it = entries_.find(id.index);
+    if (it == entries_.end() || it->second.generation != id.generation || it->second.step != step_) return current;
+    const Entry& e = it->second;
+    return e.snap ? e.latest.matrix : Interpolate(e.previous, e.latest, alpha);
+}
+
+bool PoseHistory::Has(ObjectId id) const {
+    auto it = entries_.find(id.index);
+    return it != entries_.end() && it->second.generation == id.generation && it->second.step == step_;
+}
+
+}  // namespace engine

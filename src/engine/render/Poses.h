@@ -1,0 +1,59 @@
+#pragma once
+/// The world poses of drawn things at the last two steps, and the pose in between for a frame.
+///
+/// The simulation steps at 30 a second and the screen may show 60 or more: `Capture` after every step
+/// keeps the poses of the last two steps, and `At(id, alpha)` gives the pose `alpha` of the way from the
+/// older to the newer one (positions and scales lerp, rotations take the shorter arc). A pose that jumped
+/// further than `kSnapDistance` in one step, that grew from or shrank to scale 0, or whose object has
+/// just appeared, snaps to the newer pose instead of sliding across the screen.
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Transform;
+
+struct Pose {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    /// The full world matrix as the scene computes it (which a parent's stretch may have sheared).
+    Mat4 matrix{1.0f};
+
+    static Pose Of(const Transform& t);
+};
+
+/// The pose `share` of the way from `from` to `to`. At 1 it is exactly `to`'s matrix, at 0 `from`'s.
+Mat4 Interpolate(const Pose& from, const Pose& to, float share);
+/// Whether a step from `from` to `to` is a jump to show at once.
+bool IsJump(const Pose& from, const Pose& to);
+
+class PoseHistory {
+public:
+    static constexpr float kSnapDistance = 4.0f;
+
+    /// Starts a new step: what is not captured again before the next `BeginStep` is forgotten.
+    void BeginStep();
+    void Capture(ObjectId id, const Transform& t);
+    /// The interpolated world matrix, or `current` for an object never captured.
+    Mat4 At(ObjectId id, float alpha, const Mat4& current) const;
+    bool Has(ObjectId id) const;
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::uint32_t generation = 0;
+        std::uint64_t step = 0;
+        Pose previous;
+        Pose latest;
+        bool snap = true;
+    };
+    std::unordered_map<std::uint32_t, Entry> entries_;
+    std::uint64_t step_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+// Which meshes a view draws, in what order, and with how few draw calls: culled by the view's frustum
+// and layers, opaque ones sorted by program, material and mesh so that identical ones become one
+// instanced draw, transparent ones from far to near.
+
+#include <algorithm>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/gl/RendererImpl.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr std::size_t kMaxInstancesPerDraw = 1024;
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.program == b.program && a.material == b.material && a.mesh->get() == b.mesh->get() &&
+           a.range.firstIndex == b.range.firstIndex && a.range.indexCount == b.range.indexCount && !a.skin && !b.skin;
+}
+
+void SetBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+    }
+}
+
+void PointInstances(GLintptr offset) {
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(kInstanceMatrix + i);
+        glVertexAttribPointer(kInstanceMatrix + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(offset + GLintptr(i * sizeof(Vec4))));
+        glVertexAttribDivisor(kInstanceMatrix + i, 1);
+    }
+}
+
+}  // namespace
+
+void Renderer::Impl::CollectItems(const View& view) {
+    opaque.clear();
+    transparent.clear();
+    const Frustum frustum(view.viewProjection);
+    auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model, const Bounds& bounds,
+                   const SkinnedMeshRenderer* skin) {
+        if (!mesh || mesh->indices.empty() || !view.camera->Sees(r.object().layer)) return;
+        if (!frustum.Intersects(bounds)) return;
+        const float distance = glm::length(bounds.center() - view.eye);
+        if (view.reflection && distance > view.maxDistance) return;
+        for (std::size_t i = 0; i < r.materials.size(); ++i) {
+            Material* m = r.materials[i].get();
+            if (!m) continue;
+            if (view.reflection && m->shader == "Water") continue;
+            std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
+            if (m->shader == "Water") variant |= view.reflectionTexture ? 0u : kNoReflection;
+            if (skin) variant |= kSkinned;
+            DrawItem item{&shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin};
+            (m->blend == BlendMode::Opaque ? opaque : transparent).push_back(item);
+        }
+    };
+    for (MeshRenderer* r : scene.meshes) {
+        if (!r->mesh) continue;
+        const Mat4 model = PoseOf(r->object());
+        add(*r, r->mesh, model, r->mesh->bounds.Transformed(model), nullptr);
+    }
+    for (SkinnedMeshRenderer* r : scene.skinned) {
+        if (!r->mesh) continue;
+        const Object& space = r->root ? *r->root : r->object();
+        Bounds b = r->mesh->bounds;
+        b.min -= Vec3(r->boundsPadding);
+        b.max += Vec3(r->boundsPadding);
+        add(*r, r->mesh, PoseOf(r->object()), b.Transformed(PoseOf(space)), r);
+    }
+}
+
+void Renderer::Impl::DrawOpaque(const View& view) {
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.program != b.program) return a.program < b.program;
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
+        return a.distance < b.distance;  // near first within a batch: fewer hidden pixels shaded
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    DrawItems(view, opaque, 0, opaque.size());
+}
+
+void Renderer::Impl::DrawTransparent(const View& view) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
+        return a.distance > b.distance;
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    DrawItems(view, transparent, 0, transparent.size());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    // All instance matrices of the list go up in one buffer; batches then point into it.
+    instanceData.clear();
+    for (std::size_t i = first; i < first + count; ++i) instanceData.push_back(items[i].model);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(Mat4)), instanceData.data(), GL_STREAM_DRAW);
+
+    const Program* boundProgram = nullptr;
+    const Material* boundMaterial = nullptr;
+    for (std::size_t i = first; i < first + count;) {
+        const DrawItem& item = items[i];
+        std::size_t n = 1;
+        while (i + n < first + count && n < kMaxInstancesPerDraw && SameBatch(item, items[i + n])) ++n;
+        if (item.program != boundProgram) {
+            glUseProgram(item.program->id());
+            boundProgram = item.program;
+            boundMaterial = nullptr;
+        }
+        if (item.material != boundMaterial) {
+            BindMaterial(*item.program, *item.material, view);
+            SetBlend(item.material->blend);
+            if (item.material->doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            boundMaterial = item.material;
+        }
+        GpuMesh& gpu = cache.Mesh(*item.mesh);
+        glBindVertexArray(gpu.vao.get());
+        if (item.skin) {
+            DrawSkinned(item);
+        } else {
+            glBindBuffer(GL_ARRAY_BUFFER, instances.get());
+            PointInstances(GLintptr((i - first) * sizeof(Mat4)));
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.range.indexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4), GLsizei(n));
+        }
+        ++stats.drawCalls;
+        stats.triangles += int(item.range.indexCount / 3 * n);
+        i += n;
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawSkinned(const DrawItem& item) {
+    const SkinnedMeshRenderer& skin = *item.skin;
+    Mat4 bones[SkinnedMeshRenderer::kMaxBones];
+    const std::size_t count = std::min(skin.bones.size(), SkinnedMeshRenderer::kMaxBones);
+    for (std::size_t b = 0; b < count; ++b) {
+        const Mat4 bind = b < skin.bindPoses.size() ? skin.bindPoses[b] : Mat4(1.0f);
+        bones[b] = skin.bones[b] ? PoseOf(*skin.bones[b]) * bind : item.model;
+    }
+    const GLint location = item.program->Location("u_Bones");
+    if (location >= 0 && count > 0) glUniformMatrix4fv(location, GLsizei(count), GL_FALSE, &bones[0][0][0]);
+    for (GLuint c = 0; c < 4; ++c) {
+        glDisableVertexAttribArray(kInstanceMatrix + c);
+        glVertexAttrib4f(kInstanceMatrix + c, c == 0, c == 1, c == 2, c == 3);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(item.range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4));
+}
+
+void Renderer::Impl::BindMaterial(Program& program, const Material& material, const View& view) {
+    for (const Program::Uniform& u : program.properties()) {
+        auto it = material.properties().find(u.name);
+        const Material::Property* p = it != material.properties().end() ? &it->second : program.Default(u.name);
+        Vec4 v = p ? p->value : Vec4(0);
+        if (p && p->kind == Material::Kind::Color) v = Vec4(SrgbToLinear(Vec3(v)), v.w);
+        switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, v.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+            default: break;
+        }
+    }
+    for (const Program::Sampler& s : program.samplers()) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + s.unit));
+        glBindTexture(GL_TEXTURE_2D, TextureFor(material, s.name, view));
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+GLuint Renderer::Impl::TextureFor(const Material& material, const std::string& name, const View& view) {
+    if (const TextureSource* source = material.Picture(name)) {
+        if (auto* image = std::get_if<std::shared_ptr<Image>>(source); image && *image)
+            return cache.Image(*image, true);
+        if (auto* target = std::get_if<std::shared_ptr<RenderTexture>>(source); target && *target) {
+            // A camera never samples the picture it is drawing (a mirror seeing itself): show white.
+            if (target->get() == view.drawingInto) return cache.white();
+            return cache.Target(*target).color.get();
+        }
+    }
+    const GLuint frameTexture = FrameTexture(*this, name, view);
+    return frameTexture ? frameTexture : cache.white();
+}
+
+GLuint FrameTexture(Renderer::Impl& r, const std::string& name, const View& view) {
+    if (name == "_ReflectionTexture") return view.reflectionTexture;
+    if (name == "_CrustTexture") return r.cache.Image(SharedWaterTextures().crust, false);
+    if (name == "_NormalTexture") return r.cache.Image(SharedWaterTextures().normals, false);
+    if (r.scene.sky && (name == "_SkyTexture" || name == "_CloudTexture")) {
+        const SkyTextures& sky = r.scene.sky->Textures(r.towardSun);
+        return r.cache.Image(name == "_SkyTexture" ? sky.base : sky.clouds, true);
+    }
+    return 0;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,172 @@
+// Bloom, depth of field and edge smoothing. With any of them on, a screen camera draws into an offscreen
+// picture just as it would to the screen (multisampled when the window is, then resolved); its bright parts
+// (and, for depth of field, all of it) are halved twice and blurred, and one last pass puts it together
+// on the screen, smoothing edges on the way when the window has no multisampling of its own. The pictures
+// hold display-encoded colour: sRGB stores and fetches cost a software renderer dearly, and edges are
+// best judged in perceived brightness anyway.
+
+#include "engine/render/gl/RendererImpl.h"
+
+namespace engine::gl {
+
+namespace {
+
+void Bind(const GpuTarget& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo.get());
+    glViewport(0, 0, t.width, t.height);
+}
+
+void Ensure(GpuTarget& t, int w, int h) {
+    if (t.width != w || t.height != h || !t.fbo) t.Create(std::max(1, w), std::max(1, h), false);
+}
+
+}  // namespace
+
+bool Renderer::Impl::BeginPost(int w, int h) {
+    PostTargets& p = post;
+    const int samples = defaultSamples > 1 && !edgeFilter ? defaultSamples : 0;
+    if (p.width != w || p.height != h || p.samples != samples || !p.resolveFbo) {
+        p = PostTargets{};
+        p.width = w;
+        p.height = h;
+        p.samples = samples;
+        GLuint id = 0;
+        glGenFramebuffers(1, &id);
+        p.resolveFbo = Framebuffer(id);
+        p.resolveColor = Texture(NewTexture());
+        p.resolveDepth = Texture(NewTexture());
+        glBindTexture(GL_TEXTURE_2D, p.resolveColor.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (GLenum k : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, k, GL_LINEAR);
+        for (GLenum k : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, k, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, p.resolveDepth.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        for (GLenum k : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, k, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, p.resolveFbo.get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.resolveColor.get(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, p.resolveDepth.get(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+        if (p.samples > 0) {
+            glGenFramebuffers(1, &id);
+            p.msaaFbo = Framebuffer(id);
+            glGenRenderbuffers(1, &id);
+            p.msaaColor = Renderbuffer(id);
+            glGenRenderbuffers(1, &id);
+            p.msaaDepth = Renderbuffer(id);
+            glBindRenderbuffer(GL_RENDERBUFFER, p.msaaColor.get());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, p.samples, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, p.msaaDepth.get());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, p.samples, GL_DEPTH_COMPONENT24, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, p.msaaFbo.get());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.msaaColor.get());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, p.msaaDepth.get());
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, p.samples > 0 ? p.msaaFbo.get() : p.resolveFbo.get());
+    return true;
+}
+
+void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
+    PostTargets& p = post;
+    const int w = p.width, h = p.height;
+    if (p.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, p.msaaFbo.get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p.resolveFbo.get());
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (effects.depthOfField) glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    GLuint emptyVao = 0;
+    glGenVertexArrays(1, &emptyVao);
+    glBindVertexArray(emptyVao);
+
+    Program& down = shaders.Get("PostDown", kLinearOut);  // "linear out": the bytes pass as they come
+    Program& blur = shaders.Get("PostBlur", kLinearOut);
+    auto focus = [&](Program& program) {
+        glUniform4f(program.Location("u_Focus"), effects.focusDistance, std::max(0.01f, effects.focusRange),
+                    glm::clamp(effects.maxBlur, 0.0f, 1.0f), 0.0f);
+        glUniform2f(program.Location("u_Clip"), view.nearClip, view.farClip);
+    };
+    auto downsample = [&](GLuint source, GpuTarget& into, float threshold, bool weighByBlur) {
+        Bind(into);
+        glUseProgram(down.id());
+        glUniform1f(down.Location("u_Threshold"), threshold);
+        glUniform1i(down.Location("u_WeighByBlur"), weighByBlur ? 1 : 0);
+        glUniform1i(down.Location("u_Source"), 0);
+        glUniform1i(down.Location("u_Depth"), 1);
+        focus(down);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, p.resolveDepth.get());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    };
+    auto blurPair = [&](GpuTarget& a, GpuTarget& b) {
+        glUseProgram(blur.id());
+        Bind(b);
+        glUniform2f(blur.Location("u_Step"), 1.0f / float(a.width), 0.0f);
+        glBindTexture(GL_TEXTURE_2D, a.color.get());
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        Bind(a);
+        glUniform2f(blur.Location("u_Step"), 0.0f, 1.0f / float(b.height));
+        glBindTexture(GL_TEXTURE_2D, b.color.get());
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        stats.drawCalls += 2;
+    };
+    // Bloom: the bright parts, halved three times and blurred at an eighth of the size, so that the glow
+    // reaches well beyond what shines.
+    if (effects.bloom) {
+        Ensure(p.bloomHalf, w / 2, h / 2);
+        Ensure(p.bloomQuarter, w / 4, h / 4);
+        Ensure(p.bloomA, w / 8, h / 8);
+        Ensure(p.bloomB, w / 8, h / 8);
+        downsample(p.resolveColor.get(), p.bloomHalf, effects.bloomThreshold, false);
+        downsample(p.bloomHalf.color.get(), p.bloomQuarter, 0.0f, false);
+        downsample(p.bloomQuarter.color.get(), p.bloomA, 0.0f, false);
+        blurPair(p.bloomA, p.bloomB);
+    }
+    if (effects.depthOfField) {
+        Ensure(p.half, w / 2, h / 2);
+        Ensure(p.quarterA, w / 4, h / 4);
+        Ensure(p.quarterB, w / 4, h / 4);
+        downsample(p.resolveColor.get(), p.half, 0.0f, true);
+        downsample(p.half.color.get(), p.quarterA, 0.0f, false);
+        blurPair(p.quarterA, p.quarterB);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    Program& composite = shaders.Get("PostComposite", kLinearOut);
+    glUseProgram(composite.id());
+    auto bindUnit = [&](const char* name, int unit, GLuint texture) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : cache.white());
+        glUniform1i(composite.Location(name), unit);
+    };
+    bindUnit("u_Scene", 0, p.resolveColor.get());
+    bindUnit("u_Bloom", 1, effects.bloom ? p.bloomA.color.get() : 0);
+    bindUnit("u_Blurred", 2, effects.depthOfField ? p.quarterA.color.get() : 0);
+    bindUnit("u_Depth", 3, effects.depthOfField ? p.resolveDepth.get() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
+    focus(composite);
+    glUniform2f(composite.Location("u_Texel"), 1.0f / float(w), 1.0f / float(h));
+    glUniform1i(composite.Location("u_Effects"),
+                (effects.bloom ? 1 : 0) | (effects.depthOfField ? 2 : 0) | (edgeFilter ? 4 : 0));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    stats.triangles += 1;
+
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace engine::gl

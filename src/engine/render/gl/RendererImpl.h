@@ -1,0 +1,181 @@
+#pragma once
+/// The renderer's insides, shared by its topic files (Renderer.cpp, Batches.cpp, SkyPass.cpp,
+/// WaterPass.cpp, ShadowPass.cpp, PostPass.cpp, UiPass.cpp). Not for use outside the renderer.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Poses.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+
+/// The frame's uniform block, laid out as std140 (every member a whole number of vec4).
+struct FrameBlock {
+    Mat4 viewProjection;
+    Vec4 cameraPosition;
+    Vec4 sunDirection;
+    Vec4 sunColor;
+    Vec4 skyZenith;
+    Vec4 skyHorizon;
+    Vec4 groundColor;
+    Vec4 clipPlane;
+    Vec4 viewport;
+    Vec4 pointPosition[4];
+    Vec4 pointColor[4];
+};
+
+/// What is drawn this frame, found by one walk over the active objects.
+struct SceneContents {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SkinnedMeshRenderer*> skinned;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<WaterSurface*> waters;
+    std::vector<BlobShadow*> blobs;
+    Sky* sky = nullptr;
+    void Clear() { *this = {}; }
+};
+
+/// One picture being drawn: a camera's, or the mirrored one for the water.
+struct View {
+    const Camera* camera = nullptr;
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Mat4 viewProjection{1.0f};
+    Vec3 eye{0};
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    int width = 1;
+    int height = 1;
+    std::uint32_t mask = ~0u;
+    std::uint32_t variant = 0;       // kLinearOut, kClipPlane...
+    bool reflection = false;         // the mirrored picture: no water, no shadows, no interface
+    bool flipFaces = false;          // mirrored or upside down: front faces wind the other way
+    bool screen = false;             // a picture for the screen (gets the world interface)
+    Vec4 clipPlane{0, 0, 0, 1};
+    float maxDistance = 1e30f;
+    GLuint reflectionTexture = 0;    // for the water, 0: reflect the sky's gradient only
+    const RenderTexture* drawingInto = nullptr;  // never sampled while drawn into
+};
+
+/// One mesh (range) with one material at one pose.
+struct DrawItem {
+    Program* program;
+    Material* material;
+    const std::shared_ptr<Mesh>* mesh;
+    SubMesh range;
+    Mat4 model;
+    float distance;
+    const SkinnedMeshRenderer* skin;  // null for plain meshes
+};
+
+struct PostTargets {
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    Framebuffer msaaFbo;
+    Renderbuffer msaaColor;
+    Renderbuffer msaaDepth;
+    Framebuffer resolveFbo;
+    Texture resolveColor;
+    Texture resolveDepth;
+    GpuTarget half;
+    GpuTarget quarterA;
+    GpuTarget quarterB;
+    GpuTarget bloomHalf;
+    GpuTarget bloomQuarter;
+    GpuTarget bloomA;
+    GpuTarget bloomB;
+};
+
+struct StreamBuffers {
+    VertexArray vao;
+    Buffer vertices;
+    Buffer indices;
+};
+
+struct Renderer::Impl {
+    explicit Impl(World& w);
+
+    World& world;
+    std::vector<std::unique_ptr<RenderPass>> passes;
+    bool passesReady = false;
+    ShaderLibrary shaders;
+    GpuCache cache;
+    PoseHistory poses;
+    SceneContents scene;
+    FrameStats stats;
+    float alpha = 1.0f;
+    float seconds = 0.0f;
+    int defaultSamples = 0;
+    bool edgeFilter = false;       // smooth edges in the last pass (when the window is not multisampled)
+    PostEffects noEffects;         // what a camera without PostEffects uses
+    std::uint64_t frameCount = 0;
+
+    Buffer frameBlock;
+    FrameBlock frame{};
+    Buffer instances;
+    std::vector<Mat4> instanceData;
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+
+    std::shared_ptr<Mesh> skyDome;
+    Vec3 towardSun{0.3f, 0.6f, 0.7f};
+    std::unordered_map<std::uint32_t, GpuTarget> reflections;  // by water object
+    PostTargets post;
+    StreamBuffers ui;
+    StreamBuffers blobStream;
+    UiDrawList uiList;
+    UiDrawList blobList;
+
+    // Renderer.cpp
+    void Gather();
+    void CaptureStep();
+    FrameStats Draw(int w, int h, float share);
+    Mat4 PoseOf(const Object& o) const;
+    void SetupLights(Vec3 eye);
+    void RenderCamera(const Camera& camera, int w, int h);
+    void DrawScene(View& view);
+    void UploadFrame(const View& view);
+    void ApplyFaces(const View& view);
+
+    // Batches.cpp
+    void CollectItems(const View& view);
+    void DrawOpaque(const View& view);
+    void DrawTransparent(const View& view);
+    void DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count);
+    void BindMaterial(Program& program, const Material& material, const View& view);
+    GLuint TextureFor(const Material& material, const std::string& name, const View& view);
+    void DrawSkinned(const DrawItem& item);
+
+    // SkyPass.cpp
+    void DrawSky(const View& view);
+    // WaterPass.cpp
+    GLuint RenderReflection(const View& main);
+    // ShadowPass.cpp
+    void DrawBlobShadows(const View& view);
+    // UiPass.cpp
+    void DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest);
+    void DrawWorldInterface(const View& view);
+    void DrawScreenInterface(int w, int h);
+    void Stream(StreamBuffers& s, const UiDrawList& list);
+    // PostPass.cpp
+    bool BeginPost(int w, int h);
+    void FinishPost(const PostEffects& effects, const View& view);
+};
+
+/// Frame textures by sampler name, which materials need not set (the water's and the sky's).
+GLuint FrameTexture(Renderer::Impl& r, const std::string& name, const View& view);
+
+}  // namespace engine::gl

@@ -1,0 +1,96 @@
+// The interface's triangles: the world list among the transparent things of each screen camera, the
+// screen list last over everything, in the window's own pixels.
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl/RendererImpl.h"
+
+namespace engine::gl {
+
+void Renderer::Impl::Stream(StreamBuffers& s, const UiDrawList& list) {
+    if (!s.vao) {
+        GLuint id = 0;
+        glGenVertexArrays(1, &id);
+        s.vao = VertexArray(id);
+        s.vertices = Buffer(NewBuffer());
+        s.indices = Buffer(NewBuffer());
+        glBindVertexArray(id);
+        glBindBuffer(GL_ARRAY_BUFFER, s.vertices.get());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.get());
+        const auto stride = GLsizei(sizeof(UiVertex));
+        glEnableVertexAttribArray(kPosition);
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(kUv);
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(kColor);
+        glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    }
+    glBindVertexArray(s.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest) {
+    if (list.commands.empty() || list.indices.empty()) return;
+    Program& program = shaders.Get("Ui", variant & kLinearOut);
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Location("u_Matrix"), 1, GL_FALSE, &matrix[0][0]);
+    glEnable(GL_BLEND);
+    // Straight alpha in, and the picture's own alpha kept sensible for screenshots.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Stream(ui, list);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiDrawCommand& c : list.commands) {
+        if (c.indexCount == 0) continue;
+        if (c.clipped) {
+            const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
+            const int x1 = int(std::ceil(c.clip.z)), y1 = int(std::ceil(c.clip.w));
+            if (x1 <= x0 || y1 <= y0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, c.image ? cache.Image(c.image, false) : cache.white());
+        glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(c.firstIndex) * 4));
+        ++stats.drawCalls;
+        stats.triangles += int(c.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawWorldInterface(const View& view) {
+    auto* source = world.FindService<UiDrawSource>();
+    if (!source) return;
+    uiList.Clear();
+    source->CollectWorld(uiList, alpha);
+    DrawUiList(uiList, view.viewProjection, view.variant, true);
+}
+
+void Renderer::Impl::DrawScreenInterface(int w, int h) {
+    auto* source = world.FindService<UiDrawSource>();
+    if (!source) return;
+    uiList.Clear();
+    source->CollectScreen(uiList, alpha);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    DrawUiList(uiList, glm::ortho(0.0f, float(w), 0.0f, float(h), -1.0f, 1.0f), 0, false);
+}
+
+}  // namespace engine::gl

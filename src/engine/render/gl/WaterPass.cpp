@@ -1,0 +1,66 @@
+// The water's reflection: the scene drawn again from the camera mirrored in the water plane, into a
+// small texture that the water samples at its own screen position (shifted by the ripples).
+
+#include "engine/render/Frustum.h"
+#include "engine/render/gl/RendererImpl.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr float kClipBelowSurface = 0.05f;  // keeps feet that stand in the water in their own reflection
+constexpr float kWaterSpan = 1.0f;          // the water mesh's half-width before scaling
+
+}  // namespace
+
+GLuint Renderer::Impl::RenderReflection(const View& main) {
+    // The first water the camera sees and is above; one reflection a frame is what the budget allows.
+    const WaterSurface* water = nullptr;
+    float height = 0.0f;
+    const Frustum frustum(main.viewProjection);
+    for (const WaterSurface* w : scene.waters) {
+        const Mat4 pose = PoseOf(w->object());
+        const float y = pose[3].y;
+        const auto* renderer = w->object().TryGet<MeshRenderer>();
+        const Bounds box = renderer && renderer->mesh ? renderer->mesh->bounds.Transformed(pose)
+                                                      : Bounds::FromCenterExtents(Vec3(pose[3]), Vec3(kWaterSpan));
+        if (main.eye.y > y && frustum.Intersects(box) && main.camera->Sees(w->object().layer)) {
+            water = w;
+            height = y;
+            break;
+        }
+    }
+    if (!water) return 0;
+
+    GpuTarget& target = reflections[water->object().id().index];
+    // The size is the picture's height; its width follows the camera, so that pixels stay square.
+    const int pixelsHigh = std::max(16, water->reflectionSize);
+    const int pixelsWide = std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
+    if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) target.Create(pixelsWide, pixelsHigh);
+
+    View view = main;
+    const Mat4 mirror{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 2.0f * height, 0, 1};
+    view.view = main.view * mirror;
+    view.viewProjection = view.projection * view.view;
+    view.eye = Vec3(main.eye.x, 2.0f * height - main.eye.y, main.eye.z);
+    view.width = pixelsWide;
+    view.height = pixelsHigh;
+    view.reflection = true;
+    view.flipFaces = !main.flipFaces;
+    view.variant = kLinearOut | kClipPlane;
+    view.clipPlane = Vec4(0, 1, 0, -(height - kClipBelowSurface));
+    view.mask = main.mask & water->reflectionMask;
+    view.maxDistance = water->reflectionDistance;
+    view.reflectionTexture = 0;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo.get());
+    glViewport(0, 0, pixelsWide, pixelsHigh);
+    const Vec3 horizon = scene.sky ? SrgbToLinear(Vec3(scene.sky->look.horizon)) : Vec3(0.7f);
+    glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawScene(view);
+    return target.color.get();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,118 @@
+// The Polish texts. The player is addressed with "ty" in forms that fit any gender; the invented names
+// stay as they are.
+
+#include "game/ui/languages/Languages.h"
+
+namespace game {
+
+constexpr LanguageTexts kPolishTexts = {
+    .subheading = "Dotknij, aby rozpocząć",
+    .pathFindingPanelTitle = "Do którego lustra chcesz wejść?",
+    .vaveroRoZavizadedovoz = "Vavero ro Zavizadedovoz",
+    .zevoraDuVuzovoro = "Zevora du Vuzovoro",
+    .mirrorOfPurification = "Lustro Oczyszczenia",
+    .mirrorOfTrade = "Lustro Handlu",
+    .mirrorOfFreedom = "Zevire di Vuvovaz",
+    .mirrorOfContact = "Lustro Kontaktu",
+    .mirrorOfLanguage = "Lustro Języka",
+    .multiContentPanelTitle = "Napisz do nas",
+    .available = "Dostępne",
+    .comingSoon = "Wkrótce",
+    .dailyRewards = "Nagrody dzienne",
+    .settings = "Ustawienia",
+    .magnet = "Użycie magnesu",
+    .collectingFinished = "Zbieranie zakończone.",
+    .magnetWatchAdvert = "Obejrzyj reklamę i zbierz całą pozytywną energię.",
+    .magnetUseMagnet = "Użyj magnesu, aby zebrać całą pozytywną energię.",
+    .noInternetConnection = "Brak połączenia z internetem",
+    .shop = "Sklep",
+    .positiveEnergy = "Pozytywna energia",
+    .mediumPositiveEnergy = "Średnia pozytywna energia",
+    .largePositiveEnergy = "Duża pozytywna energia",
+    .negativeEnergy = "Negatywna energia",
+    .positiveEnergy30ItemTitle = "Pozytywna energia x 30",
+    .priceAd = "Reklama",
+    .priceFree = "Za darmo",
+    .purchaseProcessing = "Przetwarzanie…",
+    .purchaseFailed = "Zakup nieudany",
+    .skills = "Umiejętności",
+    .unavailable = "Niedostępne",
+    .unlock = "Odblokuj",
+    .yourCharacter = "Twoja postać",
+    .nextUpgrade = "Następne ulepszenie",
+    .range = "Zasięg",
+    .recoveryTime = "Czas odnowienia",
+    .duration = "Czas trwania",
+    .mysteriousProtection = "Tajemnicza ochrona",
+    .mysteriousProtectionDescription =
+        "W określonym zasięgu odpycha negatywną energię siłą. Działa tylko na statyczną negatywną energię.",
+    .energyTransform = "Przemiana energii",
+    .energyTransformDescription =
+        "W obrębie łuku zamienia negatywną energię w pozytywną energię. Działa tylko na statyczną "
+        "negatywną energię.",
+    .negativeEnergyImmunity = "Odporność na negatywną energię",
+    .negativeEnergyImmunityDescription =
+        "Po użyciu tej umiejętności przez pewien czas żadna negatywna energia nie może ci zaszkodzić.",
+    .wingsOfTransmutation = "Skrzydła Przemiany",
+    .wingsOfPeace = "Skrzydła Pokoju",
+    .wingsOfAgility = "Skrzydła Zwinności",
+    .wingsOfPowerfulness = "Skrzydła Potęgi",
+    .wingsOfEternality = "Skrzydła Wieczności",
+    .wingsOfDivinity = "Skrzydła Boskości",
+    .wingsOfTransmutationDescription = "Do 5 szans na przetrwanie dotknięcia negatywnej energii",
+    .wingsOfPeaceDescription1 = "Niewielka szansa na wyeliminowanie pobliskiej negatywnej energii",
+    .wingsOfPeaceDescription2 =
+        "Ograniczona zdolność wywołania stanu pokoju (w tym czasie nie pojawia się negatywna energia)",
+    .wingsOfAgilityDescription = "Zdolność szybowania",
+    .airflowResistanceDescription = "Odporność na działanie prądów powietrza",
+    .largerBatteryCapacityDescription = "Większa pojemność baterii",
+    .wingsOfPowerfulnessDescription = "Zdolność eliminowania negatywnej energii przed sobą",
+    .wingsOfEternalityDescription = "Zdolność eliminowania dużej ilości pobliskiej negatywnej energii",
+    .wingsOfDivinityDescription =
+        "Doskonała zdolność wywołania stanu pokoju (w tym czasie nie pojawia się negatywna energia)",
+    .level = "Poziom",
+    .remainingTimeRewardTitle = "Nagrody",
+    .bestRecord = "Najlepszy wynik",
+    .tutorialText1 = "Witaj na Halvane, największej solnej równinie na świecie! ",
+    .tutorialText2 = "Użyj joysticka, aby dotrzeć do celu.",
+    .tutorialText4 = "Jest tu dużo pozytywnej energii. Podejdź bliżej, aby zebrać jedną z nich.",
+    .tutorialText5 = "Dobrze, twoja pozytywna energia wzrosła.",
+    .tutorialText6 = "Możesz zmienić kąt widzenia.",
+    .tutorialText7 = "Teraz idź dalej i zbierz więcej pozytywnej energii.",
+    .tutorialText8 = "Możesz też użyć magnesu, aby zebrać całą pozytywną energię.",
+    .tutorialText9 = "Zacznij zbierać",
+    .tutorialText10 = "Dotknij tutaj, aby sprawdzić swój poziom.",
+    .tutorialText11 = "Gdy się zgubisz, wyszukiwanie ścieżki zaprowadzi cię do celu.",
+    .tutorialText12 = "Dotknij swojego celu.",
+    .tutorialText13 = "Idź do następnego celu.",
+    .tutorialText14 = "Podejdź do każdej fontanny. Możesz zdobyć dużo pozytywnej energii.",
+    .tutorialText15 = "Idź do sklepu, aby odblokować nowe lustro.",
+    .tutorialText16 = "Kup",
+    .tutorialText18 = "Nowe lustro jest już dostępne. Możesz użyć go później.",
+    .tutorialText19 = "Możesz ulepszać swoje umiejętności, pomagają one pozbyć się negatywnej energii.",
+    .tutorialText20 = "Gratulacje, główny samouczek dobiegł końca. Powodzenia.",
+    .vaveroRoZavizadedovozTutorialText1 =
+        "Zbadaj labirynt, zbieraj pozytywną energię i znajdź wyjście w wyznaczonym czasie.",
+    .vaveroRoZavizadedovozTutorialJoystickText1 = "Joystick",
+    .vaveroRoZavizadedovozTutorialGestureText1 = "Przesuń palcem, aby poruszyć kamerą.",
+    .vaveroRoZavizadedovozTutorialText3 = "Nie dotykaj negatywnej energii.",
+    .vaveroRoZavizadedovozTutorialText4 = "Użyj umiejętności, aby rozbić statyczną negatywną energię.",
+    .zevoraDuVuzovoroTutorialText1 = "Joystick",
+    .zevoraDuVuzovoroTutorialText2 = "Przesuń palcem, aby poruszyć kamerą.",
+    .simpleSwitch = "Prosty przełącznik",
+    .zevoraDuVuzovoroTutorialText4 =
+        "Przełącznikiem możesz sterować przeszkodami. Prosty przełącznik można uruchomić tylko raz.",
+    .advancedSwitch = "Zaawansowany przełącznik",
+    .zevoraDuVuzovoroTutorialText5 =
+        "Przestawiając przełącznik, możesz przesuwać przeszkody. Zaawansowany przełącznik można uruchamiać "
+        "bez ograniczeń.",
+    .reflectionCharacterTutorial = "Twoje lustrzane odbicie",
+    .explanationTutorial = "Gdy skręcasz w lewo, twoje lustrzane odbicie skręca w przeciwnym kierunku.",
+    .mirrorOfFreedomTutorialText1 =
+        "Bateria skrzydeł jest ograniczona. Zbieraj dodatkowe baterie, aby utrzymać zasilanie.",
+    .mirrorOfFreedomTutorialText2 = "Duża negatywna energia",
+    .quit = "Wyjdź",
+    .exit = "Wyjść z gry?",
+};
+
+}  // namespace game

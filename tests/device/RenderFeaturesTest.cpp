@@ -1,0 +1,239 @@
+// Smaller pictures that each show one behaviour of the renderer: failures, interpolation, effects,
+// interface lists, blob shadows and extra passes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/render/gl/Context.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace engine {
+namespace {
+
+constexpr int kW = 320;
+constexpr int kH = 180;
+
+/// A camera at the origin looking along +z over a black background, and a renderer.
+class Stage : public ::testing::Test {
+protected:
+    gl::OffscreenContext context{kW, kH};
+    World world;
+    Camera& camera = world.Create("Camera").Add<Camera>();
+    std::unique_ptr<gl::Renderer> renderer;
+
+    void SetUp() override {
+        camera.clear = ClearMode::Color;
+        camera.clearColor = {0, 0, 0, 1};
+        camera.fieldOfView = 60.0f;
+    }
+    gl::Renderer& R() {
+        if (!renderer) renderer = std::make_unique<gl::Renderer>(world);
+        return *renderer;
+    }
+    Object& Add(const char* name, std::shared_ptr<Mesh> mesh, const char* shader, Vec4 colour, Vec3 at) {
+        Object& o = world.Create(name);
+        o.transform().SetPosition(at);
+        auto m = Material::Make(shader);
+        m->SetColour("_Color", colour);
+        o.Add<MeshRenderer>(std::move(mesh), m);
+        return o;
+    }
+    /// Brightness (0..255) of a pixel counted from the bottom left.
+    int Brightness(const std::vector<std::uint8_t>& px, int x, int y) const {
+        const std::uint8_t* p = &px[(std::size_t(kH - 1 - y) * kW + x) * 4];
+        return (p[0] + p[1] + p[2]) / 3;
+    }
+    std::vector<std::uint8_t> Frame(float alpha = 1.0f) {
+        R().Draw(kW, kH, alpha);
+        return R().ReadPixels(kW, kH);
+    }
+};
+
+using Failures = Stage;
+
+TEST_F(Failures, UnknownShaderOrOneThatDoesNotCompileIsAPlainError) {
+    Add("Odd", shapes::Box(), "Marble", Vec4(1), {0, 0, 5});
+    try {
+        Frame();
+        FAIL() << "an unknown shader must be refused";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Marble"), std::string::npos) << e.what();
+    }
+    const gl::ShaderSource broken{"Broken", "void main() { gl_Position = vec4(0.0); }", "void main() { nonsense; }", {}};
+    try {
+        gl::Program program(broken, 0);
+        FAIL() << "a shader that does not compile must be refused";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Broken"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("does not compile"), std::string::npos) << e.what();
+    }
+}
+
+using Interpolation = Stage;
+
+TEST_F(Interpolation, FramesBetweenStepsSlideAndJumpsSnap) {
+    Object& box = Add("Box", shapes::Box(), "Unlit", Vec4(1), {-2, 0, 10});
+    R().CaptureStep();
+    box.transform().SetPosition({2, 0, 10});
+    R().CaptureStep();
+    EXPECT_GT(Brightness(Frame(0.5f), kW / 2, kH / 2), 200) << "halfway between the steps it is at the centre";
+    EXPECT_LT(Brightness(Frame(0.0f), kW / 2, kH / 2), 20) << "at the older step it is still on the left";
+
+    box.transform().SetPosition({-6, 0, 10});
+    R().CaptureStep();
+    box.transform().SetPosition({6, 0, 10});
+    R().CaptureStep();
+    EXPECT_LT(Brightness(Frame(0.5f), kW / 2, kH / 2), 20) << "a jump is not drawn sliding through the middle";
+}
+
+using Effects = Stage;
+
+TEST_F(Effects, BloomGlowsAroundBrightThingsAndCostsNothingWhenOff) {
+    Add("Lamp", shapes::Sphere(1.0f), "Unlit", Vec4(1), {0, 0, 10});
+    R().CaptureStep();
+    const int beside = kW / 2 + 30;  // just outside the lamp's edge
+    const auto plain = Frame();
+    const int callsWithout = R().lastStats().drawCalls;
+
+    auto& post = camera.object().Add<PostEffects>();
+    const auto off = Frame();
+    EXPECT_EQ(R().lastStats().drawCalls, callsWithout) << "switched off, the effects add no pass";
+    EXPECT_EQ(Brightness(off, beside, kH / 2), Brightness(plain, beside, kH / 2));
+
+    post.bloom = true;
+    post.bloomIntensity = 1.0f;
+    const auto glowing = Frame();
+    EXPECT_GT(Brightness(glowing, beside, kH / 2), Brightness(plain, beside, kH / 2) + 15);
+    EXPECT_GT(Brightness(glowing, kW / 2, kH / 2), 240) << "the lamp itself stays bright";
+}
+
+TEST_F(Effects, DepthOfFieldSoftensWhatIsOutOfFocusWithoutHaloingWhatIsIn) {
+    Add("Far", shapes::Box({4, 4, 1}), "Unlit", Vec4(1), {0, 0, 60});  // its face is 59.5 away
+    Add("Near", shapes::Box({0.5f, 0.5f, 0.5f}), "Unlit", Vec4(1), {-1.2f, 0, 4});
+    R().CaptureStep();
+    auto& post = camera.object().Add<PostEffects>();
+    post.depthOfField = true;
+    post.focusRange = 3.0f;
+    const int edge = kW / 2 + 5;  // the far box's right edge
+    auto steepest = [&](const std::vector<std::uint8_t>& px) {
+        int most = 0;
+        for (int x = edge - 10; x < edge + 10; ++x)
+            most = std::max(most, std::abs(Brightness(px, x + 1, kH / 2) - Brightness(px, x, kH / 2)));
+        return most;
+    };
+    post.focusDistance = 4.0f;
+    const auto focusNear = Frame();
+    post.focusDistance = 59.5f;
+    const auto focusFar = Frame();
+    EXPECT_GT(steepest(focusFar), 150) << "in focus, the far edge stays crisp";
+    EXPECT_LT(steepest(focusNear), 80) << "out of focus, it is soft";
+    EXPECT_LT(Brightness(focusFar, edge + 6, kH / 2), 50) << "what is sharp does not bleed into the blur around it";
+}
+
+/// Interface lists as the widget system would hand them over.
+class FakeInterface final : public UiDrawSource {
+public:
+    void CollectWorld(UiDrawList& out, float) override {
+        const Vec3 c[4] = {{-1, -1, 8}, {1, -1, 8}, {1, 1, 8}, {-1, 1, 8}};
+        out.AddQuad(nullptr, c, uvs, Vec4(0, 0, 1, 1));
+    }
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec3 red[4] = {{10, 10, 0}, {110, 10, 0}, {110, 60, 0}, {10, 60, 0}};
+        out.AddQuad(nullptr, red, uvs, Vec4(1, 0, 0, 1));
+        const Vec3 green[4] = {{200, 10, 0}, {300, 10, 0}, {300, 60, 0}, {200, 60, 0}};
+        const Vec4 clip{0, 0, 250, kH};
+        out.AddQuad(nullptr, green, uvs, Vec4(0, 1, 0, 0.5f), &clip);
+    }
+
+private:
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+};
+
+using Interface = Stage;
+
+TEST_F(Interface, ScreenListInExactPixelsWithClipsAndBlendingWorldListInTheScene) {
+    world.AddService<FakeInterface>();
+    R().CaptureStep();
+    const auto px = Frame();
+    auto at = [&](int x, int y) { return &px[(std::size_t(kH - 1 - y) * kW + x) * 4]; };
+    EXPECT_EQ(at(10, 10)[0], 255) << "the quad's first pixel is its corner";
+    EXPECT_EQ(at(9, 10)[0], 0) << "and the pixel before it is untouched";
+    EXPECT_EQ(at(109, 59)[0], 255);
+    EXPECT_EQ(at(110, 30)[0], 0);
+    EXPECT_NEAR(at(220, 30)[1], 128, 2) << "half-transparent green over black";
+    EXPECT_EQ(at(260, 30)[1], 0) << "clipped away";
+    EXPECT_GT(at(kW / 2, kH / 2)[2], 200) << "the world list is drawn in the scene";
+}
+
+using Shadows = Stage;
+
+TEST_F(Shadows, BlobDarkensTheGroundUnderAFigure) {
+    camera.transform().SetPosition({0, 6, 0});
+    camera.transform().SetEuler({90, 0, 0});
+    Add("Ground", shapes::Plane(40, 40), "Unlit", Vec4(1), {0, 0, 0});
+    Object& figure = world.Create("Figure");
+    figure.Add<BlobShadow>().strength = 0.6f;
+    R().CaptureStep();
+    const auto px = Frame();
+    EXPECT_LT(Brightness(px, kW / 2, kH / 2), Brightness(px, kW / 2 + 60, kH / 2) - 60);
+}
+
+using Mirrors = Stage;
+
+TEST_F(Mirrors, CamerasThatRefreshEveryFewFramesTakeTurns) {
+    Add("Thing", shapes::Box(), "Unlit", Vec4(1), {0, 0, 5});
+    R().CaptureStep();
+    const int screenOnly = (Frame(), R().lastStats().drawCalls);
+    for (int i = 0; i < 6; ++i) {  // each sees the thing: one draw each
+        Camera& c = world.Create("Mirror Camera").Add<Camera>();
+        c.target = RenderTexture::Make(32, 32);
+        c.refreshInterval = 3;
+        c.clear = ClearMode::Color;
+    }
+    EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 6) << "each mirror draws once to have a picture";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 2) << "six mirrors at every third frame: two a frame";
+}
+
+/// Counts what the renderer asks of an extra pass.
+class CountingPass final : public gl::RenderPass {
+public:
+    int* initialized;
+    int* captured;
+    int* screens;
+    int* reflections;
+    CountingPass(int* i, int* c, int* s, int* r) : initialized(i), captured(c), screens(s), reflections(r) {}
+    void Initialize() override { ++*initialized; }
+    void CaptureStep() override { ++*captured; }
+    void DrawTransparent(const Context& ctx) override { ++*(ctx.reflection ? reflections : screens); }
+};
+
+using Passes = Stage;
+
+TEST_F(Passes, AreInitialisedOnceAndDrawnInTheSceneAndItsReflection) {
+    camera.transform().SetPosition({0, 3, 0});
+    camera.transform().SetEuler({20, 0, 0});
+    Object& water = Add("Water", shapes::Plane(200, 200), "Water", Vec4(1), {0, 0, 0});
+    water.Add<WaterSurface>().reflectionSize = 64;
+    int initialized = 0, captured = 0, screens = 0, reflections = 0;
+    R().AddPass(std::make_unique<CountingPass>(&initialized, &captured, &screens, &reflections));
+    R().CaptureStep();
+    Frame();
+    Frame();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(captured, 1);
+    EXPECT_EQ(screens, 2);
+    EXPECT_EQ(reflections, 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kScreen{1366, 768};
+
+struct CameraAt {
+    World world;
+    Camera& camera;
+    explicit CameraAt(Vec3 position, Vec3 euler = Vec3(0)) : camera(world.Create("Camera").Add<Camera>()) {
+        camera.transform().SetPosition(position);
+        camera.transform().SetEuler(euler);
+        camera.fieldOfView = 75.0f;
+    }
+};
+
+TEST(Camera, WorldToScreenFollowsOurLeftHandedAxes) {
+    CameraAt c({0, 0, 0});
+    const Vec3 ahead = c.camera.WorldToScreen({0, 0, 10}, kScreen);
+    EXPECT_NEAR(ahead.x, kScreen.x / 2, 1e-3f);
+    EXPECT_NEAR(ahead.y, kScreen.y / 2, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+    EXPECT_GT(c.camera.WorldToScreen({1, 0, 10}, kScreen).x, kScreen.x / 2) << "+x is to the right";
+    EXPECT_GT(c.camera.WorldToScreen({0, 1, 10}, kScreen).y, kScreen.y / 2) << "+y is up, pixels from the bottom";
+    EXPECT_LT(c.camera.WorldToScreen({0, 0, -10}, kScreen).z, 0.0f) << "behind the camera";
+    // The top edge of the picture is half the field of view above the axis.
+    const float top = std::tan(37.5f * kDegToRad) * 10.0f;
+    EXPECT_NEAR(c.camera.WorldToScreen({0, top, 10}, kScreen).y, kScreen.y, 0.05f);
+}
+
+TEST(Camera, RayThroughAScreenPointPassesBackThroughTheProjectedPoint) {
+    CameraAt c({99.5f, 6.0f, 80.0f}, {25.0f, 10.0f, 0.0f});
+    for (Vec3 world : {Vec3{99.5f, 0.15f, 92.0f}, Vec3{110, 2, 120}, Vec3{90, 0, 85}}) {
+        const Vec3 screen = c.camera.WorldToScreen(world, kScreen);
+        const Ray ray = c.camera.RayThroughScreenPoint(Vec2(screen), kScreen);
+        const Vec3 toPoint = world - ray.origin;
+        EXPECT_NEAR(glm::length(glm::cross(ray.direction, glm::normalize(toPoint))), 0.0f, 1e-4f);
+        EXPECT_GT(glm::dot(ray.direction, toPoint), 0.0f);
+    }
+}
+
+TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
+    CameraAt c({0, 0, 0});
+    c.camera.farClip = 100.0f;
+    const Frustum frustum(Camera::Perspective(75, kScreen.x / kScreen.y, 0.3f, 100.0f) * c.camera.ViewMatrix());
+    struct Case {
+        const char* what;
+        Vec3 center;
+        float half;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, 0.5f, true},
+        {"behind", {0, 0, -10}, 0.5f, false},
+        {"far off to the side", {100, 0, 10}, 0.5f, false},
+        {"past the far clip", {0, 0, 150}, 0.5f, false},
+        {"straddling the side plane", {13.5f, 0, 10}, 1.0f, true},
+        {"around the camera", {0, 0, 0}, 2.0f, true},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(frustum.Intersects(Bounds::FromCenterExtents(k.center, Vec3(k.half))), k.seen) << k.what;
+    EXPECT_FALSE(frustum.Intersects(Bounds{})) << "an empty box is never seen";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Poses.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+Vec3 Translation(const Mat4& m) { return Vec3(m[3]); }
+
+/// One object stepped through two poses, read back between them.
+struct Stepper {
+    World world;
+    Object& object = world.Create("Mover");
+    PoseHistory poses;
+
+    void Capture() {
+        poses.BeginStep();
+        poses.Capture(object.id(), object.transform());
+    }
+    Mat4 At(float alpha) const { return poses.At(object.id(), alpha, object.transform().worldMatrix()); }
+};
+
+TEST(Poses, InterpolatesPositionRotationAndScaleBetweenTheLastTwoSteps) {
+    Stepper s;
+    s.object.transform().SetPosition({0, 0, 0});
+    s.Capture();
+    s.object.transform().SetPosition({2, 0, 0});
+    s.object.transform().SetEuler({0, 90, 0});
+    s.object.transform().SetLocalScale(Vec3(3));
+    s.Capture();
+
+    const Mat4 half = s.At(0.5f);
+    EXPECT_NEAR(Translation(half).x, 1.0f, 1e-5f);
+    const Vec3 forward = glm::normalize(Vec3(half[2]));  // halfway through a quarter turn
+    EXPECT_NEAR(forward.x, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(forward.z, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(glm::length(Vec3(half[0])), 2.0f, 1e-4f);  // scale 1 → 3
+    EXPECT_EQ(s.At(1.0f), s.object.transform().worldMatrix());
+}
+
+TEST(Poses, SnapsInsteadOfSlidingAcrossAJump) {
+    struct Case {
+        const char* what;
+        Vec3 fromPosition, toPosition;
+        Vec3 fromScale, toScale;
+        bool snaps;
+    };
+    const Case cases[] = {
+        {"a small step slides", {0, 0, 0}, {1, 0, 0}, Vec3(1), Vec3(1), false},
+        {"a teleport snaps", {0, 0, 0}, {0, 0, 40}, Vec3(1), Vec3(1), true},
+        {"growing from nothing snaps", {0, 0, 0}, {0, 0, 0}, Vec3(0), Vec3(1), true},
+        {"shrinking to nothing snaps", {0, 0, 0}, {0, 0, 0}, Vec3(1), Vec3(1, 0, 1), true},
+    };
+    for (const Case& c : cases) {
+        Stepper s;
+        s.object.transform().SetPosition(c.fromPosition);
+        s.object.transform().SetLocalScale(c.fromScale);
+        s.Capture();
+        s.object.transform().SetPosition(c.toPosition);
+        s.object.transform().SetLocalScale(c.toScale);
+        s.Capture();
+        const bool snapped = s.At(0.0f) == s.object.transform().worldMatrix();
+        EXPECT_EQ(snapped, c.snaps) << c.what;
+    }
+}
+
+TEST(Poses, ObjectsThatAppearOrReturnSnap) {
+    Stepper s;
+    s.object.transform().SetPosition({0, 0, 0});
+    s.Capture();
+    s.object.transform().SetPosition({1, 0, 0});
+    s.poses.BeginStep();  // a step in which it was hidden, so not captured
+    s.poses.BeginStep();
+    s.poses.Capture(s.object.id(), s.object.transform());
+    EXPECT_EQ(Translation(s.At(0.0f)).x, 1.0f) << "shown again: no slide from where it was hidden";
+
+    Object& fresh = s.world.Create("Fresh");
+    fresh.transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(Translation(s.poses.At(fresh.id(), 0.5f, fresh.transform().worldMatrix())).x, 5.0f)
+        << "never captured: drawn where it is";
+}
+
+TEST(Poses, ShearFromAStretchedTurnedParentIsKeptExactly) {
+    Stepper s;
+    Object& parent = s.world.Create("Parent");
+    parent.transform().SetLocalScale({4, 1, 1});
+    parent.transform().SetEuler({0, 0, 0});
+    s.object.SetParent(&parent);
+    s.object.transform().SetLocalEuler({0, 0, 30});
+    s.Capture();
+    s.object.transform().SetLocalEuler({0, 0, 40});
+    s.Capture();
+    const Mat4 exact = s.object.transform().worldMatrix();
+    const Mat4 got = s.At(0.999999f);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], exact[c][r], 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine

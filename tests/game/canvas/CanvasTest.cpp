@@ -1,0 +1,143 @@
+// The screen canvas as the game's components find it: every path they look up, and the state each part of the
+// interface is in when the hub has just been built.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/canvas/Canvases.h"
+#include "content/hub/Hub.h"
+#include "engine/widgets/Widgets.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kRoot = "CharacterCanvas/CharacterCanvasTotalLayer/";
+
+class Canvas : public ::testing::Test {
+protected:
+    World world;
+    void SetUp() override {
+        world.AddService<Input>(world);
+        content::BuildCanvases(world);
+    }
+    Object& At(const std::string& path) { return world.Find(kRoot + path); }
+    float Scale(const std::string& path) { return At(path).transform().localScale().x; }
+    float Opacity(const std::string& path) { return At(path).Get<Group>().opacity(); }
+};
+
+// Every widget the components look up by its full path.
+constexpr const char* kPaths[] = {
+    "NoneOpeningLayer/EnergyBarLayer", "NoneOpeningLayer/MainLayer", "NoneOpeningLayer/MultiContentPanel/ExitContent",
+    "NoneOpeningLayer/MultiContentPanel/ContactContent", "NoneOpeningLayer/MultiContentPanel/CalendarContent",
+    "NoneOpeningLayer/MultiContentPanel/SettingContent", "NoneOpeningLayer/MultiContentPanel/MagnetContent",
+    "NoneOpeningLayer/MultiContentPanel/ShopContent", "NoneOpeningLayer/MultiContentPanel/SkillsContent",
+    "NoneOpeningLayer/LevelLayer/HourglassBackground", "NoneOpeningLayer/LevelLayer/WindSignBackground",
+    "NoneOpeningLayer/UnlockPuzzleLayer", "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent",
+    "NoneOpeningLayer/LevelAnimationLayer", "NoneOpeningLayer/PathFindingLayer", "NoneOpeningLayer/FrostedGlassLayer",
+    "TutorialLayer/MainTutorialContent", "TutorialLayer/VaveroRoZavizadedovozTutorialContent",
+    "TutorialLayer/ZevoraDuVuzovoroTutorialContent", "TutorialLayer/MirrorOfFreedomTutorialContent",
+    "NoneOpeningLayer/FrostedGlassLayer/Localization/ConversionText", "SplashLayer/SplashBlackPanel",
+    "OpeningLayer/Heading", "OpeningLayer/Subheading/SubheadingText", "NoneOpeningLayer/Joystick/JoystickBackground",
+    "NoneOpeningLayer/Joystick/JoystickController", "NoneOpeningLayer/FrostedGlassLayer/LanguageSelectionPanel",
+    "NoneOpeningLayer/EnergyUIObjectPoolLayer/PurchasePositiveEnergy",
+    "NoneOpeningLayer/WingsSelectionLayer/WingsDescriptionBackground/WingsTitleText",
+    "NoneOpeningLayer/WingsSelectionLayer/WingsDescriptionBackground/WingsDescriptionText",
+    "NoneOpeningLayer/WingsSelectionLayer/WingSetStates/WingSetLock/WingSetConditionText",
+    "NoneOpeningLayer/WingsSelectionLayer/WingSetStates/SelectWingsButton",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelSelectionBackground",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/Viewport/MirrorLevelScrollViewContent/"
+    "ZevoraDuVuzovoroScrollViewContent",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/LevelSelectionScrollBar",
+    "NoneOpeningLayer/LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView/Viewport/"
+    "MirrorOfFreedomLevelScrollViewContent/MirrorOfFreedomScrollViewContent",
+    "NoneOpeningLayer/LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView/"
+    "MirrorOfFreedomLevelSelectionScrollBar",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent/RemainingTimeRewardPanel/RemainingTimeRewardTitleText",
+    "NoneOpeningLayer/LevelSelectionLayer/ExitLevelSelectionButton", "NoneOpeningLayer/MultiContentPanel/ContactBackground",
+    "NoneOpeningLayer/MultiContentPanel/MultiContentPanelTitle",
+    "NoneOpeningLayer/MultiContentPanel/ExitContent/ExitPanelBackgroung/ExitText",
+    "NoneOpeningLayer/MultiContentPanel/ExitContactButton", "TutorialUntouchableLayer", "TutorialLayer/TutorialYesButton",
+    "TutorialButtonLayer", "WhitePanel", "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItem",
+    "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItems", "NoneOpeningLayer/MainLayer/TopBar",
+};
+
+TEST_F(Canvas, EveryLookedUpPathIsThereAndActive) {
+    for (const char* path : kPaths) {
+        Object* o = world.TryFind(std::string(kRoot) + path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_TRUE(o->activeInHierarchy()) << path;
+    }
+    for (const char* path : {"WorldCanvas/EnergyTransformArc", "Sprites/EnglishHeadingSprite",
+                             "Sprites/TopDownCameraSprite", "Sprites/ThirdPersonCameraSprite",
+                             "Sprites/AdvancedSwitchOffSprite", "Sprites/AdvancedSwitchOnSprite"})
+        EXPECT_NE(world.TryFind(path), nullptr) << path;
+    EXPECT_TRUE(world.resources().Has<Sprite>("Sprites/Calendar/MonthImages/December"));
+}
+
+TEST_F(Canvas, LayersStackInDrawingOrder) {
+    Object& total = world.Find("CharacterCanvas/CharacterCanvasTotalLayer");
+    std::vector<std::string> names;
+    for (Object* child : total.children()) names.push_back(child->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"OpeningLayer", "NoneOpeningLayer", "TutorialLayer",
+                                               "TutorialUntouchableLayer", "TutorialButtonLayer", "SplashLayer",
+                                               "WhitePanel"}));
+}
+
+TEST_F(Canvas, LoadTimeStates) {
+    EXPECT_EQ(Scale("NoneOpeningLayer"), 1.0f);
+    for (const char* layer : {"PathFindingLayer", "LevelSelectionLayer", "LevelAnimationLayer"}) {
+        EXPECT_TRUE(At(std::string("NoneOpeningLayer/") + layer).activeSelf()) << layer;
+        EXPECT_EQ(Scale(std::string("NoneOpeningLayer/") + layer), 0.0f) << layer;
+    }
+    for (const char* hidden : {"TutorialButton1", "TutorialButton2", "TutorialText17"})
+        EXPECT_FALSE(At(std::string("TutorialButtonLayer/") + hidden).activeSelf()) << hidden;
+    EXPECT_EQ(Scale("WhitePanel"), 0.0f);
+    EXPECT_EQ(Opacity("WhitePanel"), 1.0f);
+    EXPECT_EQ(Opacity("SplashLayer/SplashBlackPanel"), 1.0f);
+    const float subheading = Opacity("OpeningLayer/Subheading");
+    EXPECT_GT(subheading, 0.48f);
+    EXPECT_LT(subheading, 0.92f);
+
+    const std::string bar = "NoneOpeningLayer/EnergyBarLayer/EnergyBar/";
+    EXPECT_EQ(Opacity(bar + "EnergyLabelPlate/EnergyPercentageText"), 1.0f);
+    EXPECT_EQ(Opacity(bar + "LiquidWindow/NormalLiquid"), 1.0f);
+    for (const char* faded : {"EnergyLabelPlate/EnergyLevelText", "LiquidWindow/PositiveLiquid",
+                              "LiquidWindow/NegativeLiquid", "PositiveEffect", "NegativeEffect",
+                              "LiquidWindow/BubbleOne", "LiquidWindow/BubbleTwo", "LiquidWindow/BubbleThree"})
+        EXPECT_EQ(Opacity(bar + faded), 0.0f) << faded;
+}
+
+TEST_F(Canvas, PathFindingPanelHoldsItsEntriesAndTheMarkerStartsAway) {
+    Object& panel = At("NoneOpeningLayer/PathFindingLayer/PathFindingPanel");
+    Object& first = panel.Find("VaveroRoZavizadedovozButton");
+    Object& marker = panel.Find("SelectedArea");
+    EXPECT_GT(glm::distance(first.transform().localPosition(), marker.transform().localPosition()), 1.0f);
+    EXPECT_EQ(panel.childCount(), 8u);
+}
+
+TEST_F(Canvas, LevelButtonsHaveTextThenThreeStarsBeforeTheLock) {
+    Object& list = At("NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/Viewport/"
+                      "MirrorLevelScrollViewContent/VaveroRoZavizadedovozScrollViewContent");
+    int buttons = 0;
+    for (Object* b : list.children()) {
+        if (b->name != "LevelSelectionButton") continue;
+        ++buttons;
+        std::vector<std::string> names;
+        for (Object* c : b->children()) names.push_back(c->name);
+        EXPECT_EQ(names, (std::vector<std::string>{"LevelSelectionButtonText", "Star", "Star", "Star", "Lock"}));
+    }
+    EXPECT_EQ(buttons, 30);
+}
+
+TEST_F(Canvas, TheShopListRestsAtTheScreensTopLeft) {
+    world.Service<WidgetSystem>().UpdateLayoutNow();
+    const Vec3 p = At("NoneOpeningLayer/MultiContentPanel/ShopContent/ShopScrollView/Viewport/ShopScrollViewContent")
+                       .transform()
+                       .position();
+    EXPECT_NEAR(p.x, 0.0f, 0.5f);
+    EXPECT_NEAR(p.y, world.Service<WidgetSystem>().screenSize().y, 0.5f);
+}
+
+}  // namespace
