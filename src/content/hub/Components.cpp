@@ -5,6 +5,7 @@
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 #include "game/ui/Prompt.h"
@@ -21,6 +22,13 @@ void PlaceComponents(engine::World& world) {
     scripts.Add<game::Languages>();
     scripts.Add<game::Tween>();
     scripts.Add<game::Prompt>();
+
+    // The widget in which right-to-left texts are shaped and broken into lines.
+    world
+        .Find(
+            "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/FrostedGlassLayer/Localization/"
+            "ConversionText")
+        .Add<game::ArabicTextConverter>();
 
     // ---- character, camera and sound components ----
     PlaceCharacterComponents(world, scripts);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/LanguagesRows.h"
 
@@ -37,6 +38,12 @@ void Languages::Created() {
     attributes = &scripts.Get<Attributes>();
     characterCanvas = &scripts.Get<CharacterCanvas>();
     gameObjectManager = &scripts.Get<GameObjectManager>();
+    arabicTextConverter =
+        &world()
+             .Find(
+                 "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/FrostedGlassLayer/"
+                 "Localization/ConversionText")
+             .Get<ArabicTextConverter>();
 }
 
 int Languages::ReturnLanguageId() const {
@@ -215,7 +222,10 @@ void Languages::ComposeWingDescriptions() {
 }
 
 std::string Languages::ConvertRightToLeftLanguage(const std::string& text) {
-    return engine::text::ShapeArabic(text, false, false);
+    if (!arabicTextConverter || !arabicTextConverter->txt) return text;
+    arabicTextConverter->Text = text;
+    arabicTextConverter->FixTextForUI();
+    return arabicTextConverter->txt->text();
 }
 
 void Languages::LateResetRightToLeftConversionState() {

@@ -18,6 +18,7 @@ namespace game {
 class Attributes;
 class CharacterCanvas;
 class GameObjectManager;
+class ArabicTextConverter;
 
 class Languages final : public engine::Component {
     ENGINE_COMPONENT(Languages)
@@ -25,6 +26,7 @@ class Languages final : public engine::Component {
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
+    ArabicTextConverter* arabicTextConverter = nullptr;  // on the language panel's conversion text
 
     // ---- texts that other components read when they build a text ----
     // Multi-content panel titles.
