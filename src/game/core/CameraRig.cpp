@@ -1,5 +1,8 @@
 #include "game/core/CameraRig.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostEffects.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -68,6 +71,10 @@ void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mou
     camera.object().SetParent(&mirror.object());
     camera.SetLocalPosition(mount.position);
     camera.SetLocalEuler(mount.euler);
+}
+
+void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderTexture>& picture) {
+    if (material && picture) material->SetPicture("_MainTexture", picture);
 }
 }  // namespace
 
@@ -219,7 +226,36 @@ void CameraRig::CameraTransition() {
     camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), engine::FromEuler(pose.pitch, 0, 0), share));
 }
 
-void CameraRig::CameraEffects() {}
+// The teleport blur: depth of field pulled close and a soft bloom, faded in and out by shares per second.
+void CameraRig::CameraEffects() {
+    constexpr float kFocusRate = 11.43f;
+    constexpr float kBloomRate = 7.14f;
+    constexpr float kBlurFocus = 3.25f;
+    constexpr float kBlurBloom = 0.5f;
+    constexpr float kClearFocus = 10.0f;
+    constexpr float kClearThreshold = 1.0f;
+    constexpr float kBloomGone = 0.01f;
+    engine::PostEffects* fx = gameObjectManager->postEffects;
+    if (!fx || motionBlurEffectState == 0) return;
+    const float dt = world().dt();
+    if (motionBlurEffectState == 1) {
+        fx->focusDistance = engine::EaseToward(fx->focusDistance, kBlurFocus, dt * kFocusRate);
+        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, kBlurBloom, dt * kBloomRate);
+        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kBlurBloom, dt * kBloomRate);
+    } else if (motionBlurEffectState == 2) {
+        fx->focusDistance = engine::EaseToward(fx->focusDistance, kClearFocus, dt * kFocusRate);
+        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, 0.0f, dt * kBloomRate);
+        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kClearThreshold, dt * kBloomRate);
+        if (fx->bloomIntensity < kBloomGone) {
+            fx->bloom = false;
+            fx->depthOfField = false;
+            fx->focusDistance = kClearFocus;
+            fx->bloomIntensity = 0.0f;
+            fx->bloomThreshold = kClearThreshold;
+            motionBlurEffectState = 0;
+        }
+    }
+}
 
 int CameraRig::NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point) {
     int nearest = 0;
@@ -240,9 +276,21 @@ void CameraRig::MirrorCameraRendering() {
     std::vector<engine::Vec3> positions;
     for (const auto& mirror : registry.mirrors) positions.push_back(mirror.position);
     const int n = NearestMirror(positions, Character().position());
+    // A mirror's glass, and the further panels that share its reflection.
+    auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {
+        ShowOn(registry.mirrors[i].material, picture);
+        if (i == static_cast<int>(HubMirror::Contact)) ShowOn(registry.mirrorOfContactPanelTwoMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Freedom)) ShowOn(registry.mirrorOfFreedomRightWingPanelMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Dizurevo))
+            for (engine::Material* m : registry.zevoraDuVuzovoroCylinderMaterial) ShowOn(m, picture);
+    };
     Hang(*registry.mirrorCameraOneTransform, *registry.mirrors[n].transform, kMirrorMounts[n]);
-    for (int i = 0; i < kHubMirrorCount; ++i)
-        if (i != n) Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[i].transform, kMirrorMounts[i]);
+    if (registry.mirrorCameraOne) showReflection(n, registry.mirrorCameraOne->target);
+    for (int i = 0; i < kHubMirrorCount; ++i) {
+        if (i == n) continue;
+        Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[i].transform, kMirrorMounts[i]);
+        if (registry.mirrorCameraTwo) showReflection(i, registry.mirrorCameraTwo->target);
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/NavAgent.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Lighting.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -339,6 +340,7 @@ void Controller::InputEvents() {
     characterCanvas->changingExposure = 2;
     attributes->cameraMode = CameraMode::TopDown;
     if (!showingNoneOpeningLayer) {
+        if (gameObjectManager->additionalLight) gameObjectManager->additionalLight->SetEnabled(true);
         After(kHubRevealDelay, &Controller::LateShowNoneOpeningLayer);
         showingNoneOpeningLayer = true;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/PostEffects.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -35,6 +36,11 @@ constexpr int kTeleportWind = 5;
 
 engine::Transform& Teleport::Character() const { return *gameObjectManager->characterTransform; }
 
+engine::Transform* Teleport::Trail() const {
+    const auto& trail = gameObjectManager->teleportTrailTransform;
+    return trail ? trail.get() : nullptr;
+}
+
 void Teleport::Created() {
     engine::Object& scripts = object();
     if (!attributes) attributes = scripts.TryGet<Attributes>();
@@ -66,8 +72,7 @@ void Teleport::FollowTrails() {
 
 void Teleport::PrepareTeleportingToTargetMirror(engine::Vec3 targetPosition) {
     targetDestination = targetPosition;
-    engine::Transform* trail = gameObjectManager->teleportTrailTransform.get();
-    RestartTrail(trail, Character());
+    RestartTrail(Trail(), Character());
     After(kHubFlightDelay, &Teleport::LateStartTeleportingToTargetMirror);
 }
 
@@ -137,8 +142,12 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
         controller->StopFootsteps();
     }
     cameraRig->motionBlurEffectState = 1;
+    if (engine::PostEffects* fx = gameObjectManager->postEffects) {
+        fx->bloom = true;
+        fx->depthOfField = true;
+    }
     character.SetLocalScale({0, 0, 0});
-    RestartTrail(gameObjectManager->teleportTrailTransform.get(), character);
+    RestartTrail(Trail(), character);
     startTeleport = true;
 }
 

@@ -44,14 +44,15 @@ engine::Transform& Transitions::MirrorOf(HubMirror which) const {
     return *gameObjectManager->mirror(which).transform;
 }
 
+// The big mirror and the twin are level-scene objects: absent until that scene has loaded.
 engine::Transform* Transitions::BigMirror() const {
-    engine::Object* o = world().TryFind("OtherLevelObjects/BigMirror");
-    return o ? &o->transform() : nullptr;
+    const auto& big = gameObjectManager->bigMirrorTransform;
+    return big ? big.get() : nullptr;
 }
 
 engine::Transform* Transitions::Twin() const {
-    engine::Object* o = world().TryFind("TransparentCharacter");
-    return o ? &o->transform() : nullptr;
+    const auto& twin = gameObjectManager->transparentCharacterTransform;
+    return twin ? twin.get() : nullptr;
 }
 
 void Transitions::Created() {

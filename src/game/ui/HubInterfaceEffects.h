@@ -10,6 +10,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Sky;
+}
+
 namespace game {
 
 class Attributes;
@@ -24,6 +28,8 @@ public:
     GameObjectManager* gameObjectManager = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Controller* controller = nullptr;
+    /// The sky whose exposure the ramp writes.
+    engine::Sky* sky = nullptr;
 
     void Created() override;
     void Step() override;
