@@ -1,5 +1,6 @@
 #include "game/core/Teleport.h"
 
+#include "engine/animation/AnimationController.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/PostEffects.h"
@@ -35,6 +36,11 @@ constexpr int kTeleportWind = 5;
 }  // namespace
 
 engine::Transform& Teleport::Character() const { return *gameObjectManager->characterTransform; }
+
+engine::Transform* Teleport::Twin() const {
+    const auto& twin = gameObjectManager->transparentCharacterTransform;
+    return twin ? twin.get() : nullptr;
+}
 
 engine::Transform* Teleport::Trail() const {
     const auto& trail = gameObjectManager->teleportTrailTransform;
@@ -110,7 +116,9 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
     realCharacterTeleport = characterTeleport;
     countingTime = static_cast<float>(world().time());
     engine::Transform& character = Character();
+    engine::Transform* twin = Twin();
     character.object().SetParent(nullptr);
+    if (twin) twin->object().SetParent(nullptr);
     targetDestination = targetPosition;
     speedValue = lerpThreshold;
     if (particleSounds) particleSounds->PlaySound(kTeleportWind);
@@ -139,6 +147,7 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
     if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(false);
     if (controller) {
         controller->SetRun(false);
+        if (controller->transparentCharacterAnimator) controller->transparentCharacterAnimator->SetBool("Run", false);
         controller->StopFootsteps();
     }
     cameraRig->motionBlurEffectState = 1;
@@ -147,6 +156,7 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
         fx->depthOfField = true;
     }
     character.SetLocalScale({0, 0, 0});
+    if (twin) twin->SetLocalScale({0, 0, 0});
     RestartTrail(Trail(), character);
     startTeleport = true;
 }
@@ -163,7 +173,8 @@ void Teleport::TeleportMovement() {
         }
     }
     if (!startTeleport) return;
-    engine::Transform& figure = Character();
+    engine::Transform* twin = Twin();
+    engine::Transform& figure = realCharacterTeleport || !twin ? Character() : *twin;
     if (Mathematics::SquareDistance(figure.position(), targetDestination) > kPadLandingSquare) {
         figure.SetPosition(engine::EaseToward(figure.position(), targetDestination,
                                               speedValue / kPadSpeedDivisor * world().dt()));
@@ -188,6 +199,7 @@ void Teleport::FinishTeleport() {
     if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(true);
     cameraRig->motionBlurEffectState = 2;
     Character().SetLocalScale({1, 1, 1});
+    if (engine::Transform* twin = Twin()) twin->SetLocalScale({1, 1, 1});
     After(kTrailHideDelay, &Teleport::LateHideTeleportTrail);
     startTeleport = false;
 }

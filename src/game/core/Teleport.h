@@ -64,6 +64,7 @@ public:
 
 private:
     engine::Transform& Character() const;
+    engine::Transform* Twin() const;
     engine::Transform* Trail() const;
     void RestartTrail(engine::Transform* trail, engine::Transform& figure);
     void FollowTrails();

@@ -73,12 +73,24 @@ TEST_F(PadFlight, EndsAtTheTargetAfterFourSeconds) {
     EXPECT_EQ(w.Position().z, target.z);
 }
 
-TEST_F(PadFlight, TwinPadsNeverReaimTheCamera) {
+TEST(TwinPadFlight, FliesTheTwinAndNeverReaimsTheCamera) {
+    fixture::CharacterWorld w;
+    auto& twin = w.world.Create("TransparentCharacter");
+    twin.transform().SetPosition({105, 0, 89});
+    w.registry->transparentCharacterTransform = &twin.transform();
+    w.Start();
+    w.Step();
     w.controller->cameraRotationThreshold = 0.5f;
-    // The pad points away from where the camera looks (camera behind her looking +z, pad facing −z).
-    w.teleport->PrepareTeleport({0, 0, -1}, {99.5f, 0, 95}, 0.125f, false, false);
+    const engine::Vec3 she = w.Position();
+    // The pad points away from where the camera looks (camera behind her looking +z, pad facing -z).
+    w.teleport->PrepareTeleport({0, 0, -1}, {105, 0, 95}, 0.125f, false, false);
     EXPECT_FLOAT_EQ(w.controller->cameraRotationThreshold, 0.5f);
+    EXPECT_EQ(twin.transform().localScale(), engine::Vec3(0));
     while (w.teleport->startTeleport) w.Step();
+    EXPECT_LT(glm::distance(twin.transform().position(), engine::Vec3{105, 0, 95}), 0.1f);
+    EXPECT_EQ(w.Position(), she);
+    EXPECT_EQ(twin.transform().localScale(), engine::Vec3(1));
+
     w.teleport->PrepareTeleport({0, 0, -1}, {99.5f, 0, 80}, 0.125f, true, false);
     EXPECT_FLOAT_EQ(w.controller->cameraRotationThreshold, 0.03f);
 }
