@@ -109,4 +109,66 @@ TEST(Registry, ScreenIsResetTwoSecondsIn) {
     EXPECT_EQ(canvas.contactBackground->sprite->name, "Sprites/ContactPanelBackground") << "set at 1.25 s";
 }
 
+TEST(Registry, LevelSceneObjectsAreFoundOnceWiredAndStartHidden) {
+    const char* levelPaths[] = {
+        "PartitionObjectRoot",
+        "LargePositiveEnergyGroup",
+        "SmallNegativeEnergyGroup",
+        "LargeNegativeEnergyGroup",
+        "ObstacleGroup",
+        "ObstacleWithStarOneGroup",
+        "ObstacleWithStarTwoGroup",
+        "TransparentObstacleGroup",
+        "OrganObstacleGroup",
+        "MagicObstacleGroup",
+        "FlyingSystemRoot/BatteryGroup",
+        "TransparentCharacter/Girl/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/"
+        "Bip001 Head/TransparentChristmasHat",
+        "CharacterHoldPose/ChristmasHat",
+        "TransparentCharacterTeleportTrail",
+        "CharacterParticles/CharacterNegativeEnergyParticle",
+        "FountainParticle",
+        "OtherLevelObjects/AirWall",
+        "OtherLevelObjects/BigMirror",
+        "OtherLevelObjects/VerticalWallLeftReferencePoint",
+        "OtherLevelObjects/VerticalWallRightReferencePoint",
+        "OtherLevelObjects/NormalDashLineFanShapeSprite",
+        "OtherLevelObjects/Destination/LightColumnParticle",
+        "OtherLevelObjects/Destination/TeleportParticleEmitter",
+        "Character/Girl/CharacterLeftWingPivot",
+        "Character/Girl/CharacterRightWingPivot",
+        "FlyingSystemRoot/Cloud",
+        "FlyingSystemRoot/CloudParticle",
+        "FlyingSystemRoot/WingBackgroundParticle",
+        "FlyingSystemRoot/LightBridgePlatform",
+        "FlyingSystemRoot/Particles/SurvivalPowderParticle",
+        "FlyingSystemRoot/Particles/NegativeEnergyEliminationParticle",
+        "FlyingSystemRoot/Particles/PeacefulStateWall",
+        "FlyingSystemRoot/Particles/PeacefulStateParticle",
+        "FlyingSystemRoot/Particles/TornadoParticle",
+        "FlyingSystemRoot/Particles/FlameParticle"};
+    flow::FlowWorld hub({}, {}, [&](engine::World& world) {
+        for (const char* path : levelPaths) flow::Ensure(world, path);
+        flow::Ensure(world, "FlyingSystemRoot/CharacterFlyingReference");
+        for (const char* set : {"Butterfly", "Pigeon", "Eagle", "Wyvern", "Phoenix", "Angel"})
+            for (const char* side : {"Left", "Right"})
+                flow::Ensure(world, std::string("FlyingSystemRoot/WingSets/") + set + "WingSet/" + set +
+                                        side + "WingParticle/" + set + side + "WingGlidingTrail");
+        world.Find("FlyingSystemRoot/WingSets").SetActive(false);
+    });
+    hub.Step();
+    auto& registry = hub.registry();
+    registry.ProcessObjects();
+    EXPECT_FALSE(registry.transparentCharacterTransform->object().activeSelf());
+    EXPECT_FALSE(registry.bigMirrorTransform->object().activeSelf());
+    EXPECT_FALSE(registry.characterHoldPoseChristmasHat->activeSelf());
+    EXPECT_EQ(registry.destinationTransform->position(), engine::Vec3(0, -100, 0));
+    EXPECT_EQ(registry.characterFlyingReferenceTransform->parent(), &*registry.flyingSystemRootTransform);
+    EXPECT_TRUE(registry.angelRightWingParticleTransform);
+    EXPECT_FALSE(registry.wingSetsTransform->object().activeSelf())
+        << "hidden again after its parts were found";
+    EXPECT_FALSE(registry.peacefulStateWallTransform->object().activeSelf());
+    EXPECT_TRUE(registry.flameParticleTransform);
+}
+
 }  // namespace
