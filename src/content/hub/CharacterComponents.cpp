@@ -17,7 +17,7 @@
 namespace content {
 
 void PlaceCharacterComponents(engine::World& world, engine::Object& scripts) {
-    if (auto* stick = world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick")) {
+    if (auto* stick = world.TryFind(game::kJoystickPath)) {
         if (!stick->TryGet<engine::DragHandler>()) stick->Add<engine::DragHandler>();
         stick->Add<game::Joystick>();
     }

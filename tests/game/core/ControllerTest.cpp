@@ -130,7 +130,7 @@ TEST(Controller, WalkArrivesAndADragCancelsIt) {
 // 2.25 of its front point and no trip is holding it back.
 class StandInMirror final : public engine::Component {
     ENGINE_COMPONENT(StandInMirror)
-public:
+  public:
     fixture::CharacterWorld* w = nullptr;
     int index = 0;
     bool fired = false;
@@ -170,8 +170,8 @@ TEST(Controller, TripToAnOpenMirrorEndsInsideIt) {
         w.Step();
         const engine::Vec3 m = fixture::kMirrorPositions[0];
         engine::Vec3 toCharacter = c.start - m;
-        const engine::Vec3 target = c.thirdPersonTarget ? m + 0.95f * glm::normalize(toCharacter)
-                                                        : m - engine::Vec3{0, 0, 1};
+        const engine::Vec3 target =
+            c.thirdPersonTarget ? m + 0.95f * glm::normalize(toCharacter) : m - engine::Vec3{0, 0, 1};
         w.attributes->selectedTeleportDestination = true;
         w.controller->Arrive(target);
         EXPECT_TRUE(StepUntil(w, 12, [&] { return mirror.fired; })) << c.what;
