@@ -81,6 +81,9 @@ void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderText
 engine::Transform& CameraRig::Camera() const {
     return *gameObjectManager->characterCameraTransform;
 }
+GameObjectManager& CameraRig::registry() const {
+    return *gameObjectManager;
+}
 engine::Transform& CameraRig::Character() const {
     return *gameObjectManager->characterTransform;
 }
@@ -205,6 +208,8 @@ void CameraRig::CameraFollowing() {
                 camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kGlide));
                 camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), t, dt * kTurn));
             } else {
+                if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
+                if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
                 attributes->cameraMode = CameraMode::Flight;
             }
             break;

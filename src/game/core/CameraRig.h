@@ -80,6 +80,7 @@ class CameraRig final : public engine::Component {
   private:
     engine::Transform& Camera() const;
     engine::Transform& Character() const;
+    GameObjectManager& registry() const;
     /// Eases the camera's world pose toward a pitch (facing +z) and a position.
     void Follow(float pitch, float turnShare, engine::Vec3 position, float moveShare);
 };

@@ -73,9 +73,16 @@ void Teleport::RestartTrail(engine::Transform* trail, engine::Transform& figure)
     }
 }
 
+engine::Transform* Teleport::TwinTrail() const {
+    const auto& trail = gameObjectManager->transparentCharacterTeleportTrailTransform;
+    return trail ? trail.get() : nullptr;
+}
+
 void Teleport::FollowTrails() {
-    if (gameObjectManager->teleportTrailTransform)
-        gameObjectManager->teleportTrailTransform->SetPosition(Character().position() + kTrailLift);
+    if (engine::Transform* trail = Trail()) trail->SetPosition(Character().position() + kTrailLift);
+    engine::Transform* twin = Twin();
+    if (engine::Transform* trail = TwinTrail(); trail && twin)
+        trail->SetPosition(twin->position() + kTrailLift);
 }
 
 // ---- hub flight ----
@@ -168,6 +175,7 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
     character.SetLocalScale({0, 0, 0});
     if (twin) twin->SetLocalScale({0, 0, 0});
     RestartTrail(Trail(), character);
+    if (twin) RestartTrail(TwinTrail(), *twin);
     startTeleport = true;
 }
 
@@ -218,6 +226,8 @@ void Teleport::FinishTeleport() {
 void Teleport::LateHideTeleportTrail() {
     if (startTeleport) return;
     if (gameObjectManager->teleportTrailRenderer) gameObjectManager->teleportTrailRenderer->SetEnabled(false);
+    if (attributes->loadedLevelObjects && gameObjectManager->transparentCharacterTeleportTrailRenderer)
+        gameObjectManager->transparentCharacterTeleportTrailRenderer->SetEnabled(false);
 }
 
 // ---- pads, signs, smoke, goal ----

@@ -66,6 +66,7 @@ class Teleport final : public engine::Component {
     engine::Transform& Character() const;
     engine::Transform* Twin() const;
     engine::Transform* Trail() const;
+    engine::Transform* TwinTrail() const;
     void RestartTrail(engine::Transform* trail, engine::Transform& figure);
     void FollowTrails();
 };
