@@ -5,7 +5,6 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
