@@ -20,9 +20,6 @@ struct Hub : ::testing::Test {
     void SetUp() override {
         driver.preferences().SetInt("FirstTimePlay", 0);
         driver.Execute("hub");
-        // The walk to a chosen point needs the agent stepped by the physics world.
-        if (!driver.world().TryService<engine::physics::PhysicsWorld>())
-            engine::physics::Install(driver.world());
         auto& scripts = driver.world().Find("Scripts");
         attributes = &scripts.Get<game::Attributes>();
         controller = &scripts.Get<game::Controller>();
