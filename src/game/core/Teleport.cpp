@@ -242,8 +242,8 @@ constexpr float kRingYawOffset = 45.0f;
 
 void TeleportParticle::Started() {
     engine::Object& scripts = world().Find("Scripts");
-    attributes = scripts.TryGet<Attributes>();
-    gameObjectManager = scripts.TryGet<GameObjectManager>();
+    if (!attributes) attributes = scripts.TryGet<Attributes>();
+    if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     teleportTransform = &transform();
     auto find = [this](const char* name) -> engine::Transform* {
         engine::Object* found = object().FindInTree(name);
