@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Driver.h"
+#include "HalvaneSetup.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ int main(int argc, char** argv) {
     options.clock = *launch;
     options.platform = PlatformNamed(platform);
 
-    // The content layer's game goes here once it exists (its GameSetup); until then the engine's
-    // commands drive an empty world.
-    playtest::Driver driver(options);
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
     if (script.empty()) return driver.RunScript(std::cin, std::cerr);
     std::ifstream in(script);
     return driver.RunScript(in, std::cerr);

@@ -1,0 +1,319 @@
+#include "game/core/CameraRig.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostEffects.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "game/core/Attributes.h"
+#include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/Joystick.h"
+#include "game/core/Mathematics.h"
+#include "game/core/Transitions.h"
+
+namespace game {
+
+namespace {
+// Easing shares per second used by the follow rules.
+constexpr float kSlow = 0.86f;
+constexpr float kTurn = 1.43f;
+constexpr float kGlide = 2.14f;
+constexpr float kQuick = 2.86f;
+constexpr float kSwift = 4.29f;
+constexpr float kFall = 24.29f;
+
+// Where the camera stands above and behind the character in the hub and world views.
+constexpr engine::Vec3 kTopDownOffset{0, 6, -4};
+constexpr engine::Vec3 kPurificationOffset{0, 6.5f, -3.5f};
+constexpr engine::Vec3 kIllusionWorldOffset{0, 8, -6};
+constexpr engine::Vec3 kShowMirrorOffset{0, 4, -4};
+constexpr engine::Vec3 kFreedomSelectionOffset{0, 6, -10};
+constexpr float kIllusionOpeningX = 100.0f;
+constexpr float kIllusionHeight = 7.0f;
+constexpr float kIllusionOpeningBack = 3.0f;
+
+// The flying world's stations.
+constexpr engine::Vec3 kWingsView{94, 503, 9};
+constexpr float kStationReached = 0.05f;
+constexpr float kTakeOffReached = 0.15f;
+constexpr engine::Vec3 kTakeOffOffset{0, 2, -6};
+constexpr engine::Vec3 kFlightView{100, 507, 44};
+constexpr engine::Vec3 kWingFacing{0, 1, 1};
+
+// Poses under the Introspection reference point, by cameraTransitionState.
+struct Pose {
+    engine::Vec3 position;
+    float pitch;
+};
+constexpr Pose kTransitionPoses[] = {
+    {{0, 12, -8}, 40},       // 1 overview
+    {{0, 24, -2}, 75},       // 2 mirror adjustment
+    {{0, 5.5f, -4.5f}, 30},  // 3 play view
+};
+
+// Where a mirror camera hangs in each hub mirror, in the mirror order of the registry.
+struct Mount {
+    engine::Vec3 position;
+    engine::Vec3 euler;
+};
+constexpr Mount kMirrorMounts[kHubMirrorCount] = {
+    {{0, -0.3240002f, 1.6f}, {0, 180, 0}},               // Introspection
+    {{-0.2110062f, -0.91f, 1.772003f}, {-180, 0, 180}},  // Dizurevo
+    {{0.08206558f, -0.9444348f, 1.72f}, {180, 0, 180}},  // Purification
+    {{0.219f, -0.79f, 1.44f}, {0, 180, 0}},              // Trade
+    {{0, -0.7f, 1.71f}, {-180, 0, 180}},                 // Freedom
+    {{0, -0.7401705f, 2.01f}, {-180, 0, 180}},           // Contact
+    {{0, -0.74f, -0.94f}, {0, 180, 0}},                  // Language
+};
+
+void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mount) {
+    camera.object().SetParent(&mirror.object());
+    camera.SetLocalPosition(mount.position);
+    camera.SetLocalEuler(mount.euler);
+}
+
+void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderTexture>& picture) {
+    if (material && picture) material->SetPicture("_MainTexture", picture);
+}
+}  // namespace
+
+engine::Transform& CameraRig::Camera() const {
+    return *gameObjectManager->characterCameraTransform;
+}
+GameObjectManager& CameraRig::registry() const {
+    return *gameObjectManager;
+}
+engine::Transform& CameraRig::Character() const {
+    return *gameObjectManager->characterTransform;
+}
+
+void CameraRig::Created() {
+    engine::Object& scripts = object();
+    if (!attributes) attributes = scripts.TryGet<Attributes>();
+    if (!controller) controller = scripts.TryGet<Controller>();
+    if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
+    if (!transitions) transitions = scripts.TryGet<Transitions>();
+}
+
+void CameraRig::Started() {
+    if (!joystick)
+        if (auto* stick = world().TryFind(kJoystickPath)) joystick = stick->TryGet<Joystick>();
+    UpdateTargetRotation();
+    UpdateTargetPosition();
+}
+
+void CameraRig::Step() {
+    CameraFollowing();
+    CameraTransition();
+    CameraEffects();
+    MirrorCameraRendering();
+}
+
+void CameraRig::UpdateTargetRotation() {
+    originalRotation = Camera().rotation();
+    targetRotation =
+        engine::LookRotation(Character().position() + engine::Vec3{0, lookAtHeight, 0} - Camera().position());
+}
+
+void CameraRig::UpdateTargetPosition() {
+    engine::Vec3 toCharacter = Character().position() - Camera().position();
+    toCharacter.y = 0;
+    const engine::Vec3 u = engine::SafeNormalize(toCharacter);
+    targetPosition = Character().position() + engine::Vec3{0, height, 0} - backDistance * u;
+}
+
+void CameraRig::Follow(float pitch, float turnShare, engine::Vec3 position, float moveShare) {
+    engine::Transform& camera = Camera();
+    const float dt = world().dt();
+    camera.SetRotation(engine::Nlerp(camera.rotation(), engine::FromEuler(pitch, 0, 0), turnShare * dt));
+    camera.SetPosition(engine::EaseToward(camera.position(), position, moveShare * dt));
+}
+
+void CameraRig::CameraFollowing() {
+    const float dt = world().dt();
+    engine::Transform& camera = Camera();
+    const engine::Vec3 c = Character().position();
+    // A pinch with the stick at rest holds the hub camera where the fingers put it.
+    const bool pinchHolds = controller && controller->pinchZooming && !(joystick && joystick->isMoving);
+    switch (attributes->cameraMode) {
+        case CameraMode::ThirdPerson:
+            if (pinchHolds) break;
+            UpdateTargetRotation();
+            UpdateTargetPosition();
+            camera.SetRotation(engine::Nlerp(originalRotation, targetRotation, dt * kTurn));
+            camera.SetPosition(engine::EaseToward(camera.position(), targetPosition, dt * kTurn));
+            break;
+        case CameraMode::TopDown:
+            if (pinchHolds) break;
+            Follow(40, kTurn, c + kTopDownOffset, kQuick);
+            break;
+        case CameraMode::Purification:
+            Follow(50, kTurn, c + kPurificationOffset, kGlide);
+            break;
+        case CameraMode::IllusionWorld:
+            Follow(35, kTurn, c + kIllusionWorldOffset, kGlide);
+            break;
+        case CameraMode::IllusionOpening:
+            Follow(35, kTurn, {kIllusionOpeningX, c.y + kIllusionHeight, c.z - kIllusionOpeningBack}, kGlide);
+            break;
+        case CameraMode::IllusionLevel:
+            Follow(37.5f, kTurn, {cameraTragetHorizontalValue, c.y + kIllusionHeight, c.z - backwardDistance},
+                   kGlide);
+            break;
+        case CameraMode::ShowZevoraDuVuzovoro:
+            Follow(40, kSlow,
+                   gameObjectManager->mirror(HubMirror::Dizurevo).transform->position() + kShowMirrorOffset,
+                   kSlow);
+            break;
+        case CameraMode::ShowMirrorOfFreedom:
+            Follow(40, kSlow,
+                   gameObjectManager->mirror(HubMirror::Freedom).transform->position() + kShowMirrorOffset,
+                   kSlow);
+            break;
+        case CameraMode::Introspection: {
+            engine::Transform& point = *gameObjectManager->characterCameraReferencePointTransform;
+            point.SetPosition(engine::EaseToward(point.position(), c, dt * kGlide));
+            break;
+        }
+        case CameraMode::FreedomSelection:
+            Follow(10, kTurn, c + kFreedomSelectionOffset, kGlide);
+            break;
+        case CameraMode::WingsChosen: {
+            const engine::Quat r = engine::LookRotation(c + kWingFacing - camera.position());
+            if (glm::distance(camera.position(), kWingsView) > kStationReached) {
+                camera.SetRotation(engine::Nlerp(camera.rotation(), r, dt * kQuick));
+                camera.SetPosition(engine::EaseToward(camera.position(), kWingsView, dt * kSwift));
+            } else {
+                camera.SetPosition(kWingsView);
+                if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
+                if (controller) controller->SetRun(true);
+                attributes->cameraMode = CameraMode::BridgeWalk;
+            }
+            break;
+        }
+        case CameraMode::BridgeWalk: {
+            // Face the point as if the character's local position were a world point, then turn there
+            // gently from where the camera stood.
+            const engine::Quat before = camera.localRotation();
+            camera.LookAt(Character().localPosition() + kWingFacing);
+            const engine::Quat aim = camera.localRotation();
+            camera.SetRotation(before);
+            camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), aim, dt * kGlide));
+            break;
+        }
+        case CameraMode::TakeOff: {
+            const engine::Vec3 t = Character().localPosition() + kTakeOffOffset;
+            if (glm::distance(camera.localPosition(), t) > kTakeOffReached) {
+                camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kGlide));
+                camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), t, dt * kTurn));
+            } else {
+                if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
+                if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
+                attributes->cameraMode = CameraMode::Flight;
+            }
+            break;
+        }
+        case CameraMode::Flight:
+            if (attributes->timePaused) break;
+            camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kTurn));
+            camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), kFlightView, dt * kQuick));
+            break;
+        case CameraMode::FlyingFinish: {
+            const engine::Quat before = camera.localRotation();
+            camera.LookAt(c);
+            const engine::Quat aim = camera.localRotation();
+            camera.SetLocalRotation(engine::Nlerp(before, aim, dt * kGlide));
+            engine::Vec3 p = camera.localPosition();
+            if (p.z > 0) {
+                p.z -= kFall * dt;
+                camera.SetLocalPosition(p);
+            }
+            break;
+        }
+        default:
+            break;  // Still, and modes without a rule of their own
+    }
+}
+
+void CameraRig::CameraTransition() {
+    if (cameraTransitionState < 1 || cameraTransitionState > 3) return;
+    const Pose& pose = kTransitionPoses[cameraTransitionState - 1];
+    engine::Transform& camera = Camera();
+    const float share = world().dt() * kTurn;
+    camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), pose.position, share));
+    camera.SetLocalRotation(
+        engine::Nlerp(camera.localRotation(), engine::FromEuler(pose.pitch, 0, 0), share));
+}
+
+// The teleport blur: depth of field pulled close and a soft bloom, faded in and out by shares per second.
+void CameraRig::CameraEffects() {
+    constexpr float kFocusRate = 11.43f;
+    constexpr float kBloomRate = 7.14f;
+    constexpr float kBlurFocus = 3.25f;
+    constexpr float kBlurBloom = 0.5f;
+    constexpr float kClearFocus = 10.0f;
+    constexpr float kClearThreshold = 1.0f;
+    constexpr float kBloomGone = 0.01f;
+    engine::PostEffects* fx = gameObjectManager->postEffects;
+    if (!fx || motionBlurEffectState == 0) return;
+    const float dt = world().dt();
+    if (motionBlurEffectState == 1) {
+        fx->focusDistance = engine::EaseToward(fx->focusDistance, kBlurFocus, dt * kFocusRate);
+        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, kBlurBloom, dt * kBloomRate);
+        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kBlurBloom, dt * kBloomRate);
+    } else if (motionBlurEffectState == 2) {
+        fx->focusDistance = engine::EaseToward(fx->focusDistance, kClearFocus, dt * kFocusRate);
+        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, 0.0f, dt * kBloomRate);
+        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kClearThreshold, dt * kBloomRate);
+        if (fx->bloomIntensity < kBloomGone) {
+            fx->bloom = false;
+            fx->depthOfField = false;
+            fx->focusDistance = kClearFocus;
+            fx->bloomIntensity = 0.0f;
+            fx->bloomThreshold = kClearThreshold;
+            motionBlurEffectState = 0;
+        }
+    }
+}
+
+int CameraRig::NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point) {
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(mirrors.size()); ++i)
+        if (Mathematics::SquareDistance(mirrors[i], point) <
+            Mathematics::SquareDistance(mirrors[nearest], point))
+            nearest = i;
+    return nearest;
+}
+
+// The nearest mirror gets camera one and shows its own reflection; camera two visits the other six in
+// order and renders from the last of them, whose view the six then share.
+void CameraRig::MirrorCameraRendering() {
+    if (!attributes->mirrorCamerasReady) return;
+    const GameState state = attributes->gameState;
+    if (state != GameState::Splash && state != GameState::Title && state != GameState::Hub) return;
+    auto& registry = *gameObjectManager;
+    if (!registry.mirrorCameraOneTransform || !registry.mirrorCameraTwoTransform) return;
+    std::vector<engine::Vec3> positions;
+    for (const auto& mirror : registry.mirrors) positions.push_back(mirror.position);
+    const int n = NearestMirror(positions, Character().position());
+    // A mirror's glass, and the further panels that share its reflection.
+    auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {
+        ShowOn(registry.mirrors[i].material, picture);
+        if (i == static_cast<int>(HubMirror::Contact))
+            ShowOn(registry.mirrorOfContactPanelTwoMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Freedom))
+            ShowOn(registry.mirrorOfFreedomRightWingPanelMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Dizurevo))
+            for (engine::Material* m : registry.zevoraDuVuzovoroCylinderMaterial) ShowOn(m, picture);
+    };
+    Hang(*registry.mirrorCameraOneTransform, *registry.mirrors[n].transform, kMirrorMounts[n]);
+    if (registry.mirrorCameraOne) showReflection(n, registry.mirrorCameraOne->target);
+    for (int i = 0; i < kHubMirrorCount; ++i) {
+        if (i == n) continue;
+        Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[i].transform, kMirrorMounts[i]);
+        if (registry.mirrorCameraTwo) showReflection(i, registry.mirrorCameraTwo->target);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+/// The camera controller: moves the one player camera by the follow rule of the current camera mode,
+/// poses the camera under the Introspection reference point, fades the teleport blur, and keeps the hub
+/// mirrors showing reflections by placing the two mirror cameras.
+///
+/// Sits on "Scripts". Each step runs, in this order: CameraFollowing, CameraTransition, CameraEffects,
+/// MirrorCameraRendering.
+
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Attributes;
+class CharacterCanvas;
+class Joystick;
+class Controller;
+class GameObjectManager;
+class Transitions;
+
+class CameraRig final : public engine::Component {
+    ENGINE_COMPONENT(CameraRig)
+  public:
+    Attributes* attributes = nullptr;
+    CharacterCanvas* characterCanvas = nullptr;
+    Joystick* joystick = nullptr;
+    Controller* controller = nullptr;
+    GameObjectManager* gameObjectManager = nullptr;
+    Transitions* transitions = nullptr;
+
+    // The third-person pose: `height` above the character, `backDistance` behind, looking at a point
+    // `lookAtHeight` above her.
+    float height = 4.5f;
+    float backDistance = 5.0f;
+    float lookAtHeight = 3.0f;
+    engine::Vec3 targetPosition{0};
+    engine::Quat originalRotation{1, 0, 0, 0};
+    engine::Quat targetRotation{1, 0, 0, 0};
+
+    /// World x of the camera in Dizurevo levels, swiped within [95, 105].
+    float cameraTragetHorizontalValue = 100.0f;
+    /// How far behind the character the camera stands in Dizurevo levels.
+    float backwardDistance = 4.5f;
+    /// Pose under the reference point: 0 none, 1 overview, 2 mirror adjustment, 3 play view.
+    int cameraTransitionState = 0;
+    /// 1 = the flying levels' wind effects are on.
+    int cameraEffectState = 0;
+    /// 0 idle, 1 blur fading in, 2 blur fading out.
+    int motionBlurEffectState = 0;
+    float windForceBackwardOffset = 0.0f;
+    float windForceBackwardOffsetUpperBound = 3.0f;
+    bool enableCameraShaking = false;
+    float cameraShakingInterval = 0.005f;
+    float cameraShakingBackupTime = 0.0f;
+    float cameraShakingOffset = 0.0f;
+    float cameraShakingOffsetUpperBound = 2.5f;
+    engine::Vec3 cameraShakingDirection{1, 1, 1};
+
+    void Created() override;
+    void Started() override;
+    void Step() override;
+
+    void UpdateTargetRotation();
+    void UpdateTargetPosition();
+
+    void CameraFollowing();
+    void CameraTransition();
+    void CameraEffects();
+    void MirrorCameraRendering();
+
+    /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.
+    static int NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point);
+
+  private:
+    engine::Transform& Camera() const;
+    engine::Transform& Character() const;
+    GameObjectManager& registry() const;
+    /// Eases the camera's world pose toward a pitch (facing +z) and a position.
+    void Follow(float pitch, float turnShare, engine::Vec3 position, float moveShare);
+};
+
+}  // namespace game

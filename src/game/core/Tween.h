@@ -1,0 +1,136 @@
+#pragma once
+/// The game-flow director, on "Scripts": it sequences the screen.
+///
+/// From launch it runs the start-up chain (black splash, white fade, title, hub). Each step it advances
+/// the one screen animation that `tweenState` selects (a panel growing or shrinking, the path-finding
+/// marker gliding, the language panel sliding, the white fade), then looks at the back key. Every change
+/// of world or level goes through the white fade: whoever wants it sets the game state and calls
+/// `ShowGradientWhitePanelTween()`; at full white `HandleResources()` acts by the game state.
+///
+/// The hub's screen panels are opened and closed here too (TweenPanels.cpp): the path-finding panel, the
+/// frosted-glass language panel and the one multi-content panel whose content `multiContentPanelMode`
+/// picks. The panel operations refuse to start while another animation runs.
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "game/core/States.h"
+
+namespace game {
+
+class Attributes;
+class CharacterCanvas;
+class GameObjectManager;
+class Languages;
+class Controller;
+class Joystick;
+class Music;
+class Transitions;
+
+class Tween final : public engine::Component {
+    ENGINE_COMPONENT(Tween)
+  public:
+    // ---- references, found when enabled ----
+    Attributes* attributes = nullptr;
+    CharacterCanvas* characterCanvas = nullptr;
+    GameObjectManager* gameObjectManager = nullptr;
+    Languages* languages = nullptr;
+    Controller* controller = nullptr;
+    Joystick* joystick = nullptr;  // on the joystick widget
+    Music* music = nullptr;
+    Transitions* transitions = nullptr;
+
+    // ---- state ----
+    /// The full-white work has run for the current fade; cleared on each step the white still fades.
+    bool handleResourcesOnce = false;
+    TweenState tweenState = TweenState::Idle;
+    /// Steps of a panel's expand or wrap: the scale changes by 1/times per step (half that for the panels
+    /// that open at the screen centre) and the position by 1/times of the way.
+    float times = 8.0f;
+    /// Position step per frame of the panel being expanded or wrapped.
+    engine::Vec3 movingDirection{0};
+    /// Scale step per frame, the same on all axes.
+    engine::Vec3 scaleValue{0};
+    /// Where the character walks after a path-finding choice.
+    engine::Vec3 targetPosition{0};
+    /// The language panel's resting place; written by the interface registry, read by the Mirror of
+    /// Language when it opens the panel again.
+    engine::Vec3 languageSelectionPanelOriginalPosition{0};
+    /// Signed opacity step of the title's pulsing subheading.
+    float changingAlphaValue = 0.015f;
+    /// What the multi-content panel shows.
+    PanelMode multiContentPanelMode = PanelMode::None;
+    /// A contact, shop or quit panel was asked for while another animation ran: it opens as soon as the
+    /// tween machine is idle.
+    bool multiContentPanelWaiting = false;
+
+    void Enabled() override;
+    void Step() override;
+
+    // ---- the white fade and the start-up chain (Tween.cpp) ----
+    void ShowGradientWhitePanelTween();
+    void FadeGradientWhitePanelTween();
+    void LateFadeSplashLayer();
+    void LateDestroySplashLayer();
+    void LateChangeCameraMode();
+    void LateStartTutorial();
+
+    // ---- the work behind the white (TweenWorlds.cpp) ----
+    void HandleResources();
+    void ContinueProcessAfterLoadingScene();
+
+    // ---- path-finding panel (TweenPanels.cpp) ----
+    void ExpandPathfindingPanel();
+    void LateExpandPathfindingPanel();
+    void WrapPathfindingPanel();
+    void LateWrapPathfindingPanel();
+    void MoveToVaveroRoZavizadedovoz();
+    void MoveToZevoraDuVuzovoroButton();
+    void MoveToMirrorOfPurificationButton();
+    void MoveToMirrorOfTradeButton();
+    void MoveToMirrorOfFreedomButton();
+    void MoveToMirrorOfContactButton();
+    void MoveToMirrorOfLanguageButton();
+    void LateStartPathFinding();
+
+    // ---- language panel ----
+    void SelectLanguage(int languageId);
+    void FrostedGlassLayerMovingOut();
+    void FrostedGlassLayerMovingIn();
+
+    // ---- multi-content panel ----
+    void ExpandCalendarPanel();
+    void ExpandSettingsPanel();
+    void ExpandSkillsPanel();
+    void ExpandMagnetPanel();
+    void ShowMultiContentPanel();
+    void WrapMultiContentPanel();
+    void WrapCalendarPanel();
+    void WrapSettingsPanel();
+    void WrapMagnetPanel();
+    void WrapSkillsPanel();
+    void LateWrapContactPanel();
+    void ShowMainLayer();
+
+  private:
+    // Tween.cpp: one step of each animation.
+    void SplashFadeInStep();
+    void WhiteFadeInStep();
+    void WhiteFadeOutStep();
+    void HeadingPulseStep();
+    void FullWhite();
+    void FadeOutEnded();
+    // TweenPanels.cpp
+    void PathfindingPanelStep(bool expanding);
+    void MarkerStep();
+    void FrostedGlassMovingInStep();
+    void LanguagePanelMovingInStep();
+    void FrostedGlassMovingOutStep();
+    void MultiContentPanelStep(bool expanding);
+    void MultiContentPanelWrapEnded();
+    void CheckBackKey();
+    void ChooseMirror(int choice);
+    void ExpandFromButton(PanelMode mode, engine::Transform& button, bool clearTween);
+    void WrapToButton(engine::Transform& button);
+};
+
+}  // namespace game

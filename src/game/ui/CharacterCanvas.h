@@ -1,0 +1,347 @@
+#pragma once
+/// The registry of every screen widget, on "Scripts".
+///
+/// When enabled it finds the interface's layers and widgets once, each by its full path or by its name
+/// during a walk down one layer, and keeps each in a public field; no other component searches the
+/// screen. It wires every button in the same step that finds it (the rows, with their clicks, are in
+/// CharacterCanvasWidgets.cpp).
+///
+/// A walk takes every active node at or below its root, depth first: an inactive object and everything
+/// below it is passed over, so a child the scene keeps hidden is not found and its field stays empty.
+/// Where several nodes bear one name, the field keeps the last and each such button is wired.
+///
+/// The interface at start: at 0.5 s the stored language is applied, at 1.25 s three panel backgrounds
+/// are set, at 2 s the hub layers are shrunk to nothing until the title has been tapped.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Widgets.h"
+
+namespace game {
+
+class Attributes;
+class GameObjectManager;
+class Tween;
+class Languages;
+class Controller;
+class Settings;
+class HubInterfaceEffects;
+
+class CharacterCanvas final : public engine::Component {
+    ENGINE_COMPONENT(CharacterCanvas)
+  public:
+    /// Where every path of the screen interface begins.
+    static constexpr const char* kPrefix = "CharacterCanvas/CharacterCanvasTotalLayer/";
+
+    // ---- components on "Scripts" ----
+    Attributes* attributes = nullptr;
+    GameObjectManager* gameObjectManager = nullptr;
+    Tween* tween = nullptr;
+    Languages* languages = nullptr;
+    Controller* controller = nullptr;
+    Settings* settings = nullptr;
+    HubInterfaceEffects* hubInterfaceEffects = nullptr;
+
+    // ---- layer roots: the walks start here ----
+    engine::Ref<engine::Object> energyBarRoot;
+    engine::Ref<engine::Object> mainLayerRoot;
+    engine::Ref<engine::Object> exitContentRoot;
+    engine::Ref<engine::Object> contactContentRoot;
+    engine::Ref<engine::Object> calendarContentRoot;
+    engine::Ref<engine::Object> settingContentRoot;
+    engine::Ref<engine::Object> magnetContentRoot;
+    engine::Ref<engine::Object> shopContentRoot;
+    engine::Ref<engine::Object> skillsContentRoot;
+    engine::Ref<engine::Object> levelLayerRoot;
+    engine::Ref<engine::Object> hourglassRoot;
+    engine::Ref<engine::Object> windSignRoot;
+    engine::Ref<engine::Object> unlockPuzzleLayerRoot;
+    engine::Ref<engine::Object> levelBackendRoot;
+    engine::Ref<engine::Object> levelAnimationLayerRoot;
+    engine::Ref<engine::Object> pathFindingLayerRoot;
+    engine::Ref<engine::Object> frostedGlassLayerRoot;
+    engine::Ref<engine::Object> mainTutorialContentRoot;
+    engine::Ref<engine::Object> vaveroRoZavizadedovozTutorialContentRoot;
+    engine::Ref<engine::Object> zevoraDuVuzovoroTutorialContentRoot;
+    engine::Ref<engine::Object> mirrorOfFreedomTutorialContentRoot;
+
+    // ---- widgets found by full path ----
+    engine::Ref<engine::TextWidget> conversionText;  // where right-to-left texts are laid out and broken
+    engine::Ref<engine::Object> splashLayer;
+    engine::Ref<engine::Group> splashBlackPanelCanvasGroup;
+    engine::Ref<engine::Object> openingLayer;
+    engine::Ref<engine::Transform> noneOpeningLayerTransform;
+    engine::Ref<engine::ImageWidget> heading;
+    engine::Ref<engine::TextWidget> subheadingText;
+    engine::Ref<engine::Group> subheadingCanvasGroup;
+    engine::Ref<engine::Transform> joystickTransform;
+    engine::Ref<engine::Group> joystickBackgroundCanvasGroup;
+    engine::Ref<engine::Group> joystickControllerCanvasGroup;
+    engine::Ref<engine::Transform> languageSelectionPanelTransform;
+    engine::Ref<engine::Group> languageSelectionPanelCanvasGroup;
+    engine::Ref<engine::Transform> purchasePositiveEnergyUITransform;
+    engine::Ref<engine::Transform> mainLayerTransform;
+    engine::Ref<engine::Transform> energyUIObjectPoolLayerTransform;
+    engine::Ref<engine::Transform> multiContentPanelTransform;
+    engine::Ref<engine::Transform> levelLayerTransform;
+    engine::Ref<engine::Transform> unlockPuzzleLayerTransform;
+    engine::Ref<engine::Group> unlockPuzzleLayerCanvasGroup;
+    engine::Ref<engine::Object> wingsSelectionLayer;
+    engine::Ref<engine::Transform> wingsDescriptionBackgroundTransform;
+    engine::Ref<engine::Group> wingsDescriptionBackgroundCanvasGroup;
+    engine::Ref<engine::Transform> wingSetStatesTransform;
+    engine::Ref<engine::Transform> wingSetLockTransform;
+    engine::Ref<engine::TextWidget> wingsTitleText;
+    engine::Ref<engine::TextWidget> wingsDescriptionText;
+    engine::Ref<engine::TextWidget> wingSetConditionText;
+    engine::Ref<engine::Button> selectWingsButton;
+    engine::Ref<engine::Transform> selectWingsButtonTransform;
+    engine::Ref<engine::Transform> levelSelectionLayerTransform;
+    engine::Ref<engine::ImageWidget> levelSelectionBackground;
+    engine::Ref<engine::Object> levelSelectionScrollView;
+    engine::Ref<engine::ScrollView> levelSelectionScrollRect;
+    engine::Ref<engine::Object> mirrorOfFreedomLevelSelectionScrollView;
+    engine::Ref<engine::ScrollView> mirrorOfFreedomLevelSelectionScrollRect;
+    engine::Ref<engine::Transform> mirrorLevelScrollViewContentTransform;
+    engine::Ref<engine::Transform> vaveroRoZavizadedovozScrollViewContentTransform;
+    engine::Ref<engine::Transform> zevoraDuVuzovoroScrollViewContentTransform;
+    engine::Ref<engine::Group> levelSelectionScrollBarCanvasGroup;
+    engine::Ref<engine::Transform> mirrorOfFreedomLevelScrollViewContentTransform;
+    engine::Ref<engine::Transform> mirrorOfFreedomScrollViewContentTransform;
+    engine::Ref<engine::Group> mirrorOfFreedomLevelSelectionScrollBarCanvasGroup;
+    engine::Ref<engine::Transform> levelAnimationLayerTransform;
+    engine::Ref<engine::TextWidget> remainingTimeRewardTitleText;
+    engine::Ref<engine::Button> exitLevelSelectionButton;
+    engine::Ref<engine::Group> exitLevelSelectionButtonCanvasGroup;
+    engine::Ref<engine::ImageWidget> contactBackground;
+    engine::Ref<engine::TextWidget> multiContentPanelTitle;
+    engine::Ref<engine::TextWidget> exitText;
+    engine::Ref<engine::Button> exitContactButton;
+    engine::Ref<engine::Transform> tutorialUntouchableLayerTransform;
+    engine::Ref<engine::Transform> tutorialLayerTransform;
+    engine::Ref<engine::Group> tutorialLayerCanvasGroup;
+    engine::Ref<engine::Transform> tutorialYesButtonTransform;
+    engine::Ref<engine::Button> tutorialYesButton;
+    engine::Ref<engine::Group> tutorialYesButtonCanvasGroup;
+    engine::Ref<engine::Transform> tutorialButtonLayerTransform;
+    engine::Ref<engine::Transform> whitePanelTransform;
+    engine::Ref<engine::Group> whitePanelCanvasGroup;
+    engine::Ref<engine::Rect> energyTransformArcRectTransform;
+
+    // ---- widgets found by name, walk by walk ----
+    // MainLayer
+    engine::Ref<engine::Button> magnetButton;
+    engine::Ref<engine::Group> topBarCanvasGroup;
+    engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::Transform> skillsPromptTransform;
+    engine::Ref<engine::Button> skillsButton;
+    engine::Ref<engine::Transform> calendarPromptTransform;
+    engine::Ref<engine::Button> calendarButton;
+    engine::Ref<engine::TextWidget> calendarText;
+    engine::Ref<engine::Button> cameraSwitchingButton;
+    engine::Ref<engine::Transform> pathfindingPromptTransform;
+    engine::Ref<engine::Button> pathfindingButton;
+    engine::Ref<engine::Transform> pathfindingButtonTransform;
+    engine::Ref<engine::Transform> magnetPromptTransform;
+    // EnergyBarLayer
+    engine::Ref<engine::Transform> bubbleOneTransform;
+    engine::Ref<engine::Group> bubbleOneCanvasGroup;
+    engine::Ref<engine::Transform> bubbleTwoTransform;
+    engine::Ref<engine::Group> bubbleTwoCanvasGroup;
+    engine::Ref<engine::Transform> bubbleThreeTransform;
+    engine::Ref<engine::Group> bubbleThreeCanvasGroup;
+    engine::Ref<engine::Transform> energyBarLayerTransform;
+    engine::Ref<engine::Transform> batteryBarTransform;
+    engine::Ref<engine::Group> batteryBarCanvasGroup;
+    engine::Ref<engine::Transform> batteryHighTransform;
+    engine::Ref<engine::Transform> batteryMediumTransform;
+    engine::Ref<engine::Transform> batteryLowTransform;
+    engine::Ref<engine::TextWidget> batteryText;
+    engine::Ref<engine::Transform> energyBarTransform;
+    engine::Ref<engine::Button> switchEnergyBarInformationButton;
+    engine::Ref<engine::Transform> positiveEffectTransform;
+    engine::Ref<engine::Group> positiveEffectCanvasGroup;
+    engine::Ref<engine::Group> negativeEffectCanvasGroup;
+    engine::Ref<engine::Transform> energyPercentageTextTransform;
+    engine::Ref<engine::TextWidget> energyPercentageText;
+    engine::Ref<engine::Group> energyPercentageTextCanvasGroup;
+    engine::Ref<engine::Transform> energyLevelTextTransform;
+    engine::Ref<engine::TextWidget> energyLevelText;
+    engine::Ref<engine::Group> energyLevelTextCanvasGroup;
+    engine::Ref<engine::Group> normalLiquidCanvasGroup;
+    engine::Ref<engine::Group> positiveLiquidCanvasGroup;
+    engine::Ref<engine::Group> negativeLiquidCanvasGroup;
+    engine::Ref<engine::Transform> normalLiquidBackTransform;
+    engine::Ref<engine::Transform> normalLiquidFrontTransform;
+    engine::Ref<engine::Transform> positiveLiquidBackTransform;
+    engine::Ref<engine::Transform> positiveLiquidFrontTransform;
+    engine::Ref<engine::Transform> negativeLiquidBackTransform;
+    engine::Ref<engine::Transform> negativeLiquidFrontTransform;
+    // ExitContent
+    engine::Ref<engine::Transform> exitContentTransform;
+    engine::Ref<engine::Button> yesExitButton;
+    engine::Ref<engine::Button> noExitButton;
+    // ContactContent
+    engine::Ref<engine::Transform> contactContentTransform;
+    engine::Ref<engine::Button> facebookButton;
+    engine::Ref<engine::Button> twitterButton;
+    engine::Ref<engine::Button> instagramButton;
+    engine::Ref<engine::Button> youtubeButton;
+    engine::Ref<engine::Button> discordButton;
+    engine::Ref<engine::Button> redditButton;
+    engine::Ref<engine::Button> vkButton;
+    engine::Ref<engine::Button> pinterestButton;
+    engine::Ref<engine::Button> websiteButton;
+    engine::Ref<engine::Button> emailButton;
+    // CalendarContent
+    engine::Ref<engine::Transform> calendarContentTransform;
+    engine::Ref<engine::Transform> calendarFrameTransform;
+    engine::Ref<engine::ImageWidget> monthImage;
+    engine::Ref<engine::Transform> todayMarkingTransform;
+    engine::Ref<engine::Button> signingButton;
+    // SettingContent
+    engine::Ref<engine::Transform> settingContentTransform;
+    engine::Ref<engine::Button> enableMusicButton;
+    engine::Ref<engine::Button> enableSoundButton;
+    // MagnetContent
+    engine::Ref<engine::Transform> magnetContentTransform;
+    engine::Ref<engine::TextWidget> magnetText;
+    engine::Ref<engine::Button> startUsingMagnetButton;
+    // ShopContent
+    engine::Ref<engine::Group> positiveEnergy30ItemCanvasGroup;
+    engine::Ref<engine::Group> zevoraDuVuzovoroItemCanvasGroup;
+    engine::Ref<engine::Group> mirrorOfFreedomItemCanvasGroup;
+    engine::Ref<engine::TextWidget> purchaseInformationText;
+    engine::Ref<engine::Group> purchaseInformationTextCanvasGroup;
+    engine::Ref<engine::Group> shopScrollBarCanvasGroup;
+    engine::Ref<engine::Transform> shopContentTransform;
+    engine::Ref<engine::Transform> shopScrollViewContentTransform;
+    engine::Ref<engine::TextWidget> positiveEnergy30ItemTitleText;
+    engine::Ref<engine::TextWidget> positiveEnergy30ItemPriceText;
+    engine::Ref<engine::TextWidget> zevoraDuVuzovoroItemTitleText;
+    engine::Ref<engine::TextWidget> zevoraDuVuzovoroItemPriceText;
+    engine::Ref<engine::TextWidget> mirrorOfFreedomItemTitleText;
+    engine::Ref<engine::TextWidget> mirrorOfFreedomItemPriceText;
+    engine::Ref<engine::Button> positiveEnergy30BuyButton;
+    engine::Ref<engine::Button> zevoraDuVuzovoroBuyButton;
+    engine::Ref<engine::Button> mirrorOfFreedomBuyButton;
+    // SkillsContent
+    engine::Ref<engine::Button> mysteriousProtectionUpgradeButton;
+    engine::Ref<engine::Button> energyTransformStatusButton;
+    engine::Ref<engine::TextWidget> energyTransformStatusText;
+    engine::Ref<engine::Slider> energyTransformProgressBar;
+    engine::Ref<engine::TextWidget> energyTransformProgressText;
+    engine::Ref<engine::Button> energyTransformUpgradeButton;
+    engine::Ref<engine::Button> negativeEnergyImmunityStatusButton;
+    engine::Ref<engine::TextWidget> negativeEnergyImmunityStatusText;
+    engine::Ref<engine::Slider> negativeEnergyImmunityProgressBar;
+    engine::Ref<engine::TextWidget> negativeEnergyImmunityProgressText;
+    engine::Ref<engine::Button> negativeEnergyImmunityUpgradeButton;
+    engine::Ref<engine::Transform> skillsContentTransform;
+    engine::Ref<engine::LayoutElement> mysteriousProtectionLayoutElement;
+    engine::Ref<engine::LayoutElement> energyTransformLayoutElement;
+    engine::Ref<engine::LayoutElement> negativeEnergyImmunityLayoutElement;
+    engine::Ref<engine::Group> energyTransformItemCanvasGroup;
+    engine::Ref<engine::Group> negativeEnergyImmunityItemCanvasGroup;
+    engine::Ref<engine::TextWidget> mysteriousProtectionText;
+    engine::Ref<engine::TextWidget> mystriousProtectionDescriptionText;
+    engine::Ref<engine::TextWidget> mystriousProtectionDescriptionRightToLeftText;
+    engine::Ref<engine::TextWidget> energyTransformText;
+    engine::Ref<engine::TextWidget> energyTransformDescriptionText;
+    engine::Ref<engine::TextWidget> energyTransformDescriptionRightToLeftText;
+    engine::Ref<engine::TextWidget> negativeEnergyImmunityText;
+    engine::Ref<engine::TextWidget> negativeEnergyImmunityDescriptionText;
+    engine::Ref<engine::TextWidget> negativeEnergyImmunityDescriptionRightToLeftText;
+    engine::Ref<engine::Transform> skillsScrollViewContentTransform;
+    engine::Ref<engine::Button> mystriousProtectionStatusButton;
+    engine::Ref<engine::TextWidget> mystriousProtectionStatusText;
+    engine::Ref<engine::Slider> mysteriousProtectionProgressBar;
+    engine::Ref<engine::TextWidget> mysteriousProtectionProgressText;
+    // PathFindingLayer
+    engine::Ref<engine::TextWidget> mirrorOfPurificationText;
+    engine::Ref<engine::Button> mirrorOfTradeButton;
+    engine::Ref<engine::Transform> mirrorOfTradeButtonTransform;
+    engine::Ref<engine::TextWidget> mirrorOfTradeText;
+    engine::Ref<engine::Button> mirrorOfFreedomButton;
+    engine::Ref<engine::Transform> mirrorOfFreedomButtonTransform;
+    engine::Ref<engine::TextWidget> mirrorOfFreedomText;
+    engine::Ref<engine::Button> mirrorOfContactButton;
+    engine::Ref<engine::Transform> mirrorOfContactButtonTransform;
+    engine::Ref<engine::TextWidget> mirrorOfContactText;
+    engine::Ref<engine::Button> mirrorOfLanguageButton;
+    engine::Ref<engine::Transform> mirrorOfLanguageButtonTransform;
+    engine::Ref<engine::TextWidget> mirrorOfLanguageText;
+    engine::Ref<engine::Transform> pathFindingLayerTransform;
+    engine::Ref<engine::Button> pathfindingBackgroungButton;
+    engine::Ref<engine::TextWidget> pathFindingPanelTitle;
+    engine::Ref<engine::Transform> selectedAreaTransform;
+    engine::Ref<engine::Group> selectedAreaCanvasGroup;
+    engine::Ref<engine::Button> vaveroRoZavizadedovozButton;
+    engine::Ref<engine::Transform> vaveroRoZavizadedovozButtonTransform;
+    engine::Ref<engine::TextWidget> vaveroRoZavizadedovozText;
+    engine::Ref<engine::Button> zevoraDuVuzovoroButton;
+    engine::Ref<engine::Transform> zevoraDuVuzovoroButtonTransform;
+    engine::Ref<engine::TextWidget> zevoraDuVuzovoroText;
+    engine::Ref<engine::Button> mirrorOfPurificationButton;
+    engine::Ref<engine::Transform> mirrorOfPurificationButtonTransform;
+    // FrostedGlassLayer
+    engine::Ref<engine::Transform> frostedGlassLayerTransform;
+    engine::Ref<engine::TextWidget> languageSelectionTitleText;
+    engine::Ref<engine::Button> arabicButton;
+    engine::Ref<engine::Button> chineseButton;
+    engine::Ref<engine::Button> czechButton;
+    engine::Ref<engine::Button> englishButton;
+    engine::Ref<engine::Button> frenchButton;
+    engine::Ref<engine::Button> germanButton;
+    engine::Ref<engine::Button> greekButton;
+    engine::Ref<engine::Button> hindiButton;
+    engine::Ref<engine::Button> italianButton;
+    engine::Ref<engine::Button> japaneseButton;
+    engine::Ref<engine::Button> koreanButton;
+    engine::Ref<engine::Button> persianButton;
+    engine::Ref<engine::Button> polishButton;
+    engine::Ref<engine::Button> portugueseButton;
+    engine::Ref<engine::Button> russianButton;
+    engine::Ref<engine::Button> spanishButton;
+    engine::Ref<engine::Button> thaiButton;
+    engine::Ref<engine::Button> turkishButton;
+
+    // ---- pictures ----
+    std::shared_ptr<engine::Sprite> topDownCameraSprite;
+    std::shared_ptr<engine::Sprite> thirdPersonCameraSprite;
+    std::shared_ptr<engine::Sprite> advancedSwitchOffSprite;
+    std::shared_ptr<engine::Sprite> advancedSwitchOnSprite;
+
+    // ---- hub interface effects: ramps that other components start by setting a state ----
+    /// Sky brightness ramp: 0 idle, 1 brighten toward 1.0, 2 dim toward 0.85.
+    int changingExposure = 0;
+    /// Main light ramp: 0 idle, 1 brighten to the level's target, 2 dim toward 0.35.
+    int changingLightIntensity = 0;
+    /// Where the sky ramp stands; it starts from here, not from the sky's current value.
+    float skyboxExposure = 1.02f;
+
+    void Enabled() override;
+
+    /// `Attributes::firstTimePlay` from the store.
+    void SetImportantValues();
+    /// The four pictures, from their holder objects under "Sprites".
+    void GetSprites();
+    void InitializeAttributes();
+    /// Applies the stored language (delayed, 0.5 s after enable).
+    void CheckLanguage();
+    /// The backgrounds of the path-finding panel, the multi-content panel and the level selection
+    /// (delayed, 1.25 s after enable).
+    void LoadSprites();
+    /// Takes the canvas's reference size and hides the hub layers (delayed, 2 s after enable).
+    void LateInitializeAttributes();
+
+  private:
+    void FindLayerRoots();
+    void FindWidgetsByPath();
+    void WalkHubLayers();
+};
+
+}  // namespace game

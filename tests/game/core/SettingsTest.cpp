@@ -1,0 +1,155 @@
+#include "game/core/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/ImageWidget.h"
+#include "game/core/Controller.h"
+#include "game/core/InterfaceSounds.h"
+#include "game/core/Music.h"
+#include "game/core/ParticleSounds.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(const std::string& name, double seconds = 2.0) {
+    return engine::AudioClip::Make(name, 8000, 1,
+                                   std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)));
+}
+
+// "Scripts" with the sound players and the switches, over the scene's sources and the clips they load.
+struct SoundWorld {
+    engine::World world;
+    engine::SoundSource* footsteps = nullptr;
+    engine::SoundSource* musicSource = nullptr;
+    game::CharacterCanvas* canvas = nullptr;
+    game::Controller* controller = nullptr;
+    game::Settings* settings = nullptr;
+    game::InterfaceSounds* interfaceSounds = nullptr;
+    game::ParticleSounds* particleSounds = nullptr;
+    game::Music* music = nullptr;
+
+    SoundWorld() {
+        world.AddService<engine::Input>(world);
+        world.AdoptService<engine::Platform>(std::make_unique<engine::HeadlessPlatform>(
+            world, engine::HeadlessOptions{}, std::make_shared<engine::MemoryPreferences>()));
+        auto& resources = world.resources();
+        for (const char* name :
+             {"Sounds/Small Positive Energy", "Sounds/Energy Boost", "Sounds/Bubble", "Sounds/Star Sound",
+              "Sounds/Electricity Sound", "Sounds/Teleport Wind Sound", "Sounds/Switch Sound",
+              "Sounds/Energy Transform", "Sounds/Mysterious Protection", "Sounds/Negative Energy Immunity"})
+            resources.Put<engine::AudioClip>(name, Clip(name));
+        for (const char* name : {"Sprites/Settings/SoundOn", "Sprites/Settings/SoundOff",
+                                 "Sprites/Settings/MusicOn", "Sprites/Settings/MusicOff"})
+            resources.Put<engine::Sprite>(name,
+                                          std::make_shared<engine::Sprite>(engine::Sprite{.name = name}));
+
+        auto& sounds = world.Create("Sounds");
+        for (const char* name : {"CharacterSounds", "InterfaceSounds", "SecondInterfaceSounds",
+                                 "ParticleSounds", "SecondParticleSounds", "ThirdParticleSounds"})
+            world.Create(name, &sounds).Add<engine::SoundSource>();
+        footsteps = &sounds.Find("CharacterSounds").Get<engine::SoundSource>();
+        footsteps->clip = Clip("steps");
+        musicSource = &world.Create("Music").Add<engine::SoundSource>();
+        musicSource->clip = Clip("water drops", 30);
+
+        auto& holder = world.Create("Registry");
+        holder.SetActive(false);
+        canvas = &holder.Add<game::CharacterCanvas>();
+        auto& soundButton = world.Create("EnableSoundButton");
+        soundButton.Add<engine::ImageWidget>();
+        canvas->enableSoundButton = &soundButton.Add<engine::Button>();
+
+        auto& scripts = world.Create("Scripts");
+        scripts.SetActive(false);
+        interfaceSounds = &scripts.Add<game::InterfaceSounds>();
+        particleSounds = &scripts.Add<game::ParticleSounds>();
+        music = &scripts.Add<game::Music>();
+        settings = &scripts.Add<game::Settings>();
+        settings->characterCanvas = canvas;
+        // The controller is only the footstep source's holder here.
+        auto& controllerHolder = world.Create("ControllerHolder");
+        controllerHolder.SetActive(false);
+        controller = &controllerHolder.Add<game::Controller>();
+        controller->characterSounds = footsteps;
+        settings->controller = controller;
+        scripts.SetActive(true);
+        for (int i = 0; i < 20; ++i) world.Step();  // past the clips' preload
+    }
+    std::shared_ptr<engine::Sprite> SoundButtonSprite() const {
+        return canvas->enableSoundButton->object().Get<engine::ImageWidget>().sprite;
+    }
+};
+
+TEST(Sounds, ALaterRequestOnTheFirstSourceCutsOffTheLast) {
+    SoundWorld w;
+    w.particleSounds->PlaySound(5);
+    EXPECT_TRUE(w.particleSounds->particleAudioSource->isPlaying());
+    w.particleSounds->PlaySound(3);  // plays on the second source, but stops the first all the same
+    EXPECT_FALSE(w.particleSounds->particleAudioSource->isPlaying());
+    EXPECT_TRUE(w.particleSounds->secondParticleAudioSource->isPlaying());
+
+    w.interfaceSounds->PlaySound(1);
+    EXPECT_TRUE(w.interfaceSounds->firstInterfaceAudioSource->isPlaying());
+    w.interfaceSounds->PlaySound(2);
+    EXPECT_FALSE(w.interfaceSounds->firstInterfaceAudioSource->isPlaying());
+    EXPECT_EQ(w.interfaceSounds->secondInterfaceAudioSource->clip, w.interfaceSounds->energyBoost);
+}
+
+TEST(Sounds, MusicTracksReplaceEachOther) {
+    SoundWorld w;
+    const auto drops = w.music->waterDropsAudioClip;
+    w.music->changeAudioClip = Clip("change", 30);
+    w.music->PlayAudio(2);
+    EXPECT_EQ(w.musicSource->clip, w.music->changeAudioClip);
+    w.music->PlayAudio(9);  // unknown: the current track again
+    EXPECT_EQ(w.musicSource->clip, w.music->changeAudioClip);
+    EXPECT_TRUE(w.musicSource->isPlaying());
+    w.music->PlayAudio(1);
+    EXPECT_EQ(w.musicSource->clip, drops);
+}
+
+TEST(SoundSwitch, PressesMuteAndUnmuteEverySwitchedSourceAndShowTheNewState) {
+    SoundWorld w;
+    w.settings->SwitchSoundMode();
+    for (engine::SoundSource* source : w.settings->SwitchedSources()) EXPECT_TRUE(source->mute);
+    EXPECT_EQ(w.settings->SwitchedSources().size(), 6u);
+    EXPECT_EQ(w.SoundButtonSprite()->name, "Sprites/Settings/SoundOff");
+    EXPECT_FALSE(w.musicSource->mute);  // the music has its own switch
+
+    w.settings->SwitchSoundMode();
+    for (engine::SoundSource* source : w.settings->SwitchedSources()) EXPECT_FALSE(source->mute);
+    EXPECT_EQ(w.SoundButtonSprite()->name, "Sprites/Settings/SoundOn");
+
+    w.settings->SwitchMusicMode();
+    EXPECT_TRUE(w.musicSource->mute);
+}
+
+// The wing and wind sources come with the level scene. Muted before it loaded, they must start muted too,
+// and the next press must bring them back with the rest.
+TEST(SoundSwitch, SourcesArrivingAfterAMuteFollowTheSwitch) {
+    SoundWorld w;
+    w.settings->SwitchSoundMode();
+    auto& level = w.world.Create("LevelSounds");
+    auto& wing = w.world.Create("Wing", &level).Add<engine::SoundSource>();
+    auto& wind = w.world.Create("Wind", &level).Add<engine::SoundSource>();
+    w.settings->RegisterLevelSoundSources(&wing, &wind);
+    EXPECT_TRUE(wing.mute);
+    EXPECT_TRUE(wind.mute);
+
+    w.settings->SwitchSoundMode();
+    EXPECT_FALSE(wing.mute);
+    EXPECT_FALSE(wind.mute);
+    EXPECT_FALSE(w.footsteps->mute);
+}
+
+}  // namespace

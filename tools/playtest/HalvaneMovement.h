@@ -1,0 +1,14 @@
+#pragma once
+/// The movement commands of the playtest tool: `stick X Y`, `stick off` and `walk X Z`.
+///
+/// Both go through the real touch path: a finger goes down on the joystick's base and moves to where the
+/// stick should point, so the game sees exactly what a player's thumb would give it.
+
+#include "Driver.h"
+
+namespace playtest {
+
+/// Adds `stick` and `walk` to the driver's table.
+void AddMovementCommands(Driver& driver);
+
+}  // namespace playtest
