@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/MixerBackend.h"
 #include "engine/app/Loop.h"
 #include "engine/scene/Error.h"
 
@@ -21,6 +23,7 @@ int Play() {
     engine::SdlPlatform& sdl = *platform;
     world.AdoptService<engine::Platform>(std::move(platform));
 
+    engine::AudioSystem::Install(world, engine::OpenMixerBackend());  // silent when there is no device
     content::RegisterScenes(world);
     world.LoadScene(content::kHubScene);
 

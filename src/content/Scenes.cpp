@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/hub/Hub.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #ifndef HALVANE_ASSET_DIR
 #define HALVANE_ASSET_DIR "assets"
@@ -16,6 +17,8 @@ std::string AssetDirectory() {
 }
 
 void RegisterScenes(engine::World& world) {
+    // The scenes' figures, fences and triggers need the physics world before they are built.
+    if (!world.TryService<engine::physics::PhysicsWorld>()) engine::physics::Install(world);
     world.RegisterScene(kHubScene, [](engine::World& w) {
         BuildHubWorld(w);
         BuildCanvases(w);

@@ -19,7 +19,6 @@ namespace content {
 
 void PlaceCharacterComponents(engine::World& world, engine::Object& scripts) {
     // The girl's agent walks, and her capsule meets the fence, only where a physics world steps them.
-    if (!world.TryService<engine::physics::PhysicsWorld>()) engine::physics::Install(world);
     if (auto* stick = world.TryFind(game::kJoystickPath)) {
         if (!stick->TryGet<engine::DragHandler>()) stick->Add<engine::DragHandler>();
         stick->Add<game::Joystick>();
