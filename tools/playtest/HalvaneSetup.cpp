@@ -14,9 +14,6 @@ namespace playtest {
 
 namespace {
 
-/// The main tutorial is not in the game yet: a fresh store plays as a player who has finished it, so that
-/// the title leads into the hub.
-constexpr bool kFreshStoreSkipsTheMainTutorial = true;
 /// How long `hub` waits for the title and then for the hub.
 constexpr double kHubPatience = 60.0;
 constexpr int kTitleTapFinger = 0;
@@ -78,9 +75,7 @@ std::optional<engine::Vec2> LocateWidget(const engine::Object& object) {
 
 }  // namespace
 
-void HalvaneSetup::Install(engine::World& world, engine::Platform& platform, const Options& options) {
-    engine::Preferences& store = platform.preferences();
-    if (kFreshStoreSkipsTheMainTutorial && !store.HasKey("FirstTimePlay")) store.SetInt("FirstTimePlay", 0);
+void HalvaneSetup::Install(engine::World& world, engine::Platform&, const Options& options) {
     content::RegisterScenes(world);
     world.LoadScene(content::kHubScene);
     if (game::Attributes* attributes = AttributesOf(world)) attributes->platformMode = options.edition;

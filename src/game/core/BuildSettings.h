@@ -21,6 +21,11 @@ struct BuildSettings {
     std::array<std::string_view, 2> videoGameIds;
 };
 
+/// "FirstTimePlay" of a player who has none stored. The first play leads into the main tutorial, which is
+/// not in the game yet; until it is, a new player starts as one who has finished it, so that nobody is left
+/// under a tutorial layer with nothing to follow. It becomes 1 when the tutorial arrives.
+inline constexpr int kFirstTimePlayWhenUnset = 0;
+
 inline constexpr BuildSettings kBuildSettings{
     .edition = 1,
     .pages = {"https://example.org/facebook", "https://example.org/twitter", "https://example.org/instagram",

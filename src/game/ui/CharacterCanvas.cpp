@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/BuildSettings.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Settings.h"
@@ -128,7 +129,8 @@ void CharacterCanvas::FindLayerRoots() {
 }
 
 void CharacterCanvas::SetImportantValues() {
-    attributes->firstTimePlay = world().Service<engine::Platform>().preferences().GetInt("FirstTimePlay", 1);
+    attributes->firstTimePlay =
+        world().Service<engine::Platform>().preferences().GetInt("FirstTimePlay", kFirstTimePlayWhenUnset);
 }
 
 void CharacterCanvas::FindWidgetsByPath() {
