@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Starts the real game in a real X window (a virtual display), as a new player would, and checks the
+# picture: black splash first, then the bright title; a click on the title leads into the hub.
+# Usage: window.sh GAME_EXECUTABLE SHOT_FOLDER
+set -euo pipefail
+
+game=$1
+shots=$2
+mkdir -p "$shots"
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 400))"
+cleanup() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A fresh preference folder: the game starts as it does for a new player.
+DISPLAY=$display XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy "$game" >"$work/log" 2>&1 &
+game_pid=$!
+
+# The mean brightness (0-1) of the band where the title heading stands.
+title_band() { convert "$1" -crop 1000x120+140+120 -colorspace Gray -format '%[fx:mean]' info:; }
+shot() { DISPLAY=$display import -window root "$shots/$1.png"; }
+
+sleep 1.5
+shot window-splash
+# The title comes after the splash and the white fade: within about eight seconds of launch.
+title=0
+for _ in $(seq 40); do
+    sleep 0.5
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early:"; cat "$work/log"; exit 1; }
+    shot window-title
+    bright=$(title_band "$shots/window-title.png")
+    if awk -v b="$bright" 'BEGIN { exit !(b > 0.70) }'; then title=1; break; fi
+done
+[ "$title" = 1 ] || { echo "no title seen (title band brightness $bright)"; exit 1; }
+splash=$(title_band "$shots/window-splash.png")
+awk -v s="$splash" 'BEGIN { exit !(s < 0.2) }' || { echo "no black splash first ($splash)"; exit 1; }
+
+# A real click on the title leads into the hub: the heading goes and the flat shows through.
+sleep 1
+DISPLAY=$display xdotool mousemove 640 400 click 1
+sleep 4
+shot window-hub
+hub=$(title_band "$shots/window-hub.png")
+awk -v h="$hub" -v t="$bright" 'BEGIN { exit !(h < t - 0.05) }' || { echo "the title stayed after a click ($hub)"; exit 1; }
+# A real drag on the joystick walks her: the camera follows, so the flat moves under the interface.
+sleep 1
+shot window-hub
+DISPLAY=$display xdotool mousemove 207 597 mousedown 1 mousemove 230 597 mousemove 290 590
+sleep 1.5
+shot window-walked
+DISPLAY=$display xdotool mouseup 1
+# (compare exits 1 when the pictures differ, which is what we want here)
+moved=$({ compare -metric RMSE -crop 800x300+240+150 "$shots/window-hub.png" "$shots/window-walked.png" null: 2>&1 ||
+    true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
+awk -v m="$moved" 'BEGIN { exit !(m > 0.02) }' || { echo "the joystick did not move her (difference $moved)"; exit 1; }
+echo "splash $splash, title $bright, hub $hub, walked $moved"
