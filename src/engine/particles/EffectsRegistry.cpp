@@ -21,7 +21,7 @@ void EffectsRegistry::EndOfStep(float dt) {
     for (WorldSprite* s : std::vector<WorldSprite*>(sprites_)) s->Capture();
 }
 
-void PoseHistory::Capture(const Mat4& world) {
+void EffectPose::Capture(const Mat4& world) {
     const Vec3 was{current[3]};
     const Vec3 now{world[3]};
     const bool jumped =
@@ -31,12 +31,12 @@ void PoseHistory::Capture(const Mat4& world) {
     valid = true;
 }
 
-void PoseHistory::Snap(const Mat4& world) {
+void EffectPose::Snap(const Mat4& world) {
     previous = current = world;
     valid = true;
 }
 
-Mat4 PoseHistory::At(float alpha) const {
+Mat4 EffectPose::At(float alpha) const {
     if (alpha >= 1.0f) return current;
     if (alpha <= 0.0f) return previous;
     // Lerping the columns blends axes and scale together; for the small turns of one step this is

@@ -56,7 +56,7 @@ class EffectsRegistry final : public Service {
 };
 
 /// The pose of an object at the last two steps, for drawing between them.
-struct PoseHistory {
+struct EffectPose {
     Mat4 previous{1.0f};
     Mat4 current{1.0f};
     bool valid = false;

@@ -178,7 +178,7 @@ class ParticleEmitter final : public Component {
     float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
     int pendingEmits_ = 0;
-    PoseHistory pose_;
+    EffectPose pose_;
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ class WorldSprite final : public Component {
     void Disabled() override;
 
   private:
-    PoseHistory pose_;
+    EffectPose pose_;
 };
 
 }  // namespace engine
