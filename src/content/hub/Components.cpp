@@ -5,6 +5,10 @@
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/EnergyManager.h"
+#include "game/hub/PositiveEnergyManager.h"
+#include "game/hub/Skills.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
@@ -33,6 +37,13 @@ void PlaceComponents(engine::World& world) {
     // ---- character, camera and sound components ----
     PlaceCharacterComponents(world, scripts);
     // ---- end of character, camera and sound components ----
+
+    // ---- energy, the bar and the skills ----
+    scripts.Add<game::PositiveEnergyManager>();
+    scripts.Add<game::EnergyManager>();
+    scripts.Add<game::EnergyBar>();
+    scripts.Add<game::Skills>();
+    // ---- end of energy, the bar and the skills ----
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/hub/PositiveEnergyManager.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void Database::UpdateCharacterData() {
     attributes->characterEnergyBarValue = store.GetFloat("CharacterEnergyBarValue", kDefaultBarValue);
     attributes->characterLevelUpEnergy = kLevelUpEnergy;
     attributes->characterRunningSpeed = store.GetFloat("CharacterRunningSpeed", kDefaultRunningSpeed);
+    if (auto* energy = object().TryGet<PositiveEnergyManager>()) energy->targetEnergyValue = attributes->characterEnergyBarValue;
     CharacterCanvas& c = *characterCanvas;
     if (c.energyLevelText) c.energyLevelText->SetText("Lv." + std::to_string(attributes->characterLevel));
     if (c.energyPercentageText)

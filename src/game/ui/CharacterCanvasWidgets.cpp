@@ -3,6 +3,8 @@
 
 #include "game/core/Settings.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
 
@@ -90,6 +92,18 @@ const PathRow kPathRows[] = {
      Hide},
     {"TutorialButtonLayer", {&C::tutorialButtonLayerTransform}},
     {"WhitePanel", {&C::whitePanelTransform, &C::whitePanelCanvasGroup}},
+    {"NoneOpeningLayer/LevelLayer/MysteriousProtectionButton",
+     {&C::mysteriousProtectionButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(1); }},
+    {"NoneOpeningLayer/LevelLayer/MysteriousProtectionButton/Mask", {&C::mysteriousProtectionButtonMask}},
+    {"NoneOpeningLayer/LevelLayer/EnergyTransformButton",
+     {&C::energyTransformButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(2); }},
+    {"NoneOpeningLayer/LevelLayer/EnergyTransformButton/Mask", {&C::energyTransformButtonMask}},
+    {"NoneOpeningLayer/LevelLayer/NegativeEnergyImmunityButton",
+     {&C::negativeEnergyImmunityButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(3); }},
+    {"NoneOpeningLayer/LevelLayer/NegativeEnergyImmunityButton/Mask", {&C::negativeEnergyImmunityButtonMask}},
 };
 
 const WalkRow kMainLayerRows[] = {
@@ -122,7 +136,9 @@ const WalkRow kEnergyBarLayerRows[] = {
     {"BatteryLow", {&C::batteryLowTransform}},
     {"BatteryText", {&C::batteryText}},
     {"EnergyBar", {&C::energyBarTransform}},
-    {"SwitchEnergyBarInformationButton", {&C::switchEnergyBarInformationButton}},
+    {"SwitchEnergyBarInformationButton",
+     {&C::switchEnergyBarInformationButton},
+     [](C& c) { c.object().Get<EnergyBar>().SwitchEnergyBarInformation(); }},
     {"PositiveEffect", {&C::positiveEffectTransform, &C::positiveEffectCanvasGroup}},
     {"NegativeEffect", {&C::negativeEffectCanvasGroup}},
     {"EnergyPercentageText",
@@ -199,17 +215,27 @@ const WalkRow kShopContentRows[] = {
 };
 
 const WalkRow kSkillsContentRows[] = {
-    {"MysteriousProtectionUpgradeButton", {&C::mysteriousProtectionUpgradeButton}},
-    {"EnergyTransformStatusButton", {&C::energyTransformStatusButton}},
+    {"MysteriousProtectionUpgradeButton",
+     {&C::mysteriousProtectionUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(1); }},
+    {"EnergyTransformStatusButton",
+     {&C::energyTransformStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(2); }},
     {"EnergyTransformStatusText", {&C::energyTransformStatusText}},
     {"EnergyTransformProgressBar", {&C::energyTransformProgressBar}},
     {"EnergyTransformProgressText", {&C::energyTransformProgressText}},
-    {"EnergyTransformUpgradeButton", {&C::energyTransformUpgradeButton}},
-    {"NegativeEnergyImmunityStatusButton", {&C::negativeEnergyImmunityStatusButton}},
+    {"EnergyTransformUpgradeButton",
+     {&C::energyTransformUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(2); }},
+    {"NegativeEnergyImmunityStatusButton",
+     {&C::negativeEnergyImmunityStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(3); }},
     {"NegativeEnergyImmunityStatusText", {&C::negativeEnergyImmunityStatusText}},
     {"NegativeEnergyImmunityProgressBar", {&C::negativeEnergyImmunityProgressBar}},
     {"NegativeEnergyImmunityProgressText", {&C::negativeEnergyImmunityProgressText}},
-    {"NegativeEnergyImmunityUpgradeButton", {&C::negativeEnergyImmunityUpgradeButton}},
+    {"NegativeEnergyImmunityUpgradeButton",
+     {&C::negativeEnergyImmunityUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(3); }},
     {"SkillsContent", {&C::skillsContentTransform}},
     {"MystriousProtectionExpandContent", {&C::mysteriousProtectionLayoutElement}},
     {"EnergyTransformExpandContent", {&C::energyTransformLayoutElement}},
@@ -228,7 +254,9 @@ const WalkRow kSkillsContentRows[] = {
      {&C::negativeEnergyImmunityDescriptionRightToLeftText}},
     {"SkillsButton", {&C::skillsButton}, [](C& c) { c.tween->ExpandSkillsPanel(); }},
     {"SkillsScrollViewContent", {&C::skillsScrollViewContentTransform}},
-    {"MystriousProtectionStatusButton", {&C::mystriousProtectionStatusButton}},
+    {"MystriousProtectionStatusButton",
+     {&C::mystriousProtectionStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(1); }},
     {"MystriousProtectionStatusText", {&C::mystriousProtectionStatusText}},
     {"MysteriousProtectionProgressBar", {&C::mysteriousProtectionProgressBar}},
     {"MysteriousProtectionProgressText", {&C::mysteriousProtectionProgressText}},
