@@ -219,7 +219,14 @@ inline void BuildCanvases(engine::World& world) {
           "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent", "TutorialLayer/MainTutorialContent",
           "TutorialLayer/VaveroRoZavizadedovozTutorialContent",
           "TutorialLayer/ZevoraDuVuzovoroTutorialContent", "TutorialLayer/MirrorOfFreedomTutorialContent",
-          "NoneOpeningLayer/Joystick/JoystickBackground", "NoneOpeningLayer/Joystick/JoystickController"})
+          "NoneOpeningLayer/Joystick/JoystickBackground", "NoneOpeningLayer/Joystick/JoystickController",
+          // The fly-to-bar icon templates the energy manager clones at start.
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/SmallPositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/MediumPositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/LargePositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/SmallNegativeEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/LargeNegativeEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/ChristmasGift"})
         Ensure(world, prefix + path, true);
     // The scene's starting look: the splash layer's panel still clear, the white panel opaque behind it.
     world.Find(prefix + "SplashLayer/SplashBlackPanel").Get<engine::Group>().SetOpacity(0.0f);
