@@ -220,7 +220,10 @@ void Skills::CheckSkillsUpgrade() {
     After(kWrapDelay, &Skills::WrapPanel);
 }
 
-void Skills::WrapPanel() { tween->WrapMultiContentPanel(); }
+void Skills::WrapPanel() {
+    // Only the skills panel closes by itself: a level-up while another panel is open leaves that one be.
+    if (tween->multiContentPanelMode == PanelMode::Skills) tween->WrapMultiContentPanel();
+}
 
 void Skills::UpgradeSkill(int skillId) {
     const SkillRow& r = RowOf(skillId);
