@@ -65,6 +65,13 @@ const engine::Vec3 kAtRest{1, 1, 1};
 const engine::Vec3 kPushedOut{1, -1, 1};
 const engine::Vec3 kFallingAway{-1, -1, 1};
 
+/// A piece handed out starts at rest: one recycled in mid-push would otherwise keep its pushed scale and
+/// glide off from wherever it is placed next.
+int Fresh(EnergyManager::PiecePool& p, int i) {
+    p.entries[i]->SetLocalScale(kAtRest);
+    return i;
+}
+
 bool UnderParent(const engine::Transform& piece, const char* name) {
     const engine::Transform* parent = piece.parent();
     return parent && parent->object().name == name;
@@ -99,9 +106,9 @@ int EnergyManager::HandOut(EnergyPoolKind kind) {
     for (int look = 0; look < kHandOutLooks; ++look) {
         const int i = p.index;
         p.index = (p.index + 1) % count;
-        if (p.entries[i]->position().y < kFreeBelow) return i;
+        if (p.entries[i]->position().y < kFreeBelow) return Fresh(p, i);
     }
-    return 0;
+    return Fresh(p, 0);
 }
 
 void EnergyManager::ActivateAllEnergy() {
