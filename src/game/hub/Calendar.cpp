@@ -56,9 +56,18 @@ float ColumnSpread(float aspect) {
 
 int Calendar::DaysIn(int month, int year) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
             return 31;
-        case 4: case 6: case 9: case 11:
+        case 4:
+        case 6:
+        case 9:
+        case 11:
             return 30;
         case 2:
             return year % 4 == 0 ? 29 : 28;
@@ -110,8 +119,14 @@ void Calendar::GenerateItems() {
     engine::Transform& panel = *c.multiContentPanelTransform;
     panel.SetLocalScale(engine::Vec3{1});
 
-    engine::Object& cellTemplate = world().Find(kCellTemplatePath);
-    engine::Object& cellParent = world().Find(kCellParentPath);
+    engine::Object* cellTemplateObject = world().TryFind(kCellTemplatePath);
+    engine::Object* cellParentObject = world().TryFind(kCellParentPath);
+    if (!cellTemplateObject || !cellParentObject) {
+        panel.SetLocalScale(engine::Vec3{0});
+        return;  // a scene without a calendar
+    }
+    engine::Object& cellTemplate = *cellTemplateObject;
+    engine::Object& cellParent = *cellParentObject;
     const float w = attributes->screenWidth;
     const float h = attributes->screenHeight;
     const float spread = ColumnSpread(h > 0.0f ? w / h : 1.0f);
@@ -136,9 +151,10 @@ void Calendar::GenerateItems() {
     }
     MarkToday();
     if (c.monthImage && month >= 1 && month <= 12) {
+        const std::string picture = std::string("Sprites/Calendar/MonthImages/") + kMonthNames[month - 1];
         c.monthImage->sprite = nullptr;
-        c.monthImage->sprite = world().resources().Get<engine::Sprite>(
-            std::string("Sprites/Calendar/MonthImages/") + kMonthNames[month - 1]);
+        if (world().resources().Has<engine::Sprite>(picture))
+            c.monthImage->sprite = world().resources().Get<engine::Sprite>(picture);
     }
     if (c.calendarFrameTransform) c.calendarFrameTransform->SetPosition({kFrameX * w, 0.5f * h, 0.0f});
     if (c.signingButton) c.signingButton->transform().SetPosition({kSignX * w, 0.5f * h, 0.0f});
@@ -183,7 +199,8 @@ void Calendar::SignToday() {
 void Calendar::PlayFinishSigningTween() {
     if (!startPlayingSigningTween) return;
     if (signingImageIndex < kStampFrames) {
-        if (signingImageIndex < static_cast<int>(finishSigningImages.size()) && characterCanvas->signingButton)
+        if (signingImageIndex < static_cast<int>(finishSigningImages.size()) &&
+            characterCanvas->signingButton)
             if (auto* image = characterCanvas->signingButton->object().TryGet<engine::ImageWidget>())
                 image->sprite = finishSigningImages[signingImageIndex];
         ++signingImageIndex;
@@ -191,7 +208,8 @@ void Calendar::PlayFinishSigningTween() {
     }
     world().Service<engine::Platform>().preferences().SetInt(DayKey(today), 1);
     MarkToday();
-    if (interfaceSounds) interfaceSounds->PlaySound(attributes->specialEventId == 1 ? kEventSignSound : kSignSound);
+    if (interfaceSounds)
+        interfaceSounds->PlaySound(attributes->specialEventId == 1 ? kEventSignSound : kSignSound);
     addingBonus = true;
     After(kWrapDelay, &Calendar::WrapPanel);
     startPlayingSigningTween = false;
@@ -206,22 +224,26 @@ void Calendar::PlayCalendarButtonPromptTween() {
     engine::Ref<engine::Transform>& prompt = characterCanvas->calendarPromptTransform;
     if (!prompt) return;
     if (prompt->localScale().x < kPromptLargest)
-        prompt->SetLocalScale(engine::EaseToward(prompt->localScale(), attributes->targetScale, kPromptShare));
+        prompt->SetLocalScale(
+            engine::EaseToward(prompt->localScale(), attributes->targetScale, kPromptShare));
     else
         prompt->SetLocalScale(attributes->originalScale);
 }
 
 void Calendar::PlayBonusTween() {
     if (!startPlayingBonusTween || world().frame() % kBonusEveryFrames != 0) return;
-    const engine::Vec3 from = characterCanvas->calendarButton ? characterCanvas->calendarButton->transform().position()
-                                                              : attributes->screenCenter;
+    const engine::Vec3 from = characterCanvas->calendarButton
+                                  ? characterCanvas->calendarButton->transform().position()
+                                  : attributes->screenCenter;
     if (bonusNumberOfMediumEnergy > 0) {
         if (energyManager)
-            energyManager->SendIconAt(EnergyIconKind::MediumPositive, from, EnergyId::MediumPositive, kMediumGlow);
+            energyManager->SendIconAt(EnergyIconKind::MediumPositive, from, EnergyId::MediumPositive,
+                                      kMediumGlow);
         --bonusNumberOfMediumEnergy;
     } else if (bonusNumberOfLargeEnergy > 0) {
         if (energyManager)
-            energyManager->SendIconAt(EnergyIconKind::LargePositive, from, EnergyId::LargePositive, kLargeGlow);
+            energyManager->SendIconAt(EnergyIconKind::LargePositive, from, EnergyId::LargePositive,
+                                      kLargeGlow);
         --bonusNumberOfLargeEnergy;
     } else {
         After(kDisableDelay, &Calendar::LateDisableTween);
@@ -243,13 +265,17 @@ void Calendar::LateDisableTween() {
 void Calendar::SetSignSprite(const char* path) {
     if (!characterCanvas->signingButton) return;
     if (auto* image = characterCanvas->signingButton->object().TryGet<engine::ImageWidget>())
-        image->sprite = world().resources().Get<engine::Sprite>(path);
+        image->sprite = world().resources().Has<engine::Sprite>(path)
+                            ? world().resources().Get<engine::Sprite>(path)
+                            : image->sprite;
 }
 
 void Calendar::SetCalendarButtonSprite(const char* path) {
     if (!characterCanvas->calendarButton) return;
     if (auto* image = characterCanvas->calendarButton->object().TryGet<engine::ImageWidget>())
-        image->sprite = world().resources().Get<engine::Sprite>(path);
+        image->sprite = world().resources().Has<engine::Sprite>(path)
+                            ? world().resources().Get<engine::Sprite>(path)
+                            : image->sprite;
 }
 
 // ---- gift boxes ----
@@ -274,7 +300,8 @@ void ChristmasGift::Started() {
 void ChristmasGift::Step() {
     if (releaseAttributes || !christmasGiftTransform || !gameObjectManager->characterTransform) return;
     const engine::Vec3 box = christmasGiftTransform->position();
-    if (engine::SquareDistance(box, gameObjectManager->characterTransform->position()) >= kGiftReachSquared) return;
+    if (engine::SquareDistance(box, gameObjectManager->characterTransform->position()) >= kGiftReachSquared)
+        return;
     if (energyManager) energyManager->SendIcon(EnergyIconKind::Gift, box, EnergyId::Gift, 1.0f);
     if (interfaceSounds) interfaceSounds->PlaySound(kGiftSound);
     christmasGiftTransform->SetPosition(attributes->invisiblePosition);

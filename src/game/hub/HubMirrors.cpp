@@ -25,9 +25,9 @@ namespace game {
 
 namespace {
 
-constexpr float kBannerRadiusSquared = 64.0f;     // 8 units
-constexpr float kFireRadiusSquared = 5.0625f;     // 2.25 units from the front point
-constexpr float kNearbyTargetDistance = 2.0f;     // a tap-to-go target this close re-arms the mirror
+constexpr float kBannerRadiusSquared = 64.0f;  // 8 units
+constexpr float kFireRadiusSquared = 5.0625f;  // 2.25 units from the front point
+constexpr float kNearbyTargetDistance = 2.0f;  // a tap-to-go target this close re-arms the mirror
 constexpr std::int64_t kRearmEveryFrames = 30;
 constexpr float kBannerFadePerFrame = 0.05f;
 constexpr float kPurificationWaitingTimeDelay = 1.0f;
@@ -40,24 +40,110 @@ using T = TransitionState;
 
 // In the order of `HubMirror`.
 constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
-    {HubMirror::Introspection, 1.7f, 2.0f, {"FlowParticle", "VaveroRoZavizadedovozExpansionParticle"}, 27,
-     MirrorGate::MainTutorialDone, false, G::EnteringIntrospection, 1, MirrorAction::WalkIn, 1.0f,
-     T::WalkIntoIntrospection, 4, 0.5f, BannerSetup::LevelProgress},
-    {HubMirror::Dizurevo, 1.75f, 2.05f, {"SwirlParticle", nullptr}, 25, MirrorGate::DizurevoUnlocked, true,
-     G::EnteringIllusion, 3, MirrorAction::WalkIn, 1.0f, T::WalkIntoIllusion, 4, 0.5f,
+    {HubMirror::Introspection,
+     1.7f,
+     2.0f,
+     {"FlowParticle", "VaveroRoZavizadedovozExpansionParticle"},
+     27,
+     MirrorGate::MainTutorialDone,
+     false,
+     G::EnteringIntrospection,
+     1,
+     MirrorAction::WalkIn,
+     1.0f,
+     T::WalkIntoIntrospection,
+     4,
+     0.5f,
+     BannerSetup::LevelProgress},
+    {HubMirror::Dizurevo,
+     1.75f,
+     2.05f,
+     {"SwirlParticle", nullptr},
+     25,
+     MirrorGate::DizurevoUnlocked,
+     true,
+     G::EnteringIllusion,
+     3,
+     MirrorAction::WalkIn,
+     1.0f,
+     T::WalkIntoIllusion,
+     4,
+     0.5f,
      BannerSetup::LockedProgress},
-    {HubMirror::Purification, 1.9f, 2.2f, {"SmallPositiveEnergyFountainParticle", nullptr}, 28,
-     MirrorGate::Available, true, G::EnteringPurification, 2, MirrorAction::WalkIn, 1.0f,
-     T::WalkIntoPurification, 4, 0.3f, BannerSetup::Cooldown},
-    {HubMirror::Trade, 1.7f, 2.0f, {nullptr, nullptr}, 0, MirrorGate::Open, false, G::ShopPanel, 0,
-     MirrorAction::ShopPanel, 1.25f, T::NoTransition, 4, 0.5f, BannerSetup::DropEveryStateBar},
-    {HubMirror::Freedom, 1.7f, 2.0f, {"FeatherParticle", "WingParticle"}, 27, MirrorGate::FreedomUnlocked, true,
-     G::EnteringFreedom, 4, MirrorAction::WalkIn, 1.0f, T::WalkIntoFreedom, 4, 0.5f,
+    {HubMirror::Purification,
+     1.9f,
+     2.2f,
+     {"SmallPositiveEnergyFountainParticle", nullptr},
+     28,
+     MirrorGate::Available,
+     true,
+     G::EnteringPurification,
+     2,
+     MirrorAction::WalkIn,
+     1.0f,
+     T::WalkIntoPurification,
+     4,
+     0.3f,
+     BannerSetup::Cooldown},
+    {HubMirror::Trade,
+     1.7f,
+     2.0f,
+     {nullptr, nullptr},
+     0,
+     MirrorGate::Open,
+     false,
+     G::ShopPanel,
+     0,
+     MirrorAction::ShopPanel,
+     1.25f,
+     T::NoTransition,
+     4,
+     0.5f,
+     BannerSetup::DropEveryStateBar},
+    {HubMirror::Freedom,
+     1.7f,
+     2.0f,
+     {"FeatherParticle", "WingParticle"},
+     27,
+     MirrorGate::FreedomUnlocked,
+     true,
+     G::EnteringFreedom,
+     4,
+     MirrorAction::WalkIn,
+     1.0f,
+     T::WalkIntoFreedom,
+     4,
+     0.5f,
      BannerSetup::LockedProgress},
-    {HubMirror::Contact, 1.7f, 2.0f, {"EmailParticle", nullptr}, 27, MirrorGate::Open, false, G::ContactPanel, 0,
-     MirrorAction::ContactPanel, 1.25f, T::NoTransition, 4, 0.5f, BannerSetup::DropFirstStateBar},
-    {HubMirror::Language, 1.7f, 2.0f, {"LanguageParticle", nullptr}, 25, MirrorGate::Open, false,
-     G::LanguagePanel, 0, MirrorAction::LanguagePanel, 1.25f, T::NoTransition, 5, 0.5f,
+    {HubMirror::Contact,
+     1.7f,
+     2.0f,
+     {"EmailParticle", nullptr},
+     27,
+     MirrorGate::Open,
+     false,
+     G::ContactPanel,
+     0,
+     MirrorAction::ContactPanel,
+     1.25f,
+     T::NoTransition,
+     4,
+     0.5f,
+     BannerSetup::DropFirstStateBar},
+    {HubMirror::Language,
+     1.7f,
+     2.0f,
+     {"LanguageParticle", nullptr},
+     25,
+     MirrorGate::Open,
+     false,
+     G::LanguagePanel,
+     0,
+     MirrorAction::LanguagePanel,
+     1.25f,
+     T::NoTransition,
+     5,
+     0.5f,
      BannerSetup::DropFirstStateBar},
 };
 
@@ -196,7 +282,8 @@ void HubMirrorBehaviour::UpdatePositionAndRotation() {
     if (!object().activeInHierarchy() || !gameObjectManager->characterTransform) return;
     if (gameObjectManager->characterCameraTransform)
         transform().SetEuler({0.0f, gameObjectManager->characterCameraTransform->euler().y, 0.0f});
-    const float s = engine::SquareDistance(transform().position(), gameObjectManager->characterTransform->position());
+    const float s =
+        engine::SquareDistance(transform().position(), gameObjectManager->characterTransform->position());
     PlayParticles(s < row().particleRadius * row().particleRadius && ParticlesAllowed());
     if (attributes->gameState == GameState::Title) return;
     if (s >= kBannerRadiusSquared) {
@@ -245,7 +332,8 @@ void HubMirrorBehaviour::LateInitializeBanner() {
             drop(find("BannerLock"));
             if (engine::Object* text = find("BannerProgressText"))
                 bannerProgressText = text->TryGet<engine::TextWidget>();
-            if (engine::Object* bar = find("BannerProgressBar")) bannerProgressBar = bar->TryGet<engine::Slider>();
+            if (engine::Object* bar = find("BannerProgressBar"))
+                bannerProgressBar = bar->TryGet<engine::Slider>();
             break;
         case BannerSetup::LockedProgress:
             bannerLock = find("BannerLock");
@@ -269,7 +357,8 @@ void HubMirrorBehaviour::LateInitializeBanner() {
             drop(find("BannerLock"));
             break;
         case BannerSetup::DropEveryStateBar:
-            for (engine::Object* o = find("BannerStateBar"); o && !o->destroyed(); o = find("BannerStateBar")) {
+            for (engine::Object* o = find("BannerStateBar"); o && !o->destroyed();
+                 o = find("BannerStateBar")) {
                 o->SetActive(false);  // out of the walk, so the next search finds the next one
                 drop(o);
             }
@@ -277,9 +366,10 @@ void HubMirrorBehaviour::LateInitializeBanner() {
             break;
     }
     if (row().banner == BannerSetup::LevelProgress || row().banner == BannerSetup::LockedProgress) {
-        const float progress = row().mirror == HubMirror::Introspection ? attributes->vaveroRoZavizadedovozProgress
-                               : row().mirror == HubMirror::Dizurevo   ? attributes->zevoraDuVuzovoroProgress
-                                                                       : attributes->mirrorOfFreedomProgress;
+        const float progress = row().mirror == HubMirror::Introspection
+                                   ? attributes->vaveroRoZavizadedovozProgress
+                               : row().mirror == HubMirror::Dizurevo ? attributes->zevoraDuVuzovoroProgress
+                                                                     : attributes->mirrorOfFreedomProgress;
         ShowProgress(progress);
     }
 }

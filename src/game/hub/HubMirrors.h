@@ -49,13 +49,13 @@ enum class BannerSetup { LevelProgress, Cooldown, LockedProgress, DropFirstState
 /// One member of the family.
 struct MirrorRow {
     HubMirror mirror;
-    float lowest, highest;          // the bob's bounds in world y
-    const char* particles[2];       // child emitters, started and stopped together (null: none)
+    float lowest, highest;     // the bob's bounds in world y
+    const char* particles[2];  // child emitters, started and stopped together (null: none)
     float particleRadius;
     MirrorGate gate;
-    bool gateHoldsParticles;        // the gate also keeps the particles (and the bob) off
-    GameState state;                // the game state set on firing
-    int turnId;                     // the character turns toward the mirror (0: she does not)
+    bool gateHoldsParticles;  // the gate also keeps the particles (and the bob) off
+    GameState state;          // the game state set on firing
+    int turnId;               // the character turns toward the mirror (0: she does not)
     MirrorAction action;
     float actionDelay;
     TransitionState walkIn;

@@ -34,7 +34,9 @@ bool Present(const engine::Ref<engine::Transform>& piece) {
 void SetButtonSprite(engine::World& world, engine::Ref<engine::Button>& button, const char* path) {
     if (!button) return;
     if (auto* image = button->object().TryGet<engine::ImageWidget>())
-        image->sprite = world.resources().Get<engine::Sprite>(path);
+        image->sprite = world.resources().Has<engine::Sprite>(path)
+                            ? world.resources().Get<engine::Sprite>(path)
+                            : image->sprite;
 }
 
 }  // namespace
@@ -112,11 +114,15 @@ void Magnet::LateWarpMagnetPanel() {
 void Magnet::CheckRemainingEnergy() {
     if (attributes->gameState != GameState::Hub || noMoreEnergy || collectingEnergy || !energyManager) return;
     bool anyLeft = false;
-    for (const auto& piece : energyManager->bonusSmallPositiveEnergyTransform) anyLeft = anyLeft || Present(piece);
-    for (const auto& piece : energyManager->bonusMediumPositiveEnergyTransform) anyLeft = anyLeft || Present(piece);
+    for (const auto& piece : energyManager->bonusSmallPositiveEnergyTransform)
+        anyLeft = anyLeft || Present(piece);
+    for (const auto& piece : energyManager->bonusMediumPositiveEnergyTransform)
+        anyLeft = anyLeft || Present(piece);
     if (!anyLeft) {
-        if (characterCanvas->startUsingMagnetButton) characterCanvas->startUsingMagnetButton->object().SetActive(false);
-        if (characterCanvas->magnetText) characterCanvas->magnetText->SetText(languages->collectingFinishedString);
+        if (characterCanvas->startUsingMagnetButton)
+            characterCanvas->startUsingMagnetButton->object().SetActive(false);
+        if (characterCanvas->magnetText)
+            characterCanvas->magnetText->SetText(languages->collectingFinishedString);
         if (prompt) prompt->playMagnetPrompt = false;
         noMoreEnergy = true;
     } else if (prompt && !prompt->playMagnetPrompt) {
@@ -146,16 +152,20 @@ void Magnet::CollectEnergy() {
     };
     glide(energyManager->bonusSmallPositiveEnergyTransform, numberOfInvisibleSmallEnergy);
     glide(energyManager->bonusMediumPositiveEnergyTransform, numberOfInvisibleMediumEnergy);
-    if (numberOfInvisibleSmallEnergy >= static_cast<int>(energyManager->bonusSmallPositiveEnergyTransform.size()) &&
-        numberOfInvisibleMediumEnergy >= static_cast<int>(energyManager->bonusMediumPositiveEnergyTransform.size()))
+    if (numberOfInvisibleSmallEnergy >=
+            static_cast<int>(energyManager->bonusSmallPositiveEnergyTransform.size()) &&
+        numberOfInvisibleMediumEnergy >=
+            static_cast<int>(energyManager->bonusMediumPositiveEnergyTransform.size()))
         Finish();
 }
 
 void Magnet::Finish() {
     if (attractorParticleTransform) world().Destroy(attractorParticleTransform->object());
     attractorParticleTransform.reset();
-    if (characterCanvas->startUsingMagnetButton) characterCanvas->startUsingMagnetButton->object().SetActive(false);
-    if (characterCanvas->magnetText) characterCanvas->magnetText->SetText(languages->collectingFinishedString);
+    if (characterCanvas->startUsingMagnetButton)
+        characterCanvas->startUsingMagnetButton->object().SetActive(false);
+    if (characterCanvas->magnetText)
+        characterCanvas->magnetText->SetText(languages->collectingFinishedString);
     collectingFinished = true;
     if (prompt) prompt->playMagnetPrompt = false;
     SetButtonSprite(world(), characterCanvas->magnetButton, "Sprites/Magnet/MagnetButton");
@@ -166,7 +176,8 @@ void Magnet::Finish() {
 void Magnet::GenerateParticles() {
     if (!collectingEnergy || !gameObjectManager->characterTransform) return;
     const engine::Vec3 character = gameObjectManager->characterTransform->position();
-    if (attractorParticleTransform) attractorParticleTransform->SetPosition({character.x, kAttractorHeight, character.z});
+    if (attractorParticleTransform)
+        attractorParticleTransform->SetPosition({character.x, kAttractorHeight, character.z});
     if (world().frame() % kStreakEveryFrames != 0 || !world().resources().HasTemplate(kStreakPath)) return;
     world().Clone(world().resources().Template(kStreakPath));
 }
@@ -185,7 +196,8 @@ void MagnetParticle::Started() {
     engine::Vec3 direction{a, 0.0f, b};
     direction = glm::length(direction) > 0.0f ? glm::normalize(direction) : engine::Vec3{1, 0, 0};
     if (gameObjectManager->characterTransform)
-        transform().SetPosition(gameObjectManager->characterTransform->position() + direction * kStreakDistance);
+        transform().SetPosition(gameObjectManager->characterTransform->position() +
+                                direction * kStreakDistance);
     After(kStreakLife, &MagnetParticle::LateDestroy);
 }
 

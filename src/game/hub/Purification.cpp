@@ -69,7 +69,8 @@ void Purification::Started() {
 void Purification::Step() {
     if (!InArea(attributes->gameState)) return;
     if (!fountainParticleTransform)
-        if (engine::Object* fountain = world().TryFind("FountainParticle")) fountainParticleTransform = &fountain->transform();
+        if (engine::Object* fountain = world().TryFind("FountainParticle"))
+            fountainParticleTransform = &fountain->transform();
     CheckDistance();
     CheckComplete();
     AddingEnergyAnimation();
@@ -78,7 +79,8 @@ void Purification::Step() {
 
 void Purification::StartBurst(engine::Vec3 source, int fountainType) {
     attributes->characterActionLocked = true;
-    if (characterCanvas->joystickTransform) characterCanvas->joystickTransform->SetLocalScale(engine::Vec3{0});
+    if (characterCanvas->joystickTransform)
+        characterCanvas->joystickTransform->SetLocalScale(engine::Vec3{0});
     if (controller->characterSounds) controller->characterSounds->Stop();
     energySourcePosition = source;
     GenerateEnergy(fountainType);
@@ -88,7 +90,8 @@ void Purification::StartBurst(engine::Vec3 source, int fountainType) {
 void Purification::CheckDistance() {
     if (startProvidingEnergy || !fountainParticleTransform || !gameObjectManager->characterTransform) return;
     const engine::Vec3 fountain = fountainParticleTransform->position();
-    if (engine::SquareDistance(gameObjectManager->characterTransform->position(), fountain) >= kReachSquared) return;
+    if (engine::SquareDistance(gameObjectManager->characterTransform->position(), fountain) >= kReachSquared)
+        return;
     StartBurst(fountain, kMainFountain);
     After(kCheckDelay, &Purification::LateStartCheckingComplete);
     startProvidingEnergy = true;
@@ -147,7 +150,8 @@ void Purification::AddingEnergyAnimation() {
 
 void Purification::LateRecoverAction() {
     attributes->characterActionLocked = false;
-    if (characterCanvas->joystickTransform) characterCanvas->joystickTransform->SetLocalScale(engine::Vec3{1});
+    if (characterCanvas->joystickTransform)
+        characterCanvas->joystickTransform->SetLocalScale(engine::Vec3{1});
 }
 
 void Purification::FinishAllFountain() {
@@ -163,7 +167,8 @@ void Purification::LightColumnParticleFacing() {
     const engine::Vec3 camera = gameObjectManager->characterCameraTransform->position();
     engine::Transform& fountain = *fountainParticleTransform;
     const engine::Vec3 at = fountain.position();
-    if (std::abs(camera.x - at.x) + std::abs(camera.z - at.z) > 0.0f) fountain.LookAt({camera.x, at.y, camera.z});
+    if (std::abs(camera.x - at.x) + std::abs(camera.z - at.z) > 0.0f)
+        fountain.LookAt({camera.x, at.y, camera.z});
 }
 
 // ---- a small fountain ----
@@ -203,7 +208,8 @@ void Timer::Started() {
 void Timer::StartTimer() {
     startTimer = true;
     backupTime = static_cast<float>(world().time());
-    if (mirrorOfPurification->bannerProgressBar) mirrorOfPurification->bannerProgressBar->object().SetActive(true);
+    if (mirrorOfPurification->bannerProgressBar)
+        mirrorOfPurification->bannerProgressBar->object().SetActive(true);
 }
 
 void Timer::Step() {

@@ -67,8 +67,10 @@ void Shop::Started() {
     ads = &scripts.Get<Ads>();
     interfaceSounds = scripts.TryGet<InterfaceSounds>();
     languages = &scripts.Get<Languages>();
-    zevoraDuVuzovoro = &world().Find("Mirrors/ZevoraDuVuzovoro").Get<ZevoraDuVuzovoro>();
-    mirrorOfFreedom = &world().Find("Mirrors/MirrorOfFreedom").Get<MirrorOfFreedom>();
+    if (engine::Object* mirror = world().TryFind("Mirrors/ZevoraDuVuzovoro"))
+        zevoraDuVuzovoro = mirror->TryGet<ZevoraDuVuzovoro>();
+    if (engine::Object* mirror = world().TryFind("Mirrors/MirrorOfFreedom"))
+        mirrorOfFreedom = mirror->TryGet<MirrorOfFreedom>();
     After(kInitializeDelay, &Shop::LateInitializeAttributes);
 }
 
@@ -177,7 +179,8 @@ void Shop::PurchaseAnimation() {
         return;
     }
     // An unlock: the camera shows the mirror; the unlock itself follows two seconds later, once.
-    if (Pending(&Shop::LateUpdateZevoraDuVuzovoroState) || Pending(&Shop::LateUpdateMirrorOfFreedomState)) return;
+    if (Pending(&Shop::LateUpdateZevoraDuVuzovoroState) || Pending(&Shop::LateUpdateMirrorOfFreedomState))
+        return;
     characterCanvas->noneOpeningLayerTransform->object().SetActive(false);
     if (purchaseItemId == static_cast<int>(ShopItem::ZevoraDuVuzovoro)) {
         attributes->cameraMode = CameraMode::ShowZevoraDuVuzovoro;
@@ -234,8 +237,11 @@ void Shop::LateUpdateMirrorOfFreedomState() {
 }
 
 void Shop::FinishUnlock(HubMirror mirror) {
-    HubMirrorBehaviour& m = mirror == HubMirror::Dizurevo ? static_cast<HubMirrorBehaviour&>(*zevoraDuVuzovoro)
-                                                          : static_cast<HubMirrorBehaviour&>(*mirrorOfFreedom);
+    HubMirrorBehaviour* found = mirror == HubMirror::Dizurevo
+                                    ? static_cast<HubMirrorBehaviour*>(zevoraDuVuzovoro)
+                                    : static_cast<HubMirrorBehaviour*>(mirrorOfFreedom);
+    if (!found) return;
+    HubMirrorBehaviour& m = *found;
     if (m.bannerLock) m.bannerLock->SetActive(false);
     if (m.bannerProgressText) m.bannerProgressText->object().SetActive(true);
     if (m.bannerProgressBar) m.bannerProgressBar->object().SetActive(true);
@@ -275,7 +281,8 @@ void Shop::PurchaseStateAnimation() {
 }
 
 void Shop::PageNavigation() {
-    if (attributes->firstTimePlay == 0 && TouchBegan(world().Service<engine::Input>())) startPageNavigation = false;
+    if (attributes->firstTimePlay == 0 && TouchBegan(world().Service<engine::Input>()))
+        startPageNavigation = false;
     if (!startPageNavigation || !characterCanvas->shopScrollViewContentTransform) return;
     engine::Transform& list = *characterCanvas->shopScrollViewContentTransform;
     const engine::Vec3 top{0, attributes->screenHeight, 0};
@@ -290,7 +297,9 @@ void Shop::LateInitializeAttributes() {
     engine::Ref<engine::Button>& buy = characterCanvas->mirrorOfFreedomBuyButton;
     if (!buy) return;
     if (auto* image = buy->object().TryGet<engine::ImageWidget>())
-        image->sprite = world().resources().Get<engine::Sprite>("Sprites/PlayAdButton");
+        image->sprite = world().resources().Has<engine::Sprite>("Sprites/PlayAdButton")
+                            ? world().resources().Get<engine::Sprite>("Sprites/PlayAdButton")
+                            : image->sprite;
 }
 
 }  // namespace game

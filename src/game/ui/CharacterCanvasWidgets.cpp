@@ -3,7 +3,11 @@
 
 #include "game/core/Settings.h"
 #include "game/core/Tween.h"
+#include "engine/scene/World.h"
+#include "game/hub/Calendar.h"
 #include "game/hub/EnergyBar.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
@@ -11,6 +15,12 @@
 namespace game::canvas_rows {
 
 namespace {
+
+/// A manager on "Scripts", looked up when its button is pressed (the registry starts before them).
+template <class T>
+T& Scripts(C& c) {
+    return c.world().Find("Scripts").Get<T>();
+}
 
 const PathRow kPathRows[] = {
     {"SplashLayer", {&C::splashLayer}},
@@ -180,7 +190,7 @@ const WalkRow kCalendarContentRows[] = {
     {"CalendarFrame", {&C::calendarFrameTransform}},
     {"MonthImage", {&C::monthImage}},
     {"TodayMarking", {&C::todayMarkingTransform}},
-    {"SigningButton", {&C::signingButton}},
+    {"SigningButton", {&C::signingButton}, [](C& c) { Scripts<Calendar>(c).SignToday(); }},
 };
 
 const WalkRow kSettingContentRows[] = {
@@ -192,7 +202,7 @@ const WalkRow kSettingContentRows[] = {
 const WalkRow kMagnetContentRows[] = {
     {"MagnetContent", {&C::magnetContentTransform}},
     {"MagnetText", {&C::magnetText}},
-    {"StartUsingMagnetButton", {&C::startUsingMagnetButton}},
+    {"StartUsingMagnetButton", {&C::startUsingMagnetButton}, [](C& c) { Scripts<Magnet>(c).UsingMagnet(); }},
 };
 
 const WalkRow kShopContentRows[] = {
@@ -209,9 +219,9 @@ const WalkRow kShopContentRows[] = {
     {"ZevoraDuVuzovoroItemPriceText", {&C::zevoraDuVuzovoroItemPriceText}},
     {"MirrorOfFreedomItemTitleText", {&C::mirrorOfFreedomItemTitleText}},
     {"MirrorOfFreedomItemPriceText", {&C::mirrorOfFreedomItemPriceText}},
-    {"PositiveEnergy30BuyButton", {&C::positiveEnergy30BuyButton}},
-    {"ZevoraDuVuzovoroBuyButton", {&C::zevoraDuVuzovoroBuyButton}},
-    {"MirrorOfFreedomBuyButton", {&C::mirrorOfFreedomBuyButton}},
+    {"PositiveEnergy30BuyButton", {&C::positiveEnergy30BuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(1); }},
+    {"ZevoraDuVuzovoroBuyButton", {&C::zevoraDuVuzovoroBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(2); }},
+    {"MirrorOfFreedomBuyButton", {&C::mirrorOfFreedomBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(3); }},
 };
 
 const WalkRow kSkillsContentRows[] = {

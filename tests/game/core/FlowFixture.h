@@ -50,6 +50,8 @@ inline constexpr const char* kWorldPaths[] = {
     "ChristmasGiftGroup",
     "SmallPositiveEnergyGroup",
     "MediumPositiveEnergyGroup",
+    "SmallPositiveEnergyGroup/SmallPositiveEnergy",
+    "MediumPositiveEnergyGroup/MediumPositiveEnergy",
     "EmptyGameObject",
     "Mirrors/VaveroRoZavizadedovoz/FlowParticle",
     "Mirrors/VaveroRoZavizadedovoz/VaveroRoZavizadedovozExpansionParticle",

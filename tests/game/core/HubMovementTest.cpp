@@ -72,6 +72,7 @@ TEST_F(Hub, HeldStickMovesHerInBothViews) {
     };
     for (const Case& c : {Case{game::CameraMode::TopDown, {1, 0}}, Case{game::CameraMode::ThirdPerson, {0, 1}}}) {
         attributes->cameraMode = c.mode;
+        girl->SetPosition({99.5f, 0.0f, 80.0f});  // away from the mirrors, which would take her in
         driver.Step(60);  // the camera settles
         const engine::Vec3 start = girl->position();
         Touch(41, engine::InputEvent::Kind::Down, Base());
