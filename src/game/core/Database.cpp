@@ -8,6 +8,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/hub/PositiveEnergyManager.h"
+#include "game/hub/Purification.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -80,6 +81,11 @@ void Database::LoadData() {
         greyOut(c.mirrorOfFreedomItemCanvasGroup, c.mirrorOfFreedomBuyButton, c.mirrorOfFreedomItemPriceText);
 
     if (c.calendarText) c.calendarText->SetText(std::to_string(platform.Now().day));
+
+    // The fountains' cooldown goes on from where the last visit ended.
+    if (auto* timer = world().Find("Scripts").TryGet<Timer>())
+        timer->MinusOfflineTime(store.GetInt("PreviousDay", 0), store.GetInt("PreviousHour", 0),
+                                store.GetInt("PreviousMinute", 0), store.GetInt("PreviousSecond", 0));
 }
 
 void Database::UpdateCharacterData() {
