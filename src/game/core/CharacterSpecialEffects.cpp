@@ -31,30 +31,34 @@ void CharacterSpecialEffects::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
 }
 
-void CharacterSpecialEffects::Step() { CharacterNegativeEnergyAnimation(); }
+void CharacterSpecialEffects::Step() {
+    CharacterNegativeEnergyAnimation();
+}
 
-// The cloud is a level-scene object; it is looked up by path when first needed.
-static engine::Object* Cloud(engine::World& world) {
-    return world.TryFind("CharacterParticles/CharacterNegativeEnergyParticle");
+// The cloud is a level-scene object: absent until that scene has loaded.
+static engine::Object* Cloud(const GameObjectManager& registry) {
+    return registry.characterNegativeEnergyParticleTransform
+               ? &registry.characterNegativeEnergyParticleTransform->object()
+               : nullptr;
 }
 
 void CharacterSpecialEffects::ShowCharacterNegativeEnergyParticle() {
     if (showCharacterNegativeEnergyParticle) return;
     Apply(*attributes, kSlowed);
-    if (engine::Object* cloud = Cloud(world())) cloud->SetActive(true);
+    if (engine::Object* cloud = Cloud(*gameObjectManager)) cloud->SetActive(true);
     showCharacterNegativeEnergyParticle = true;
 }
 
 void CharacterSpecialEffects::DisableCharacterNegativeEnergyParticle() {
     if (!showCharacterNegativeEnergyParticle) return;
     Apply(*attributes, kNormal);
-    if (engine::Object* cloud = Cloud(world())) cloud->SetActive(false);
+    if (engine::Object* cloud = Cloud(*gameObjectManager)) cloud->SetActive(false);
     showCharacterNegativeEnergyParticle = false;
 }
 
 void CharacterSpecialEffects::CharacterNegativeEnergyAnimation() {
     if (!showCharacterNegativeEnergyParticle) return;
-    if (engine::Object* cloud = Cloud(world()))
+    if (engine::Object* cloud = Cloud(*gameObjectManager))
         cloud->transform().SetPosition(gameObjectManager->characterTransform->position());
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sky.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -26,6 +29,11 @@ constexpr float kBarStep = 0.02f;
 constexpr float kBarNearlyOpaque = 0.95f;
 constexpr float kBarNearlyClear = 0.05f;
 constexpr float kTradeReach = 34.0f;
+// The main light dims to this, and brightens back to a level's own brightness, a fixed step a frame.
+constexpr float kLightDim = 0.35f;
+constexpr float kLightStep = 0.0025f;
+constexpr float kIllusionLight = 0.65f;
+constexpr float kIntrospectionLight = 0.5f;
 constexpr const char* kFeedbackSubject = "My feedback - Halvane\u00b7Orvessa";
 }  // namespace
 
@@ -35,6 +43,8 @@ void HubInterfaceEffects::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     if (!characterCanvas) characterCanvas = scripts.TryGet<CharacterCanvas>();
     if (!controller) controller = scripts.TryGet<Controller>();
+    if (!sky)
+        if (engine::Object* found = world().TryFind("Sky")) sky = found->TryGet<engine::Sky>();
 }
 
 void HubInterfaceEffects::Step() {
@@ -60,10 +70,39 @@ void HubInterfaceEffects::GradientChangeExposure() {
             exposure = kSkyBright;
             state = 0;
         }
+    } else {
+        return;  // idle: the sky is left alone
     }
+    if (sky && sky->material) sky->material->SetNumber("_Exposure", exposure);
 }
 
-void HubInterfaceEffects::GradientChangeLightIntensity() {}
+void HubInterfaceEffects::GradientChangeLightIntensity() {
+    engine::Light* light = gameObjectManager ? gameObjectManager->directionalLight : nullptr;
+    if (!light) return;
+    int& state = characterCanvas->changingLightIntensity;
+    if (state == 2) {
+        if (light->intensity > kLightDim)
+            light->intensity -= kLightStep;
+        else {
+            light->intensity = kLightDim;
+            state = 0;
+        }
+    } else if (state == 1) {
+        float target;
+        if (attributes->gameState == GameState::IllusionLevel)
+            target = kIllusionLight;
+        else if (attributes->gameState == GameState::IntrospectionLevel)
+            target = kIntrospectionLight;
+        else
+            return;  // waits for a level
+        if (light->intensity < target)
+            light->intensity += kLightStep;
+        else {
+            light->intensity = target;
+            state = 0;
+        }
+    }
+}
 
 void HubInterfaceEffects::TopBarAutoFade() {
     if (attributes->gameState != GameState::Hub || !characterCanvas->topBarCanvasGroup) return;
@@ -104,7 +143,8 @@ void HubInterfaceEffects::SwitchCamera() {
     // The button takes its picture's own size.
     if (image->sprite)
         if (auto* rect = image->object().TryGet<engine::Rect>())
-            rect->SetSize({static_cast<float>(image->sprite->width), static_cast<float>(image->sprite->height)});
+            rect->SetSize(
+                {static_cast<float>(image->sprite->width), static_cast<float>(image->sprite->height)});
 }
 
 void HubInterfaceEffects::OpenURL(int urlId) {
@@ -113,8 +153,8 @@ void HubInterfaceEffects::OpenURL(int urlId) {
 }
 
 void HubInterfaceEffects::SendEmail() {
-    const std::string link = std::string(kBuildSettings.feedbackMail) + "?subject=" + MyEscapeURL(kFeedbackSubject) +
-                             "&body=" + MyEscapeURL("");
+    const std::string link = std::string(kBuildSettings.feedbackMail) +
+                             "?subject=" + MyEscapeURL(kFeedbackSubject) + "&body=" + MyEscapeURL("");
     world().Service<engine::Platform>().OpenUrl(link);
 }
 
@@ -130,6 +170,8 @@ std::string HubInterfaceEffects::MyEscapeURL(const std::string& text) {
     return out;
 }
 
-void HubInterfaceEffects::ExitGame() { world().Service<engine::Platform>().Quit(); }
+void HubInterfaceEffects::ExitGame() {
+    world().Service<engine::Platform>().Quit();
+}
 
 }  // namespace game

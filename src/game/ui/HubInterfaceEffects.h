@@ -10,6 +10,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Sky;
+}
+
 namespace game {
 
 class Attributes;
@@ -19,11 +23,13 @@ class Controller;
 
 class HubInterfaceEffects final : public engine::Component {
     ENGINE_COMPONENT(HubInterfaceEffects)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Controller* controller = nullptr;
+    /// The sky whose exposure the ramp writes.
+    engine::Sky* sky = nullptr;
 
     void Created() override;
     void Step() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
+#include "engine/render/PostEffects.h"
 
 namespace {
 
@@ -69,9 +70,34 @@ TEST(CameraRig, PosesUnderTheReferencePoint) {
     w.rig->cameraTransitionState = 3;
     w.Start();
     w.Step(300);
-    EXPECT_NEAR(glm::distance(w.camera->transform().localPosition(), engine::Vec3{0, 5.5f, -4.5f}), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(w.camera->transform().localPosition(), engine::Vec3{0, 5.5f, -4.5f}), 0.0f,
+                1e-3f);
     EXPECT_NEAR(w.camera->transform().localEuler().x, 30.0f, 0.01f);
     EXPECT_NEAR(glm::distance(w.referencePoint->transform().position(), w.Position()), 0.0f, 1e-3f);
+}
+
+TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
+    fixture::CharacterWorld w;
+    auto& fx = w.camera->Add<engine::PostEffects>();
+    w.registry->postEffects = &fx;
+    w.Start();
+    w.Step();
+    w.teleport->PrepareTeleport({0, 0, 1}, {99.5f, 0, 140}, 0.0001f, true, false);
+    EXPECT_TRUE(fx.bloom && fx.depthOfField);
+    w.Step(30);
+    EXPECT_NEAR(fx.focusDistance, 3.25f, 0.01f);
+    EXPECT_NEAR(fx.bloomIntensity, 0.5f, 0.01f);
+    w.rig->motionBlurEffectState = 2;
+    float intensity = fx.bloomIntensity;
+    while (w.rig->motionBlurEffectState == 2) {
+        EXPECT_GE(intensity, 0.01f);  // it ends in the first frame that takes the bloom below 0.01
+        w.Step();
+        intensity = fx.bloomIntensity;
+    }
+    EXPECT_EQ(fx.focusDistance, 10.0f);
+    EXPECT_EQ(fx.bloomIntensity, 0.0f);
+    EXPECT_EQ(fx.bloomThreshold, 1.0f);
+    EXPECT_FALSE(fx.bloom || fx.depthOfField);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(CharacterSpecialEffects, CloudSlowsHerOnceAndRestoresOnce) {
         auto& cloudRoot = w.world.Create("CharacterParticles");
         auto& cloud = w.world.Create("CharacterNegativeEnergyParticle", &cloudRoot);
         cloud.SetActive(false);
+        w.registry->characterNegativeEnergyParticleTransform = &cloud.transform();
         w.Start();
         auto& a = *w.attributes;
         a.gameState = c.state;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CharacterFixture.h"
+#include "engine/render/Lighting.h"
 #include "engine/widgets/Canvas.h"
 #include "game/core/BuildSettings.h"
 #include "game/ui/CharacterCanvas.h"
@@ -38,6 +39,22 @@ TEST_F(HubEffects, SkyRampStartsFromItsOwnValueAndEndsOnTheTarget) {
     w.Step(2);
     EXPECT_EQ(canvas->changingExposure, 0);
     EXPECT_FLOAT_EQ(canvas->skyboxExposure, 1.0f);
+}
+
+TEST_F(HubEffects, LightBrightensOnlyInALevelAndDimsAnywhere) {
+    auto& light = w.world.Create("Directional Light").Add<engine::Light>();
+    light.intensity = 0.35f;
+    w.registry->directionalLight = &light;
+    canvas->changingLightIntensity = 1;
+    w.Step(10);
+    EXPECT_EQ(light.intensity, 0.35f);  // in the hub it waits
+    w.attributes->gameState = game::GameState::IllusionLevel;
+    w.Step(200);
+    EXPECT_FLOAT_EQ(light.intensity, 0.65f);
+    EXPECT_EQ(canvas->changingLightIntensity, 0);
+    canvas->changingLightIntensity = 2;
+    w.Step(200);
+    EXPECT_FLOAT_EQ(light.intensity, 0.35f);
 }
 
 TEST_F(HubEffects, TopBarFadesInThirdPersonOnlyNearTheMirrorOfTrade) {
