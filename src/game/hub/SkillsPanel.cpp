@@ -216,6 +216,9 @@ void Skills::CheckSkillsUpgrade() {
     if (c.skillsButton)
         if (auto* image = c.skillsButton->object().TryGet<engine::ImageWidget>())
             image->sprite = resources.Get<engine::Sprite>("Sprites/Skills/SkillsButton");
+    // Nothing left to upgrade: the skills panel, if it is the one open, closes by itself a moment later.
+    // Any other open panel keeps its exit and stays.
+    if (tween->multiContentPanelMode != PanelMode::Skills) return;
     SetScale(c.exitContactButton.get(), 0.0f);
     After(kWrapDelay, &Skills::WrapPanel);
 }

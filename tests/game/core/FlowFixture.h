@@ -261,7 +261,8 @@ struct FlowWorld {
         world.AddService<engine::WidgetSystem>(world);
         engine::physics::Install(world);
         for (const char* name : {"Sprites/PathfindingBackgroung", "Sprites/ContactPanelBackground",
-                                 "Sprites/LevelSelectionBackground"})
+                                 "Sprites/LevelSelectionBackground", "Sprites/Skills/SkillsButton",
+                                 "Sprites/Skills/RedSkillsButton"})
             world.resources().Put<engine::Sprite>(name, TinySprite(name));
         for (const char* name : kClips) {
             auto clip = std::make_shared<engine::AudioClip>();
