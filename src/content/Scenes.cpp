@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "content/hub/Hub.h"
+#include "content/hub/HubRewards.h"
+#include "content/level/LevelScene.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #ifndef HALVANE_ASSET_DIR
@@ -24,6 +26,8 @@ void RegisterScenes(engine::World& world) {
         BuildCanvases(w);
         PlaceComponents(w);
     });
+    world.RegisterScene(kLevelScene, [](engine::World& w) { BuildLevelScene(w); });
+    RegisterRewardResources(world);
 }
 
 }  // namespace content

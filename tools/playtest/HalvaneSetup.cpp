@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneHubCommands.h"
 #include "HalvaneMovement.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
@@ -109,6 +110,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     driver.AddDescriber(DescribeWidget);
     driver.SetLocator(LocateWidget);
     AddMovementCommands(driver);
+    AddHubCommands(driver);
 }
 
 }  // namespace playtest

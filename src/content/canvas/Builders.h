@@ -11,6 +11,8 @@ void BuildOpeningLayer(Kit& kit, Object& total);
 
 // Inside "NoneOpeningLayer", bottom to top.
 void BuildEnergyBar(Kit& kit, Object& noneOpening);
+/// The rewarded video's card, over everything (inactive until a video plays).
+void BuildVideoCard(Kit& kit, Object& total);
 void BuildLevelLayer(Kit& kit, Object& noneOpening);
 void BuildJoystick(Kit& kit, Object& noneOpening);
 void BuildMainLayer(Kit& kit, Object& noneOpening);

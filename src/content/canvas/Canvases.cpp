@@ -72,6 +72,7 @@ void BuildCanvases(World& world) {
     BuildTutorialLayers(kit, total);
     BuildSplashLayer(kit, total);
     BuildWhitePanel(total);
+    BuildVideoCard(kit, total);
 
     BuildWorldCanvas(widgets, world);
     BuildSpriteHolders(kit);

@@ -86,6 +86,23 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -80}, {112, 112}), "plate");
     Picture(kit, wind, "WindArrow", Centre({40, 60}), "arrow");
     IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    // The three skills, stacked above the lower right; each has a dark mask whose fill drains with the
+    // skill's cooldown.
+    const struct {
+        const char* name;
+        const char* sprite;
+    } skills[] = {{"MysteriousProtectionButton", "skill-protection"},
+                  {"EnergyTransformButton", "skill-transform"},
+                  {"NegativeEnergyImmunityButton", "skill-immunity"}};
+    for (int i = 0; i < 3; ++i) {
+        Object& button = IconButton(kit, level, skills[i].name,
+                                    At({1, 0}, {-80 - 112.0f * i, 200}, {kIconButton, kIconButton}), skills[i].sprite);
+        Object& mask = Picture(kit, button, "Mask", Fill(), "skill-mask");
+        auto& image = mask.Get<ImageWidget>();
+        image.fill = FillMethod::Radial;
+        image.SetFillAmount(0.0f);
+        image.touchable = false;
+    }
 }
 
 void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {

@@ -13,7 +13,23 @@ constexpr float kBannerFont = 30;
 constexpr float kSmallFont = 22;
 }  // namespace
 
+/// The parts the mirrors keep or drop as they set their banners up: a lock, a progress line and bar under
+/// the name, and a thin state bar along the bottom.
+namespace {
+void AddBannerParts(Object& banner) {
+    Kit kit{.world = banner.world(), .sprites = {}, .canvas = {}};
+    if (!banner.TryFind("BannerLock")) CreateWidget(banner, "BannerLock", At({1, 0.5f}, {-22, 0}, {30, 30}));
+    if (!banner.TryFind("BannerProgressText"))
+        Label(banner, "BannerProgressText", At({0.5f, 0}, {-40, -22}, {120, 30}), kSmallFont);
+    if (!banner.TryFind("BannerProgressBar"))
+        ProgressBar(kit, banner, "BannerProgressBar", At({0.5f, 0}, {60, -22}, {110, 14}));
+    if (!banner.TryFind("BannerStateBar"))
+        Plain(banner, "BannerStateBar", At({0.5f, 0}, {0, 3}, {200, 4}), kSoftInk, false);
+}
+}  // namespace
+
 void StyleMirrorBanner(Object& banner) {
+    AddBannerParts(banner);
     Sprites sprites;
     if (!banner.TryGet<ImageWidget>()) {
         auto& plate = banner.Add<ImageWidget>(sprites.Get("pill", Vec4{40}));

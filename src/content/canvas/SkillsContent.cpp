@@ -70,13 +70,13 @@ void BuildExpand(Kit& kit, Object& item, const Skill& s) {
     expand.Add<ImageWidget>(nullptr, kClear).touchable = false;
     expand.Add<Mask>().showGraphic = false;
     const RectSpec text = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12},
-                           .size = {-48, 96}};
+                           .size = {-48, 200}};
     Label(expand, s.description, text, 24, text::Align::UpperLeft, {}, kSoftInk);
     Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kSoftInk)
         .Get<TextWidget>()
         .SetVisualOrder(true);
-    ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -132}, {560, 24}, {0, 0.5f}));
-    Label(expand, s.progressText, At({1, 1}, {-24, -132}, {160, 40}, {1, 0.5f}), 24, text::Align::MiddleRight);
+    ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -250}, {560, 24}, {0, 0.5f}));
+    Label(expand, s.progressText, At({1, 1}, {-24, -250}, {160, 40}, {1, 0.5f}), 24, text::Align::MiddleRight);
 }
 
 }  // namespace

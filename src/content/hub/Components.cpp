@@ -6,12 +6,50 @@
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/EnergyManager.h"
+#include "game/hub/PositiveEnergyManager.h"
+#include "game/hub/Skills.h"
+#include "game/hub/Ads.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/HubMirrors.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Purification.h"
+#include "game/hub/Shop.h"
 #include "game/ui/ArabicTextConverter.h"
+#include "content/canvas/Kit.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 #include "game/ui/Prompt.h"
 
 namespace content {
+
+namespace {
+
+/// The seven mirrors, then the managers of the hub's rewards (the calendar after the energy manager,
+/// which it asks for the bonus pieces as it starts).
+void PlaceMirrorComponents(engine::World& world, engine::Object& scripts) {
+    world.Find("Mirrors/MirrorOfLanguage").Add<game::MirrorOfLanguage>();
+    world.Find("Mirrors/MirrorOfPurification").Add<game::MirrorOfPurification>();
+    world.Find("Mirrors/MirrorOfTrade").Add<game::MirrorOfTrade>();
+    world.Find("Mirrors/MirrorOfContact").Add<game::MirrorOfContact>();
+    world.Find("Mirrors/VaveroRoZavizadedovoz").Add<game::VaveroRoZavizadedovoz>();
+    world.Find("Mirrors/ZevoraDuVuzovoro").Add<game::ZevoraDuVuzovoro>();
+    world.Find("Mirrors/MirrorOfFreedom").Add<game::MirrorOfFreedom>();
+
+    auto& calendar = scripts.Add<game::Calendar>();
+    // The stamp comes down in twelve frames, growing from a wisp to its full ink.
+    canvas::Sprites sprites;
+    for (int frame = 0; frame < game::Calendar::kStampFrames; ++frame)
+        calendar.finishSigningImages.push_back(sprites.Get(frame < game::Calendar::kStampFrames - 1 ? "pill" : "stamp"));
+    scripts.Add<game::Magnet>();
+    scripts.Add<game::Purification>();
+    scripts.Add<game::Timer>();
+    scripts.Add<game::Ads>();
+    scripts.Add<game::Shop>();
+}
+
+}  // namespace
 
 void PlaceComponents(engine::World& world) {
     engine::Object& scripts = world.Create("Scripts");
@@ -34,6 +72,17 @@ void PlaceComponents(engine::World& world) {
     // ---- character, camera and sound components ----
     PlaceCharacterComponents(world, scripts);
     // ---- end of character, camera and sound components ----
+
+    // ---- energy, the bar and the skills ----
+    scripts.Add<game::PositiveEnergyManager>();
+    scripts.Add<game::EnergyManager>();
+    scripts.Add<game::EnergyBar>();
+    scripts.Add<game::Skills>();
+    // ---- end of energy, the bar and the skills ----
+
+    // ---- the hub's mirrors, calendar, magnet, fountains and shop ----
+    PlaceMirrorComponents(world, scripts);
+    // ---- end of the hub's mirrors, calendar, magnet, fountains and shop ----
 }
 
 }  // namespace content

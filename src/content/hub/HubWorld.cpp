@@ -1,4 +1,5 @@
 #include "content/hub/Hub.h"
+#include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 
 namespace content {
@@ -11,6 +12,8 @@ void BuildHubWorld(engine::World& world) {
     hub::BuildMirrors(world);
     hub::BuildHolders(world);
     hub::BuildSounds(world);
+    BuildHubEnergyTemplates(world);
+    RegisterEnergyResources(world);
 }
 
 namespace hub {

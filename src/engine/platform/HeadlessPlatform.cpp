@@ -15,7 +15,7 @@ HeadlessPlatform::HeadlessPlatform(const World& world, HeadlessOptions options,
       options_(options),
       preferences_(preferences ? std::move(preferences) : std::make_shared<MemoryPreferences>()),
       random_(options.seed),
-      video_(options.videoAvailable) {}
+      video_(world, options.videoAvailable) {}
 
 DateTime HeadlessPlatform::Now() const {
     const auto elapsed = static_cast<std::int64_t>(std::floor(world_.time() + kClockSlack));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/HouseVideoService.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class HeadlessPlatform final : public Platform {
     Random& random() override { return random_; }
     Preferences& preferences() override { return *preferences_; }
     RewardedVideo& video() override { return video_; }
-    StubVideo& stubVideo() { return video_; }
+    HouseVideoService& houseVideo() { return video_; }
     RunningPlatform runningPlatform() const override { return options_.runningPlatform; }
     bool internetReachable() const override { return options_.internetReachable; }
     void SetInternetReachable(bool on) { options_.internetReachable = on; }
@@ -70,7 +71,7 @@ class HeadlessPlatform final : public Platform {
     HeadlessOptions options_;
     std::shared_ptr<Preferences> preferences_;
     Random random_;
-    StubVideo video_;
+    HouseVideoService video_;
     bool quit_ = false;
 };
 

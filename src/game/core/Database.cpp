@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/hub/PositiveEnergyManager.h"
+#include "game/hub/Purification.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -79,6 +81,11 @@ void Database::LoadData() {
         greyOut(c.mirrorOfFreedomItemCanvasGroup, c.mirrorOfFreedomBuyButton, c.mirrorOfFreedomItemPriceText);
 
     if (c.calendarText) c.calendarText->SetText(std::to_string(platform.Now().day));
+
+    // The fountains' cooldown goes on from where the last visit ended.
+    if (auto* timer = world().Find("Scripts").TryGet<Timer>())
+        timer->MinusOfflineTime(store.GetInt("PreviousDay", 0), store.GetInt("PreviousHour", 0),
+                                store.GetInt("PreviousMinute", 0), store.GetInt("PreviousSecond", 0));
 }
 
 void Database::UpdateCharacterData() {
@@ -87,6 +94,7 @@ void Database::UpdateCharacterData() {
     attributes->characterEnergyBarValue = store.GetFloat("CharacterEnergyBarValue", kDefaultBarValue);
     attributes->characterLevelUpEnergy = kLevelUpEnergy;
     attributes->characterRunningSpeed = store.GetFloat("CharacterRunningSpeed", kDefaultRunningSpeed);
+    if (auto* energy = object().TryGet<PositiveEnergyManager>()) energy->targetEnergyValue = attributes->characterEnergyBarValue;
     CharacterCanvas& c = *characterCanvas;
     if (c.energyLevelText) c.energyLevelText->SetText("Lv." + std::to_string(attributes->characterLevel));
     if (c.energyPercentageText)

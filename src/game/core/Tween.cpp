@@ -11,6 +11,10 @@
 #include "game/core/Joystick.h"
 #include "game/core/Music.h"
 #include "game/core/Transitions.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Purification.h"
+#include "game/hub/Shop.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -64,6 +68,10 @@ void Tween::Enabled() {
     controller = &scripts.Get<Controller>();
     music = &scripts.Get<Music>();
     transitions = &scripts.Get<Transitions>();
+    calendar = scripts.TryGet<Calendar>();
+    magnet = scripts.TryGet<Magnet>();
+    shop = scripts.TryGet<Shop>();
+    purification = scripts.TryGet<Purification>();
     joystick =
         &world().Find("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick").Get<Joystick>();
 

@@ -25,6 +25,10 @@ class Controller;
 class Joystick;
 class Music;
 class Transitions;
+class Calendar;
+class Magnet;
+class Shop;
+class Purification;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -38,6 +42,11 @@ class Tween final : public engine::Component {
     Joystick* joystick = nullptr;  // on the joystick widget
     Music* music = nullptr;
     Transitions* transitions = nullptr;
+    // The hub's reward owners, whose busy flags hold the panels back (absent in a bare test scene).
+    Calendar* calendar = nullptr;
+    Magnet* magnet = nullptr;
+    Shop* shop = nullptr;
+    Purification* purification = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -77,6 +86,10 @@ class Tween final : public engine::Component {
     // ---- the work behind the white (TweenWorlds.cpp) ----
     void HandleResources();
     void ContinueProcessAfterLoadingScene();
+    /// Wires the level scene once it has loaded (called by its bootstrap), then finishes the world entry.
+    void LoadOtherObjects();
+    /// The calendar bonus, a magnet use or a purchase is under way: the hub's panels and keys wait.
+    bool HubRewardBusy() const;
 
     // ---- path-finding panel (TweenPanels.cpp) ----
     void ExpandPathfindingPanel();
@@ -131,6 +144,10 @@ class Tween final : public engine::Component {
     void ChooseMirror(int choice);
     void ExpandFromButton(PanelMode mode, engine::Transform& button, bool clearTween);
     void WrapToButton(engine::Transform& button);
+    // TweenWorlds.cpp
+    void EnterPurification();
+    void LeavePurification();
+    void RestoreHub();
 };
 
 }  // namespace game

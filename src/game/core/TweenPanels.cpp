@@ -15,6 +15,9 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Tween.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Shop.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -138,7 +141,7 @@ void SetScale(engine::Ref<engine::Transform>& node, float scale) {
 
 void Tween::ExpandPathfindingPanel() {
     if (attributes->gameState != GameState::Hub || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror)
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
         return;
     if (characterCanvas->energyBarLayerTransform->localScale().x <= kEnergyBarShown) return;
     controller->StopPathfinding();
@@ -340,7 +343,8 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     // would replace the world's and the white fade would never know what to do.
     if (attributes->gameState != GameState::Hub) return;
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror)
+        attributes->characterTeleportingToTargetMirror || (calendar && calendar->startPlayingBonusTween) ||
+        (calendar && calendar->addingBonus) || (magnet && magnet->usingMagnet))
         return;
     if (clearTween) tweenState = TweenState::Idle;
     controller->StopPathfinding();
@@ -352,6 +356,7 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
 
 void Tween::ShowMultiContentPanel() {
     C& c = *characterCanvas;
+    if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) return;
     const PanelMode mode = multiContentPanelMode;
     const PanelContent* content = ContentFor(mode);
     const bool refused = !content || attributes->characterTeleportingToTargetMirror ||
@@ -386,6 +391,7 @@ void Tween::ShowMultiContentPanel() {
         if (mode == PanelMode::Skills) c.contactBackground->color = kSkillsTint;
         tweenState = TweenState::MultiContentPanelExpanding;
     }
+    if (shop) shop->playPurchaseFailAnimation = false;
     if (c.shopScrollBarCanvasGroup) c.shopScrollBarCanvasGroup->SetOpacity(1.0f);
     if (c.purchaseInformationTextCanvasGroup) c.purchaseInformationTextCanvasGroup->SetOpacity(0.0f);
 }
@@ -413,9 +419,18 @@ void Tween::MultiContentPanelStep(bool expanding) {
 }
 
 void Tween::MultiContentPanelWrapEnded() {
+    // The two hub rewards that wait for the panel to be out of the way.
+    if (calendar && calendar->addingBonus) {
+        calendar->addingBonus = false;
+        calendar->startPlayingBonusTween = true;
+    }
     engine::Transform& panel = *characterCanvas->multiContentPanelTransform;
     panel.SetLocalScale(engine::Vec3{0});
     panel.SetPosition(characterCanvas->calendarButton->transform().position());
+    if (magnet && magnet->usingMagnet) {
+        magnet->collectingEnergy = true;
+        if (magnet->attractorParticleTransform) magnet->attractorParticleTransform->object().SetActive(true);
+    }
     if (!OpensFromButton(multiContentPanelMode)) After(kShowMainLayerDelay, &Tween::ShowMainLayer);
     multiContentPanelMode = PanelMode::None;
     if (attributes->gameState != GameState::IntrospectionLevel &&
@@ -441,6 +456,7 @@ void Tween::WrapMultiContentPanel() {
         default:
             break;  // the centre panels shrink in place, with the step they opened with
     }
+    if (shop) shop->playPurchaseFailAnimation = false;
     if (c.shopScrollBarCanvasGroup) c.shopScrollBarCanvasGroup->SetOpacity(1.0f);
     if (c.purchaseInformationTextCanvasGroup) c.purchaseInformationTextCanvasGroup->SetOpacity(0.0f);
     if (c.multiContentPanelTransform->localScale().x > kPanelOpen)
@@ -489,12 +505,18 @@ void Tween::ShowMainLayer() {
     attributes->characterActionLocked = false;
 }
 
+bool Tween::HubRewardBusy() const {
+    return (calendar && (calendar->addingBonus || calendar->startPlayingBonusTween)) ||
+           (magnet && magnet->usingMagnet) || (shop && shop->purchaseProcessing);
+}
+
 // ---- back key ----
 
 void Tween::CheckBackKey() {
     C& c = *characterCanvas;
     if (attributes->firstTimePlay != 0 || attributes->gameState != GameState::Hub) return;
     if (attributes->selectedTeleportDestination || attributes->characterTeleportingToTargetMirror) return;
+    if (HubRewardBusy()) return;
     if (multiContentPanelMode != PanelMode::None ||
         c.multiContentPanelTransform->localScale().x >= kPanelAway)
         return;

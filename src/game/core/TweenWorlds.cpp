@@ -1,18 +1,44 @@
-// The work behind the white: entering a mirror world, leaving it, and rebuilding a level.
+// The work behind the white: entering a mirror world, leaving it, and rebuilding a level; and the one
+// load of the level scene, with its wiring.
 
+#include "engine/physics/NavAgent.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/Purification.h"
+#include "game/ui/CharacterCanvas.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kFadeOutDelay = 1.0f;
+constexpr const char* kLevelScene = "Level";
+constexpr const char* kSmallFountainPath = "Particles/SmallPositiveEnergyFountainParticle";
+
+// The purification area.
+constexpr engine::Vec3 kAreaCharacterPosition{21.08095f, 0.0f, 6.58357f};
+constexpr engine::Vec3 kAreaCharacterEuler{0.0f, 45.0f, 0.0f};
+constexpr engine::Vec3 kMainFountainPosition{32.36f, 0.0f, 17.03f};
+constexpr engine::Vec3 kSmallFountainPositions[] = {{29.73f, 0.0f, 8.98f}, {20.07f, 0.0f, 16.71f}};
+constexpr float kWorldRunningSpeed = 4.0f;
+constexpr float kAreaMaximumRunningSpeed = 4.24f;
+constexpr float kHubRunningSpeed = 3.75f;
+constexpr float kHubMaximumRunningSpeed = 4.0f;
+constexpr engine::Vec3 kBackInHubEuler{0.0f, 180.0f, 0.0f};
+constexpr int kFountainVisits = 3;
 
 bool EntersWorld(GameState state) {
     return state == GameState::EnteringIntrospection || state == GameState::EnteringPurification ||
            state == GameState::EnteringIllusion || state == GameState::EnteringFreedom;
+}
+
+void ShowObject(engine::Ref<engine::Object>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
 }  // namespace
@@ -21,15 +47,100 @@ void Tween::HandleResources() {
     // Once per fade: the flag is cleared on every step in which the white is still fading.
     if (handleResourcesOnce) return;
     handleResourcesOnce = true;
-    if (tweenState == TweenState::WhiteFadeIn && EntersWorld(attributes->gameState) &&
-        attributes->loadedLevelObjects)
-        ContinueProcessAfterLoadingScene();
+    if (tweenState == TweenState::WhiteFadeIn && EntersWorld(attributes->gameState)) {
+        if (attributes->loadedLevelObjects) {
+            ContinueProcessAfterLoadingScene();
+        } else if (!world().SceneLoaded(kLevelScene)) {
+            // The white stays up; the scene's bootstrap calls LoadOtherObjects once everything exists.
+            world().LoadSceneAdditive(kLevelScene);
+        }
+        return;
+    }
+    if (tweenState == TweenState::WhiteFadeIn && attributes->gameState == GameState::PurificationFinished)
+        LeavePurification();
+}
+
+void Tween::LoadOtherObjects() {
+    // The wiring steps that the level machinery has so far, in their order.
+    gameObjectManager->DestroyObjects();
+    ContinueProcessAfterLoadingScene();
+    attributes->loadedLevelObjects = true;
 }
 
 void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
+    if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
+}
+
+void Tween::EnterPurification() {
+    CharacterCanvas& c = *characterCanvas;
+    GameObjectManager& g = *gameObjectManager;
+    if (c.mainLayerTransform) c.mainLayerTransform->object().SetActive(false);
+    if (c.pathFindingLayerTransform) c.pathFindingLayerTransform->object().SetActive(false);
+    ShowObject(g.wallGroup, false);
+    controller->rotateCharacter = 0;
+    attributes->characterRegularRunningSpeed = attributes->characterRunningSpeed = kWorldRunningSpeed;
+    attributes->characterMaximumRunningSpeed = kAreaMaximumRunningSpeed;
+    attributes->cameraMode = CameraMode::Purification;
+
+    for (HubMirror hidden :
+         {HubMirror::Purification, HubMirror::Trade, HubMirror::Contact, HubMirror::Language})
+        if (g.mirror(hidden).transform) g.mirror(hidden).transform->object().SetActive(false);
+    for (GameObjectManager::Mirror& m : g.mirrors)
+        if (m.bannerTransform) m.bannerTransform->object().SetActive(false);
+
+    if (g.characterTransform) {
+        g.characterTransform->SetPosition(kAreaCharacterPosition);
+        g.characterTransform->SetLocalScale(engine::Vec3{1});
+        g.characterTransform->SetEuler(kAreaCharacterEuler);
+    }
+    if (attributes->specialEventId == 1) ShowObject(g.christmasHat, true);
+
+    if (engine::Object* fountain = world().TryFind("FountainParticle")) {
+        fountain->SetActive(true);
+        fountain->transform().SetPosition(kMainFountainPosition);
+    }
+    if (world().resources().HasTemplate(kSmallFountainPath))
+        for (engine::Vec3 at : kSmallFountainPositions) {
+            engine::Object& small = world().Clone(world().resources().Template(kSmallFountainPath));
+            small.transform().SetPosition(at);
+        }
+    if (purification) {
+        purification->numberOfAvailableFountain = kFountainVisits;
+        purification->startProvidingEnergy = false;
+        purification->startCheckingComplete = false;
+    }
+}
+
+void Tween::LeavePurification() {
+    CharacterCanvas& c = *characterCanvas;
+    GameObjectManager& g = *gameObjectManager;
+    if (c.joystickTransform) c.joystickTransform->SetLocalScale(engine::Vec3{0});
+    if (c.energyBarLayerTransform) c.energyBarLayerTransform->SetLocalScale(engine::Vec3{0});
+    ShowObject(g.wallGroup, true);
+    RestoreHub();
+    attributes->characterRegularRunningSpeed = attributes->characterRunningSpeed = kHubRunningSpeed;
+    attributes->characterMaximumRunningSpeed = kHubMaximumRunningSpeed;
+    if (g.characterTransform) {
+        const engine::Ref<engine::Transform>& mirror = g.mirror(HubMirror::Purification).transform;
+        if (mirror) g.characterTransform->SetPosition(mirror->position());
+        g.characterTransform->SetLocalScale(engine::Vec3{0});
+        g.characterTransform->SetEuler(kBackInHubEuler);
+    }
+}
+
+void Tween::RestoreHub() {
+    GameObjectManager& g = *gameObjectManager;
+    attributes->cameraMode = CameraMode::TopDown;
+    for (GameObjectManager::Mirror& m : g.mirrors) {
+        if (m.transform) m.transform->object().SetActive(true);
+        if (m.bannerTransform) m.bannerTransform->object().SetActive(true);
+    }
+    ShowObject(g.bonusSmallPositiveEnergyGroup, true);
+    ShowObject(g.bonusMediumPositiveEnergyGroup, true);
+    ShowObject(g.christmasGiftGroup, true);
 }
 
 }  // namespace game

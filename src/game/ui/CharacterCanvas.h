@@ -130,6 +130,14 @@ class CharacterCanvas final : public engine::Component {
     engine::Ref<engine::Transform> whitePanelTransform;
     engine::Ref<engine::Group> whitePanelCanvasGroup;
     engine::Ref<engine::Rect> energyTransformArcRectTransform;
+    // The level screen's skill buttons and their cooldown masks.
+    engine::Ref<engine::Button> mysteriousProtectionButton;
+    engine::Ref<engine::ImageWidget> mysteriousProtectionButtonMask;
+    engine::Ref<engine::Button> energyTransformButton;
+    engine::Ref<engine::ImageWidget> energyTransformButtonMask;
+    engine::Ref<engine::Button> negativeEnergyImmunityButton;
+    engine::Ref<engine::ImageWidget> negativeEnergyImmunityButtonMask;
+    engine::Ref<engine::Transform> mirrorAdjustmentButtonTransform;
 
     // ---- widgets found by name, walk by walk ----
     // MainLayer

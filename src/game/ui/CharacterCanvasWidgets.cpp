@@ -3,12 +3,24 @@
 
 #include "game/core/Settings.h"
 #include "game/core/Tween.h"
+#include "engine/scene/World.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Shop.h"
+#include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
 
 namespace game::canvas_rows {
 
 namespace {
+
+/// A manager on "Scripts", looked up when its button is pressed (the registry starts before them).
+template <class T>
+T& Scripts(C& c) {
+    return c.world().Find("Scripts").Get<T>();
+}
 
 const PathRow kPathRows[] = {
     {"SplashLayer", {&C::splashLayer}},
@@ -90,6 +102,18 @@ const PathRow kPathRows[] = {
      Hide},
     {"TutorialButtonLayer", {&C::tutorialButtonLayerTransform}},
     {"WhitePanel", {&C::whitePanelTransform, &C::whitePanelCanvasGroup}},
+    {"NoneOpeningLayer/LevelLayer/MysteriousProtectionButton",
+     {&C::mysteriousProtectionButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(1); }},
+    {"NoneOpeningLayer/LevelLayer/MysteriousProtectionButton/Mask", {&C::mysteriousProtectionButtonMask}},
+    {"NoneOpeningLayer/LevelLayer/EnergyTransformButton",
+     {&C::energyTransformButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(2); }},
+    {"NoneOpeningLayer/LevelLayer/EnergyTransformButton/Mask", {&C::energyTransformButtonMask}},
+    {"NoneOpeningLayer/LevelLayer/NegativeEnergyImmunityButton",
+     {&C::negativeEnergyImmunityButton},
+     [](C& c) { c.object().Get<Skills>().UseSkill(3); }},
+    {"NoneOpeningLayer/LevelLayer/NegativeEnergyImmunityButton/Mask", {&C::negativeEnergyImmunityButtonMask}},
 };
 
 const WalkRow kMainLayerRows[] = {
@@ -122,7 +146,9 @@ const WalkRow kEnergyBarLayerRows[] = {
     {"BatteryLow", {&C::batteryLowTransform}},
     {"BatteryText", {&C::batteryText}},
     {"EnergyBar", {&C::energyBarTransform}},
-    {"SwitchEnergyBarInformationButton", {&C::switchEnergyBarInformationButton}},
+    {"SwitchEnergyBarInformationButton",
+     {&C::switchEnergyBarInformationButton},
+     [](C& c) { c.object().Get<EnergyBar>().SwitchEnergyBarInformation(); }},
     {"PositiveEffect", {&C::positiveEffectTransform, &C::positiveEffectCanvasGroup}},
     {"NegativeEffect", {&C::negativeEffectCanvasGroup}},
     {"EnergyPercentageText",
@@ -164,7 +190,7 @@ const WalkRow kCalendarContentRows[] = {
     {"CalendarFrame", {&C::calendarFrameTransform}},
     {"MonthImage", {&C::monthImage}},
     {"TodayMarking", {&C::todayMarkingTransform}},
-    {"SigningButton", {&C::signingButton}},
+    {"SigningButton", {&C::signingButton}, [](C& c) { Scripts<Calendar>(c).SignToday(); }},
 };
 
 const WalkRow kSettingContentRows[] = {
@@ -176,7 +202,7 @@ const WalkRow kSettingContentRows[] = {
 const WalkRow kMagnetContentRows[] = {
     {"MagnetContent", {&C::magnetContentTransform}},
     {"MagnetText", {&C::magnetText}},
-    {"StartUsingMagnetButton", {&C::startUsingMagnetButton}},
+    {"StartUsingMagnetButton", {&C::startUsingMagnetButton}, [](C& c) { Scripts<Magnet>(c).UsingMagnet(); }},
 };
 
 const WalkRow kShopContentRows[] = {
@@ -193,23 +219,33 @@ const WalkRow kShopContentRows[] = {
     {"ZevoraDuVuzovoroItemPriceText", {&C::zevoraDuVuzovoroItemPriceText}},
     {"MirrorOfFreedomItemTitleText", {&C::mirrorOfFreedomItemTitleText}},
     {"MirrorOfFreedomItemPriceText", {&C::mirrorOfFreedomItemPriceText}},
-    {"PositiveEnergy30BuyButton", {&C::positiveEnergy30BuyButton}},
-    {"ZevoraDuVuzovoroBuyButton", {&C::zevoraDuVuzovoroBuyButton}},
-    {"MirrorOfFreedomBuyButton", {&C::mirrorOfFreedomBuyButton}},
+    {"PositiveEnergy30BuyButton", {&C::positiveEnergy30BuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(1); }},
+    {"ZevoraDuVuzovoroBuyButton", {&C::zevoraDuVuzovoroBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(2); }},
+    {"MirrorOfFreedomBuyButton", {&C::mirrorOfFreedomBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(3); }},
 };
 
 const WalkRow kSkillsContentRows[] = {
-    {"MysteriousProtectionUpgradeButton", {&C::mysteriousProtectionUpgradeButton}},
-    {"EnergyTransformStatusButton", {&C::energyTransformStatusButton}},
+    {"MysteriousProtectionUpgradeButton",
+     {&C::mysteriousProtectionUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(1); }},
+    {"EnergyTransformStatusButton",
+     {&C::energyTransformStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(2); }},
     {"EnergyTransformStatusText", {&C::energyTransformStatusText}},
     {"EnergyTransformProgressBar", {&C::energyTransformProgressBar}},
     {"EnergyTransformProgressText", {&C::energyTransformProgressText}},
-    {"EnergyTransformUpgradeButton", {&C::energyTransformUpgradeButton}},
-    {"NegativeEnergyImmunityStatusButton", {&C::negativeEnergyImmunityStatusButton}},
+    {"EnergyTransformUpgradeButton",
+     {&C::energyTransformUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(2); }},
+    {"NegativeEnergyImmunityStatusButton",
+     {&C::negativeEnergyImmunityStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(3); }},
     {"NegativeEnergyImmunityStatusText", {&C::negativeEnergyImmunityStatusText}},
     {"NegativeEnergyImmunityProgressBar", {&C::negativeEnergyImmunityProgressBar}},
     {"NegativeEnergyImmunityProgressText", {&C::negativeEnergyImmunityProgressText}},
-    {"NegativeEnergyImmunityUpgradeButton", {&C::negativeEnergyImmunityUpgradeButton}},
+    {"NegativeEnergyImmunityUpgradeButton",
+     {&C::negativeEnergyImmunityUpgradeButton},
+     [](C& c) { c.object().Get<Skills>().UpgradeSkill(3); }},
     {"SkillsContent", {&C::skillsContentTransform}},
     {"MystriousProtectionExpandContent", {&C::mysteriousProtectionLayoutElement}},
     {"EnergyTransformExpandContent", {&C::energyTransformLayoutElement}},
@@ -228,7 +264,9 @@ const WalkRow kSkillsContentRows[] = {
      {&C::negativeEnergyImmunityDescriptionRightToLeftText}},
     {"SkillsButton", {&C::skillsButton}, [](C& c) { c.tween->ExpandSkillsPanel(); }},
     {"SkillsScrollViewContent", {&C::skillsScrollViewContentTransform}},
-    {"MystriousProtectionStatusButton", {&C::mystriousProtectionStatusButton}},
+    {"MystriousProtectionStatusButton",
+     {&C::mystriousProtectionStatusButton},
+     [](C& c) { c.object().Get<Skills>().ChangeSkillItemLayout(1); }},
     {"MystriousProtectionStatusText", {&C::mystriousProtectionStatusText}},
     {"MysteriousProtectionProgressBar", {&C::mysteriousProtectionProgressBar}},
     {"MysteriousProtectionProgressText", {&C::mysteriousProtectionProgressText}},

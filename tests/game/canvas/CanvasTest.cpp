@@ -82,7 +82,7 @@ TEST_F(Canvas, LayersStackInDrawingOrder) {
     for (Object* child : total.children()) names.push_back(child->name);
     EXPECT_EQ(names, (std::vector<std::string>{"OpeningLayer", "NoneOpeningLayer", "TutorialLayer",
                                                "TutorialUntouchableLayer", "TutorialButtonLayer", "SplashLayer",
-                                               "WhitePanel"}));
+                                               "WhitePanel", "VideoCardLayer"}));
 }
 
 TEST_F(Canvas, LoadTimeStates) {

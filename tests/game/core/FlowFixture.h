@@ -50,6 +50,8 @@ inline constexpr const char* kWorldPaths[] = {
     "ChristmasGiftGroup",
     "SmallPositiveEnergyGroup",
     "MediumPositiveEnergyGroup",
+    "SmallPositiveEnergyGroup/SmallPositiveEnergy",
+    "MediumPositiveEnergyGroup/MediumPositiveEnergy",
     "EmptyGameObject",
     "Mirrors/VaveroRoZavizadedovoz/FlowParticle",
     "Mirrors/VaveroRoZavizadedovoz/VaveroRoZavizadedovozExpansionParticle",
@@ -225,7 +227,14 @@ inline void BuildCanvases(engine::World& world) {
           "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent", "TutorialLayer/MainTutorialContent",
           "TutorialLayer/VaveroRoZavizadedovozTutorialContent",
           "TutorialLayer/ZevoraDuVuzovoroTutorialContent", "TutorialLayer/MirrorOfFreedomTutorialContent",
-          "NoneOpeningLayer/Joystick/JoystickBackground", "NoneOpeningLayer/Joystick/JoystickController"})
+          "NoneOpeningLayer/Joystick/JoystickBackground", "NoneOpeningLayer/Joystick/JoystickController",
+          // The fly-to-bar icon templates the energy manager clones at start.
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/SmallPositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/MediumPositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/LargePositiveEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/SmallNegativeEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/LargeNegativeEnergy",
+          "NoneOpeningLayer/EnergyUIObjectPoolLayer/ChristmasGift"})
         Ensure(world, prefix + path, true);
     // The scene's starting look: the splash layer's panel still clear, the white panel opaque behind it.
     world.Find(prefix + "SplashLayer/SplashBlackPanel").Get<engine::Group>().SetOpacity(0.0f);
@@ -252,7 +261,8 @@ struct FlowWorld {
         world.AddService<engine::WidgetSystem>(world);
         engine::physics::Install(world);
         for (const char* name : {"Sprites/PathfindingBackgroung", "Sprites/ContactPanelBackground",
-                                 "Sprites/LevelSelectionBackground"})
+                                 "Sprites/LevelSelectionBackground", "Sprites/Skills/SkillsButton",
+                                 "Sprites/Skills/RedSkillsButton"})
             world.resources().Put<engine::Sprite>(name, TinySprite(name));
         for (const char* name : kClips) {
             auto clip = std::make_shared<engine::AudioClip>();

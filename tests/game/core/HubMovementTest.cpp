@@ -30,6 +30,7 @@ struct Hub : ::testing::Test {
 TEST_F(Hub, StickMovesHerInBothViewsAndWalkReachesAPoint) {
     ASSERT_EQ(attributes->gameState, game::GameState::Hub);
     ASSERT_EQ(attributes->cameraMode, game::CameraMode::TopDown);
+    driver.Execute("put 99.5 0 80");  // away from the mirrors, which would take her in
     engine::Vec3 start = girl->position();
     driver.Execute("stick 1 0");
     driver.Execute("wait 1");

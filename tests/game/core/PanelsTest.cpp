@@ -196,11 +196,11 @@ TEST(Panels, MirrorChoiceAimsByCameraModeGlidesTheMarkerAndShrinksThePanel) {
     auto& tween = hub.tween();
     auto& attributes = hub.attributes();
     const engine::Transform& trade = *hub.registry().mirror(game::HubMirror::Trade).transform;
-    const engine::Vec3 m = trade.position();
 
     tween.ExpandPathfindingPanel();
     hub.Wait(0.5);
     EXPECT_EQ(hub.StepsUntilIdle(), 8);
+    engine::Vec3 m = trade.position();  // the mirrors bob: where it is at the moment of the choice
     hub.canvas().mirrorOfTradeButton->Click();
     EXPECT_TRUE(attributes.selectedTeleportDestination);
     EXPECT_EQ(tween.tweenState, TweenState::MarkerToTrade);
@@ -218,6 +218,7 @@ TEST(Panels, MirrorChoiceAimsByCameraModeGlidesTheMarkerAndShrinksThePanel) {
     attributes.selectedTeleportDestination = false;
     attributes.cameraMode = game::CameraMode::ThirdPerson;
     const engine::Vec3 c = hub.registry().characterTransform->position();
+    m = trade.position();
     tween.MoveToMirrorOfTradeButton();
     EXPECT_NEAR(glm::distance(tween.targetPosition, m - 0.5f * engine::SafeNormalize(c - m)), 0.0f, 1e-3f);
     const engine::Vec3 previous = tween.targetPosition;

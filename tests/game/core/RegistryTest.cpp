@@ -23,7 +23,8 @@ TEST(Registry, BannersAppearAQuarterSecondInUnderTheirMirrors) {
         EXPECT_NEAR(at.x, flow::kMirrorPositions[i].x, 1e-4f);
         EXPECT_NEAR(at.y, 0.2f, 1e-4f);
         EXPECT_NEAR(at.z, flow::kMirrorPositions[i].z, 1e-4f);
-        EXPECT_EQ(mirror.position, flow::kMirrorPositions[i]);
+        // The mirrors bob from their first step: the height is read a quarter second in.
+        EXPECT_NEAR(glm::distance(mirror.position, flow::kMirrorPositions[i]), 0.0f, 0.1f);
     }
     EXPECT_EQ(registry.mirror(game::HubMirror::Language).bannerTransform->object().name,
               "MirrorOfLanguageBanner");

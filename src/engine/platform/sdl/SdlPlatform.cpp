@@ -51,7 +51,8 @@ SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, Report report)
       launchTime_(LocalTimeNow()),
       runningPlatform_(DetectPlatform()),
       random_(static_cast<std::uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
-      preferences_(OpenPreferences(report)) {
+      preferences_(OpenPreferences(report)),
+      video_(world, true) {
     SDL_GL_GetDrawableSize(window_, &screenWidth_, &screenHeight_);
     screenWidth_ = std::max(screenWidth_, 1);
     screenHeight_ = std::max(screenHeight_, 1);

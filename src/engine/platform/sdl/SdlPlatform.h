@@ -62,7 +62,7 @@ class SdlPlatform final : public Platform {
     RunningPlatform runningPlatform_;
     Random random_;
     std::unique_ptr<Preferences> preferences_;
-    StubVideo video_{false};  // the video service comes later; until then no video is ever ready
+    HouseVideoService video_;  // our own cards: no ad network is connected
     std::map<SDL_FingerID, int> fingers_;
     bool hidden_ = false, unfocused_ = false, quit_ = false;
     mutable std::uint64_t reachabilityCheckedMs_ = 0;

@@ -1,0 +1,29 @@
+// The card a rewarded video shows: no ad network is connected, so a "video" is three seconds of the
+// game's own picture over the whole screen. It sits above every other layer and swallows every touch.
+
+#include "content/canvas/Builders.h"
+
+namespace content::canvas {
+
+using namespace engine;
+
+namespace {
+constexpr Vec4 kCardSky{0.247f, 0.525f, 0.847f, 0.96f};  // the zenith, nearly opaque
+constexpr Vec2 kPanel{620, 300};
+}  // namespace
+
+void BuildVideoCard(Kit& kit, Object& total) {
+    Object& card = Plain(total, "VideoCardLayer", Fill(), kCardSky);
+    Picture(kit, card, "Glow", Centre({560, 560}), "glow").Get<ImageWidget>().touchable = false;
+    Object& panel = Panel(kit, card, "VideoCardPanel", Centre(kPanel));
+    Picture(kit, panel, "Heading", Centre({420, 90}, {0, 60}), "heading").Get<ImageWidget>().touchable =
+        false;
+    Label(panel, "VideoCardText", Centre({540, 60}, {0, -40}), 30, text::Align::MiddleCenter,
+          "A moment of calm on the salt flat");
+    Picture(kit, panel, "Energy", Centre({64, 64}, {0, -105}), "energy-positive")
+        .Get<ImageWidget>()
+        .touchable = false;
+    card.SetActive(false);
+}
+
+}  // namespace content::canvas

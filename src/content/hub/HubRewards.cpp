@@ -1,0 +1,101 @@
+// What the hub's rewards clone: the magnet's streaks, the December gift boxes, and the small fountains of
+// the purification area.
+
+#include "content/hub/HubRewards.h"
+
+#include "content/hub/HubParts.h"
+#include "engine/particles/EffectTextures.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Resources.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Purification.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
+
+std::uint64_t NextSeed() {
+    static std::uint64_t seed = 7301;
+    return seed++;
+}
+
+/// A streak of the magnet: a short bright trail of motes.
+void BuildMagnetStreak(Object& root) {
+    root.Add<game::MagnetParticle>();
+    auto& e = root.Add<ParticleEmitter>();
+    e.randomSeed = NextSeed();
+    e.shape.kind = EmitterShapeKind::Sphere;
+    e.shape.radius = 0.1f;
+    e.rateOverTime = 40.0f;
+    e.space = SimulationSpace::World;
+    e.startLifetime = {0.3f, 0.5f};
+    e.startSpeed = {0.0f, 0.2f};
+    e.startSize = {0.08f, 0.16f};
+    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
+    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.05f, 0.6f);
+    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
+    e.look.blend = EffectBlend::Additive;
+    e.look.glow = 0.7f;
+}
+
+/// A gift box: coral paper, a white ribbon each way and a bow. Authored lying on its side (the gift turns
+/// itself upright with a pitch of −90), so the box's "up" is its local −z.
+void BuildGiftBox(World& world, Object& root) {
+    root.Add<game::ChristmasGift>();
+    Object& box = world.Create("Box", &root);
+    box.transform().SetLocalPosition({0, 0, -0.3f});
+    box.Add<MeshRenderer>(shapes::Box({0.6f, 0.6f, 0.6f}), hub::LitMaterial("gift paper", "#E8504F", 0.4f));
+    Object& ribbonA = world.Create("RibbonA", &root);
+    ribbonA.transform().SetLocalPosition({0, 0, -0.3f});
+    ribbonA.Add<MeshRenderer>(shapes::Box({0.64f, 0.12f, 0.64f}),
+                              hub::LitMaterial("gift ribbon", "#F4F1EA", 0.4f));
+    Object& ribbonB = world.Create("RibbonB", &root);
+    ribbonB.transform().SetLocalPosition({0, 0, -0.3f});
+    ribbonB.Add<MeshRenderer>(shapes::Box({0.12f, 0.64f, 0.64f}),
+                              hub::LitMaterial("gift ribbon", "#F4F1EA", 0.4f));
+    Object& bow = world.Create("Bow", &root);
+    bow.transform().SetLocalPosition({0, 0, -0.66f});
+    bow.transform().SetLocalEuler({90, 0, 0});
+    bow.Add<MeshRenderer>(shapes::Torus(0.12f, 0.04f), hub::LitMaterial("gift bow", "#FFD66B", 0.5f));
+}
+
+/// A small fountain: warm energy rising and falling back in a soft column.
+void BuildSmallFountain(Object& root) {
+    root.Add<game::Fountain>();
+    auto& e = root.Add<ParticleEmitter>();
+    e.randomSeed = NextSeed();
+    e.shape.kind = EmitterShapeKind::Cone;
+    e.shape.euler = {-90.0f, 0.0f, 0.0f};
+    e.shape.radius = 0.25f;
+    e.shape.angle = 14.0f;
+    e.rateOverTime = 45.0f;
+    e.startLifetime = {1.2f, 1.7f};
+    e.startSpeed = {3.0f, 4.0f};
+    e.gravityModifier = 0.3f;
+    e.startSize = {0.08f, 0.18f};
+    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
+    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.1f, 0.4f);
+    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
+    e.look.blend = EffectBlend::Additive;
+    e.look.glow = 0.8f;
+}
+
+}  // namespace
+
+void RegisterRewardResources(World& world) {
+    Resources& resources = world.resources();
+    resources.RegisterTemplate(game::Magnet::kStreakPath, [](Object& root) { BuildMagnetStreak(root); });
+    resources.RegisterTemplate("Objects/ChristmasGift",
+                               [&world](Object& root) { BuildGiftBox(world, root); });
+    resources.RegisterTemplate("Particles/SmallPositiveEnergyFountainParticle",
+                               [](Object& root) { BuildSmallFountain(root); });
+}
+
+}  // namespace content

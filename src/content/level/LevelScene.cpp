@@ -1,0 +1,63 @@
+// The scene "Level", loaded on top of the hub on the first entry into a mirror world. So far it holds
+// its bootstrap on "LevelScripts" and the purification area's main fountain; the level machinery joins
+// it as it is built.
+
+#include "content/level/LevelScene.h"
+
+#include "content/hub/EnergyTemplates.h"
+#include "content/hub/HubParts.h"
+#include "engine/particles/EffectTextures.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "game/core/LevelAssetManager.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
+constexpr std::uint64_t kFountainSeed = 8101;
+
+/// The main fountain: a tall column of light that faces the camera, with energy welling up in it.
+void BuildMainFountain(World& world) {
+    Object& fountain = world.Create("FountainParticle");
+    Object& column = world.Create("LightColumn", &fountain);
+    column.transform().SetLocalPosition({0, 2.0f, 0});
+    column.Add<MeshRenderer>(shapes::Quad(1.1f, 4.0f), hub::UnlitMaterial("fountain column", "#FFF1C4"));
+    Object& basin = world.Create("Basin", &fountain);
+    basin.transform().SetLocalPosition({0, 0.05f, 0});
+    basin.Add<MeshRenderer>(shapes::Torus(0.9f, 0.08f), hub::LitMaterial("fountain basin", "#F4F1EA", 0.5f));
+
+    auto& e = fountain.Add<ParticleEmitter>();
+    e.randomSeed = kFountainSeed;
+    e.shape.kind = EmitterShapeKind::Cone;
+    e.shape.euler = {-90.0f, 0.0f, 0.0f};
+    e.shape.radius = 0.5f;
+    e.shape.angle = 10.0f;
+    e.rateOverTime = 70.0f;
+    e.startLifetime = {1.6f, 2.2f};
+    e.startSpeed = {3.5f, 4.8f};
+    e.gravityModifier = 0.25f;
+    e.startSize = {0.1f, 0.24f};
+    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
+    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.1f, 0.4f);
+    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
+    e.look.blend = EffectBlend::Additive;
+    e.look.glow = 0.9f;
+    // Shown at the entry into the area.
+    fountain.SetActive(false);
+}
+
+}  // namespace
+
+void BuildLevelScene(World& world) {
+    BuildLevelEnergyTemplates(world);
+    BuildMainFountain(world);
+    // Last: when its bootstrap starts, everything above exists.
+    world.Create("LevelScripts").Add<game::LevelAssetManager>();
+}
+
+}  // namespace content

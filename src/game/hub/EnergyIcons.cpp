@@ -1,0 +1,272 @@
+// The fly-to-bar icons, the bar's colour after a gain or a loss and its return to normal, and the
+// bobbing of the pieces.
+
+#include <string>
+
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/CharacterSpecialEffects.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/InterfaceSounds.h"
+#include "game/core/Mathematics.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/EnergyManager.h"
+#include "game/hub/PositiveEnergyManager.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace game {
+
+namespace {
+
+struct IconRow {
+    const char* templateName;  // under the icon layer
+    int arrivalSound;          // interface sound on arrival
+    int effectMode;            // 1 positive look, 2 negative look
+    bool positive;
+};
+constexpr IconRow kIconRows[kEnergyIconKinds] = {
+    {"SmallPositiveEnergy", 2, 1, true},  {"MediumPositiveEnergy", 2, 1, true},
+    {"LargePositiveEnergy", 2, 1, true},  {"SmallNegativeEnergy", 3, 2, false},
+    {"LargeNegativeEnergy", 3, 2, false}, {"ChristmasGift", 2, 1, true},
+};
+constexpr const char* kIconLayer = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyUIObjectPoolLayer/";
+
+/// An icon is home once it is within 5 pixels of the bar (squared).
+constexpr float kArrivalSquared = 25.0f;
+constexpr float kFlightRate = 4.29f;
+constexpr float kIconShrinkRate = 21.43f;
+const engine::Vec3 kIconFlightScale{0.75f, 0.75f, 0.75f};
+constexpr float kColourRate = 2.86f;
+constexpr float kNegativeLookDone = 0.95f;
+/// The coloured look lasts at least this long in a level before it fades back.
+constexpr float kColourHold = 3.0f;
+constexpr float kReturnStep = 0.02f;  // per frame
+constexpr float kTextReturnRate = 4.29f;
+constexpr float kIconParkDelay = 1.0f;
+// The pieces bob between these heights by a fixed step per frame.
+constexpr float kBobTop = 1.5f;
+constexpr float kBobBottom = 0.9f;
+constexpr float kBobStep = 0.025f;
+
+bool EnergyShown(GameState s) {
+    return s == GameState::Hub || s == GameState::IntrospectionLevel || s == GameState::CalendarPanel ||
+           s == GameState::PurificationActive || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
+}
+
+float Share(engine::World& w, float rate) { return glm::min(1.0f, w.dt() * rate); }
+
+}  // namespace
+
+void EnergyManager::InitializeAttributes() {
+    CharacterCanvas& c = *characterCanvas;
+    energyBarPosition = c.energyBarTransform->position();
+    std::array<engine::Object*, kEnergyIconKinds> templates{};
+    for (int k = 0; k < kEnergyIconKinds; ++k) templates[k] = &world().Find(std::string(kIconLayer) + kIconRows[k].templateName);
+    for (int i = 0; i < energyUIMaxNumber; ++i) {
+        for (int k = 0; k < kEnergyIconKinds; ++k) {
+            engine::Object& icon = world().Clone(*templates[k]);
+            icon.SetParent(&c.energyUIObjectPoolLayerTransform->object());
+            iconPools[k].flying.push_back(false);
+            iconPools[k].icons.emplace_back(&icon.transform());
+        }
+    }
+    for (engine::Object* t : templates) world().Destroy(*t);
+}
+
+void EnergyManager::SetPositions() { After(kIconParkDelay, &EnergyManager::LateSetPositions); }
+
+void EnergyManager::LateSetPositions() {
+    for (IconPool& pool : iconPools) {
+        for (auto& icon : pool.icons) {
+            if (!icon) continue;
+            icon->SetPosition(attributes->invisiblePosition);
+            icon->SetLocalScale(kIconFlightScale);
+        }
+    }
+}
+
+void EnergyManager::SendIcon(EnergyIconKind kind, engine::Vec3 worldPoint, EnergyId id, float effectScale) {
+    SendIconAt(kind, ScreenPoint(worldPoint), id, effectScale);
+}
+
+void EnergyManager::SendIconAt(EnergyIconKind kind, engine::Vec3 screenPoint, EnergyId id, float effectScale) {
+    IconPool& pool = icons(kind);
+    CharacterCanvas& c = *characterCanvas;
+    engine::Transform& icon = *pool.icons[pool.index];
+    icon.SetLocalScale(engine::Vec3(0.0f));
+    icon.SetPosition(screenPoint);
+    if (kIconRows[static_cast<int>(kind)].positive) {
+        c.positiveEffectTransform->SetLocalScale(engine::Vec3(0.0f));
+        c.positiveEffectCanvasGroup->SetOpacity(1.0f);
+        positiveEffectMaxScale = engine::Vec3(effectScale);
+    } else {
+        c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+    }
+    pool.flying[pool.index] = true;
+    pool.index = (pool.index + 1) % energyUIMaxNumber;
+    positiveEnergyManager->AddEnergyToQueue(id);
+}
+
+void EnergyManager::PlayEnergyTween() {
+    if (!EnergyShown(attributes->gameState)) return;
+    CharacterCanvas& c = *characterCanvas;
+    for (int i = 0; i < energyUIMaxNumber; ++i) {
+        for (int k = 0; k < kEnergyIconKinds; ++k) {
+            IconPool& pool = iconPools[k];
+            if (!pool.flying[i]) continue;
+            engine::Transform& icon = *pool.icons[i];
+            if (Mathematics::SquareDistance(icon.position(), energyBarPosition) > kArrivalSquared) {
+                icon.SetPosition(engine::EaseToward(icon.position(), energyBarPosition, Share(world(), kFlightRate)));
+                icon.SetLocalScale(
+                    engine::EaseToward(icon.localScale(), kIconFlightScale, Share(world(), kIconShrinkRate)));
+                continue;
+            }
+            const IconRow& row = kIconRows[k];
+            interfaceSounds->PlaySound(row.arrivalSound);
+            if (row.positive && k != static_cast<int>(EnergyIconKind::Gift))
+                characterSpecialEffects->DisableCharacterNegativeEnergyParticle();
+            energyBar->startPlayingBubbleAnimation = true;
+            c.energyPercentageTextTransform->SetLocalScale(engine::Vec3(1.0f));
+            c.energyLevelTextTransform->SetLocalScale(engine::Vec3(1.0f));
+            positiveEnergyManager->AddEnergy();
+            positiveEnergyManager->playTween = true;
+            icon.SetPosition(attributes->invisiblePosition);
+            pool.flying[i] = false;
+            energyEffectMode = row.effectMode;
+        }
+    }
+    ColourChange();
+}
+
+void EnergyManager::ColourChange() {
+    CharacterCanvas& c = *characterCanvas;
+    const float share = Share(world(), kColourRate);
+    auto fade = [share](engine::Group& g, float target) {
+        g.SetOpacity(engine::EaseToward(g.opacity(), target, share));
+    };
+    if (energyEffectMode == 1) {
+        engine::Transform& effect = *c.positiveEffectTransform;
+        if (effect.localScale().x < positiveEffectMaxScale.x - 0.01f) {
+            effect.SetLocalScale(engine::EaseToward(effect.localScale(), positiveEffectMaxScale, share));
+            c.positiveEffectCanvasGroup->SetOpacity(1.0f - 0.9f * (effect.localScale().x / positiveEffectMaxScale.x));
+            fade(*c.positiveLiquidCanvasGroup, 1.0f);
+            fade(*c.normalLiquidCanvasGroup, 0.0f);
+            fade(*c.negativeLiquidCanvasGroup, 0.0f);
+            c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+            startCalculatingDuration = false;
+        } else {
+            attributes->characterEnergyState = CharacterEnergyState::Positive;
+            effect.SetLocalScale(engine::Vec3(0.0f));
+            c.positiveEffectCanvasGroup->SetOpacity(1.0f);
+            c.positiveLiquidCanvasGroup->SetOpacity(1.0f);
+            c.normalLiquidCanvasGroup->SetOpacity(0.0f);
+            c.negativeLiquidCanvasGroup->SetOpacity(0.0f);
+            startCalculatingDuration = true;
+            backupEnergyStateTime = Now();
+            energyEffectMode = 0;
+        }
+    } else if (energyEffectMode == 2) {
+        engine::Group& effect = *c.negativeEffectCanvasGroup;
+        if (effect.opacity() < kNegativeLookDone) {
+            fade(effect, 1.0f);
+            fade(*c.negativeLiquidCanvasGroup, 1.0f);
+            fade(*c.normalLiquidCanvasGroup, 0.0f);
+            fade(*c.positiveLiquidCanvasGroup, 0.0f);
+            c.positiveEffectCanvasGroup->SetOpacity(0.0f);
+            startCalculatingDuration = false;
+        } else {
+            // The slow-down belongs to the worlds: in the hub a loss only tints the bar.
+            if (attributes->gameState != GameState::Hub) characterSpecialEffects->ShowCharacterNegativeEnergyParticle();
+            attributes->characterEnergyState = CharacterEnergyState::Negative;
+            effect.SetOpacity(0.0f);
+            c.negativeLiquidCanvasGroup->SetOpacity(1.0f);
+            c.normalLiquidCanvasGroup->SetOpacity(0.0f);
+            c.positiveLiquidCanvasGroup->SetOpacity(0.0f);
+            startCalculatingDuration = true;
+            backupEnergyStateTime = Now();
+            energyEffectMode = 0;
+        }
+    }
+}
+
+void EnergyManager::CharacterStates() {
+    // The return belongs to a running level; the level run controller is not in the game yet, so the
+    // coloured look stays, as it does in the hub.
+    const bool levelStarted = false;
+    if (!levelStarted || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
+    if (Now() - backupEnergyStateTime <= kColourHold) return;
+    switch (attributes->characterEnergyState) {
+        case CharacterEnergyState::Positive: ReturnToNormal(true); break;
+        case CharacterEnergyState::Negative: ReturnToNormal(false); break;
+        default: ResetCharacterEnergyState(false); break;
+    }
+}
+
+void EnergyManager::ReturnToNormal(bool positive) {
+    CharacterCanvas& c = *characterCanvas;
+    engine::Group& coloured = positive ? *c.positiveLiquidCanvasGroup : *c.negativeLiquidCanvasGroup;
+    engine::Group& normal = *c.normalLiquidCanvasGroup;
+    if (normal.opacity() <= 0.99f) {
+        coloured.SetOpacity(coloured.opacity() - kReturnStep);
+        normal.SetOpacity(normal.opacity() + kReturnStep);
+        if (positive) c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+        else c.positiveEffectCanvasGroup->SetOpacity(0.0f);
+        const float share = Share(world(), kTextReturnRate);
+        for (engine::Transform* t : {c.energyPercentageTextTransform.get(), c.energyLevelTextTransform.get()})
+            t->SetLocalScale(engine::EaseToward(t->localScale(), engine::Vec3(1.0f), share));
+        return;
+    }
+    characterSpecialEffects->DisableCharacterNegativeEnergyParticle();
+    energyBar->DisableBubbleAnimation();
+    c.positiveEffectCanvasGroup->SetOpacity(0.0f);
+    c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+    c.positiveLiquidCanvasGroup->SetOpacity(0.0f);
+    c.negativeLiquidCanvasGroup->SetOpacity(0.0f);
+    normal.SetOpacity(1.0f);
+    attributes->characterEnergyState = CharacterEnergyState::Normal;
+    c.energyPercentageTextTransform->SetLocalScale(engine::Vec3(1.0f));
+    c.energyLevelTextTransform->SetLocalScale(engine::Vec3(1.0f));
+    startCalculatingDuration = false;
+}
+
+void EnergyManager::ResetCharacterEnergyState(bool completeReset) {
+    CharacterCanvas& c = *characterCanvas;
+    backupEnergyStateTime = Now();
+    if (completeReset) {
+        c.energyUIObjectPoolLayerTransform->SetLocalScale(engine::Vec3(1.0f));
+        // The gift icons are left to finish their flights.
+        for (int k = 0; k < static_cast<int>(EnergyIconKind::Gift); ++k) {
+            for (int i = 0; i < energyUIMaxNumber; ++i) {
+                iconPools[k].flying[i] = false;
+                iconPools[k].icons[i]->SetPosition(attributes->invisiblePosition);
+            }
+        }
+        energyQueue.clear();
+        characterSpecialEffects->DisableCharacterNegativeEnergyParticle();
+        energyBar->DisableBubbleAnimation();
+    }
+    c.positiveEffectCanvasGroup->SetOpacity(0.0f);
+    c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+    c.normalLiquidCanvasGroup->SetOpacity(1.0f);
+    c.positiveLiquidCanvasGroup->SetOpacity(0.0f);
+    c.negativeLiquidCanvasGroup->SetOpacity(0.0f);
+}
+
+void EnergyManager::EnergyAnimation() {
+    const GameState s = attributes->gameState;
+    // Level pieces bob only while a level runs, which needs the level run controller; the hub's pieces
+    // stand at the last bob height and face the camera.
+    if (s != GameState::Hub || !gameObjectManager->characterCameraTransform) return;
+    const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
+    for (auto* list : {&bonusSmallPositiveEnergyTransform, &bonusMediumPositiveEnergyTransform}) {
+        for (auto& piece : *list) {
+            if (!piece || piece->position().y <= 0.0f) continue;
+            const engine::Vec3 p = piece->position();
+            piece->SetPosition({p.x, referenceYValue, p.z});
+            piece->SetRotation(facing);
+        }
+    }
+}
+
+}  // namespace game
