@@ -32,6 +32,7 @@ struct ObjectPool {
     FreeWhen rule;
     std::vector<engine::Ref<engine::Transform>> entries;  // in creation order
     int index = 0;                                        // where the next hand-out starts looking
+    int templateChildren = 0;  // children an entry is made with; any later child was placed on it
 
     bool IsFree(int entry) const;
     /// The index of the next free entry, or 0 when none of the entries looked at is free.
