@@ -1,6 +1,8 @@
 // The level scene's pool groups, each with the one template its pool is filled from, and the roots a
 // level hangs on. Everything stands at the origin; the templates wait below the world until cloned.
 
+#include <utility>
+
 #include "content/level/LevelLook.h"
 #include "content/level/LevelTemplates.h"
 #include "engine/physics/Colliders.h"
@@ -84,7 +86,14 @@ void BuildLevelPools(World& world) {
     cell.transform().SetLocalPosition(kWaiting);
     Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
 
-    // The large positive and the negative pieces; the small and medium positives live in the hub scene.
+    // The small and medium positive groups come with the hub; their templates are made here if it has none.
+    for (const auto& [name, size] : {std::pair{"SmallPositiveEnergy", 0.7f}, std::pair{"MediumPositiveEnergy", 1.1f}}) {
+        const std::string group = std::string(name) + "Group";
+        Object* holder = world.TryFind(group);
+        if (!holder) holder = &Group(world, group);
+        if (!holder->TryFind(name))
+            BuildEnergy(Waiting(world, name, *holder), name, EffectTexture::SoftGlow, Rgb(255, 230, 150), size, 10);
+    }
     BuildEnergy(Waiting(world, "LargePositiveEnergy", Group(world, "LargePositiveEnergyGroup")), "LargePositiveEnergy",
                 EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11);
     BuildEnergy(Waiting(world, "SmallNegativeEnergy", Group(world, "SmallNegativeEnergyGroup")), "SmallNegativeEnergy",

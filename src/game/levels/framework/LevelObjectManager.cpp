@@ -182,6 +182,7 @@ void LevelObjectManager::GenerateBatteryObject(Parent parent) {
 // ---- pooled energies ----
 
 void LevelObjectManager::PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p, bool keepsReferenceY) {
+    if (pool.pool.entries.empty()) return;
     const int index = pool.pool.GetOne();
     engine::Transform& entry = *pool.pool.entries.at(index);
     Attach(entry.object(), ParentOf(p.parent));
