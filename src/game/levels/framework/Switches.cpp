@@ -156,17 +156,13 @@ void AdvancedSwitch::Touch() {
 
 void AdvancedSwitch::SpinStep() {
     Spin();
-    float y = transform().euler().y;
-    const float c = currentEulerAngleY;
-    const bool half = std::fmod(c + 175, 360.0f) < y && y < std::fmod(c + 185, 360.0f);
-    if (half) {
+    turnedAngle += std::abs(kSpinSpeed) * world().dt();
+    // From the half turn on the look shows the state the spin is about to give.
+    if (!crossedHalf && turnedAngle > kHalfTurn) {
         ShowState(!switchState);
         crossedHalf = true;
     }
-    if (!half && !crossedHalf) return;
-    const float c0 = std::fmod(c, 360.0f), c10 = std::fmod(c + 10, 360.0f);
-    const bool full = (y < 350 && c0 < y && y < c10) || (y >= 350 && y > c0) || y < c10;
-    if (!full) return;
+    if (!crossedHalf || turnedAngle < kFullTurn) return;
     switchState = !switchState;
     PlaySwitchSound();
     transform().SetRotation(engine::Quat{1, 0, 0, 0});
