@@ -130,9 +130,8 @@ void BuildDirectionSign(Object& root) {
 // ---- light-beam pieces ----
 
 void BuildEmitter(Object& root) {
-    // The pivot is the muzzle: the body sits behind it.
-    Show(Child(root, "Body", {0, 0, -0.35f}), Moved(Cylinder(0.22f, 0.7f, 20), {}, {90, 0, 0}),
-         Lit("Emitter body", Rgb(70, 80, 100)));
+    // The beam is the first child and the glow the second: the placement tags the one, the beam tints the
+    // other. The pivot is the muzzle; the body sits behind it.
     Object& beam = Child(root, "LightBeam", {0, 0, kBeamMuzzle});
     beam.Add<game::LightBeam>();
     beam.Add<physics::CapsuleCollider>(kBeamRadius, 2 * kBeamRadius, Vec3{0}, true);
@@ -145,6 +144,8 @@ void BuildEmitter(Object& root) {
     Show(Child(beam, "Core"), Sphere(0.12f, 12, 8), Glow("Beam core", Vec4(1.0f)));
     auto& glow = Motes(Child(root, "Glow"), Rgb(255, 255, 255, game::kGlowAlpha), 0.25f, 12, gSeed++);
     glow.startSize = {0.2f, 0.35f};
+    Show(Child(root, "Body", {0, 0, -0.35f}), Moved(Cylinder(0.22f, 0.7f, 20), {}, {90, 0, 0}),
+         Lit("Emitter body", Rgb(70, 80, 100)));
 }
 
 void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared_ptr<Material>& face) {

@@ -112,6 +112,10 @@ void LightBeam::Step() {
     const bool inPlay = transform().position().y > kBeamFloor && !PanelOpen(characterCanvas);
     if (!inPlay) active = false;
     else if (!active && WakeFrame(world(), kWakeFrames)) active = true;
+    if (resetAtNextStep) {
+        resetAtNextStep = false;
+        ResetLightBeam();
+    }
     if (!active || !lightBeamEmitterTransform) return;
     if (lightBeamEmitterTransform->position().y <= kPieceFloor || resettingLightBeam) return;
 
@@ -158,7 +162,7 @@ void LightBeam::Hit(const engine::Contact& contact) {
     if (door || cube) {
         resettingLightBeam = true;
         if (ColorOfTag(object().tag) != hitColor) {
-            ResetLightBeam();
+            resetAtNextStep = true;
             return;
         }
         // A door counts its own hits; a cube melts here.
@@ -167,7 +171,7 @@ void LightBeam::Hit(const engine::Contact& contact) {
             if (lightBeamAudioSource) lightBeamAudioSource->Play();
         }
         Smoke(*hitColor);
-        ResetLightBeam();
+        resetAtNextStep = true;
         return;
     }
     for (const char* blocking : kBlockingTags) {

@@ -73,6 +73,9 @@ class LightBeam final : public engine::Component {
     bool active = false;
     bool updatedIncidenceVector = true;
     bool resettingLightBeam = false;
+    /// A door or cube was hit in this physics step: the beam goes back at its next step, so that the door,
+    /// whose own contact call may come after the beam's, still sees the colour that hit it.
+    bool resetAtNextStep = false;
 
     void Started() override;
     void Step() override;
