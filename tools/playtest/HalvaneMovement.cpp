@@ -12,7 +12,6 @@ namespace playtest {
 
 namespace {
 
-constexpr const char* kJoystickPath = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick";
 // The finger that works the stick; well away from the ids scripts use with `touch`.
 constexpr int kStickFinger = 41;
 // `walk` stops this near its point (along the ground), gives up after this long, and counts itself stuck
@@ -33,9 +32,9 @@ Finger& HeldFinger(Driver& driver) {
 }
 
 game::Joystick& StickOf(Driver& driver) {
-    engine::Object* stick = driver.world().TryFind(kJoystickPath);
+    engine::Object* stick = driver.world().TryFind(game::kJoystickPath);
     game::Joystick* joystick = stick ? stick->TryGet<game::Joystick>() : nullptr;
-    if (!joystick) throw CommandError("no joystick at " + std::string(kJoystickPath));
+    if (!joystick) throw CommandError("no joystick at " + std::string(game::kJoystickPath));
     return *joystick;
 }
 
@@ -97,15 +96,19 @@ void StickCommand(Driver& driver, const Command& command) {
 /// levels.
 float ViewYaw(const game::Attributes& attributes, const game::GameObjectManager& registry) {
     switch (attributes.cameraMode) {
-        case game::CameraMode::ThirdPerson: return registry.referenceTransform->euler().y;
+        case game::CameraMode::ThirdPerson:
+            return registry.referenceTransform->euler().y;
         case game::CameraMode::Introspection:
         case game::CameraMode::MirrorAdjustment:
             return registry.characterCameraReferencePointTransform->euler().y;
-        default: return 0.0f;
+        default:
+            return 0.0f;
     }
 }
 
-float GroundDistance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2{a.x - b.x, a.z - b.z}); }
+float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
+    return glm::length(engine::Vec2{a.x - b.x, a.z - b.z});
+}
 
 void WalkCommand(Driver& driver, const Command& command) {
     command.ExpectWords(2, 2, "walk X Z");
@@ -136,7 +139,8 @@ void WalkCommand(Driver& driver, const Command& command) {
         const engine::Vec3 p = character.position();
         const float yaw = ViewYaw(attributes, registry) * engine::kDegToRad;
         const engine::Vec2 d = glm::normalize(engine::Vec2{tx - p.x, tz - p.z});
-        const engine::Vec2 onStick{d.x * std::cos(yaw) - d.y * std::sin(yaw), d.x * std::sin(yaw) + d.y * std::cos(yaw)};
+        const engine::Vec2 onStick{d.x * std::cos(yaw) - d.y * std::sin(yaw),
+                                   d.x * std::sin(yaw) + d.y * std::cos(yaw)};
         Hold(driver, onStick);
     }
     Let(driver);

@@ -1,5 +1,6 @@
 #include "content/hub/CharacterComponents.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Controls.h"
 #include "game/core/CameraRig.h"
@@ -17,7 +18,9 @@
 namespace content {
 
 void PlaceCharacterComponents(engine::World& world, engine::Object& scripts) {
-    if (auto* stick = world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick")) {
+    // The girl's agent walks, and her capsule meets the fence, only where a physics world steps them.
+    if (!world.TryService<engine::physics::PhysicsWorld>()) engine::physics::Install(world);
+    if (auto* stick = world.TryFind(game::kJoystickPath)) {
         if (!stick->TryGet<engine::DragHandler>()) stick->Add<engine::DragHandler>();
         stick->Add<game::Joystick>();
     }

@@ -2,6 +2,7 @@
 #include "content/hub/Hub.h"
 
 #include "game/core/Attributes.h"
+#include "game/core/BuildSettings.h"
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
@@ -15,7 +16,7 @@ namespace content {
 void PlaceComponents(engine::World& world) {
     engine::Object& scripts = world.Create("Scripts");
     // The managers, in creation order: the shared state and the registries before their readers.
-    scripts.Add<game::Attributes>();
+    scripts.Add<game::Attributes>().platformMode = game::kBuildSettings.edition;
     scripts.Add<game::GameObjectManager>();
     scripts.Add<game::Database>();
     scripts.Add<game::CharacterCanvas>();

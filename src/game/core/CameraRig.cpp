@@ -47,8 +47,8 @@ struct Pose {
     float pitch;
 };
 constexpr Pose kTransitionPoses[] = {
-    {{0, 12, -8}, 40},    // 1 overview
-    {{0, 24, -2}, 75},    // 2 mirror adjustment
+    {{0, 12, -8}, 40},       // 1 overview
+    {{0, 24, -2}, 75},       // 2 mirror adjustment
     {{0, 5.5f, -4.5f}, 30},  // 3 play view
 };
 
@@ -58,13 +58,13 @@ struct Mount {
     engine::Vec3 euler;
 };
 constexpr Mount kMirrorMounts[kHubMirrorCount] = {
-    {{0, -0.3240002f, 1.6f}, {0, 180, 0}},                 // Introspection
-    {{-0.2110062f, -0.91f, 1.772003f}, {-180, 0, 180}},    // Dizurevo
-    {{0.08206558f, -0.9444348f, 1.72f}, {180, 0, 180}},    // Purification
-    {{0.219f, -0.79f, 1.44f}, {0, 180, 0}},                // Trade
-    {{0, -0.7f, 1.71f}, {-180, 0, 180}},                   // Freedom
-    {{0, -0.7401705f, 2.01f}, {-180, 0, 180}},             // Contact
-    {{0, -0.74f, -0.94f}, {0, 180, 0}},                    // Language
+    {{0, -0.3240002f, 1.6f}, {0, 180, 0}},               // Introspection
+    {{-0.2110062f, -0.91f, 1.772003f}, {-180, 0, 180}},  // Dizurevo
+    {{0.08206558f, -0.9444348f, 1.72f}, {180, 0, 180}},  // Purification
+    {{0.219f, -0.79f, 1.44f}, {0, 180, 0}},              // Trade
+    {{0, -0.7f, 1.71f}, {-180, 0, 180}},                 // Freedom
+    {{0, -0.7401705f, 2.01f}, {-180, 0, 180}},           // Contact
+    {{0, -0.74f, -0.94f}, {0, 180, 0}},                  // Language
 };
 
 void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mount) {
@@ -78,8 +78,15 @@ void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderText
 }
 }  // namespace
 
-engine::Transform& CameraRig::Camera() const { return *gameObjectManager->characterCameraTransform; }
-engine::Transform& CameraRig::Character() const { return *gameObjectManager->characterTransform; }
+engine::Transform& CameraRig::Camera() const {
+    return *gameObjectManager->characterCameraTransform;
+}
+GameObjectManager& CameraRig::registry() const {
+    return *gameObjectManager;
+}
+engine::Transform& CameraRig::Character() const {
+    return *gameObjectManager->characterTransform;
+}
 
 void CameraRig::Created() {
     engine::Object& scripts = object();
@@ -91,8 +98,7 @@ void CameraRig::Created() {
 
 void CameraRig::Started() {
     if (!joystick)
-        if (auto* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
-            joystick = stick->TryGet<Joystick>();
+        if (auto* stick = world().TryFind(kJoystickPath)) joystick = stick->TryGet<Joystick>();
     UpdateTargetRotation();
     UpdateTargetPosition();
 }
@@ -106,7 +112,8 @@ void CameraRig::Step() {
 
 void CameraRig::UpdateTargetRotation() {
     originalRotation = Camera().rotation();
-    targetRotation = engine::LookRotation(Character().position() + engine::Vec3{0, lookAtHeight, 0} - Camera().position());
+    targetRotation =
+        engine::LookRotation(Character().position() + engine::Vec3{0, lookAtHeight, 0} - Camera().position());
 }
 
 void CameraRig::UpdateTargetPosition() {
@@ -141,20 +148,27 @@ void CameraRig::CameraFollowing() {
             if (pinchHolds) break;
             Follow(40, kTurn, c + kTopDownOffset, kQuick);
             break;
-        case CameraMode::Purification: Follow(50, kTurn, c + kPurificationOffset, kGlide); break;
-        case CameraMode::IllusionWorld: Follow(35, kTurn, c + kIllusionWorldOffset, kGlide); break;
+        case CameraMode::Purification:
+            Follow(50, kTurn, c + kPurificationOffset, kGlide);
+            break;
+        case CameraMode::IllusionWorld:
+            Follow(35, kTurn, c + kIllusionWorldOffset, kGlide);
+            break;
         case CameraMode::IllusionOpening:
             Follow(35, kTurn, {kIllusionOpeningX, c.y + kIllusionHeight, c.z - kIllusionOpeningBack}, kGlide);
             break;
         case CameraMode::IllusionLevel:
-            Follow(37.5f, kTurn, {cameraTragetHorizontalValue, c.y + kIllusionHeight, c.z - backwardDistance}, kGlide);
+            Follow(37.5f, kTurn, {cameraTragetHorizontalValue, c.y + kIllusionHeight, c.z - backwardDistance},
+                   kGlide);
             break;
         case CameraMode::ShowZevoraDuVuzovoro:
-            Follow(40, kSlow, gameObjectManager->mirror(HubMirror::Dizurevo).transform->position() + kShowMirrorOffset,
+            Follow(40, kSlow,
+                   gameObjectManager->mirror(HubMirror::Dizurevo).transform->position() + kShowMirrorOffset,
                    kSlow);
             break;
         case CameraMode::ShowMirrorOfFreedom:
-            Follow(40, kSlow, gameObjectManager->mirror(HubMirror::Freedom).transform->position() + kShowMirrorOffset,
+            Follow(40, kSlow,
+                   gameObjectManager->mirror(HubMirror::Freedom).transform->position() + kShowMirrorOffset,
                    kSlow);
             break;
         case CameraMode::Introspection: {
@@ -162,7 +176,9 @@ void CameraRig::CameraFollowing() {
             point.SetPosition(engine::EaseToward(point.position(), c, dt * kGlide));
             break;
         }
-        case CameraMode::FreedomSelection: Follow(10, kTurn, c + kFreedomSelectionOffset, kGlide); break;
+        case CameraMode::FreedomSelection:
+            Follow(10, kTurn, c + kFreedomSelectionOffset, kGlide);
+            break;
         case CameraMode::WingsChosen: {
             const engine::Quat r = engine::LookRotation(c + kWingFacing - camera.position());
             if (glm::distance(camera.position(), kWingsView) > kStationReached) {
@@ -192,6 +208,8 @@ void CameraRig::CameraFollowing() {
                 camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kGlide));
                 camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), t, dt * kTurn));
             } else {
+                if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
+                if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
                 attributes->cameraMode = CameraMode::Flight;
             }
             break;
@@ -213,7 +231,8 @@ void CameraRig::CameraFollowing() {
             }
             break;
         }
-        default: break;  // Still, and modes without a rule of their own
+        default:
+            break;  // Still, and modes without a rule of their own
     }
 }
 
@@ -223,7 +242,8 @@ void CameraRig::CameraTransition() {
     engine::Transform& camera = Camera();
     const float share = world().dt() * kTurn;
     camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), pose.position, share));
-    camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), engine::FromEuler(pose.pitch, 0, 0), share));
+    camera.SetLocalRotation(
+        engine::Nlerp(camera.localRotation(), engine::FromEuler(pose.pitch, 0, 0), share));
 }
 
 // The teleport blur: depth of field pulled close and a soft bloom, faded in and out by shares per second.
@@ -260,7 +280,8 @@ void CameraRig::CameraEffects() {
 int CameraRig::NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point) {
     int nearest = 0;
     for (int i = 1; i < static_cast<int>(mirrors.size()); ++i)
-        if (Mathematics::SquareDistance(mirrors[i], point) < Mathematics::SquareDistance(mirrors[nearest], point))
+        if (Mathematics::SquareDistance(mirrors[i], point) <
+            Mathematics::SquareDistance(mirrors[nearest], point))
             nearest = i;
     return nearest;
 }
@@ -279,8 +300,10 @@ void CameraRig::MirrorCameraRendering() {
     // A mirror's glass, and the further panels that share its reflection.
     auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {
         ShowOn(registry.mirrors[i].material, picture);
-        if (i == static_cast<int>(HubMirror::Contact)) ShowOn(registry.mirrorOfContactPanelTwoMaterial, picture);
-        if (i == static_cast<int>(HubMirror::Freedom)) ShowOn(registry.mirrorOfFreedomRightWingPanelMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Contact))
+            ShowOn(registry.mirrorOfContactPanelTwoMaterial, picture);
+        if (i == static_cast<int>(HubMirror::Freedom))
+            ShowOn(registry.mirrorOfFreedomRightWingPanelMaterial, picture);
         if (i == static_cast<int>(HubMirror::Dizurevo))
             for (engine::Material* m : registry.zevoraDuVuzovoroCylinderMaterial) ShowOn(m, picture);
     };

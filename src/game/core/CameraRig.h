@@ -26,7 +26,7 @@ class Transitions;
 
 class CameraRig final : public engine::Component {
     ENGINE_COMPONENT(CameraRig)
-public:
+  public:
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Joystick* joystick = nullptr;
@@ -77,9 +77,10 @@ public:
     /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.
     static int NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point);
 
-private:
+  private:
     engine::Transform& Camera() const;
     engine::Transform& Character() const;
+    GameObjectManager& registry() const;
     /// Eases the camera's world pose toward a pitch (facing +z) and a position.
     void Follow(float pitch, float turnShare, engine::Vec3 position, float moveShare);
 };

@@ -31,12 +31,15 @@ void CharacterSpecialEffects::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
 }
 
-void CharacterSpecialEffects::Step() { CharacterNegativeEnergyAnimation(); }
+void CharacterSpecialEffects::Step() {
+    CharacterNegativeEnergyAnimation();
+}
 
 // The cloud is a level-scene object: absent until that scene has loaded.
 static engine::Object* Cloud(const GameObjectManager& registry) {
-    return registry.characterNegativeEnergyParticleTransform ? &registry.characterNegativeEnergyParticleTransform->object()
-                                                              : nullptr;
+    return registry.characterNegativeEnergyParticleTransform
+               ? &registry.characterNegativeEnergyParticleTransform->object()
+               : nullptr;
 }
 
 void CharacterSpecialEffects::ShowCharacterNegativeEnergyParticle() {

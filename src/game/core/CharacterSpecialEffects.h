@@ -10,7 +10,7 @@ class GameObjectManager;
 
 class CharacterSpecialEffects final : public engine::Component {
     ENGINE_COMPONENT(CharacterSpecialEffects)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     /// The cloud is shown.

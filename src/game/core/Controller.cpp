@@ -36,9 +36,13 @@ constexpr float kFloorSlack = -0.01f;
 constexpr float kHubRevealDelay = 1.5f;
 }  // namespace
 
-engine::Transform& Controller::Character() const { return *gameObjectManager->characterTransform; }
+engine::Transform& Controller::Character() const {
+    return *gameObjectManager->characterTransform;
+}
 
-engine::Input* Controller::input() const { return world().TryService<engine::Input>(); }
+engine::Input* Controller::input() const {
+    return world().TryService<engine::Input>();
+}
 
 void Controller::Created() {
     // Collaborators a test has set up beforehand are kept.
@@ -50,8 +54,7 @@ void Controller::Created() {
     if (!tween) tween = scripts.TryGet<Tween>();
     if (!teleport) teleport = scripts.TryGet<Teleport>();
     if (!joystick)
-        if (auto* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
-            joystick = stick->TryGet<Joystick>();
+        if (auto* stick = world().TryFind(kJoystickPath)) joystick = stick->TryGet<Joystick>();
     engine::Object& character = Character().object();
     if (!agent) agent = character.TryGet<engine::physics::NavAgent>();
     if (!characterAnimator) {
@@ -59,16 +62,17 @@ void Controller::Created() {
         if (!animators.empty()) characterAnimator = animators.front();
     }
     if (!characterSounds)
-        if (auto* sounds = world().TryFind("Sounds/CharacterSounds")) characterSounds = sounds->TryGet<engine::SoundSource>();
+        if (auto* sounds = world().TryFind("Sounds/CharacterSounds"))
+            characterSounds = sounds->TryGet<engine::SoundSource>();
     if (!targetCameraRotationTransform)
-        if (auto* empty = world().TryFind("EmptyGameObject")) targetCameraRotationTransform = &empty->transform();
+        if (auto* empty = world().TryFind("EmptyGameObject"))
+            targetCameraRotationTransform = &empty->transform();
     destination = attributes->invisiblePosition;
 }
 
 void Controller::Started() {
     if (!joystick)
-        if (auto* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
-            joystick = stick->TryGet<Joystick>();
+        if (auto* stick = world().TryFind(kJoystickPath)) joystick = stick->TryGet<Joystick>();
 }
 
 void Controller::Step() {
@@ -276,7 +280,8 @@ void Controller::ContinueTowardMirror() {
 
 void Controller::CheckWalkOn() {
     if (!walkingOnToMirror) return;
-    const bool taken = !attributes->selectedTeleportDestination || destination == attributes->invisiblePosition ||
+    const bool taken = !attributes->selectedTeleportDestination ||
+                       destination == attributes->invisiblePosition ||
                        attributes->gameState != GameState::Hub || !agent->enabled();
     if (taken) {
         walkingOnToMirror = false;
@@ -306,17 +311,27 @@ void Controller::CheckWalkOn() {
 void Controller::RotateCharacter() {
     if (rotateCharacter != 1) return;
     engine::Transform& character = Character();
-    character.SetLocalRotation(engine::Nlerp(character.localRotation(), targetRotation, world().dt() * kTurnRate));
+    character.SetLocalRotation(
+        engine::Nlerp(character.localRotation(), targetRotation, world().dt() * kTurnRate));
 }
 
 void Controller::CalculateTargetRotation(int targetId) {
     engine::Ref<engine::Transform> mirror;
     switch (targetId) {
-        case 1: mirror = gameObjectManager->mirror(HubMirror::Introspection).transform; break;
-        case 2: mirror = gameObjectManager->mirror(HubMirror::Purification).transform; break;
-        case 3: mirror = gameObjectManager->mirror(HubMirror::Dizurevo).transform; break;
-        case 4: mirror = gameObjectManager->mirror(HubMirror::Freedom).transform; break;
-        default: return;
+        case 1:
+            mirror = gameObjectManager->mirror(HubMirror::Introspection).transform;
+            break;
+        case 2:
+            mirror = gameObjectManager->mirror(HubMirror::Purification).transform;
+            break;
+        case 3:
+            mirror = gameObjectManager->mirror(HubMirror::Dizurevo).transform;
+            break;
+        case 4:
+            mirror = gameObjectManager->mirror(HubMirror::Freedom).transform;
+            break;
+        default:
+            return;
     }
     engine::Transform& character = Character();
     const engine::Quat kept = character.rotation();
@@ -356,7 +371,8 @@ void Controller::LateShowNoneOpeningLayer() {
     if (canvas.noneOpeningLayerTransform) canvas.noneOpeningLayerTransform->SetLocalScale(kShown);
     attributes->gameState = GameState::Hub;
     if (attributes->firstTimePlay != 1) {
-        if (gameObjectManager->bonusSmallPositiveEnergyGroup) gameObjectManager->bonusSmallPositiveEnergyGroup->SetActive(true);
+        if (gameObjectManager->bonusSmallPositiveEnergyGroup)
+            gameObjectManager->bonusSmallPositiveEnergyGroup->SetActive(true);
         if (gameObjectManager->bonusMediumPositiveEnergyGroup)
             gameObjectManager->bonusMediumPositiveEnergyGroup->SetActive(true);
         if (canvas.joystickTransform) canvas.joystickTransform->SetLocalScale(kShown);

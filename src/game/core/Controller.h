@@ -32,7 +32,7 @@ class Teleport;
 
 class Controller final : public engine::Component {
     ENGINE_COMPONENT(Controller)
-public:
+  public:
     Attributes* attributes = nullptr;
     Joystick* joystick = nullptr;
     CameraRig* cameraRig = nullptr;
@@ -101,7 +101,7 @@ public:
     void StartFootsteps();
     void StopFootsteps();
 
-private:
+  private:
     engine::Transform& Character() const;
     engine::Input* input() const;
     void MoveIdle();

@@ -30,13 +30,16 @@ constexpr float kPinchBandStep = 0.25f;
 constexpr float kPinchRate = 2.14f;
 constexpr float kPinchLookHeight = 1.2f;
 
-bool IsDown(const engine::Touch& t) { return t.phase != engine::TouchPhase::Ended; }
+bool IsDown(const engine::Touch& t) {
+    return t.phase != engine::TouchPhase::Ended;
+}
 }  // namespace
 
 void Controller::CameraControl() {
     if (!cameraControl) return;
     if (attributes->gameState != GameState::IntrospectionLevel) return;
-    if (attributes->cameraMode != CameraMode::Introspection && attributes->cameraMode != CameraMode::MirrorAdjustment)
+    if (attributes->cameraMode != CameraMode::Introspection &&
+        attributes->cameraMode != CameraMode::MirrorAdjustment)
         return;
     engine::Input* in = input();
     if (!in || !targetCameraRotationTransform) return;
@@ -44,7 +47,8 @@ void Controller::CameraControl() {
     engine::Transform& target = *targetCameraRotationTransform;
 
     for (const engine::Touch& touch : in->touches()) {
-        if (touch.phase != engine::TouchPhase::Moved || touch.position.x <= attributes->screenCenter.x) continue;
+        if (touch.phase != engine::TouchPhase::Moved || touch.position.x <= attributes->screenCenter.x)
+            continue;
         const float d = touch.delta.x;
         // A leftward drag enters uncapped: the caps hold only the rightward pace.
         const float angle = d < attributes->screenWidth * kSlowSwipeShare

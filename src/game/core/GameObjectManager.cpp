@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/core/Controller.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -104,6 +105,7 @@ void GameObjectManager::Created() {
     engine::Object& scripts = w.Find("Scripts");
     attributes = &scripts.Get<Attributes>();
     characterCanvas = &scripts.Get<CharacterCanvas>();
+    controller = scripts.TryGet<Controller>();
 
     engine::Object& character = w.Find("Character");
     characterTransform = &character.transform();

@@ -38,6 +38,7 @@ namespace game {
 
 class Attributes;
 class CharacterCanvas;
+class Controller;
 
 class GameObjectManager final : public engine::Component {
     ENGINE_COMPONENT(GameObjectManager)
@@ -55,6 +56,7 @@ class GameObjectManager final : public engine::Component {
 
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
+    Controller* controller = nullptr;
 
     // ---- found at creation ----
     engine::Ref<engine::Transform> characterTransform;
@@ -105,16 +107,78 @@ class GameObjectManager final : public engine::Component {
     engine::Material* mirrorOfFreedomRightWingPanelMaterial = nullptr;
     engine::Material* mirrorOfContactPanelTwoMaterial = nullptr;
 
-    // ---- found once the level scene is wired ----
+    // ---- found once the level scene is wired: level objects ----
+    engine::Ref<engine::Transform> partitionObjectRootTransform;
+    engine::Ref<engine::Object> largePositiveEnergyGroupObject;
+    engine::Ref<engine::Object> smallNegativeEnergyGroupObject;
+    engine::Ref<engine::Object> largeNegativeEnergyGroupObject;
+    engine::Ref<engine::Object> obstacleGroup;
+    engine::Ref<engine::Object> obstacleWithStarOneGroup;
+    engine::Ref<engine::Object> obstacleWithStarTwoGroup;
+    engine::Ref<engine::Object> transparentObstacleGroup;
+    engine::Ref<engine::Object> organObstacleGroup;
+    engine::Ref<engine::Object> magicObstacleGroup;
+    engine::Ref<engine::Object> batteryGroup;
+    engine::Ref<engine::Transform> girlTransform;
+    engine::Ref<engine::Object> transparentChristmasHat;
+    engine::Ref<engine::Transform> characterHoldPoseTransform;
+    engine::Ref<engine::Object> characterHoldPoseChristmasHat;
+    engine::Ref<engine::Transform> transparentCharacterTeleportTrailTransform;
+    engine::Trail* transparentCharacterTeleportTrailRenderer = nullptr;
     engine::Ref<engine::Transform> transparentCharacterTransform;  // the mirrored twin
     engine::Ref<engine::Transform> characterNegativeEnergyParticleTransform;
+    engine::Ref<engine::Transform> fountainParticleTransform;
+    engine::Ref<engine::Transform> airWallTransform;
     engine::Ref<engine::Transform> bigMirrorTransform;
+    engine::Ref<engine::Transform> verticalWallLeftReferencePointTransform;
+    engine::Ref<engine::Transform> verticalWallRightReferencePointTransform;
+    engine::Ref<engine::Transform> normalDashLineFanShapeSpriteTransform;
+    engine::Ref<engine::Transform> destinationTransform;  // the level's exit
+    engine::Ref<engine::Transform> lightColumnParticleTransform;
+    engine::Ref<engine::Transform> teleportParticleEmitterTransform;
+
+    // ---- found once the level scene is wired: the flying world ----
+    engine::Ref<engine::Transform> flyingSystemRootTransform;
+    engine::Ref<engine::Transform> characterFlyingReferenceTransform;
+    engine::Ref<engine::Transform> characterLeftWingPivotTransform;
+    engine::Ref<engine::Transform> characterRightWingPivotTransform;
+    engine::Ref<engine::Transform> cloudTransform;
+    engine::Ref<engine::Transform> cloudParticleTransform;
+    engine::ParticleEmitter* cloudParticle = nullptr;
+    engine::Ref<engine::Transform> wingSetsTransform;
+    engine::Ref<engine::Object> wingBackgroundParticle;
+    engine::Ref<engine::Transform> butterflyWingSetTransform, pigeonWingSetTransform, eagleWingSetTransform,
+        wyvernWingSetTransform, phoenixWingSetTransform, angelWingSetTransform;
+    engine::Ref<engine::Transform> butterflyLeftWingParticleTransform, butterflyRightWingParticleTransform;
+    engine::Ref<engine::Transform> pigeonLeftWingParticleTransform, pigeonRightWingParticleTransform;
+    engine::Ref<engine::Transform> eagleLeftWingParticleTransform, eagleRightWingParticleTransform;
+    engine::Ref<engine::Transform> wyvernLeftWingParticleTransform, wyvernRightWingParticleTransform;
+    engine::Ref<engine::Transform> phoenixLeftWingParticleTransform, phoenixRightWingParticleTransform;
+    engine::Ref<engine::Transform> angelLeftWingParticleTransform, angelRightWingParticleTransform;
+    engine::Trail* eagleLeftWingGlidingTrailRenderer = nullptr;
+    engine::Trail* eagleRightWingGlidingTrailRenderer = nullptr;
+    engine::Ref<engine::Object> lightBridgePlatform;
+    engine::Ref<engine::Transform> survivalPowderParticleTransform;
+    engine::ParticleEmitter* survivalPowderParticle = nullptr;
+    engine::Ref<engine::Transform> negativeEnergyEliminationParticleTransform;
+    engine::ParticleEmitter* negativeEnergyEliminationParticle = nullptr;
+    engine::Ref<engine::Transform> peacefulStateWallTransform;
+    engine::Ref<engine::Transform> peacefulStateParticleTransform;
+    engine::ParticleEmitter* peacefulStateParticle = nullptr;
+    engine::Ref<engine::Transform> tornadoParticleTransform;
+    engine::ParticleEmitter* tornadoParticle = nullptr;
+    engine::Ref<engine::Transform> flameParticleTransform;
+    engine::ParticleEmitter* flameParticle = nullptr;
 
     Mirror& mirror(HubMirror which) { return mirrors[static_cast<int>(which)]; }
 
     void Created() override;
     /// The banners, mirror cameras and glass (delayed, 0.25 s after creation).
     void LateInitializeAttributes();
+    /// The level scene's objects and the flying world, once the level scene is in place.
+    void ProcessObjects();
+    void ProcessOtherLevelObjects();
+    void ProcessFlyingSystemObjects();
     /// Removes the title's heading and subheading, the sprite holders and the hint bubbles once the
     /// level scene is wired.
     void DestroyObjects();

@@ -35,15 +35,33 @@ void InterfaceSounds::PlaySound(int audioId) {
         source->Play();
     };
     switch (audioId) {
-        case 1: playOn(firstInterfaceAudioSource, smallPositiveEnergy); break;
-        case 2: playOn(secondInterfaceAudioSource, energyBoost); break;
-        case 3: playOn(secondInterfaceAudioSource, bubble); break;
-        case 4: playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Signing")); break;
-        case 5: playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Level")); break;
-        case 6: playOn(firstInterfaceAudioSource, starSound); break;
-        case 7: playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Christmas Ring")); break;
-        case 8: playOn(secondInterfaceAudioSource, electricitySound); break;
-        default: firstInterfaceAudioSource->Play(); break;
+        case 1:
+            playOn(firstInterfaceAudioSource, smallPositiveEnergy);
+            break;
+        case 2:
+            playOn(secondInterfaceAudioSource, energyBoost);
+            break;
+        case 3:
+            playOn(secondInterfaceAudioSource, bubble);
+            break;
+        case 4:
+            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Signing"));
+            break;
+        case 5:
+            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Level"));
+            break;
+        case 6:
+            playOn(firstInterfaceAudioSource, starSound);
+            break;
+        case 7:
+            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Christmas Ring"));
+            break;
+        case 8:
+            playOn(secondInterfaceAudioSource, electricitySound);
+            break;
+        default:
+            firstInterfaceAudioSource->Play();
+            break;
     }
 }
 

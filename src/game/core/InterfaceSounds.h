@@ -16,7 +16,7 @@ namespace game {
 
 class InterfaceSounds final : public engine::Component {
     ENGINE_COMPONENT(InterfaceSounds)
-public:
+  public:
     engine::SoundSource* firstInterfaceAudioSource = nullptr;
     engine::SoundSource* secondInterfaceAudioSource = nullptr;
     // Loaded 0.5 s after creation.

@@ -24,7 +24,9 @@ void Joystick::Created() {
     Connect();
 }
 
-void Joystick::Started() { Connect(); }
+void Joystick::Started() {
+    Connect();
+}
 
 // The drag handler may be added after this component (or replaced by a clone); hook it up at both points.
 void Joystick::Connect() {
@@ -40,7 +42,8 @@ void Joystick::Drag(engine::Vec2 p) {
     const engine::Vec2 b{base.x, base.y};
     engine::Vec2 knob = p;
     const engine::Vec2 d = p - b;
-    if (glm::dot(d, d) > maxMovingDistance * maxMovingDistance) knob = b + maxMovingDistance * d / glm::length(d);
+    if (glm::dot(d, d) > maxMovingDistance * maxMovingDistance)
+        knob = b + maxMovingDistance * d / glm::length(d);
     joystickControllerTransform->SetPosition({knob.x, knob.y, 0.0f});
     x = knob.x - b.x;
     y = knob.y - b.y;

@@ -3,7 +3,8 @@
 ///
 /// Sits on ".../NoneOpeningLayer/Joystick". The knob follows the finger but never leaves a circle of
 /// `maxMovingDistance` pixels about the base; on release it springs back. The controller reads `x`, `y` only
-/// while `isMoving`; other components clear `isMoving` when they take the character out of the player's hands.
+/// while `isMoving`; other components clear `isMoving` when they take the character out of the player's
+/// hands.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -14,9 +15,13 @@ class Transform;
 
 namespace game {
 
+/// Where the stick sits in the screen canvas.
+inline constexpr const char* kJoystickPath =
+    "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick";
+
 class Joystick final : public engine::Component {
     ENGINE_COMPONENT(Joystick)
-public:
+  public:
     /// The knob, child "JoystickController".
     engine::Transform* joystickControllerTransform = nullptr;
     /// The base, child "JoystickBackground".
@@ -40,7 +45,7 @@ public:
     /// The finger lifted.
     void EndDrag();
 
-private:
+  private:
     void Connect();
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 class Mathematics final : public engine::Component {
     ENGINE_COMPONENT(Mathematics)
-public:
+  public:
     /// (dx² + dy²) + dz², summed in that order.
     static float SquareDistance(engine::Vec3 position1, engine::Vec3 position2) {
         const engine::Vec3 d = position1 - position2;

@@ -14,11 +14,20 @@ void Music::Started() {
 void Music::PlayAudio(int audioId) {
     sceneAudioSource->Stop();
     switch (audioId) {
-        case 1: sceneAudioSource->clip = waterDropsAudioClip; break;
-        case 2: sceneAudioSource->clip = changeAudioClip; break;
-        case 3: sceneAudioSource->clip = openSkyAudioClip; break;
-        case 4: sceneAudioSource->clip = positiveDronesAudioClip; break;
-        default: break;  // the current track again
+        case 1:
+            sceneAudioSource->clip = waterDropsAudioClip;
+            break;
+        case 2:
+            sceneAudioSource->clip = changeAudioClip;
+            break;
+        case 3:
+            sceneAudioSource->clip = openSkyAudioClip;
+            break;
+        case 4:
+            sceneAudioSource->clip = positiveDronesAudioClip;
+            break;
+        default:
+            break;  // the current track again
     }
     sceneAudioSource->Play();
 }

@@ -15,7 +15,7 @@ namespace game {
 
 class Music final : public engine::Component {
     ENGINE_COMPONENT(Music)
-public:
+  public:
     /// The source of the scene object "Music".
     engine::SoundSource* sceneAudioSource = nullptr;
     /// The clip the scene gave that source.

@@ -31,14 +31,24 @@ void ParticleSounds::PlaySound(int audioId) {
         source->Play();
     };
     switch (audioId) {
-        case 1: playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Switch Sound")); break;
-        case 2: playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Mysterious Protection")); break;
-        case 3: playOn(secondParticleAudioSource, resources.Get<engine::AudioClip>("Sounds/Energy Transform")); break;
-        case 4:
-            playOn(thirdParticleAudioSource, resources.Get<engine::AudioClip>("Sounds/Negative Energy Immunity"));
+        case 1:
+            playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Switch Sound"));
             break;
-        case 5: playOn(particleAudioSource, teleportWindSound); break;
-        default: break;
+        case 2:
+            playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Mysterious Protection"));
+            break;
+        case 3:
+            playOn(secondParticleAudioSource, resources.Get<engine::AudioClip>("Sounds/Energy Transform"));
+            break;
+        case 4:
+            playOn(thirdParticleAudioSource,
+                   resources.Get<engine::AudioClip>("Sounds/Negative Energy Immunity"));
+            break;
+        case 5:
+            playOn(particleAudioSource, teleportWindSound);
+            break;
+        default:
+            break;
     }
 }
 

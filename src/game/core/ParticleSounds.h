@@ -14,7 +14,7 @@ namespace game {
 
 class ParticleSounds final : public engine::Component {
     ENGINE_COMPONENT(ParticleSounds)
-public:
+  public:
     engine::SoundSource* particleAudioSource = nullptr;
     engine::SoundSource* secondParticleAudioSource = nullptr;
     engine::SoundSource* thirdParticleAudioSource = nullptr;

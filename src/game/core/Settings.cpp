@@ -22,7 +22,8 @@ void ShowOn(const engine::Ref<engine::Button>& button, engine::World& world, con
     auto* image = button->object().TryGet<engine::ImageWidget>();
     if (!image) return;
     image->sprite = nullptr;
-    if (world.resources().Has<engine::Sprite>(sprite)) image->sprite = world.resources().Get<engine::Sprite>(sprite);
+    if (world.resources().Has<engine::Sprite>(sprite))
+        image->sprite = world.resources().Get<engine::Sprite>(sprite);
 }
 }  // namespace
 
@@ -70,7 +71,8 @@ std::vector<engine::SoundSource*> Settings::SwitchedSources() const {
 // Each source's flag is inverted on its own, as the panel always did; what the switch stands at is kept
 // beside them so that sources registered later start in step with the rest.
 void Settings::SwitchSoundMode() {
-    const bool mutedBefore = controller && controller->characterSounds ? controller->characterSounds->mute : soundMuted_;
+    const bool mutedBefore =
+        controller && controller->characterSounds ? controller->characterSounds->mute : soundMuted_;
     if (characterCanvas) ShowOn(characterCanvas->enableSoundButton, world(), SoundSprite(mutedBefore));
     for (engine::SoundSource* source : SwitchedSources()) source->mute = !source->mute;
     soundMuted_ = !mutedBefore;

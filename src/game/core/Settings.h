@@ -23,7 +23,7 @@ class ParticleSounds;
 
 class Settings final : public engine::Component {
     ENGINE_COMPONENT(Settings)
-public:
+  public:
     Controller* controller = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Music* music = nullptr;
@@ -46,7 +46,7 @@ public:
     static const char* MusicSprite(bool mutedBeforePress);
     static const char* SoundSprite(bool mutedBeforePress);
 
-private:
+  private:
     /// Effects are off; read from the footstep source when there is one.
     bool soundMuted_ = false;
 };

@@ -35,7 +35,9 @@ constexpr float kTrailHideDelay = 1.5f;
 constexpr int kTeleportWind = 5;
 }  // namespace
 
-engine::Transform& Teleport::Character() const { return *gameObjectManager->characterTransform; }
+engine::Transform& Teleport::Character() const {
+    return *gameObjectManager->characterTransform;
+}
 
 engine::Transform* Teleport::Twin() const {
     const auto& twin = gameObjectManager->transparentCharacterTransform;
@@ -56,7 +58,9 @@ void Teleport::Created() {
     if (!particleSounds) particleSounds = scripts.TryGet<ParticleSounds>();
 }
 
-void Teleport::Step() { TeleportMovement(); }
+void Teleport::Step() {
+    TeleportMovement();
+}
 
 // The trail is put on the figure and switched off and on, which clears what it drew before.
 void Teleport::RestartTrail(engine::Transform* trail, engine::Transform& figure) {
@@ -69,9 +73,16 @@ void Teleport::RestartTrail(engine::Transform* trail, engine::Transform& figure)
     }
 }
 
+engine::Transform* Teleport::TwinTrail() const {
+    const auto& trail = gameObjectManager->transparentCharacterTeleportTrailTransform;
+    return trail ? trail.get() : nullptr;
+}
+
 void Teleport::FollowTrails() {
-    if (gameObjectManager->teleportTrailTransform)
-        gameObjectManager->teleportTrailTransform->SetPosition(Character().position() + kTrailLift);
+    if (engine::Transform* trail = Trail()) trail->SetPosition(Character().position() + kTrailLift);
+    engine::Transform* twin = Twin();
+    if (engine::Transform* trail = TwinTrail(); trail && twin)
+        trail->SetPosition(twin->position() + kTrailLift);
 }
 
 // ---- hub flight ----
@@ -86,7 +97,8 @@ void Teleport::LateStartTeleportingToTargetMirror() {
     engine::Transform& character = Character();
     character.SetLocalScale({0, 0, 0});
     character.LookAt({targetDestination.x, character.position().y, targetDestination.z});
-    if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(false);
+    if (gameObjectManager->characterShadowProjector)
+        gameObjectManager->characterShadowProjector->SetActive(false);
     if (particleSounds) particleSounds->PlaySound(kTeleportWind);
     attributes->characterTeleportingToTargetMirror = true;
 }
@@ -94,7 +106,8 @@ void Teleport::LateStartTeleportingToTargetMirror() {
 void Teleport::FinishTeleportingToTargetMirror() {
     attributes->characterTeleportingToTargetMirror = false;
     Character().SetLocalScale({1, 1, 1});
-    if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(true);
+    if (gameObjectManager->characterShadowProjector)
+        gameObjectManager->characterShadowProjector->SetActive(true);
     if (attributes->targetMirrorLocked) {
         attributes->characterActionLocked = false;
         attributes->selectedTeleportDestination = false;
@@ -127,8 +140,10 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
         float share = 0.0f;
         if (forceCorrectingCameraView) {
             share = kForcedReaimShare;
-        } else if (attributes->cameraMode != CameraMode::MirrorAdjustment && cameraRig->cameraTransitionState != 1) {
-            engine::Vec3 view = character.position() - gameObjectManager->characterCameraTransform->position();
+        } else if (attributes->cameraMode != CameraMode::MirrorAdjustment &&
+                   cameraRig->cameraTransitionState != 1) {
+            engine::Vec3 view =
+                character.position() - gameObjectManager->characterCameraTransform->position();
             view.y = 0;
             if (engine::AngleBetween(teleportParticleForward, view) > kReaimAngle) share = kSlowReaimShare;
         }
@@ -144,10 +159,12 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
         body->useGravity = false;
         body->isKinematic = true;
     }
-    if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(false);
+    if (gameObjectManager->characterShadowProjector)
+        gameObjectManager->characterShadowProjector->SetActive(false);
     if (controller) {
         controller->SetRun(false);
-        if (controller->transparentCharacterAnimator) controller->transparentCharacterAnimator->SetBool("Run", false);
+        if (controller->transparentCharacterAnimator)
+            controller->transparentCharacterAnimator->SetBool("Run", false);
         controller->StopFootsteps();
     }
     cameraRig->motionBlurEffectState = 1;
@@ -158,6 +175,7 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
     character.SetLocalScale({0, 0, 0});
     if (twin) twin->SetLocalScale({0, 0, 0});
     RestartTrail(Trail(), character);
+    if (twin) RestartTrail(TwinTrail(), *twin);
     startTeleport = true;
 }
 
@@ -165,8 +183,8 @@ void Teleport::TeleportMovement() {
     if (attributes->characterTeleportingToTargetMirror) {
         engine::Transform& character = Character();
         if (Mathematics::SquareDistance(character.position(), targetDestination) > kHubLandingSquare) {
-            character.SetPosition(engine::EaseToward(character.position(), targetDestination,
-                                                     world().dt() * kHubFlightRate));
+            character.SetPosition(
+                engine::EaseToward(character.position(), targetDestination, world().dt() * kHubFlightRate));
             FollowTrails();
         } else {
             FinishTeleportingToTargetMirror();
@@ -196,7 +214,8 @@ void Teleport::FinishTeleport() {
         body->isKinematic = false;
         body->useGravity = !attributes->verticalWallState;
     }
-    if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(true);
+    if (gameObjectManager->characterShadowProjector)
+        gameObjectManager->characterShadowProjector->SetActive(true);
     cameraRig->motionBlurEffectState = 2;
     Character().SetLocalScale({1, 1, 1});
     if (engine::Transform* twin = Twin()) twin->SetLocalScale({1, 1, 1});
@@ -207,6 +226,8 @@ void Teleport::FinishTeleport() {
 void Teleport::LateHideTeleportTrail() {
     if (startTeleport) return;
     if (gameObjectManager->teleportTrailRenderer) gameObjectManager->teleportTrailRenderer->SetEnabled(false);
+    if (attributes->loadedLevelObjects && gameObjectManager->transparentCharacterTeleportTrailRenderer)
+        gameObjectManager->transparentCharacterTeleportTrailRenderer->SetEnabled(false);
 }
 
 // ---- pads, signs, smoke, goal ----
@@ -221,8 +242,8 @@ constexpr float kRingYawOffset = 45.0f;
 
 void TeleportParticle::Started() {
     engine::Object& scripts = world().Find("Scripts");
-    attributes = scripts.TryGet<Attributes>();
-    gameObjectManager = scripts.TryGet<GameObjectManager>();
+    if (!attributes) attributes = scripts.TryGet<Attributes>();
+    if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     teleportTransform = &transform();
     auto find = [this](const char* name) -> engine::Transform* {
         engine::Object* found = object().FindInTree(name);
@@ -268,7 +289,8 @@ void TeleportParticle::Step() {
     if (teleportRingOneTransform && gameObjectManager->characterCameraReferencePointTransform) {
         const float yaw = gameObjectManager->characterCameraReferencePointTransform->euler().y;
         teleportRingOneTransform->SetEuler({0, yaw + kRingYawOffset, 0});
-        if (teleportRingTwoTransform) teleportRingTwoTransform->SetRotation(teleportRingOneTransform->rotation());
+        if (teleportRingTwoTransform)
+            teleportRingTwoTransform->SetRotation(teleportRingOneTransform->rotation());
     }
 }
 
@@ -279,7 +301,9 @@ constexpr float kSignSpeed = 0.05f;
 constexpr float kSmokeLife = 2.0f;
 }  // namespace
 
-void TargetPositionSign::Started() { gameObjectManager = world().Find("Scripts").TryGet<GameObjectManager>(); }
+void TargetPositionSign::Started() {
+    gameObjectManager = world().Find("Scripts").TryGet<GameObjectManager>();
+}
 
 void TargetPositionSign::Step() {
     engine::Transform& sign = transform();
@@ -294,7 +318,9 @@ void TargetPositionSign::Step() {
         floatingSpeed = kSignSpeed;
 }
 
-void Smoke::Started() { After(kSmokeLife, &Smoke::LateDestroy); }
+void Smoke::Started() {
+    After(kSmokeLife, &Smoke::LateDestroy);
+}
 
 void Smoke::LateDestroy() {
     if (object().tag == "RedLightBeam") world().Destroy(object());

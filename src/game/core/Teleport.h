@@ -24,7 +24,7 @@ class ParticleSounds;
 
 class Teleport final : public engine::Component {
     ENGINE_COMPONENT(Teleport)
-public:
+  public:
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Controller* controller = nullptr;
@@ -51,8 +51,8 @@ public:
     /// Starts a hub flight toward a chosen mirror's approach point.
     void PrepareTeleportingToTargetMirror(engine::Vec3 targetPosition);
     /// Starts a pad flight; a call for the target already being flown to is ignored.
-    void PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec3 targetPosition, float lerpThreshold,
-                         bool characterTeleport, bool forceCorrectingCameraView);
+    void PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec3 targetPosition,
+                         float lerpThreshold, bool characterTeleport, bool forceCorrectingCameraView);
     void FinishTeleportingToTargetMirror();
     void FinishTeleport();
 
@@ -62,10 +62,11 @@ public:
     void LateStartTeleportingToTargetMirror();
     void LateHideTeleportTrail();
 
-private:
+  private:
     engine::Transform& Character() const;
     engine::Transform* Twin() const;
     engine::Transform* Trail() const;
+    engine::Transform* TwinTrail() const;
     void RestartTrail(engine::Transform* trail, engine::Transform& figure);
     void FollowTrails();
 };
@@ -73,7 +74,7 @@ private:
 /// Animates a teleport pad: its bob, its sign facing the camera, its two rings.
 class TeleportParticle final : public engine::Component {
     ENGINE_COMPONENT(TeleportParticle)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     engine::Transform* teleportTransform = nullptr;
@@ -95,7 +96,7 @@ public:
 /// A target sign that bobs between 0.8 and 1.5 and faces the camera.
 class TargetPositionSign final : public engine::Component {
     ENGINE_COMPONENT(TargetPositionSign)
-public:
+  public:
     GameObjectManager* gameObjectManager = nullptr;
     float floatingSpeed = 0.05f;
 
@@ -106,7 +107,7 @@ public:
 /// Removes a red light beam's smoke puff 2 s after it appears.
 class Smoke final : public engine::Component {
     ENGINE_COMPONENT(Smoke)
-public:
+  public:
     void Started() override;
     void LateDestroy();
 };
@@ -114,7 +115,7 @@ public:
 /// Turns the level's goal marker toward the camera in Introspection levels.
 class Destination final : public engine::Component {
     ENGINE_COMPONENT(Destination)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
 

@@ -38,7 +38,9 @@ constexpr float kBigMirrorDelay = 1.0f;
 constexpr float kTwinDelay = 1.5f;
 }  // namespace
 
-engine::Transform& Transitions::Character() const { return *gameObjectManager->characterTransform; }
+engine::Transform& Transitions::Character() const {
+    return *gameObjectManager->characterTransform;
+}
 
 engine::Transform& Transitions::MirrorOf(HubMirror which) const {
     return *gameObjectManager->mirror(which).transform;
@@ -63,28 +65,59 @@ void Transitions::Created() {
     if (!tween) tween = scripts.TryGet<Tween>();
 }
 
-void Transitions::Step() { PlayTransitions(); }
+void Transitions::Step() {
+    PlayTransitions();
+}
 
 void Transitions::PlayTransitions() {
     using S = TransitionState;
     switch (transitionStates) {
-        case S::WalkIntoIntrospection: WalkIn(MirrorOf(HubMirror::Introspection)); break;
-        case S::WalkIntoPurification: WalkIn(MirrorOf(HubMirror::Purification)); break;
-        case S::WalkIntoIllusion: WalkIn(MirrorOf(HubMirror::Dizurevo)); break;
-        case S::WalkIntoFreedom: WalkIn(*gameObjectManager->mirrorOfFreedomReferencePointTransform); break;
+        case S::WalkIntoIntrospection:
+            WalkIn(MirrorOf(HubMirror::Introspection));
+            break;
+        case S::WalkIntoPurification:
+            WalkIn(MirrorOf(HubMirror::Purification));
+            break;
+        case S::WalkIntoIllusion:
+            WalkIn(MirrorOf(HubMirror::Dizurevo));
+            break;
+        case S::WalkIntoFreedom:
+            WalkIn(*gameObjectManager->mirrorOfFreedomReferencePointTransform);
+            break;
         case S::EmergeInIntrospection:
-        case S::BackFromIntrospection: Emerge(MirrorOf(HubMirror::Introspection)); break;
-        case S::BackFromPurification: Emerge(MirrorOf(HubMirror::Purification)); break;
+        case S::BackFromIntrospection:
+            Emerge(MirrorOf(HubMirror::Introspection));
+            break;
+        case S::BackFromPurification:
+            Emerge(MirrorOf(HubMirror::Purification));
+            break;
         case S::EmergeInIllusion:
-        case S::BackFromIllusion: Emerge(MirrorOf(HubMirror::Dizurevo)); break;
-        case S::BackFromFreedom: Emerge(MirrorOf(HubMirror::Freedom)); break;
-        case S::IntrospectionMirrorSinking: Sink(MirrorOf(HubMirror::Introspection)); break;
-        case S::IllusionMirrorSinking: Sink(MirrorOf(HubMirror::Dizurevo)); break;
-        case S::FreedomMirrorSinking: Sink(MirrorOf(HubMirror::Freedom)); break;
-        case S::BigMirrorRising: RaiseBigMirror(); break;
-        case S::EmergeInFreedom: EmergeInFreedom(); break;
-        case S::WalkToWings: WalkToWings(); break;
-        default: break;
+        case S::BackFromIllusion:
+            Emerge(MirrorOf(HubMirror::Dizurevo));
+            break;
+        case S::BackFromFreedom:
+            Emerge(MirrorOf(HubMirror::Freedom));
+            break;
+        case S::IntrospectionMirrorSinking:
+            Sink(MirrorOf(HubMirror::Introspection));
+            break;
+        case S::IllusionMirrorSinking:
+            Sink(MirrorOf(HubMirror::Dizurevo));
+            break;
+        case S::FreedomMirrorSinking:
+            Sink(MirrorOf(HubMirror::Freedom));
+            break;
+        case S::BigMirrorRising:
+            RaiseBigMirror();
+            break;
+        case S::EmergeInFreedom:
+            EmergeInFreedom();
+            break;
+        case S::WalkToWings:
+            WalkToWings();
+            break;
+        default:
+            break;
     }
 }
 
@@ -107,7 +140,8 @@ void Transitions::Emerge(engine::Transform& mirror) {
     if (character.localScale().x < kGrown) {
         const float share = world().dt() * kFigureRate;
         const engine::Vec3 m = mirror.position();
-        const engine::Vec3 out = engine::Vec3{m.x, 0, m.z} - kEmergeDistance * engine::SafeNormalize(mirror.forward());
+        const engine::Vec3 out =
+            engine::Vec3{m.x, 0, m.z} - kEmergeDistance * engine::SafeNormalize(mirror.forward());
         character.SetLocalScale(engine::EaseToward(character.localScale(), engine::Vec3{1}, share));
         character.SetPosition(engine::EaseToward(character.position(), out, share));
         controller->SetRun(true);
@@ -118,12 +152,14 @@ void Transitions::Emerge(engine::Transform& mirror) {
     switch (transitionStates) {
         case S::EmergeInIntrospection:
             if (auto* body = Character().object().TryGet<engine::physics::Body>()) body->useGravity = true;
-            if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(true);
+            if (gameObjectManager->characterShadowProjector)
+                gameObjectManager->characterShadowProjector->SetActive(true);
             mirrorTargetPosition = mirror.position() + kSinkDepth;
             transitionStates = S::IntrospectionMirrorSinking;
             break;
         case S::EmergeInIllusion:
-            if (gameObjectManager->characterShadowProjector) gameObjectManager->characterShadowProjector->SetActive(true);
+            if (gameObjectManager->characterShadowProjector)
+                gameObjectManager->characterShadowProjector->SetActive(true);
             mirrorTargetPosition = mirror.position() + kSinkDepth;
             transitionStates = S::IllusionMirrorSinking;
             break;
@@ -144,7 +180,8 @@ void Transitions::Land() {
 
 void Transitions::Sink(engine::Transform& mirror) {
     if (glm::distance(mirror.position(), mirrorTargetPosition) > kSinkStop) {
-        mirror.SetPosition(engine::EaseToward(mirror.position(), mirrorTargetPosition, world().dt() * kSinkRate));
+        mirror.SetPosition(
+            engine::EaseToward(mirror.position(), mirrorTargetPosition, world().dt() * kSinkRate));
         return;
     }
     mirror.object().SetActive(false);
@@ -163,7 +200,8 @@ void Transitions::RaiseBigMirror() {
     engine::Transform* big = BigMirror();
     if (!big) return;
     if (glm::distance(big->position(), mirrorTargetPosition) > kBigMirrorStop) {
-        big->SetPosition(engine::EaseToward(big->position(), mirrorTargetPosition, world().dt() * kFigureRate));
+        big->SetPosition(
+            engine::EaseToward(big->position(), mirrorTargetPosition, world().dt() * kFigureRate));
         return;
     }
     big->SetPosition(mirrorTargetPosition);
@@ -200,14 +238,18 @@ void Transitions::WalkToWings() {
     transitionStates = TransitionState::NoTransition;
 }
 
-void Transitions::LateShowWhitePanel() { tween->ShowGradientWhitePanelTween(); }
+void Transitions::LateShowWhitePanel() {
+    tween->ShowGradientWhitePanelTween();
+}
 
 void Transitions::LateShowMainLayer() {
     attributes->gameState = GameState::Hub;
     tween->ShowMainLayer();
 }
 
-void Transitions::LateShowBigMirrorAnimation() { transitionStates = TransitionState::BigMirrorRising; }
+void Transitions::LateShowBigMirrorAnimation() {
+    transitionStates = TransitionState::BigMirrorRising;
+}
 
 void Transitions::LateShowTransparentCharacter() {
     engine::Transform* twin = Twin();

@@ -23,7 +23,7 @@ class Tween;
 
 class Transitions final : public engine::Component {
     ENGINE_COMPONENT(Transitions)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     Controller* controller = nullptr;
@@ -44,7 +44,7 @@ public:
     void LateShowBigMirrorAnimation();
     void LateShowTransparentCharacter();
 
-private:
+  private:
     engine::Transform& Character() const;
     engine::Transform& MirrorOf(HubMirror which) const;
     engine::Transform* BigMirror() const;

@@ -143,7 +143,8 @@ void HubInterfaceEffects::SwitchCamera() {
     // The button takes its picture's own size.
     if (image->sprite)
         if (auto* rect = image->object().TryGet<engine::Rect>())
-            rect->SetSize({static_cast<float>(image->sprite->width), static_cast<float>(image->sprite->height)});
+            rect->SetSize(
+                {static_cast<float>(image->sprite->width), static_cast<float>(image->sprite->height)});
 }
 
 void HubInterfaceEffects::OpenURL(int urlId) {
@@ -152,8 +153,8 @@ void HubInterfaceEffects::OpenURL(int urlId) {
 }
 
 void HubInterfaceEffects::SendEmail() {
-    const std::string link = std::string(kBuildSettings.feedbackMail) + "?subject=" + MyEscapeURL(kFeedbackSubject) +
-                             "&body=" + MyEscapeURL("");
+    const std::string link = std::string(kBuildSettings.feedbackMail) +
+                             "?subject=" + MyEscapeURL(kFeedbackSubject) + "&body=" + MyEscapeURL("");
     world().Service<engine::Platform>().OpenUrl(link);
 }
 
@@ -169,6 +170,8 @@ std::string HubInterfaceEffects::MyEscapeURL(const std::string& text) {
     return out;
 }
 
-void HubInterfaceEffects::ExitGame() { world().Service<engine::Platform>().Quit(); }
+void HubInterfaceEffects::ExitGame() {
+    world().Service<engine::Platform>().Quit();
+}
 
 }  // namespace game

@@ -23,7 +23,7 @@ class Controller;
 
 class HubInterfaceEffects final : public engine::Component {
     ENGINE_COMPONENT(HubInterfaceEffects)
-public:
+  public:
     Attributes* attributes = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     CharacterCanvas* characterCanvas = nullptr;

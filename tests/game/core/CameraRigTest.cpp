@@ -70,7 +70,8 @@ TEST(CameraRig, PosesUnderTheReferencePoint) {
     w.rig->cameraTransitionState = 3;
     w.Start();
     w.Step(300);
-    EXPECT_NEAR(glm::distance(w.camera->transform().localPosition(), engine::Vec3{0, 5.5f, -4.5f}), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(w.camera->transform().localPosition(), engine::Vec3{0, 5.5f, -4.5f}), 0.0f,
+                1e-3f);
     EXPECT_NEAR(w.camera->transform().localEuler().x, 30.0f, 0.01f);
     EXPECT_NEAR(glm::distance(w.referencePoint->transform().position(), w.Position()), 0.0f, 1e-3f);
 }

@@ -24,8 +24,8 @@
 namespace fixture {
 
 inline constexpr engine::Vec3 kMirrorPositions[game::kHubMirrorCount] = {
-    {104.57f, 1.7f, 90.53f}, {96.90742f, 1.9f, 93.83f}, {88, 2, 94},  {79, 1.8f, 94},
-    {70.17f, 1.74f, 94},     {61.3f, 1.8f, 94},          {52.4f, 1.8f, 94},
+    {104.57f, 1.7f, 90.53f}, {96.90742f, 1.9f, 93.83f}, {88, 2, 94},       {79, 1.8f, 94},
+    {70.17f, 1.74f, 94},     {61.3f, 1.8f, 94},         {52.4f, 1.8f, 94},
 };
 inline constexpr engine::Vec2 kStickBase{250, 147};
 

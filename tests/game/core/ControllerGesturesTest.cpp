@@ -24,11 +24,11 @@ TEST(CameraGestures, IntrospectionSwipeOnTheRightHalfTurnsTheCamera) {
         float degrees;  // at one frame of 1/30 s
     };
     const Case cases[] = {
-        {900, 12, 12 * 13.5f / 30},   // a fast drag (at least 0.008 of 1280): up to 18 pixels at 13.5
-        {900, 8, 8 * 11.0f / 30},     // a slow one: up to 10 pixels at 11
-        {900, 40, 18 * 13.5f / 30},   // rightward pace is capped
-        {900, -40, -40 * 11.0f / 30}, // leftward enters uncapped
-        {300, 40, 0},                 // the left half belongs to the joystick
+        {900, 12, 12 * 13.5f / 30},    // a fast drag (at least 0.008 of 1280): up to 18 pixels at 13.5
+        {900, 8, 8 * 11.0f / 30},      // a slow one: up to 10 pixels at 11
+        {900, 40, 18 * 13.5f / 30},    // rightward pace is capped
+        {900, -40, -40 * 11.0f / 30},  // leftward enters uncapped
+        {300, 40, 0},                  // the left half belongs to the joystick
     };
     for (const Case& c : cases) {
         fixture::CharacterWorld w(1280, 720);

@@ -48,6 +48,33 @@ TEST(Controller, StickMovesHerInBothHubViews) {
     }
 }
 
+TEST(Controller, IntrospectionStickTurnsWithTheCameraReferencePoint) {
+    struct Case {
+        float pointYaw;
+        engine::Vec2 stick;
+        engine::Vec3 direction;
+    };
+    const Case cases[] = {
+        {90, {0, 40}, {1, 0, 0}},   // screen up is where the reference point looks
+        {90, {-40, 0}, {0, 0, 1}},  // screen left is a quarter turn back from it
+        {180, {40, 0}, {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        fixture::CharacterWorld w;
+        w.attributes->gameState = game::GameState::IntrospectionLevel;
+        w.attributes->cameraMode = CameraMode::Introspection;
+        w.referencePoint->transform().SetEuler({0, c.pointYaw, 0});
+        w.Start();
+        w.Step();
+        const engine::Vec3 start = w.Position();
+        w.Hold(c.stick);
+        w.Step(15);
+        const engine::Vec3 moved = w.Position() - start;
+        EXPECT_GT(glm::dot(moved, c.direction), 1.5f) << c.pointYaw;
+        EXPECT_NEAR(glm::length(moved - c.direction * glm::dot(moved, c.direction)), 0.0f, 0.01f);
+    }
+}
+
 TEST(Controller, RunningSpeedRisesOnlyWhereTheViewAllowsIt) {
     fixture::CharacterWorld w;
     w.Start();
@@ -130,7 +157,7 @@ TEST(Controller, WalkArrivesAndADragCancelsIt) {
 // 2.25 of its front point and no trip is holding it back.
 class StandInMirror final : public engine::Component {
     ENGINE_COMPONENT(StandInMirror)
-public:
+  public:
     fixture::CharacterWorld* w = nullptr;
     int index = 0;
     bool fired = false;
@@ -170,8 +197,8 @@ TEST(Controller, TripToAnOpenMirrorEndsInsideIt) {
         w.Step();
         const engine::Vec3 m = fixture::kMirrorPositions[0];
         engine::Vec3 toCharacter = c.start - m;
-        const engine::Vec3 target = c.thirdPersonTarget ? m + 0.95f * glm::normalize(toCharacter)
-                                                        : m - engine::Vec3{0, 0, 1};
+        const engine::Vec3 target =
+            c.thirdPersonTarget ? m + 0.95f * glm::normalize(toCharacter) : m - engine::Vec3{0, 0, 1};
         w.attributes->selectedTeleportDestination = true;
         w.controller->Arrive(target);
         EXPECT_TRUE(StepUntil(w, 12, [&] { return mirror.fired; })) << c.what;

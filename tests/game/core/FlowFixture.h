@@ -178,6 +178,12 @@ inline void BuildCanvases(engine::World& world) {
     engine::CreateWidget(worldCanvas, "EnergyTransformArc");
 
     const std::string prefix = game::CharacterCanvas::kPrefix;
+    // The total layer and the hub layer fill the screen, as the canvas's reference size is read from them.
+    for (const std::string& layer : {prefix.substr(0, prefix.size() - 1), prefix + "NoneOpeningLayer"}) {
+        auto& rect = Ensure(world, layer, true).Get<engine::Rect>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeOffset({0, 0});
+    }
     Ensure(world, prefix + "NoneOpeningLayer/FrostedGlassLayer/Localization/ConversionText", true)
         .Add<engine::TextWidget>();
     for (const PathRow& row : WidgetPaths()) {

@@ -15,9 +15,9 @@ TEST(Joystick, KnobStaysWithinItsCircle) {
         engine::Vec2 knob;
     };
     const Case cases[] = {
-        {{300, 0}, {r, 0}},           // level with the base centre
+        {{300, 0}, {r, 0}},  // level with the base centre
         {{300, 400}, {r * 0.6f, r * 0.8f}},
-        {{-30, 20}, {-30, 20}},        // inside: the knob is where the finger is
+        {{-30, 20}, {-30, 20}},  // inside: the knob is where the finger is
     };
     for (const Case& c : cases) {
         w.Hold(c.offset);
@@ -40,7 +40,8 @@ TEST(Joystick, ReleasedKnobSpringsHomeAndSnapsByItsX) {
     EXPECT_NEAR(w.joystick->joystickControllerTransform->position().x, fixture::kStickBase.x + 51, 1e-3f);
 
     // Half a pixel off in x snaps home on the next frame, whatever the height.
-    w.joystick->joystickControllerTransform->SetPosition({fixture::kStickBase.x + 0.5f, fixture::kStickBase.y + 40, 0});
+    w.joystick->joystickControllerTransform->SetPosition(
+        {fixture::kStickBase.x + 0.5f, fixture::kStickBase.y + 40, 0});
     w.Step();
     EXPECT_FALSE(w.joystick->reset);
     const engine::Vec3 knob = w.joystick->joystickControllerTransform->position();

@@ -22,7 +22,8 @@
 namespace {
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name, double seconds = 2.0) {
-    return engine::AudioClip::Make(name, 8000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)));
+    return engine::AudioClip::Make(name, 8000, 1,
+                                   std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)));
 }
 
 // "Scripts" with the sound players and the switches, over the scene's sources and the clips they load.
@@ -47,13 +48,14 @@ struct SoundWorld {
               "Sounds/Electricity Sound", "Sounds/Teleport Wind Sound", "Sounds/Switch Sound",
               "Sounds/Energy Transform", "Sounds/Mysterious Protection", "Sounds/Negative Energy Immunity"})
             resources.Put<engine::AudioClip>(name, Clip(name));
-        for (const char* name : {"Sprites/Settings/SoundOn", "Sprites/Settings/SoundOff", "Sprites/Settings/MusicOn",
-                                 "Sprites/Settings/MusicOff"})
-            resources.Put<engine::Sprite>(name, std::make_shared<engine::Sprite>(engine::Sprite{.name = name}));
+        for (const char* name : {"Sprites/Settings/SoundOn", "Sprites/Settings/SoundOff",
+                                 "Sprites/Settings/MusicOn", "Sprites/Settings/MusicOff"})
+            resources.Put<engine::Sprite>(name,
+                                          std::make_shared<engine::Sprite>(engine::Sprite{.name = name}));
 
         auto& sounds = world.Create("Sounds");
-        for (const char* name : {"CharacterSounds", "InterfaceSounds", "SecondInterfaceSounds", "ParticleSounds",
-                                 "SecondParticleSounds", "ThirdParticleSounds"})
+        for (const char* name : {"CharacterSounds", "InterfaceSounds", "SecondInterfaceSounds",
+                                 "ParticleSounds", "SecondParticleSounds", "ThirdParticleSounds"})
             world.Create(name, &sounds).Add<engine::SoundSource>();
         footsteps = &sounds.Find("CharacterSounds").Get<engine::SoundSource>();
         footsteps->clip = Clip("steps");

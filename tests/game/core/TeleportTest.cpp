@@ -121,3 +121,78 @@ TEST(HubFlight, LandsWithinReachOfTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pad on a partition, the way the level builder places it.
+struct Pads : ::testing::Test {
+    fixture::CharacterWorld w;
+    engine::Object* partition = nullptr;
+    void SetUp() override {
+        partition = &w.world.Create("Partition");
+        w.Start();
+    }
+    game::TeleportParticle& Pad(float height, engine::Object* parent) {
+        auto& pad = w.world.Create("Teleport", parent);
+        w.world.Create("TeleportSign", &pad);
+        w.world.Create("TeleportRingOne", &pad);
+        w.world.Create("TeleportRingTwo", &pad);
+        pad.transform().SetLocalPosition({0, height, 0});
+        auto& particle = pad.Add<game::TeleportParticle>();
+        particle.gameObjectManager = w.registry;
+        return particle;
+    }
+};
+
+TEST_F(Pads, RaisedPadsBobBetweenTheirHeightAndThreeQuartersAbove) {
+    struct Case {
+        float height;
+        bool onPartition;
+        bool bobs;
+    };
+    const Case cases[] = {
+        {0.5f, true, true}, {0.0f, true, false}, {0.5f, false, false}, {-20.0f, true, false}};
+    for (const Case& c : cases) {
+        auto& pad = Pad(c.height, c.onPartition ? partition : nullptr);
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 400; ++i) {
+            w.Step();
+            const float y = pad.transform().localPosition().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        if (c.bobs) {
+            EXPECT_NEAR(low, c.height, 0.02f);
+            EXPECT_NEAR(high, c.height + 0.75f, 0.02f);
+        } else {
+            EXPECT_EQ(high - low, 0.0f) << c.height;
+        }
+        w.world.Destroy(pad.object());
+    }
+}
+
+TEST_F(Pads, RingsFollowTheReferencePointsYaw) {
+    auto& pad = Pad(0.5f, partition);
+    w.referencePoint->transform().SetEuler({0, 30, 0});
+    w.Step();
+    EXPECT_NEAR(pad.teleportRingOneTransform->euler().y, 75.0f, 1e-3f);
+    EXPECT_EQ(pad.teleportRingTwoTransform->rotation(), pad.teleportRingOneTransform->rotation());
+}
+
+TEST(Smoke, OnlyARedBeamsPuffGoesAfterTwoSeconds) {
+    fixture::CharacterWorld w;
+    w.Start();
+    auto& red = w.world.Create("Puff");
+    red.tag = "RedLightBeam";
+    red.Add<game::Smoke>();
+    auto& other = w.world.Create("Puff");
+    other.Add<game::Smoke>();
+    const engine::Ref<engine::Object> redRef(&red), otherRef(&other);
+    w.Step(59);
+    EXPECT_TRUE(redRef);
+    w.Step(3);
+    EXPECT_FALSE(redRef);
+    EXPECT_TRUE(otherRef);
+}
+
+}  // namespace

@@ -37,7 +37,8 @@ TEST_F(MirrorWalk, EmergeLandsExactlyAtFullSizeOnTheFloorInFrontOfTheMirror) {
     she().SetLocalScale({0, 0, 0});
     she().SetPosition({96.9f, 0.4f, 93.8f});
     w.transitions->transitionStates = TransitionState::BackFromIllusion;
-    for (int i = 0; i < 120 && w.transitions->transitionStates != TransitionState::NoTransition; ++i) w.Step();
+    for (int i = 0; i < 120 && w.transitions->transitionStates != TransitionState::NoTransition; ++i)
+        w.Step();
     EXPECT_EQ(w.transitions->transitionStates, TransitionState::NoTransition);
     EXPECT_EQ(she().localScale(), engine::Vec3(1));
     EXPECT_EQ(she().position().y, 0.0f);
