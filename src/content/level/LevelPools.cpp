@@ -55,7 +55,12 @@ void BuildEnergy(Object& root, const std::string& tag, EffectTexture look, Vec4 
     Motes(Child(root, tag + "Particle"), color, 0.4f * size, 8, seed);
 }
 
-Object& Group(World& world, const std::string& name, Object* parent = nullptr) { return world.Create(name, parent); }
+/// The object at `name` under `parent` (or at the root), made if the scene has none yet: the level scene
+/// may already have built some of these roots before the pools are added.
+Object& Group(World& world, const std::string& name, Object* parent = nullptr) {
+    Object* found = parent ? parent->TryFind(name) : world.TryFind(name);
+    return found ? *found : world.Create(name, parent);
+}
 
 Object& Waiting(World& world, const std::string& name, Object& group) {
     Object& t = world.Create(name, &group);
@@ -79,9 +84,9 @@ void BuildLevelPools(World& world) {
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
                Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)));
 
-    Object& flying = Group(world, "FlyingSystemRoot");
+    Object& flying = Group(world, "FlyingSystemRoot");  // the flying world adds the rest of it
     Object& battery = Group(world, "BatteryGroup", &flying);
-    Object& cell = world.Create("Battery", &battery);
+    Object& cell = Group(world, "Battery", &battery);
     cell.tag = "Battery";
     cell.transform().SetLocalPosition(kWaiting);
     Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
@@ -102,22 +107,27 @@ void BuildLevelPools(World& world) {
                 EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13);
 
     // The roots a level hangs on.
-    world.Create("PartitionObjectRoot");
-    world.Create("SpawnedObjectRoot");
-    Object& others = world.Create("OtherLevelObjects");
-    Object& airWall = world.Create("AirWall", &others);
+    Group(world, "PartitionObjectRoot");
+    Group(world, "SpawnedObjectRoot");
+    Object& others = Group(world, "OtherLevelObjects");
+    Object& airWall = Group(world, "AirWall", &others);
     airWall.tag = "AirWall";
     airWall.Add<physics::BoxCollider>(Vec3{5.4f, 1.5f, 0.1f});
     airWall.SetActive(false);
-    Object& bigMirror = world.Create("BigMirror", &others);
+    Object& bigMirror = Group(world, "BigMirror", &others);
     BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(230, 240, 255, 0.25f)));
     bigMirror.SetActive(false);
-    Object& goal = world.Create("Destination", &others);
+    Object& goal = Group(world, "Destination", &others);
     goal.transform().SetPosition(kWaiting);
     // The goal is a column of light with motes rising in it.
-    Show(Child(goal, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24), Glow("Goal column", Rgb(255, 240, 190, 0.35f)));
-    Show(Child(goal, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16), Glow("Goal core", kGoalColor));
-    Motes(Child(goal, "Rise", {0, 0.5f, 0}), kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
+    if (!goal.TryFind("LightColumnParticle")) {
+        Object& column = Child(goal, "LightColumnParticle");
+        Show(Child(column, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24),
+             Glow("Goal column", Rgb(255, 240, 190, 0.35f)));
+        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16), Glow("Goal core", kGoalColor));
+        Motes(column, kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
+    }
+    if (!goal.TryFind("TeleportParticleEmitter")) Motes(Child(goal, "TeleportParticleEmitter"), kPadColor, 0.8f, 0, 15);
 
     // The unseen fence cloned for transparent walls.
     Object& fence = world.Create("TransparentWall");

@@ -56,10 +56,18 @@ void LevelObjectManager::Created() {
 
 void LevelObjectManager::InitializeLevelAttributes() {
     engine::World& w = world();
-    partitionObjectRootTransform = &w.Find("PartitionObjectRoot").transform();
-    airWallTransform = &w.Find("OtherLevelObjects/AirWall").transform();
-    bigMirrorTransform = &w.Find("OtherLevelObjects/BigMirror").transform();
-    destinationTransform = &w.Find("OtherLevelObjects/Destination").transform();
+    // The registry holds these once the level scene is wired; a bare level scene has only the objects.
+    const auto node = [&](const engine::Ref<engine::Transform>& registered, const char* path) {
+        return registered ? registered : engine::Ref<engine::Transform>(&w.Find(path).transform());
+    };
+    const bool wired = gameObjectManager != nullptr;
+    const engine::Ref<engine::Transform> none;
+    partitionObjectRootTransform =
+        node(wired ? gameObjectManager->partitionObjectRootTransform : none, "PartitionObjectRoot");
+    airWallTransform = node(wired ? gameObjectManager->airWallTransform : none, "OtherLevelObjects/AirWall");
+    bigMirrorTransform = node(wired ? gameObjectManager->bigMirrorTransform : none, "OtherLevelObjects/BigMirror");
+    destinationTransform =
+        node(wired ? gameObjectManager->destinationTransform : none, "OtherLevelObjects/Destination");
     emptyGameObject = &w.Find("EmptyGameObject");
     transparentWall = &w.Find("TransparentWall");
     referenceObstacleAnimatedLineTransform = &w.Find("ReferenceObstacle/Line").transform();
