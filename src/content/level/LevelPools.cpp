@@ -123,8 +123,8 @@ void BuildLevelPools(World& world) {
     if (!goal.TryFind("LightColumnParticle")) {
         Object& column = Child(goal, "LightColumnParticle");
         Show(Child(column, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24),
-             Glow("Goal column", Rgb(255, 240, 190, 0.35f)));
-        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16), Glow("Goal core", kGoalColor));
+             Glow("Goal column", Rgb(90, 80, 55)));
+        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16), Glow("Goal core", Rgb(190, 170, 120)));
         Motes(column, kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
     }
     if (!goal.TryFind("TeleportParticleEmitter")) Motes(Child(goal, "TeleportParticleEmitter"), kPadColor, 0.8f, 0, 15);

@@ -181,8 +181,9 @@ void BuildDoor(Object& root, const game::LightColorRow& row) {
     root.tag = row.doorTag;
     root.Add<game::ObstacleDoor>();
     root.Add<SoundSource>();
-    Vec4 sheet = row.base;
-    sheet.w = 0.55f;
+    // A pane of coloured light rather than a wall: she sees through to what it guards.
+    Vec4 sheet = row.light;
+    sheet.w = 0.3f;
     Show(Child(root, "Plate"), Box(kDoorPlate), Glass(std::string(row.name) + " door", sheet));
     Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}), Glow(std::string(row.name) + " door rim", row.light));
     root.Add<physics::BoxCollider>(kDoorPlate);                    // she cannot pass
