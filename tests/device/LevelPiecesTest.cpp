@@ -17,6 +17,7 @@
 #include "engine/render/gl/Png.h"
 #include "engine/render/gl/Renderer.h"
 #include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
 
 namespace {
@@ -37,6 +38,10 @@ struct Course {
         Object& scripts = world.Create("Scripts");
         scripts.SetActive(false);
         scripts.Add<game::Attributes>().gameState = game::GameState::IntrospectionLevel;
+        auto& registry = scripts.Add<game::GameObjectManager>();  // filled by hand: Scripts stays asleep
+        registry.characterTransform = &world.Find("Character").transform();
+        registry.characterCameraTransform = &world.Find("CharacterCamera").transform();
+        registry.characterCameraReferencePointTransform = &world.Find("CharacterCameraReferencePoint").transform();
         content::RegisterLevelTemplates(world);
         content::BuildLevelPools(world);
         m = &world.Create("LevelScripts").Add<game::LevelObjectManager>();

@@ -8,6 +8,7 @@
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Teleport.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
 
@@ -51,13 +52,35 @@ std::uint64_t gSeed = 101;
 // ---- pads, switches, hourglass, goal-like pieces: centred, no collider ----
 
 void BuildPad(Object& root) {
-    // A ring of light on the ground with motes swirling up through it.
-    Show(Child(root, "Ring", {0, 0.02f, 0}), Moved(Torus(0.75f, 0.05f), {}, {90, 0, 0}),
-         Glow("Pad ring", kPadColor));
-    Show(Child(root, "Disc", {0, 0.01f, 0}), Moved(Plane(1.4f, 1.4f), {}), Glow("Pad disc", Rgb(90, 170, 230, 0.4f)));
+    // Two rings of light over a glowing disc, with motes swirling up through them, and a sign that shows
+    // where the pad sends her. The pad's own rule bobs it and turns the rings and the sign.
+    root.Add<game::TeleportParticle>();
+    auto ring = Glow("Pad ring", kPadColor);
+    Show(Child(root, "TeleportRingOne", {0, 0.05f, 0}), Moved(Torus(0.75f, 0.05f), {}, {90, 0, 0}), ring);
+    Show(Child(root, "TeleportRingTwo", {0, 0.25f, 0}), Moved(Torus(0.5f, 0.04f), {}, {90, 0, 0}), ring);
+    Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.4f, 1.4f), Glow("Pad disc", Rgb(90, 170, 230, 0.4f)));
+    Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color = kPadColor;
     auto& swirl = Motes(Child(root, "Swirl", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
     swirl.rotationOverLifetime = {90, 180};
     swirl.shape.kind = EmitterShapeKind::Circle;
+}
+
+/// The puff where a beam struck its door or cube; the beam tints it and it clears itself away.
+void BuildSmoke(Object& root) {
+    root.Add<game::Smoke>();
+    auto& puff = root.Add<ParticleEmitter>();
+    puff.looping = false;
+    puff.duration = 0.3f;
+    puff.rateOverTime = 0;
+    puff.bursts.push_back({.count = 16.0f});
+    puff.startLifetime = {0.6f, 1.2f};
+    puff.startSpeed = {0.5f, 1.5f};
+    puff.startSize = {0.3f, 0.7f};
+    puff.shape.kind = EmitterShapeKind::Sphere;
+    puff.shape.radius = 0.2f;
+    puff.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.05f, 0.7f);
+    puff.look.blend = EffectBlend::Alpha;
+    puff.randomSeed = gSeed++;
 }
 
 /// The switch's face: a flat picture that the switch turns toward the camera itself.
@@ -198,6 +221,7 @@ void Register(World& world, const std::string& path, std::function<void(Object&)
 
 void RegisterLevelTemplates(World& world) {
     Register(world, "Particles/Teleport", BuildPad);
+    Register(world, "Particles/Smoke", BuildSmoke);
     Register(world, "Particles/SimpleSwitch", BuildSimpleSwitch);
     Register(world, "Particles/AdvancedSwitch", BuildAdvancedSwitch);
     Register(world, "Particles/PuzzleSwitch", BuildPuzzleSwitch);
