@@ -41,7 +41,8 @@ struct Course {
         auto& registry = scripts.Add<game::GameObjectManager>();  // filled by hand: Scripts stays asleep
         registry.characterTransform = &world.Find("Character").transform();
         registry.characterCameraTransform = &world.Find("CharacterCamera").transform();
-        registry.characterCameraReferencePointTransform = &world.Find("CharacterCameraReferencePoint").transform();
+        registry.characterCameraReferencePointTransform =
+            &world.Find("CharacterCameraReferencePoint").transform();
         content::RegisterLevelTemplates(world);
         content::BuildLevelPools(world);
         m = &world.Create("LevelScripts").Add<game::LevelObjectManager>();
@@ -54,26 +55,41 @@ struct Course {
 
     void Lay() {
         // Two rows of rails leading away from her, one strung with stars, and a crossing of the other kind.
-        m->GenerateObstacleObject({.position = {96, 0.7f, 90}, .scale = {1, 1, 14}, .parent = InPartition(0)});
-        m->GenerateObstacleWithStarOneObject({.position = {103, 0.7f, 90}, .scale = {1, 1, 14}, .parent = InPartition(0)});
-        m->GenerateObstacleWithStarTwoObject({.position = {96, 0.7f, 104}, .rotation = FromEuler(0, 90, 0),
-                                              .scale = {1, 1, 7}, .parent = InPartition(0)});
+        m->GenerateObstacleObject(
+            {.position = {96, 0.7f, 90}, .scale = {1, 1, 14}, .parent = InPartition(0)});
+        m->GenerateObstacleWithStarOneObject(
+            {.position = {103, 0.7f, 90}, .scale = {1, 1, 14}, .parent = InPartition(0)});
+        m->GenerateObstacleWithStarTwoObject({.position = {96, 0.7f, 104},
+                                              .rotation = FromEuler(0, 90, 0),
+                                              .scale = {1, 1, 7},
+                                              .parent = InPartition(0)});
         m->GenerateTransparentObstacleObject({.position = {101.5f, 0.5f, 95}, .parent = InPartition(0)});
         m->GenerateOrganObstacleObject({.position = {97.5f, 0.5f, 99}, .parent = InPartition(0)});
         m->GenerateTeleportObject({.position = {99.5f, 0, 93}, .parent = InPartition(0)});
         m->GenerateSimpleSwitchObject({.position = {98, 1, 96}, .parent = InPartition(0)});
         m->GenerateAdvancedSwitchObject({.position = {101, 1, 98}, .parent = InPartition(0)});
         m->GenerateExtraTimeHourglassObject({.position = {99.5f, 1, 100}, .parent = InPartition(0)});
-        m->GenerateDirectionSignObject({.position = {100.5f, 0, 91}, .rotation = FromEuler(0, 90, 0), .parent = InPartition(0)});
-        m->GenerateLightBridgeObject({.position = {99.5f, 0.3f, 106}, .rotation = FromEuler(90, 0, 0), .parent = InPartition(0)});
-        m->GenerateLightBeamEmitter({.color = LightColor::Red, .position = {92, 1.5f, 97}, .rotation = FromEuler(0, 90, 0),
+        m->GenerateDirectionSignObject(
+            {.position = {100.5f, 0, 91}, .rotation = FromEuler(0, 90, 0), .parent = InPartition(0)});
+        m->GenerateLightBridgeObject(
+            {.position = {99.5f, 0.3f, 106}, .rotation = FromEuler(90, 0, 0), .parent = InPartition(0)});
+        m->GenerateLightBeamEmitter({.color = LightColor::Red,
+                                     .position = {92, 1.5f, 97},
+                                     .rotation = FromEuler(0, 90, 0),
                                      .parent = InPartition(0)});
-        m->GenerateReflectionMirror({.color = LightColor::Green, .position = {94, 0, 97}, .rotation = FromEuler(0, 225, 0),
+        m->GenerateReflectionMirror({.color = LightColor::Green,
+                                     .position = {94, 0, 97},
+                                     .rotation = FromEuler(0, 225, 0),
                                      .parent = InPartition(0)});
-        m->GenerateObstacleDoor({.color = LightColor::Green, .position = {94, 1.5f, 103}, .rotation = FromEuler(90, 0, 0),
-                                 .scale = {0.3f, 1, 0.3f}, .parent = InPartition(0)});
-        m->GenerateIceCube({.color = LightColor::Blue, .content = game::CubeContent::LargePositive,
-                            .position = {105, 1, 100}, .parent = InPartition(0)});
+        m->GenerateObstacleDoor({.color = LightColor::Green,
+                                 .position = {94, 1.5f, 103},
+                                 .rotation = FromEuler(90, 0, 0),
+                                 .scale = {0.3f, 1, 0.3f},
+                                 .parent = InPartition(0)});
+        m->GenerateIceCube({.color = LightColor::Blue,
+                            .content = game::CubeContent::LargePositive,
+                            .position = {105, 1, 100},
+                            .parent = InPartition(0)});
         m->destinationTransform->SetPosition({99.5f, 0, 110});
     }
 };

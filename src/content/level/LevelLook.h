@@ -23,7 +23,9 @@ namespace content::level {
 using engine::Vec3;
 using engine::Vec4;
 
-inline Vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+inline Vec4 Rgb(int r, int g, int b, float a = 1.0f) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 // Palette: the rails glow a cool white-blue over the salt, stars warm gold or rose; helpful things are warm.
 inline const Vec4 kRailColor = Rgb(214, 236, 255);

@@ -22,7 +22,9 @@ const Vec3 kWaiting{-500, -500, -500};
 /// Placed at y 0.7 she cannot cross it, while the ramps of the levels pass 0.76 above the ground.
 const Vec3 kRail{0.1f, 0.1f, 1.0f};
 
-std::shared_ptr<Mesh> AlongZ(const std::shared_ptr<Mesh>& piece) { return Moved(piece, {0, 0, 0.5f}); }
+std::shared_ptr<Mesh> AlongZ(const std::shared_ptr<Mesh>& piece) {
+    return Moved(piece, {0, 0, 0.5f});
+}
 
 /// A rail with its flowing "Line" child (its mesh spans z 0 to 1) and, for the two starred kinds, small
 /// stars strung on it.
@@ -34,7 +36,8 @@ void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
     Show(line, AlongZ(Box({0.14f, 0.14f, 1.0f})), Glow(tag + " line", kRailGlow));
     if (!starColor) return;
     auto stars = Mesh::Make(tag + " stars");
-    for (float z : {0.25f, 0.75f}) stars->Append(*Sphere(0.07f, 10, 6), glm::translate(Mat4(1.0f), {0, 0.09f, z}));
+    for (float z : {0.25f, 0.75f})
+        stars->Append(*Sphere(0.07f, 10, 6), glm::translate(Mat4(1.0f), {0, 0.09f, z}));
     Show(Child(root, "Stars"), stars, Glow(tag + " stars", *starColor));
 }
 
@@ -73,12 +76,12 @@ Object& Waiting(World& world, const std::string& name, Object& group) {
 void BuildLevelPools(World& world) {
     const Vec4 starOne = kStarOneColor, starTwo = kStarTwoColor;
     BuildRail(Waiting(world, "Obstacle", Group(world, "ObstacleGroup")), "Obstacle", nullptr);
-    BuildRail(Waiting(world, "ObstacleWithStarOne", Group(world, "ObstacleWithStarOneGroup")), "ObstacleWithStarOne",
-              &starOne);
-    BuildRail(Waiting(world, "ObstacleWithStarTwo", Group(world, "ObstacleWithStarTwoGroup")), "ObstacleWithStarTwo",
-              &starTwo);
-    BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")), "TransparentObstacle",
-               Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)));
+    BuildRail(Waiting(world, "ObstacleWithStarOne", Group(world, "ObstacleWithStarOneGroup")),
+              "ObstacleWithStarOne", &starOne);
+    BuildRail(Waiting(world, "ObstacleWithStarTwo", Group(world, "ObstacleWithStarTwoGroup")),
+              "ObstacleWithStarTwo", &starTwo);
+    BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
+               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)));
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
                Lit("Organ obstacle", Rgb(236, 170, 150), 0.25f));
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
@@ -92,19 +95,21 @@ void BuildLevelPools(World& world) {
     Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
 
     // The small and medium positive groups come with the hub; their templates are made here if it has none.
-    for (const auto& [name, size] : {std::pair{"SmallPositiveEnergy", 0.7f}, std::pair{"MediumPositiveEnergy", 1.1f}}) {
+    for (const auto& [name, size] :
+         {std::pair{"SmallPositiveEnergy", 0.7f}, std::pair{"MediumPositiveEnergy", 1.1f}}) {
         const std::string group = std::string(name) + "Group";
         Object* holder = world.TryFind(group);
         if (!holder) holder = &Group(world, group);
         if (!holder->TryFind(name))
-            BuildEnergy(Waiting(world, name, *holder), name, EffectTexture::SoftGlow, Rgb(255, 230, 150), size, 10);
+            BuildEnergy(Waiting(world, name, *holder), name, EffectTexture::SoftGlow, Rgb(255, 230, 150),
+                        size, 10);
     }
-    BuildEnergy(Waiting(world, "LargePositiveEnergy", Group(world, "LargePositiveEnergyGroup")), "LargePositiveEnergy",
-                EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11);
-    BuildEnergy(Waiting(world, "SmallNegativeEnergy", Group(world, "SmallNegativeEnergyGroup")), "SmallNegativeEnergy",
-                EffectTexture::Sparkle, Rgb(70, 40, 110), 0.8f, 12);
-    BuildEnergy(Waiting(world, "LargeNegativeEnergy", Group(world, "LargeNegativeEnergyGroup")), "LargeNegativeEnergy",
-                EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13);
+    BuildEnergy(Waiting(world, "LargePositiveEnergy", Group(world, "LargePositiveEnergyGroup")),
+                "LargePositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11);
+    BuildEnergy(Waiting(world, "SmallNegativeEnergy", Group(world, "SmallNegativeEnergyGroup")),
+                "SmallNegativeEnergy", EffectTexture::Sparkle, Rgb(70, 40, 110), 0.8f, 12);
+    BuildEnergy(Waiting(world, "LargeNegativeEnergy", Group(world, "LargeNegativeEnergyGroup")),
+                "LargeNegativeEnergy", EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13);
 
     // The roots a level hangs on.
     Group(world, "PartitionObjectRoot");
@@ -124,10 +129,12 @@ void BuildLevelPools(World& world) {
         Object& column = Child(goal, "LightColumnParticle");
         Show(Child(column, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24),
              Glow("Goal column", Rgb(90, 80, 55)));
-        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16), Glow("Goal core", Rgb(190, 170, 120)));
+        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16),
+             Glow("Goal core", Rgb(190, 170, 120)));
         Motes(column, kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
     }
-    if (!goal.TryFind("TeleportParticleEmitter")) Motes(Child(goal, "TeleportParticleEmitter"), kPadColor, 0.8f, 0, 15);
+    if (!goal.TryFind("TeleportParticleEmitter"))
+        Motes(Child(goal, "TeleportParticleEmitter"), kPadColor, 0.8f, 0, 15);
 
     // The unseen fence cloned for transparent walls.
     Object& fence = world.Create("TransparentWall");

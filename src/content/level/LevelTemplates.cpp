@@ -21,14 +21,14 @@ using namespace engine::shapes;
 namespace {
 
 // ---- sizes the levels are laid out for ----
-constexpr float kBeamRadius = 0.25f;         // 0.1 misses some cubes, above 0.3 catches the mirror shafts
-constexpr float kBeamMuzzle = 0.01f;         // the beam waits just in front of the emitter
+constexpr float kBeamRadius = 0.25f;  // 0.1 misses some cubes, above 0.3 catches the mirror shafts
+constexpr float kBeamMuzzle = 0.01f;  // the beam waits just in front of the emitter
 constexpr float kBeamTrailTime = 1.5f;
-constexpr float kMirrorFaceHeight = 1.38f;   // beams fly at 1.5
+constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
 const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
 const Vec3 kIceCube{2.0f};
 const Vec3 kDoorPlate{10.0f, 0.1f, 10.0f};
-constexpr float kSignLength = 1.6f;          // the arrow lies along local −x, at most 2 high
+constexpr float kSignLength = 1.6f;  // the arrow lies along local −x, at most 2 high
 constexpr float kSignHeight = 0.9f;
 
 /// The bridge: a deck of light in local x ±1.1, y ±1.28, its top at z 0 (local −z is up), and four
@@ -59,7 +59,8 @@ void BuildPad(Object& root) {
     Show(Child(root, "TeleportRingOne", {0, 0.05f, 0}), Moved(Torus(0.75f, 0.05f), {}, {90, 0, 0}), ring);
     Show(Child(root, "TeleportRingTwo", {0, 0.25f, 0}), Moved(Torus(0.5f, 0.04f), {}, {90, 0, 0}), ring);
     Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.4f, 1.4f), Glow("Pad disc", Rgb(90, 170, 230, 0.4f)));
-    Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color = kPadColor;
+    Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color =
+        kPadColor;
     auto& swirl = Motes(Child(root, "Swirl", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
     swirl.rotationOverLifetime = {90, 180};
     swirl.shape.kind = EmitterShapeKind::Circle;
@@ -119,7 +120,8 @@ void BuildHourglass(Object& root) {
     auto glass = Glass("Hourglass glass", Rgb(255, 236, 200, 0.5f));
     Show(Child(root, "Top", {0, 0.22f, 0}), Cylinder(0.18f, 0.3f, 16), glass);
     Show(Child(root, "Bottom", {0, -0.22f, 0}), Cylinder(0.18f, 0.3f, 16), glass);
-    Show(Child(root, "Sand", {0, -0.28f, 0}), Sphere(0.1f, 12, 8), Glow("Hourglass sand", Rgb(255, 200, 110)));
+    Show(Child(root, "Sand", {0, -0.28f, 0}), Sphere(0.1f, 12, 8),
+         Glow("Hourglass sand", Rgb(255, 200, 110)));
     Motes(Child(root, "Glow"), Rgb(255, 220, 150), 0.35f, 8, gSeed++);
 }
 
@@ -127,8 +129,7 @@ void BuildLightBridge(Object& root) {
     // A sheet of light with bright edges; its top at z 0, with local −z up.
     Show(Child(root, "Deck", {0, 0, kDeck.z / 2}), Box(kDeck), Glass("Bridge deck", kBridgeColor));
     auto edge = Glow("Bridge edge", kBridgeEdge);
-    for (float x : {-1.1f, 1.1f})
-        Show(Child(root, "Edge", {x, 0, -0.02f}), Box({0.04f, 2.56f, 0.04f}), edge);
+    for (float x : {-1.1f, 1.1f}) Show(Child(root, "Edge", {x, 0, -0.02f}), Box({0.04f, 2.56f, 0.04f}), edge);
     for (float y : {-1.28f, 1.28f})
         Show(Child(root, "Edge", {0, y, -0.02f}), Box({2.2f, 0.04f, 0.04f}), edge);
     // The deck's own collider is thinner than every fence band, so no side lookup finds it.
@@ -194,7 +195,8 @@ void BuildIceCube(Object& root, const game::LightColorRow& row) {
     Vec4 frost = row.light;
     frost.w = 0.45f;
     Show(Child(root, "Frost"), Box(kIceCube), Glass(std::string(row.name) + " ice", frost));
-    Show(Child(root, "Edges"), Box(kIceCube * 1.01f), Glow(std::string(row.name) + " ice rim", Rgb(255, 255, 255, 0.15f)));
+    Show(Child(root, "Edges"), Box(kIceCube * 1.01f),
+         Glow(std::string(row.name) + " ice rim", Rgb(255, 255, 255, 0.15f)));
     auto& body = root.Add<physics::Body>();
     body.useGravity = false;  // the layouts let it fall when its partition is built
     root.Add<physics::BoxCollider>(kIceCube);
@@ -208,9 +210,10 @@ void BuildDoor(Object& root, const game::LightColorRow& row) {
     Vec4 sheet = row.light;
     sheet.w = 0.3f;
     Show(Child(root, "Plate"), Box(kDoorPlate), Glass(std::string(row.name) + " door", sheet));
-    Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}), Glow(std::string(row.name) + " door rim", row.light));
-    root.Add<physics::BoxCollider>(kDoorPlate);                    // she cannot pass
-    root.Add<physics::BoxCollider>(kDoorPlate, Vec3{0}, true);     // and the beam is seen
+    Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}),
+         Glow(std::string(row.name) + " door rim", row.light));
+    root.Add<physics::BoxCollider>(kDoorPlate);                 // she cannot pass
+    root.Add<physics::BoxCollider>(kDoorPlate, Vec3{0}, true);  // and the beam is seen
 }
 
 void Register(World& world, const std::string& path, std::function<void(Object&)> build) {
@@ -237,7 +240,8 @@ void RegisterLevelTemplates(World& world) {
         face->SetColour("_Color", row.base);
         face->SetNumber("_AdditiveIntensity", 0.75f);
         face->doubleSided = true;
-        Register(world, "Objects/" + name + "ReflectionMirror", [&row, face](Object& root) { BuildMirror(root, row, face); });
+        Register(world, "Objects/" + name + "ReflectionMirror",
+                 [&row, face](Object& root) { BuildMirror(root, row, face); });
         Register(world, "Objects/" + name + "IceCube", [&row](Object& root) { BuildIceCube(root, row); });
         Register(world, "Objects/" + name + "ObstacleDoor", [&row](Object& root) { BuildDoor(root, row); });
     }

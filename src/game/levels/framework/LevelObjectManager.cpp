@@ -18,26 +18,40 @@ namespace {
 /// A partition is parked this far below its place.
 constexpr float kParkDrop = -500;
 
-const char* ColourName(LightColor color) { return ColorRow(color).name; }
+const char* ColourName(LightColor color) {
+    return ColorRow(color).name;
+}
 
 /// The scene sprite each ice-cube content is shown with.
 const char* ContentSpritePath(CubeContent content) {
     switch (content) {
-    case CubeContent::SmallPositive: return "LevelSprites/SmallPositiveEnergySprite";
-    case CubeContent::MediumPositive: return "LevelSprites/MediumPositiveEnergySprite";
-    case CubeContent::LargePositive: return "LevelSprites/LargePositiveEnergySprite";
-    case CubeContent::SmallNegative: return "LevelSprites/SmallNegativeEnergySprite";
-    case CubeContent::LargeNegative: return "LevelSprites/LargeNegativeEnergySprite";
-    case CubeContent::SimpleSwitch: return "LevelSprites/SimpleSwitchSprite";
-    case CubeContent::AdvancedSwitch: return "LevelSprites/AdvancedSwitchOffSprite";
-    case CubeContent::ExtraTimeHourglass: return "LevelSprites/ExtraTimeHourglassSprite";
-    case CubeContent::RandomGift: return "LevelSprites/RandomGiftSprite";
-    case CubeContent::Template: break;
+        case CubeContent::SmallPositive:
+            return "LevelSprites/SmallPositiveEnergySprite";
+        case CubeContent::MediumPositive:
+            return "LevelSprites/MediumPositiveEnergySprite";
+        case CubeContent::LargePositive:
+            return "LevelSprites/LargePositiveEnergySprite";
+        case CubeContent::SmallNegative:
+            return "LevelSprites/SmallNegativeEnergySprite";
+        case CubeContent::LargeNegative:
+            return "LevelSprites/LargeNegativeEnergySprite";
+        case CubeContent::SimpleSwitch:
+            return "LevelSprites/SimpleSwitchSprite";
+        case CubeContent::AdvancedSwitch:
+            return "LevelSprites/AdvancedSwitchOffSprite";
+        case CubeContent::ExtraTimeHourglass:
+            return "LevelSprites/ExtraTimeHourglassSprite";
+        case CubeContent::RandomGift:
+            return "LevelSprites/RandomGiftSprite";
+        case CubeContent::Template:
+            break;
     }
     return nullptr;
 }
 
-void AppendFlags(std::vector<bool>& flags, int count) { flags.insert(flags.end(), count, false); }
+void AppendFlags(std::vector<bool>& flags, int count) {
+    flags.insert(flags.end(), count, false);
+}
 
 void SetLocal(engine::Transform& t, engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale) {
     t.SetLocalPosition(position);
@@ -65,7 +79,8 @@ void LevelObjectManager::InitializeLevelAttributes() {
     partitionObjectRootTransform =
         node(wired ? gameObjectManager->partitionObjectRootTransform : none, "PartitionObjectRoot");
     airWallTransform = node(wired ? gameObjectManager->airWallTransform : none, "OtherLevelObjects/AirWall");
-    bigMirrorTransform = node(wired ? gameObjectManager->bigMirrorTransform : none, "OtherLevelObjects/BigMirror");
+    bigMirrorTransform =
+        node(wired ? gameObjectManager->bigMirrorTransform : none, "OtherLevelObjects/BigMirror");
     destinationTransform =
         node(wired ? gameObjectManager->destinationTransform : none, "OtherLevelObjects/Destination");
     emptyGameObject = &w.Find("EmptyGameObject");
@@ -93,9 +108,9 @@ void LevelObjectManager::InitializePartitions(int size) {
         list->clear();
     simpleSwitchScript.clear();
     advancedSwitchScript.clear();
-    for (FlagList* flags : {&dynamicObjectBooleanAttribute, &lightBridgeGroupBooleanAttributes,
-                            &emptyGroupBooleanAttributes, &iceCubeBooleanAttribute,
-                            &puzzleSwitchBooleanAttributes, &directionSignBooleanAttributes})
+    for (FlagList* flags :
+         {&dynamicObjectBooleanAttribute, &lightBridgeGroupBooleanAttributes, &emptyGroupBooleanAttributes,
+          &iceCubeBooleanAttribute, &puzzleSwitchBooleanAttributes, &directionSignBooleanAttributes})
         flags->clear();
 }
 
@@ -122,11 +137,16 @@ void LevelObjectManager::UpdateBigMirror(engine::Vec3 position, engine::Vec3 sca
 
 engine::Transform* LevelObjectManager::ParentOf(Parent parent) const {
     switch (parent.list) {
-    case ParentList::Partition: return partitionTransform.at(parent.id).get();
-    case ParentList::Carrier: return dynamicObjectTransfrom.at(parent.id).get();
-    case ParentList::EmptyGroup: return emptyGroupTransfrom.at(parent.id).get();
-    case ParentList::BridgeGroup: return lightBridgeGroupTransfrom.at(parent.id).get();
-    case ParentList::None: break;
+        case ParentList::Partition:
+            return partitionTransform.at(parent.id).get();
+        case ParentList::Carrier:
+            return dynamicObjectTransfrom.at(parent.id).get();
+        case ParentList::EmptyGroup:
+            return emptyGroupTransfrom.at(parent.id).get();
+        case ParentList::BridgeGroup:
+            return lightBridgeGroupTransfrom.at(parent.id).get();
+        case ParentList::None:
+            break;
     }
     return nullptr;
 }
@@ -149,7 +169,9 @@ void LevelObjectManager::PlacePooled(ObjectPool& pool, const Placement& p) {
     SetLocal(entry, p.position, p.rotation, p.scale);
 }
 
-void LevelObjectManager::GenerateObstacleObject(const Placement& p) { PlacePooled(obstaclePool, p); }
+void LevelObjectManager::GenerateObstacleObject(const Placement& p) {
+    PlacePooled(obstaclePool, p);
+}
 void LevelObjectManager::GenerateObstacleWithStarOneObject(const Placement& p) {
     PlacePooled(obstacleWithStarOnePool, p);
 }

@@ -55,11 +55,21 @@ struct Parent {
     int id = 0;
 };
 
-constexpr Parent InPartition(int id) { return {ParentList::Partition, id}; }
-constexpr Parent OnCarrier(int id) { return {ParentList::Carrier, id}; }
-constexpr Parent InEmptyGroup(int id) { return {ParentList::EmptyGroup, id}; }
-constexpr Parent OnBridgeGroup(int id) { return {ParentList::BridgeGroup, id}; }
-constexpr Parent NoParent() { return {ParentList::None, 0}; }
+constexpr Parent InPartition(int id) {
+    return {ParentList::Partition, id};
+}
+constexpr Parent OnCarrier(int id) {
+    return {ParentList::Carrier, id};
+}
+constexpr Parent InEmptyGroup(int id) {
+    return {ParentList::EmptyGroup, id};
+}
+constexpr Parent OnBridgeGroup(int id) {
+    return {ParentList::BridgeGroup, id};
+}
+constexpr Parent NoParent() {
+    return {ParentList::None, 0};
+}
 
 inline constexpr engine::Quat kNoTurn{1, 0, 0, 0};
 

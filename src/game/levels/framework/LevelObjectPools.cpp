@@ -32,8 +32,8 @@ constexpr PoolRow kPools[] = {
      "OrganObstacle ", false},
     {&LevelObjectManager::magicObstaclePool, "MagicObstacleGroup/MagicObstacle", "MagicObstacleGroup",
      "MagicObstacle ", true},
-    {&LevelObjectManager::batteryPool, "FlyingSystemRoot/BatteryGroup/Battery", "FlyingSystemRoot/BatteryGroup",
-     "Battery ", false},
+    {&LevelObjectManager::batteryPool, "FlyingSystemRoot/BatteryGroup/Battery",
+     "FlyingSystemRoot/BatteryGroup", "Battery ", false},
 };
 
 struct EnergyRow {
@@ -46,8 +46,8 @@ struct EnergyRow {
 constexpr EnergyRow kEnergies[] = {
     {&EnergyPools::smallPositive, "SmallPositiveEnergyGroup/SmallPositiveEnergy", "SmallPositiveEnergyGroup",
      "SmallPositiveEnergy "},
-    {&EnergyPools::mediumPositive, "MediumPositiveEnergyGroup/MediumPositiveEnergy", "MediumPositiveEnergyGroup",
-     "MediumPositiveEnergy "},
+    {&EnergyPools::mediumPositive, "MediumPositiveEnergyGroup/MediumPositiveEnergy",
+     "MediumPositiveEnergyGroup", "MediumPositiveEnergy "},
     {&EnergyPools::largePositive, "LargePositiveEnergyGroup/LargePositiveEnergy", "LargePositiveEnergyGroup",
      "LargePositiveEnergy "},
     {&EnergyPools::smallNegative, "SmallNegativeEnergyGroup/SmallNegativeEnergy", "SmallNegativeEnergyGroup",
@@ -79,8 +79,12 @@ constexpr ReturnRow kReturns[] = {
 
 /// Group objects shown while a mirror world is visited.
 constexpr const char* kGroupPaths[] = {
-    "ObstacleGroup",          "ObstacleWithStarOneGroup", "ObstacleWithStarTwoGroup",
-    "TransparentObstacleGroup", "OrganObstacleGroup",     "MagicObstacleGroup",
+    "ObstacleGroup",
+    "ObstacleWithStarOneGroup",
+    "ObstacleWithStarTwoGroup",
+    "TransparentObstacleGroup",
+    "OrganObstacleGroup",
+    "MagicObstacleGroup",
     "FlyingSystemRoot/BatteryGroup",
 };
 
@@ -124,7 +128,8 @@ void LevelObjectManager::GenerateLevelObjects() {
     };
     for (auto [pool, list] : lines)
         for (const auto& entry : pool->entries)
-            if (engine::Object* line = entry->object().FindInTree("Line")) list->push_back(&line->transform());
+            if (engine::Object* line = entry->object().FindInTree("Line"))
+                list->push_back(&line->transform());
     // The templates go: nothing but the pools' own entries may be found in the groups.
     for (engine::Object* source : usedTemplates) {
         source->SetParent(nullptr);
@@ -144,13 +149,15 @@ void LevelObjectManager::DeactivateAllLevelObjects() {
 
 void LevelObjectManager::Step() {
     switch (attributes->gameState) {
-    case GameState::IntrospectionLevelList:
-    case GameState::IntrospectionLevel:
-    case GameState::LeavingIntrospection:
-    case GameState::PurificationActive:
-    case GameState::PurificationFinished:
-    case GameState::IllusionLevel: break;
-    default: return;
+        case GameState::IntrospectionLevelList:
+        case GameState::IntrospectionLevel:
+        case GameState::LeavingIntrospection:
+        case GameState::PurificationActive:
+        case GameState::PurificationFinished:
+        case GameState::IllusionLevel:
+            break;
+        default:
+            return;
     }
     if (!referenceObstacleAnimatedLineTransform) return;
     ReferenceObstacleMovement();
@@ -217,11 +224,12 @@ void LevelObjectManager::ReturnToPools(engine::Object& partition) {
     // it must not travel with the entry into the next one.
     std::vector<engine::Object*> doomed;
     for (engine::Object* entry : returned) {
-        for (const ObjectPool* pool : {&obstaclePool, &obstacleWithStarOnePool, &obstacleWithStarTwoPool,
-                                       &transparentObstaclePool, &organObstaclePool, &magicObstaclePool,
-                                       &batteryPool})
+        for (const ObjectPool* pool :
+             {&obstaclePool, &obstacleWithStarOnePool, &obstacleWithStarTwoPool, &transparentObstaclePool,
+              &organObstaclePool, &magicObstaclePool, &batteryPool})
             for (const auto& e : pool->entries)
-                if (e.raw() == &entry->transform()) DropPlacedChildren(*entry, pool->templateChildren, doomed);
+                if (e.raw() == &entry->transform())
+                    DropPlacedChildren(*entry, pool->templateChildren, doomed);
     }
     for (engine::Object* object : doomed) world().Destroy(*object);
 }

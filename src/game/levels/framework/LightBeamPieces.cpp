@@ -18,13 +18,15 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec4 Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+constexpr engine::Vec4 Rgb(float r, float g, float b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 const LightColorRow kColorRows[] = {
-    {LightColor::Red, "Red", "RedLightBeam", "RedReflectionMirror", "RedObstacleDoor", "RedIceCube", Rgb(204, 23, 0),
-     Rgb(248, 149, 137)},
-    {LightColor::Green, "Green", "GreenLightBeam", "GreenReflectionMirror", "GreenObstacleDoor", "GreenIceCube",
-     Rgb(8, 204, 0), Rgb(117, 233, 111)},
+    {LightColor::Red, "Red", "RedLightBeam", "RedReflectionMirror", "RedObstacleDoor", "RedIceCube",
+     Rgb(204, 23, 0), Rgb(248, 149, 137)},
+    {LightColor::Green, "Green", "GreenLightBeam", "GreenReflectionMirror", "GreenObstacleDoor",
+     "GreenIceCube", Rgb(8, 204, 0), Rgb(117, 233, 111)},
     {LightColor::Blue, "Blue", "BlueLightBeam", "BlueReflectionMirror", "BlueObstacleDoor", "BlueIceCube",
      Rgb(0, 165, 224), Rgb(59, 228, 255)},
 };
@@ -50,7 +52,9 @@ bool PanelOpen(const CharacterCanvas* canvas) {
            canvas->levelSelectionLayerTransform->localScale().x >= kPanelOpenScale;
 }
 
-bool WakeFrame(const engine::World& world, int every) { return world.frame() % every == 0; }
+bool WakeFrame(const engine::World& world, int every) {
+    return world.frame() % every == 0;
+}
 
 void SetTrailColor(engine::Trail* trail, engine::Vec4 color) {
     if (!trail) return;
@@ -60,11 +64,14 @@ void SetTrailColor(engine::Trail* trail, engine::Vec4 color) {
 
 }  // namespace
 
-const LightColorRow& ColorRow(LightColor color) { return kColorRows[static_cast<int>(color) - 1]; }
+const LightColorRow& ColorRow(LightColor color) {
+    return kColorRows[static_cast<int>(color) - 1];
+}
 
 std::optional<LightColor> ColorOfTag(const std::string& tag) {
     for (const LightColorRow& row : kColorRows)
-        if (tag == row.beamTag || tag == row.mirrorTag || tag == row.doorTag || tag == row.cubeTag) return row.color;
+        if (tag == row.beamTag || tag == row.mirrorTag || tag == row.doorTag || tag == row.cubeTag)
+            return row.color;
     return std::nullopt;
 }
 
@@ -110,8 +117,10 @@ void LightBeam::LateSetAttributes() {
 
 void LightBeam::Step() {
     const bool inPlay = transform().position().y > kBeamFloor && !PanelOpen(characterCanvas);
-    if (!inPlay) active = false;
-    else if (!active && WakeFrame(world(), kWakeFrames)) active = true;
+    if (!inPlay)
+        active = false;
+    else if (!active && WakeFrame(world(), kWakeFrames))
+        active = true;
     if (resetAtNextStep) {
         resetAtNextStep = false;
         ResetLightBeam();
@@ -189,7 +198,8 @@ void LightBeam::Smoke(LightColor color) {
     if (!resources.HasTemplate("Particles/Smoke")) return;
     engine::Object& smoke = world().Clone(resources.Template("Particles/Smoke"));
     smoke.tag = "RedLightBeam";  // the smoke rule removes such a puff after 2 s
-    for (auto* particles : smoke.GetInTree<engine::ParticleEmitter>(true)) particles->startColor = ColorRow(color).base;
+    for (auto* particles : smoke.GetInTree<engine::ParticleEmitter>(true))
+        particles->startColor = ColorRow(color).base;
     smoke.transform().SetPosition(transform().position());
 }
 
@@ -230,8 +240,10 @@ void ReflectionMirror::Started() {
 
 void ReflectionMirror::Step() {
     const bool inPlay = reflectionMirrorTransform && reflectionMirrorTransform->position().y > kPieceFloor;
-    if (!inPlay) active = false;
-    else if (!active && WakeFrame(world(), kWakeFrames)) active = true;
+    if (!inPlay)
+        active = false;
+    else if (!active && WakeFrame(world(), kWakeFrames))
+        active = true;
     Flash();
 }
 
@@ -277,8 +289,8 @@ void ObstacleDoor::Started() {
     obstacleDoorAudioSource = object().TryGet<engine::SoundSource>();
     durability = targetDurabilityBarValue;
     const auto color = ColorOfTag(object().tag);
-    const std::string barPath = std::string("WorldUICanvas/") + (color ? ColorRow(*color).name : "Red") +
-                                "DurabilityBar";
+    const std::string barPath =
+        std::string("WorldUICanvas/") + (color ? ColorRow(*color).name : "Red") + "DurabilityBar";
     engine::Object* barTemplate = world().TryFind(barPath);
     engine::Object* levelUi = world().TryFind("WorldUICanvas/LevelUI");
     if (barTemplate && levelUi) {
@@ -297,7 +309,8 @@ void ObstacleDoor::LateSetDurabilityBarValue() {
 }
 
 void ObstacleDoor::ShowDurability() {
-    if (durabilityBar && targetDurabilityBarValue > 0) durabilityBar->SetValue(durability / targetDurabilityBarValue);
+    if (durabilityBar && targetDurabilityBarValue > 0)
+        durabilityBar->SetValue(durability / targetDurabilityBarValue);
 }
 
 void ObstacleDoor::Step() {
@@ -334,7 +347,9 @@ void ObstacleDoor::Hit(const engine::Contact& contact) {
     }
 }
 
-void ObstacleDoor::LateResetState() { hit = false; }
+void ObstacleDoor::LateResetState() {
+    hit = false;
+}
 
 // ---- ice cube ----
 

@@ -56,7 +56,7 @@ class LightBeam final : public engine::Component {
     ENGINE_COMPONENT(LightBeam)
   public:
     static constexpr float kSpeed = 6;
-    static constexpr float kMaxRangeSquared = 625;     // 25 from the emitter
+    static constexpr float kMaxRangeSquared = 625;       // 25 from the emitter
     static constexpr float kLeaveMirrorSquared = 0.25f;  // 0.5 past a reflection point
     static constexpr int kWakeFrames = 180;
     static constexpr float kTrailTime = 1.5f;
@@ -101,7 +101,8 @@ class ReflectionMirror final : public engine::Component {
     static constexpr float kPeakIntensity = 1;
 
     engine::Ref<engine::Transform> reflectionMirrorTransform;  // the placed mirror, two levels up
-    engine::Material* mirrorMaterial = nullptr;  // shared by every mirror of the colour, so all flash together
+    engine::Material* mirrorMaterial =
+        nullptr;  // shared by every mirror of the colour, so all flash together
     engine::SoundSource* reflectionMirrorAudioSource = nullptr;
 
     bool active = false;
@@ -158,8 +159,8 @@ class IceCube final : public engine::Component {
   public:
     GameObjectManager* gameObjectManager = nullptr;
     engine::Ref<engine::Transform> iceCubeSpriteTransform;
-    bool frozePosition = false;            // it has landed
-    engine::Vec3 groundPosition{0};        // where it landed
+    bool frozePosition = false;      // it has landed
+    engine::Vec3 groundPosition{0};  // where it landed
 
     void Started() override;
     void Step() override;

@@ -49,7 +49,9 @@ void FloatingSwitch::FaceCamera() {
     transform().SetRotation(engine::FromEuler(0, gameObjectManager->characterCameraTransform->euler().y, 0));
 }
 
-void FloatingSwitch::Spin() { transform().Rotate({0, kSpinSpeed * world().dt(), 0}); }
+void FloatingSwitch::Spin() {
+    transform().Rotate({0, kSpinSpeed * world().dt(), 0});
+}
 
 float FloatingSwitch::CharacterDistance() const {
     if (!gameObjectManager) return std::numeric_limits<float>::max();
@@ -72,7 +74,9 @@ void SimpleSwitch::Started() {
     After(kBaseHeightDelay, &SimpleSwitch::LateSetYValue);
 }
 
-void SimpleSwitch::LateSetYValue() { yValue = transform().localPosition().y; }
+void SimpleSwitch::LateSetYValue() {
+    yValue = transform().localPosition().y;
+}
 
 void SimpleSwitch::Step() {
     if (CharacterDistance() < kTouchSquared || TwinDistance() < kTouchSquared) {
@@ -114,9 +118,13 @@ void AdvancedSwitch::Started() {
     After(kBaseHeightDelay, &AdvancedSwitch::LateSetYValue);
 }
 
-void AdvancedSwitch::LateSetYValue() { yValue = transform().localPosition().y; }
+void AdvancedSwitch::LateSetYValue() {
+    yValue = transform().localPosition().y;
+}
 
-float AdvancedSwitch::CorrectAngle(float angle) { return std::fmod(angle, 360.0f); }
+float AdvancedSwitch::CorrectAngle(float angle) {
+    return std::fmod(angle, 360.0f);
+}
 
 void AdvancedSwitch::Step() {
     Touch();
@@ -174,7 +182,8 @@ void AdvancedSwitch::ShowState(bool on) {
     if (advancedSwitchOn) advancedSwitchOn->SetActive(on);
     auto* sprite = object().TryGet<engine::WorldSprite>();
     if (sprite && characterCanvas)
-        sprite->look.sprite = on ? characterCanvas->advancedSwitchOnSprite : characterCanvas->advancedSwitchOffSprite;
+        sprite->look.sprite =
+            on ? characterCanvas->advancedSwitchOnSprite : characterCanvas->advancedSwitchOffSprite;
 }
 
 }  // namespace game

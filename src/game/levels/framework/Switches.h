@@ -75,7 +75,7 @@ class AdvancedSwitch final : public FloatingSwitch {
     engine::Ref<engine::Object> advancedSwitchOn;
 
     bool triggered = false;
-    int targetId = 0;  // who touched it last: 0 nobody, 1 the girl, 2 her twin
+    int targetId = 0;              // who touched it last: 0 nobody, 1 the girl, 2 her twin
     float currentEulerAngleY = 0;  // yaw at which the current spin began
     /// Degrees the current spin has turned. The spin is measured by this, not by comparing yaws, which
     /// wrap at 360 and would make some starting yaws spin for ever or stop at half a turn.

@@ -41,11 +41,11 @@ struct PuzzleFigure {
 };
 
 struct LaidOutPuzzle {
-    std::vector<engine::Vec3> points;       // path points, in tracing order
+    std::vector<engine::Vec3> points;  // path points, in tracing order
     std::vector<engine::Vec3> extraPoints;
-    std::vector<engine::Vec3> halos;        // each on the point it names
+    std::vector<engine::Vec3> halos;  // each on the point it names
     std::vector<std::pair<engine::Vec3, engine::Vec3>> lines;
-    int lineMaxNumber = 0;                  // segments the player must draw
+    int lineMaxNumber = 0;  // segments the player must draw
 };
 
 class UnlockPuzzlePatternData final : public engine::Component {

@@ -18,7 +18,8 @@ using game::OnCarrier;
 struct PoolOfPlainObjects {
     engine::World world;
     game::ObjectPool pool;
-    explicit PoolOfPlainObjects(int size, game::FreeWhen rule = game::FreeWhen::BelowWorld) : pool(size, rule) {
+    explicit PoolOfPlainObjects(int size, game::FreeWhen rule = game::FreeWhen::BelowWorld)
+        : pool(size, rule) {
         for (int i = 0; i < size; ++i) {
             auto& entry = world.Create("Entry");
             entry.transform().SetPosition({-500, -500, -500});
@@ -55,8 +56,10 @@ TEST(ObjectPool, FreeMeansFarBelowTheWorldOrBehindTheStartForBatteries) {
         bool free;
     };
     const Case cases[] = {
-        {game::FreeWhen::BelowWorld, {0, -10, 0}, false},  {game::FreeWhen::BelowWorld, {0, -10.01f, 0}, true},
-        {game::FreeWhen::BelowWorld, {0, -9, -50}, false}, {game::FreeWhen::BehindStart, {0, 5, 0}, false},
+        {game::FreeWhen::BelowWorld, {0, -10, 0}, false},
+        {game::FreeWhen::BelowWorld, {0, -10.01f, 0}, true},
+        {game::FreeWhen::BelowWorld, {0, -9, -50}, false},
+        {game::FreeWhen::BehindStart, {0, 5, 0}, false},
         {game::FreeWhen::BehindStart, {0, 5, -0.01f}, true},
     };
     for (const Case& c : cases) {
@@ -81,8 +84,9 @@ TEST_F(LevelBuilding, PoolsAreFilledOnceWithNamedParkedEntriesAndTheirLines) {
     EXPECT_EQ(m.obstacleAnimatedLineTransform.size(), 18u);
     EXPECT_EQ(m.obstacleWithStarTwoAnimatedLineTransform.size(), 8u);
     EXPECT_EQ(m.batteryPool.entries.size(), 12u);
-    for (const auto& entry : m.organObstaclePool.entries) EXPECT_TRUE(m.organObstaclePool.IsFree(0)) << entry->object().name;
-    EXPECT_EQ(level.world.TryFind("ObstacleGroup/Obstacle"), nullptr);  // the template is gone
+    for (const auto& entry : m.organObstaclePool.entries)
+        EXPECT_TRUE(m.organObstaclePool.IsFree(0)) << entry->object().name;
+    EXPECT_EQ(level.world.TryFind("ObstacleGroup/Obstacle"), nullptr);            // the template is gone
     EXPECT_NE(level.world.TryFind("MagicObstacleGroup/MagicObstacle"), nullptr);  // this one stays
 }
 
@@ -206,7 +210,8 @@ TEST_F(LevelBuilding, ClearingDestroysWhatWasPlacedOnAPooledObstacle) {
 TEST_F(LevelBuilding, FiveMediumEnergiesInOnePartitionAreFiveEntries) {
     level.BuildLevel(2);
     for (int i = 0; i < 5; ++i)
-        m.GenerateMediumPositiveEnergy({.position = {float(i), 1, 0}, .referenceY = 1, .parent = InPartition(0)});
+        m.GenerateMediumPositiveEnergy(
+            {.position = {float(i), 1, 0}, .referenceY = 1, .parent = InPartition(0)});
     std::set<engine::Transform*> placed;
     for (const auto& entry : m.energyPools.mediumPositive.pool.entries)
         if (entry->parent() == m.partitionTransform[0].get()) placed.insert(entry.get());

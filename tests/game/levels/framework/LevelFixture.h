@@ -68,7 +68,8 @@ struct LevelWorld {
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) world.Step();
     }
-    /// Steps until the frame count is a multiple of `every`, the frame on which beams, doors and mirrors wake.
+    /// Steps until the frame count is a multiple of `every`, the frame on which beams, doors and mirrors
+    /// wake.
     void StepToWake(int every = 180) {
         do Step();
         while (world.frame() % every != 0);

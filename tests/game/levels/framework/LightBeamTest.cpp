@@ -22,17 +22,21 @@ struct BeamCourse {
 
     BeamCourse() {
         level.BuildLevel(2);
-        m.GenerateLightBeamEmitter({.color = LightColor::Red, .position = {0, kBeamHeight, 0}, .parent = InPartition(0)});
+        m.GenerateLightBeamEmitter(
+            {.color = LightColor::Red, .position = {0, kBeamHeight, 0}, .parent = InPartition(0)});
     }
     engine::Object& Beam() { return *m.partitionTransform[0]->object().FindInTree("LightBeam"); }
     /// A mirror at z 6 that sends a beam from +z on toward +x.
     void MirrorToTheRight(LightColor color) {
-        m.GenerateReflectionMirror(
-            {.color = color, .position = {0, 0, 6}, .rotation = FromEuler(0, 135, 0), .parent = InPartition(0)});
+        m.GenerateReflectionMirror({.color = color,
+                                    .position = {0, 0, 6},
+                                    .rotation = FromEuler(0, 135, 0),
+                                    .parent = InPartition(0)});
     }
     /// A door standing across the beam's way along +x.
     game::ObstacleDoor& DoorAcross(LightColor color, Vec3 at) {
-        m.GenerateObstacleDoor({.color = color, .position = at, .rotation = FromEuler(0, 0, 90), .parent = InPartition(0)});
+        m.GenerateObstacleDoor(
+            {.color = color, .position = at, .rotation = FromEuler(0, 0, 90), .parent = InPartition(0)});
         auto doors = m.partitionTransform[0]->object().GetInTree<game::ObstacleDoor>();
         return *doors.back();
     }
@@ -49,7 +53,8 @@ TEST(LightBeam, AReflectedBeamTakesTheMirrorsColourAndWearsDownADoorOfItInThreeH
         const std::string& tag = course.Beam().tag;
         if (tag == "GreenLightBeam") sawGreen = true;
         if (sawGreen && tag == "RedLightBeam") sawRedAgain = true;
-        if (durabilities.empty() || durabilities.back() != green.durability) durabilities.push_back(green.durability);
+        if (durabilities.empty() || durabilities.back() != green.durability)
+            durabilities.push_back(green.durability);
     }
     EXPECT_TRUE(sawGreen);
     EXPECT_TRUE(sawRedAgain);  // a reset gives the beam back the colour it was placed with
@@ -82,13 +87,18 @@ TEST(LightBeam, CubesMeltUnderTheirColourBehindWhatLetsTheBeamThrough) {
         auto& m = course.m;
         if (c.between && std::string_view(c.between) == "Obstacle") {
             // A rail across the beam's way, at the beam's height.
-            m.GenerateObstacleObject({.position = {-2, kBeamHeight, 4}, .rotation = FromEuler(0, 90, 0),
-                                      .scale = {1, 1, 4}, .parent = InPartition(0)});
+            m.GenerateObstacleObject({.position = {-2, kBeamHeight, 4},
+                                      .rotation = FromEuler(0, 90, 0),
+                                      .scale = {1, 1, 4},
+                                      .parent = InPartition(0)});
         } else if (c.between) {
             m.GenerateTransparentObstacleObject({.position = {0, kBeamHeight, 4}, .parent = InPartition(0)});
         }
-        m.GenerateIceCube({.color = c.cube, .watched = true, .content = game::CubeContent::LargePositive,
-                           .position = {0, kBeamHeight, 8}, .parent = InPartition(0)});
+        m.GenerateIceCube({.color = c.cube,
+                           .watched = true,
+                           .content = game::CubeContent::LargePositive,
+                           .position = {0, kBeamHeight, 8},
+                           .parent = InPartition(0)});
         course.level.Step(450);
         ASSERT_EQ(m.iceCubeTransfrom.size(), 1u);
         const bool melted = m.iceCubeTransfrom[0]->localScale().x < 0.1f;
@@ -100,9 +110,13 @@ TEST(LightBeam, AFallingCubeLandsOnceAndKeepsWhereItLanded) {
     fixture::LevelWorld level;
     level.BuildLevel(2);
     auto& m = *level.manager;
-    m.GenerateIceCube({.color = LightColor::Blue, .falls = true, .watched = true, .position = {3, 4, 3},
+    m.GenerateIceCube({.color = LightColor::Blue,
+                       .falls = true,
+                       .watched = true,
+                       .position = {3, 4, 3},
                        .parent = InPartition(0)});
-    m.GenerateIceCube({.color = LightColor::Blue, .watched = true, .position = {6, 4, 3}, .parent = InPartition(0)});
+    m.GenerateIceCube(
+        {.color = LightColor::Blue, .watched = true, .position = {6, 4, 3}, .parent = InPartition(0)});
     level.Step();
     m.iceCubeTransfrom[0]->object().Get<engine::physics::Body>().useGravity = true;
     level.Step(90);

@@ -73,7 +73,8 @@ TEST_F(Switches, AnAdvancedSwitchTurnsOnceAroundAndFlipsWhateverItsStartingYaw) 
         for (int frame = 0; frame < 150 && (frame == 0 || advanced.startPlayingAnimation); ++frame) {
             w.Step();
             if (advanced.startPlayingAnimation) ++spinning;
-            shownOnMidway = shownOnMidway || (advanced.startPlayingAnimation && advanced.advancedSwitchOn->activeSelf());
+            shownOnMidway =
+                shownOnMidway || (advanced.startPlayingAnimation && advanced.advancedSwitchOn->activeSelf());
         }
         // 350 degrees at 225 a second is 47 frames.
         EXPECT_NEAR(spinning, 47, 2) << "starting yaw " << startYaw;

@@ -43,11 +43,17 @@ TEST(TemplateSizes, TheGirlFitsTheLevelsAsLaidOut) {
         {"gap of 0.5", [](auto& m) { Gap(m, 0.5f); }, false},
         {"rail at 0.7",
          [](auto& m) {
-             m.GenerateObstacleObject({.position = {-3, 0.7f, 0}, .rotation = FromEuler(0, 90, 0),
-                                       .scale = {1, 1, 6}, .parent = InPartition(0)});
+             m.GenerateObstacleObject({.position = {-3, 0.7f, 0},
+                                       .rotation = FromEuler(0, 90, 0),
+                                       .scale = {1, 1, 6},
+                                       .parent = InPartition(0)});
          },
          false},
-        {"bar at 1.6", [](auto& m) { Block(m, {0, 1.7f, 0}, {6, 0.2f, 0.2f}); }, true},
+        {"bar at 1.6",
+         [](auto& m) {
+             Block(m, {0, 1.7f, 0}, {6, 0.2f, 0.2f});
+         },
+         true},
         {"30 degree ramp onto a ledge",
          [](auto& m) {
              // A slab rising along +z from the ground to 1 high, then a block to stand on.

@@ -31,8 +31,8 @@ TEST(UnlockPuzzlePatterns, FiguresHoldTheirDecoration) {
         int id;
         std::size_t path, extra, halos, lines;
     };
-    const Case cases[] = {{1, 7, 0, 0, 0}, {10, 8, 2, 6, 5}, {20, 10, 6, 11, 8},
-                          {28, 9, 8, 11, 9}, {29, 17, 1, 1, 2},  {30, 17, 6, 11, 9}};
+    const Case cases[] = {{1, 7, 0, 0, 0},   {10, 8, 2, 6, 5},  {20, 10, 6, 11, 8},
+                          {28, 9, 8, 11, 9}, {29, 17, 1, 1, 2}, {30, 17, 6, 11, 9}};
     for (const Case& c : cases) {
         const game::LaidOutPuzzle laid = UnlockPuzzlePatternData::Layout(c.id, 1366, 768);
         EXPECT_EQ(laid.points.size(), c.path) << c.id;
