@@ -219,3 +219,20 @@ TEST_F(LevelBuilding, FiveMediumEnergiesInOnePartitionAreFiveEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelBuilding, PlacedRailLinesFlowWithTheReferenceAndParkedOnesStayStill) {
+    level.BuildLevel(3);
+    m.obstaclePool.index = 0;
+    m.GenerateObstacleObject({.position = {2, 0.7f, 0}, .scale = {1, 1, 5}, .parent = InPartition(0)});
+    m.GenerateObstacleObject({.position = {2, 0.7f, 0}, .scale = {1, 1, 5}, .parent = InPartition(2)});
+    level.Step(30);  // the reference line has grown to about 0.6 of its length
+    const Vec3 reference = m.referenceObstacleAnimatedLineTransform->localScale();
+    EXPECT_GT(reference.z, 0.3f);
+    EXPECT_EQ(m.obstacleAnimatedLineTransform[0]->localScale(), reference);  // in place
+    EXPECT_EQ(m.obstacleAnimatedLineTransform[1]->localScale(), reference);  // lowered, not parked
+    EXPECT_EQ(m.obstacleAnimatedLineTransform[2]->localScale(), Vec3(1));    // parked with its rail
+}
+
+}  // namespace
