@@ -1,0 +1,151 @@
+// The level scene's pool groups, each with the one template its pool is filled from, and the roots a
+// level hangs on. Everything stands at the origin; the templates wait below the world until cloned.
+
+#include <utility>
+
+#include "content/level/LevelLook.h"
+#include "content/level/LevelTemplates.h"
+#include "engine/physics/Colliders.h"
+
+namespace content {
+
+using namespace engine;
+using namespace content::level;
+using namespace engine::shapes;
+
+namespace {
+
+/// Templates wait out of play, below the height at which a pool entry counts as free.
+const Vec3 kWaiting{-500, -500, -500};
+
+/// A rail: about 0.1 × 0.1, from its origin along +z for 1 (a layout stretches z to the wall's length).
+/// Placed at y 0.7 she cannot cross it, while the ramps of the levels pass 0.76 above the ground.
+const Vec3 kRail{0.1f, 0.1f, 1.0f};
+
+std::shared_ptr<Mesh> AlongZ(const std::shared_ptr<Mesh>& piece) {
+    return Moved(piece, {0, 0, 0.5f});
+}
+
+/// A rail with its flowing "Line" child (its mesh spans z 0 to 1) and, for the two starred kinds, small
+/// stars strung on it.
+void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
+    root.tag = tag;
+    Show(root, AlongZ(Box(kRail)), Lit(tag + " rail", kRailColor, 0.6f));
+    root.Add<physics::BoxCollider>(kRail, Vec3{0, 0, 0.5f});
+    Object& line = Child(root, "Line");
+    Show(line, AlongZ(Box({0.14f, 0.14f, 1.0f})), Glow(tag + " line", kRailGlow));
+    if (!starColor) return;
+    auto stars = Mesh::Make(tag + " stars");
+    for (float z : {0.25f, 0.75f})
+        stars->Append(*Sphere(0.07f, 10, 6), glm::translate(Mat4(1.0f), {0, 0.09f, z}));
+    Show(Child(root, "Stars"), stars, Glow(tag + " stars", *starColor));
+}
+
+/// A solid centred unit cube: floors, lifts and see-through walls.
+void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material) {
+    root.tag = tag;
+    if (material) Show(root, Box(Vec3(1.0f)), std::move(material));
+    root.Add<physics::BoxCollider>(Vec3(1.0f));
+}
+
+/// An energy piece: its sprite on the root, its particle as the first child.
+void BuildEnergy(Object& root, const std::string& tag, EffectTexture look, Vec4 color, float size,
+                 std::uint64_t seed) {
+    root.tag = tag;
+    auto& sprite = root.Add<WorldSprite>(EffectSprite(look));
+    sprite.color = color;
+    root.transform().SetLocalScale(Vec3(size));
+    Motes(Child(root, tag + "Particle"), color, 0.4f * size, 8, seed);
+}
+
+/// The object at `name` under `parent` (or at the root), made if the scene has none yet: the level scene
+/// may already have built some of these roots before the pools are added.
+Object& Group(World& world, const std::string& name, Object* parent = nullptr) {
+    Object* found = parent ? parent->TryFind(name) : world.TryFind(name);
+    return found ? *found : world.Create(name, parent);
+}
+
+Object& Waiting(World& world, const std::string& name, Object& group) {
+    Object& t = world.Create(name, &group);
+    t.transform().SetPosition(kWaiting);
+    return t;
+}
+
+}  // namespace
+
+void BuildLevelPools(World& world) {
+    const Vec4 starOne = kStarOneColor, starTwo = kStarTwoColor;
+    BuildRail(Waiting(world, "Obstacle", Group(world, "ObstacleGroup")), "Obstacle", nullptr);
+    BuildRail(Waiting(world, "ObstacleWithStarOne", Group(world, "ObstacleWithStarOneGroup")),
+              "ObstacleWithStarOne", &starOne);
+    BuildRail(Waiting(world, "ObstacleWithStarTwo", Group(world, "ObstacleWithStarTwoGroup")),
+              "ObstacleWithStarTwo", &starTwo);
+    BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
+               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)));
+    BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
+               Lit("Organ obstacle", Rgb(236, 170, 150), 0.25f));
+    BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
+               Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)));
+
+    Object& flying = Group(world, "FlyingSystemRoot");  // the flying world adds the rest of it
+    Object& battery = Group(world, "BatteryGroup", &flying);
+    Object& cell = Group(world, "Battery", &battery);
+    cell.tag = "Battery";
+    cell.transform().SetLocalPosition(kWaiting);
+    Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
+
+    // The small and medium positive groups come with the hub; their templates are made here if it has none.
+    for (const auto& [name, size] :
+         {std::pair{"SmallPositiveEnergy", 0.7f}, std::pair{"MediumPositiveEnergy", 1.1f}}) {
+        const std::string group = std::string(name) + "Group";
+        Object* holder = world.TryFind(group);
+        if (!holder) holder = &Group(world, group);
+        if (!holder->TryFind(name))
+            BuildEnergy(Waiting(world, name, *holder), name, EffectTexture::SoftGlow, Rgb(255, 230, 150),
+                        size, 10);
+    }
+    BuildEnergy(Waiting(world, "LargePositiveEnergy", Group(world, "LargePositiveEnergyGroup")),
+                "LargePositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11);
+    BuildEnergy(Waiting(world, "SmallNegativeEnergy", Group(world, "SmallNegativeEnergyGroup")),
+                "SmallNegativeEnergy", EffectTexture::Sparkle, Rgb(70, 40, 110), 0.8f, 12);
+    BuildEnergy(Waiting(world, "LargeNegativeEnergy", Group(world, "LargeNegativeEnergyGroup")),
+                "LargeNegativeEnergy", EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13);
+
+    // The roots a level hangs on.
+    Group(world, "PartitionObjectRoot");
+    Group(world, "SpawnedObjectRoot");
+    Object& others = Group(world, "OtherLevelObjects");
+    Object& airWall = Group(world, "AirWall", &others);
+    airWall.tag = "AirWall";
+    airWall.Add<physics::BoxCollider>(Vec3{5.4f, 1.5f, 0.1f});
+    airWall.SetActive(false);
+    Object& bigMirror = Group(world, "BigMirror", &others);
+    BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(230, 240, 255, 0.25f)));
+    bigMirror.SetActive(false);
+    Object& goal = Group(world, "Destination", &others);
+    goal.transform().SetPosition(kWaiting);
+    // The goal is a column of light with motes rising in it.
+    if (!goal.TryFind("LightColumnParticle")) {
+        Object& column = Child(goal, "LightColumnParticle");
+        Show(Child(column, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24),
+             Glow("Goal column", Rgb(90, 80, 55)));
+        Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16),
+             Glow("Goal core", Rgb(190, 170, 120)));
+        Motes(column, kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
+    }
+    if (!goal.TryFind("TeleportParticleEmitter"))
+        Motes(Child(goal, "TeleportParticleEmitter"), kPadColor, 0.8f, 0, 15);
+
+    // The unseen fence cloned for transparent walls.
+    Object& fence = world.Create("TransparentWall");
+    fence.tag = "TransparentWall";
+    fence.transform().SetPosition(kWaiting);
+    fence.Add<physics::BoxCollider>(Vec3(1.0f));
+
+    // The one line that flows; every visible rail line copies it.
+    Object& reference = world.Create("ReferenceObstacle");
+    reference.transform().SetPosition(kWaiting);
+    world.Create("Line", &reference);
+}
+
+}  // namespace content
