@@ -1,11 +1,11 @@
-// The scene "Level", loaded on top of the hub on the first entry into a mirror world. So far it holds
-// its bootstrap on "LevelScripts" and the purification area's main fountain; the level machinery joins
-// it as it is built.
+// The scene "Level", loaded on top of the hub on the first entry into a mirror world: the level pieces'
+// templates and pools, the purification area's main fountain and the bootstrap on "LevelScripts".
 
 #include "content/level/LevelScene.h"
 
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
+#include "content/level/LevelTemplates.h"
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,6 +54,8 @@ void BuildMainFountain(World& world) {
 }  // namespace
 
 void BuildLevelScene(World& world) {
+    RegisterLevelTemplates(world);
+    BuildLevelPools(world);
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
     // Last: when its bootstrap starts, everything above exists.
