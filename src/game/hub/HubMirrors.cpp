@@ -38,6 +38,15 @@ constexpr float kFullProgress = 100.0f;
 using G = GameState;
 using T = TransitionState;
 
+/// The three level worlds behind their mirrors are not in the game yet. Until they are, those mirrors
+/// stay quiet rather than walk the player into a world that is not there and leave her without a way on.
+constexpr bool kLevelWorldsInTheGame = false;
+
+bool LeadsIntoMissingWorld(GameState state) {
+    return !kLevelWorldsInTheGame && (state == G::EnteringIntrospection || state == G::EnteringIllusion ||
+                                      state == G::EnteringFreedom);
+}
+
 // In the order of `HubMirror`.
 constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
     {HubMirror::Introspection,
@@ -225,7 +234,7 @@ void HubMirrorBehaviour::CheckDistance() {
     if (attributes->gameState != GameState::Hub || !gameObjectManager->characterTransform) return;
     const engine::Vec3 character = gameObjectManager->characterTransform->position();
     const engine::Vec3 front = transform().position() - transform().forward();
-    if (GateOpen() && !HubBusy() && !panelOpened &&
+    if (GateOpen() && !HubBusy() && !panelOpened && !LeadsIntoMissingWorld(row().state) &&
         engine::SquareDistance(character, front) < kFireRadiusSquared)
         Fire();
     if (world().frame() % kRearmEveryFrames == 0) Rearm();

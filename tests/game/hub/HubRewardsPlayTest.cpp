@@ -116,28 +116,24 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         {"MirrorOfLanguage", GameState::LanguagePanel},
         {"MirrorOfTrade", GameState::ShopPanel},
         {"MirrorOfContact", GameState::ContactPanel},
-        {"VaveroRoZavizadedovoz", GameState::EnteringIntrospection},
         {"MirrorOfPurification", GameState::EnteringPurification},
+        // The level worlds are not in the game yet: their mirrors stay quiet, even when open.
+        {"VaveroRoZavizadedovoz", GameState::Hub},
     };
     for (const Case& c : cases) {
         Play play;
         play.Hub();
         play.WalkInto(c.mirror);
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
-        EXPECT_TRUE(play.attributes().characterActionLocked) << c.mirror;
+        EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire; a stored unlock opens them.
+    // Locked level mirrors do not fire.
     for (const char* locked : {"ZevoraDuVuzovoro", "MirrorOfFreedom"}) {
         Play play;
         play.Hub();
         play.WalkInto(locked);
         EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked;
     }
-    Play unlocked;
-    unlocked.Run("pref ZevoraDuVuzovoroState 1");
-    unlocked.Hub();
-    unlocked.WalkInto("ZevoraDuVuzovoro");
-    EXPECT_EQ(unlocked.attributes().gameState, GameState::EnteringIllusion);
 }
 
 TEST(Shop, SellsEachItemInEachEdition) {
