@@ -27,14 +27,14 @@ std::shared_ptr<Sprite> Sprites::Get(const std::string& name, Vec4 border) {
 
 Object& Layer(Object& parent, std::string name) { return CreateWidget(parent, std::move(name), Fill()); }
 
-Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& spec, const std::string& sprite) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     o.Add<ImageWidget>(kit.sprites.Get(sprite)).preserveAspect = true;
     return o;
 }
 
-Object& Plain(Object& parent, std::string name, const RectSpec& spec, Vec4 color, bool touchable) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& Plain(Object& parent, std::string name, const RectSpec& layout, Vec4 color, bool touchable) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     o.Add<ImageWidget>(nullptr, color).touchable = touchable;
     return o;
 }
@@ -48,48 +48,48 @@ ImageWidget& Sliced(Object& o, std::shared_ptr<Sprite> sprite) {
 }
 }  // namespace
 
-Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& spec) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& layout) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     Sliced(o, kit.sprites.Get("panel", kPanelBorder));
     return o;
 }
 
-Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& spec) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& layout) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     Sliced(o, kit.sprites.Get("well", kWellBorder)).touchable = false;
     return o;
 }
 
-Object& Label(Object& parent, std::string name, const RectSpec& spec, float fontSize, text::Align align,
+Object& Label(Object& parent, std::string name, const RectSpec& layout, float fontSize, text::Align align,
               std::string text, Vec4 color) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+    Object& o = CreateWidget(parent, std::move(name), layout);
     o.Add<TextWidget>(std::move(text), fontSize, align).color = color;
     return o;
 }
 
-Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& spec, const std::string& sprite) {
-    Object& o = Picture(kit, parent, std::move(name), spec, sprite);
+Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite) {
+    Object& o = Picture(kit, parent, std::move(name), layout, sprite);
     o.Add<Button>();
     return o;
 }
 
-Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& spec, bool accent) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, bool accent) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     Sliced(o, kit.sprites.Get(accent ? "pill-accent" : "pill", kPlateBorder));
     o.Add<Button>();
     return o;
 }
 
-Object& Glyph(Object& parent, std::string name, const RectSpec& spec, char32_t icon, float size, Vec4 color) {
-    Object& o = CreateWidget(parent, std::move(name), spec);
+Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size, Vec4 color) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
     auto& glyph = o.Add<TextWidget>("", size);
     glyph.icon = icon;
     glyph.color = color;
     return o;
 }
 
-Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& spec) {
-    Object& o = Well(kit, parent, std::move(name), spec);
+Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& layout) {
+    Object& o = Well(kit, parent, std::move(name), layout);
     Object& area = CreateWidget(o, "FillArea", Fill(3));
     Object& fill = CreateWidget(area, "Fill", Fill());
     Sliced(fill, kit.sprites.Get("bar-fill", kBarBorder)).touchable = false;

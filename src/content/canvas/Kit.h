@@ -61,24 +61,24 @@ struct Kit {
 };
 
 Object& Layer(Object& parent, std::string name);
-Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& spec, const std::string& sprite);
+Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite);
 /// A plain rectangle that takes touches (or lets them through) and draws `color`.
-Object& Plain(Object& parent, std::string name, const RectSpec& spec, Vec4 color, bool touchable = true);
+Object& Plain(Object& parent, std::string name, const RectSpec& layout, Vec4 color, bool touchable = true);
 /// A frosted panel with round corners and a soft shadow.
-Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& spec);
+Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
 /// A recessed well inside a panel (rows of a list).
-Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& spec);
-Object& Label(Object& parent, std::string name, const RectSpec& spec, float fontSize,
+Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
+Object& Label(Object& parent, std::string name, const RectSpec& layout, float fontSize,
               engine::text::Align align = engine::text::Align::MiddleCenter, std::string text = {},
               Vec4 color = kInk);
 /// A round button whose picture (disc and line icon) is the sprite `sprite`.
-Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& spec, const std::string& sprite);
+Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite);
 /// A rounded plate button, frosted or (accent) zenith blue.
-Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& spec, bool accent = false);
+Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, bool accent = false);
 /// One symbol of the icon font, centred in its rectangle.
-Object& Glyph(Object& parent, std::string name, const RectSpec& spec, char32_t icon, float size, Vec4 color = kInk);
+Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size, Vec4 color = kInk);
 /// A horizontal progress bar: a well as its track, a gold fill, the value 0.
-engine::Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& spec);
+engine::Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
 void SetScale(Object& widget, float scale);
 
 }  // namespace content::canvas

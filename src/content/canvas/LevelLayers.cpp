@@ -20,8 +20,8 @@ constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
 
 /// One level's button: its number, three stars and the lock, in that order.
-void LevelButton(Kit& kit, Object& page, int level, const RectSpec& spec) {
-    Object& button = Picture(kit, page, "LevelSelectionButton", spec, "level-button");
+void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
+    Object& button = Picture(kit, page, "LevelSelectionButton", layout, "level-button");
     button.Add<Button>();
     Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, 8}), 44, text::Align::MiddleCenter,
           std::to_string(level), kWhite)

@@ -25,9 +25,9 @@ RectSpec LowerRight(int fromBottom) {
 
 /// A halo placed under a button, resting at scale 0 until its hint is armed.
 void Halo(Kit& kit, Object& parent, const char* name, const RectSpec& button) {
-    RectSpec spec = button;
-    spec.size = {kHaloSize, kHaloSize};
-    Object& halo = Picture(kit, parent, name, spec, "ring");
+    RectSpec layout = button;
+    layout.size = {kHaloSize, kHaloSize};
+    Object& halo = Picture(kit, parent, name, layout, "ring");
     halo.Get<ImageWidget>().touchable = false;
     SetScale(halo, 0.0f);
 }

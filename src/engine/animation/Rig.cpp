@@ -30,16 +30,16 @@ Vec3 RigSpec::RestPosition(const std::string& name) const {
 std::vector<Object*> BuildBones(Object& root, const RigSpec& rig) {
     std::vector<Object*> built;
     built.reserve(rig.bones.size());
-    for (const BoneSpec& spec : rig.bones) {
+    for (const BoneSpec& row : rig.bones) {
         Object* parent = &root;
-        if (!spec.parent.empty()) {
-            const int p = rig.IndexOf(spec.parent);
+        if (!row.parent.empty()) {
+            const int p = rig.IndexOf(row.parent);
             if (p < 0 || static_cast<std::size_t>(p) >= built.size())
-                throw Error("bone '" + spec.name + "' comes before its parent '" + spec.parent + "'");
+                throw Error("bone '" + row.name + "' comes before its parent '" + row.parent + "'");
             parent = built[static_cast<std::size_t>(p)];
         }
-        Object& bone = root.world().Create(spec.name, parent);
-        bone.transform().SetLocalPosition(spec.offset);
+        Object& bone = root.world().Create(row.name, parent);
+        bone.transform().SetLocalPosition(row.offset);
         built.push_back(&bone);
     }
     return built;

@@ -7,12 +7,12 @@
 namespace engine {
 
 // Before its first resolve a rectangle takes the transform's local position as its offset.
-Rect::Rect(const RectSpec& spec)
-    : anchorMin_(spec.anchorMin),
-      anchorMax_(spec.anchorMax),
-      pivot_(spec.pivot),
-      sizeOffset_(spec.size),
-      size_(spec.size) {}
+Rect::Rect(const RectSpec& layout)
+    : anchorMin_(layout.anchorMin),
+      anchorMax_(layout.anchorMax),
+      pivot_(layout.pivot),
+      sizeOffset_(layout.size),
+      size_(layout.size) {}
 
 Rect::Frame Rect::FrameOf(const Object* parent) {
     if (!parent) return {};
@@ -161,11 +161,11 @@ bool Rect::Contains(Vec2 worldPoint) const {
     return p.x >= b.x && p.x <= b.z && p.y >= b.y && p.y <= b.w;
 }
 
-Object& CreateWidget(Object& parent, std::string name, const RectSpec& spec) {
+Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout) {
     Object& o = parent.world().Create(std::move(name), &parent);
-    Rect& rect = o.Add<Rect>(spec);
+    Rect& rect = o.Add<Rect>(layout);
     rect.ResolveTree();
-    rect.SetOffset(spec.offset);
+    rect.SetOffset(layout.offset);
     return o;
 }
 

@@ -28,7 +28,7 @@ class Rect final : public Component {
     ENGINE_COMPONENT(Rect)
 public:
     Rect() = default;
-    explicit Rect(const RectSpec& spec);
+    explicit Rect(const RectSpec& layout);
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -93,6 +93,6 @@ private:
 };
 
 /// A new widget object with a rectangle, under `parent`.
-Object& CreateWidget(Object& parent, std::string name, const RectSpec& spec = {});
+Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout = {});
 
 }  // namespace engine

@@ -11,7 +11,7 @@ TEST_F(Layout, AnchorsAndPivotsResolveToScreenPixels) {
     struct Case {
         const char* what;
         Vec2 screen;
-        RectSpec spec;
+        RectSpec layout;
         Vec2 worldPivot;  // screen pixels from the bottom left
         Vec2 size;        // canvas units
     } cases[] = {
@@ -59,7 +59,7 @@ TEST_F(Layout, AnchorsAndPivotsResolveToScreenPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeWorld(c.screen);
-        Object& w = CreateWidget(*canvas, "W", c.spec);
+        Object& w = CreateWidget(*canvas, "W", c.layout);
         ExpectNear(Vec2(w.transform().position()), c.worldPivot);
         ExpectNear(w.Get<Rect>().size(), c.size);
         world->Step();  // the layout before the starts changes nothing

@@ -72,8 +72,8 @@ protected:
     void SetUp() override { MakeWorld({1366, 768}); }
 
     /// A widget with a hit-testable image.
-    Object& Panel(Object& parent, std::string name, const RectSpec& spec) {
-        Object& o = CreateWidget(parent, std::move(name), spec);
+    Object& Panel(Object& parent, std::string name, const RectSpec& layout) {
+        Object& o = CreateWidget(parent, std::move(name), layout);
         o.Add<ImageWidget>();
         return o;
     }
