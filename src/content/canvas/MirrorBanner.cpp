@@ -11,6 +11,8 @@ using namespace canvas;
 namespace {
 constexpr float kBannerFont = 30;
 constexpr float kSmallFont = 22;
+/// The strip at the banner's right end that the lock stands in; the name keeps out of it.
+constexpr float kLockRoom = 44;
 }  // namespace
 
 /// The parts the mirrors keep or drop as they set their banners up: a lock, a progress line and bar under
@@ -38,6 +40,10 @@ void StyleMirrorBanner(Object& banner) {
         plate.touchable = false;
     }
     if (Object* text = banner.TryFind("BannerText")) {
+        if (auto* rect = text->TryGet<Rect>()) {
+            rect->SetSizeOffset({-kLockRoom, 0});
+            rect->SetOffset({-kLockRoom * 0.5f, 0});
+        }
         auto* label = text->TryGet<TextWidget>();
         if (!label) label = &text->Add<TextWidget>();
         label->SetFontSize(kBannerFont);

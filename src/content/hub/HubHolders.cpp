@@ -17,9 +17,10 @@ constexpr const char* kGroups[] = {
     "SmallPositiveEnergyGroup", "MediumPositiveEnergyGroup",
 };
 
-/// A banner is canvas units scaled into the world: 260 × 44 units make 2.6 × 0.44 at the water's edge.
+/// A banner is canvas units scaled into the world: 380 × 44 units make 3.8 × 0.44 at the water's edge,
+/// wide enough for the longer mirror names on one line beside the lock (the mirrors stand some 9 apart).
 constexpr float kBannerScale = 0.01f;
-const Vec2 kBannerSize{260.0f, 44.0f};
+const Vec2 kBannerSize{380.0f, 44.0f};
 constexpr float kBannerFontSize = 30.0f;
 
 void BuildWorldCanvas(World& world) {
