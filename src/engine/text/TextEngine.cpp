@@ -83,10 +83,18 @@ class LayoutEngine final : public Engine {
     Typesetter typesetter;
 };
 
+/// Arabic letters in their presentation forms were joined, and put in display order, by whoever wrote
+/// them (the game's right-to-left routine): reordering them again would read them backwards.
+bool HoldsPresentationForms(const std::vector<char32_t>& codePoints) {
+    for (char32_t c : codePoints)
+        if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF && c != 0xFEFF)) return true;
+    return false;
+}
+
 Layout LayoutEngine::Lay(const DecodedText& text, Vec2 box, const Style& style, FontId forcedFont) {
     SetOptions options{.fontSize = style.fontSize,
                        .bold = style.bold,
-                       .visualOrder = style.visualOrder,
+                       .visualOrder = style.visualOrder || HoldsPresentationForms(text.codePoints),
                        .cjk = CjkFamily(style.language, text.codePoints),
                        .forcedFont = forcedFont};
     const float maxWidth = style.wrap && box.x > 0 ? box.x : std::numeric_limits<float>::infinity();

@@ -130,6 +130,9 @@ TEST(Bidi, LogicalArabicIsReversedAndVisualOrderIsKept) {
     visual.visualOrder = true;
     const std::vector<std::uint32_t> asGiven = clusters(Lay(ShapeArabic(logical, false, false), kWideBox, visual));
     EXPECT_TRUE(std::is_sorted(asGiven.begin(), asGiven.end())) << "drawn in the order given";
+    // Text already joined into presentation forms is in display order whatever the widget was told.
+    const std::vector<std::uint32_t> joined = clusters(Lay(ShapeArabic(logical, false, false)));
+    EXPECT_TRUE(std::is_sorted(joined.begin(), joined.end())) << "joined text was reordered again";
 
     // A Latin word inside Arabic keeps its own order; the Arabic words around it swap sides.
     const std::string mixed = "abc مرحبا def";
