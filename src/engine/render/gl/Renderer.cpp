@@ -106,6 +106,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     }
     stats = {};
     if (w <= 0 || h <= 0) return stats;  // a minimised window: nothing to draw into
+    clock.Begin(PassTimingOn() ? &stats : nullptr);
     alpha = glm::clamp(share, 0.0f, 1.0f);
     // Poses lag one step behind the simulation; the clock of ripples and clouds lags with them.
     seconds = float(world.time() - World::kStep * (1.0 - double(alpha)));
@@ -124,7 +125,10 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
             const bool due = (frameCount + turn++) % interval == 0 || !cache.HasTarget(cam->target);
             if (!due) continue;
         }
-        RenderCamera(*cam, w, h);
+        {
+            PassScope timed(clock, cam->target ? FramePass::Targets : FramePass::Other);
+            RenderCamera(*cam, w, h);
+        }
         drewScreen = drewScreen || !cam->target;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -134,7 +138,11 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         glClearColor(c.x, c.y, c.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    DrawScreenInterface(w, h);
+    {
+        PassScope timed(clock, FramePass::ScreenUi);
+        DrawScreenInterface(w, h);
+    }
+    clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
         for (auto it = reflections.begin(); it != reflections.end();) {
@@ -222,7 +230,10 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     const PostEffects* own = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
     const PostEffects& effects = own && own->enabled() ? *own : noEffects;
     const bool postOn = !camera.target && (effects.active() || edgeFilter);
-    if (!camera.target) view.reflectionTexture = RenderReflection(view);
+    if (!camera.target) {
+        PassScope timed(clock, FramePass::Reflection);
+        view.reflectionTexture = RenderReflection(view);
+    }
 
     bool offscreen = false;
     if (camera.target) {
@@ -250,24 +261,44 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     }
     if (clear) glClear(clear);
     DrawScene(view);
-    if (offscreen) FinishPost(effects, view);
+    if (offscreen) {
+        PassScope timed(clock, FramePass::Post);
+        FinishPost(effects, view);
+    }
 }
 
 void Renderer::Impl::DrawScene(View& view) {
+    // The screen's picture is timed part by part; a mirror's or the water's goes whole to its own part.
+    const bool parts = view.screen && !view.reflection;
+    auto part = [&](FramePass p) { return parts ? p : clock.current(); };
     UploadFrame(view);
     ApplyFaces(view);
-    CollectItems(view);
-    DrawOpaque(view);
-    if (!view.reflection) DrawBlobShadows(view);
-    if (view.camera->clear == ClearMode::Sky) DrawSky(view);
-    DrawTransparent(view);
-
-    RenderPass::Context ctx{view.view, view.projection, view.eye, alpha, view.reflection, view.clipPlane, &stats};
-    for (auto& pass : passes) {
-        pass->DrawTransparent(ctx);
-        UploadFrame(view);  // a pass may have bound its own buffers
+    {
+        PassScope timed(clock, part(FramePass::Opaque));
+        CollectItems(view);
+        DrawOpaque(view);
+        if (!view.reflection) DrawBlobShadows(view);
     }
-    if (view.screen && !view.reflection) DrawWorldInterface(view);
+    if (view.camera->clear == ClearMode::Sky) {
+        PassScope timed(clock, part(FramePass::Sky));
+        DrawSky(view);
+    }
+    {
+        PassScope timed(clock, part(FramePass::Transparent));
+        DrawTransparent(view);
+    }
+    {
+        PassScope timed(clock, part(FramePass::Effects));
+        RenderPass::Context ctx{view.view, view.projection, view.eye, alpha, view.reflection, view.clipPlane, &stats};
+        for (auto& pass : passes) {
+            pass->DrawTransparent(ctx);
+            UploadFrame(view);  // a pass may have bound its own buffers
+        }
+    }
+    if (parts) {
+        PassScope timed(clock, FramePass::WorldUi);
+        DrawWorldInterface(view);
+    }
     glFrontFace(GL_CCW);
 }
 

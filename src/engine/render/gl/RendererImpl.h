@@ -15,6 +15,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/PassTiming.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -116,6 +117,7 @@ struct Renderer::Impl {
     PoseHistory poses;
     SceneContents scene;
     FrameStats stats;
+    PassClock clock;
     float alpha = 1.0f;
     float seconds = 0.0f;
     int defaultSamples = 0;
