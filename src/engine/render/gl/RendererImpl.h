@@ -45,7 +45,16 @@ struct SceneContents {
     std::vector<WaterSurface*> waters;
     std::vector<BlobShadow*> blobs;
     Sky* sky = nullptr;
-    void Clear() { *this = {}; }
+    /// Empties the lists but keeps their room: they are filled twice a frame.
+    void Clear() {
+        meshes.clear();
+        skinned.clear();
+        cameras.clear();
+        lights.clear();
+        waters.clear();
+        blobs.clear();
+        sky = nullptr;
+    }
 };
 
 /// One picture being drawn: a camera's, or the mirrored one for the water.
