@@ -1,6 +1,7 @@
 // The engine's own script commands. Each is a short function; the table at the end names them.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -244,6 +245,33 @@ void BenchCommand(Driver& driver, const Command& c) {
     driver.Print(answer);
 }
 
+// Like bench, but waits for the GL after every part of the frame and prints each part's median time.
+// The waits make the whole frame a little slower than bench reports.
+void ProfileCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 1, "profile STEPS");
+    const int count = c.Integer(0, "STEPS");
+    if (count < 1) throw CommandError("profile: STEPS must be at least 1");
+    Offscreen& screen = driver.offscreen();
+    if (!screen.drawsScene()) throw CommandError("profile: this build has no scene renderer yet");
+    std::array<std::vector<double>, engine::gl::kFramePassCount> parts;
+    engine::gl::SetPassTiming(true);
+    for (int i = 0; i < count; ++i) {
+        driver.Step();
+        const engine::gl::FrameStats stats = screen.Draw();
+        for (std::size_t p = 0; p < parts.size(); ++p) parts[p].push_back(stats.passMs[p]);
+    }
+    engine::gl::SetPassTiming(false);
+    Json answer = Json::object();
+    double sum = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const double median = Median(parts[p]);
+        answer[engine::gl::FramePassName(engine::gl::FramePass(p))] = Rounded(median);
+        sum += median;
+    }
+    answer["sumMs"] = Rounded(sum);
+    driver.Print(answer);
+}
+
 }  // namespace
 
 void AddEngineCommands(Driver& driver) {
@@ -260,6 +288,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("until", UntilCommand);
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);
+    driver.AddCommand("profile", ProfileCommand);
 }
 
 }  // namespace playtest

@@ -30,9 +30,13 @@ constexpr float kGirlAmbient = 0.62f;
 /// The wings hang from between her shoulder blades.
 const Vec3 kWingPivotLeft{-0.08f, 1.08f, -0.1f};
 const Vec3 kWingPivotRight{0.08f, 1.08f, -0.1f};
-/// The tracing grid of her surface: fine enough for a smooth outline at the hub's distances, coarse
-/// enough that the four pictures she appears in each frame (screen, water, two mirrors) stay cheap.
-constexpr float kGirlCellSize = 0.024f;
+/// The tracing grid of her surface: fine enough for a smooth outline at the hub's distances (she is some
+/// seventy pixels tall at 720 lines; a finer grid shows no difference there), coarse enough that a
+/// software renderer draws her quickly.
+constexpr float kGirlCellSize = 0.03f;
+/// The grid of her lighter body for the small pictures (the water's and the mirrors'), where she is a few
+/// dozen pixels tall.
+constexpr float kGirlCoarseCellSize = 0.05f;
 
 /// The figure's mesh as the renderer wants it, built once and shared: the hub is rebuilt by every test
 /// and every playtest run, and the body never changes.
@@ -63,6 +67,7 @@ const GirlModel& SharedGirl() {
     static const GirlModel model = [] {
         GirlModel m{BuildGirlMesh(kGirlCellSize), nullptr};
         m.mesh = GirlRenderMesh(m.data);
+        m.mesh->coarse = GirlRenderMesh(BuildGirlMesh(kGirlCoarseCellSize));
         return m;
     }();
     return model;

@@ -68,14 +68,28 @@ ParticleEmitter& AddEmitter(Mirror& m, Object& parent, const std::string& name, 
     return e;
 }
 
-/// Mesh pieces joined into one mesh, so that a frame is one draw.
+/// Mesh pieces joined into one mesh, so that a frame is one draw; their lighter versions, where they
+/// have them, make the frame's own lighter version for the small pictures.
 struct Pieces {
-    std::shared_ptr<Mesh> mesh = Mesh::Make("frame");
+    std::shared_ptr<Mesh> mesh = [] {
+        auto m = Mesh::Make("frame");
+        m->coarse = Mesh::Make("frame");
+        return m;
+    }();
     Pieces& Add(const std::shared_ptr<Mesh>& piece, Vec3 at = Vec3(0.0f), Vec3 euler = Vec3(0.0f)) {
-        mesh->Append(*piece, glm::translate(Mat4(1.0f), at) * glm::mat4_cast(FromEuler(euler)));
+        const Mat4 place = glm::translate(Mat4(1.0f), at) * glm::mat4_cast(FromEuler(euler));
+        mesh->Append(*piece, place);
+        mesh->coarse->Append(piece->coarse ? *piece->coarse : *piece, place);
         return *this;
     }
 };
+
+/// A round ball for a frame, with a lighter one for the small pictures.
+std::shared_ptr<Mesh> Ball(float radius) {
+    auto ball = shapes::Sphere(radius, 16, 10);
+    ball->coarse = shapes::Sphere(radius, 8, 5);
+    return ball;
+}
 
 // ---- the seven ----
 
@@ -86,7 +100,7 @@ void BuildIntrospection(Mirror& m) {
     frame.Add(Tube(Ellipse(radii), 0.085f, true))
         .Add(Tube(Ellipse(radii * 1.1f), 0.022f, true))
         .Add(Tube(Translated(Spiral(0.02f, 0.17f, 1.75f), {0.0f, radii.y + 0.22f}), 0.03f, false))
-        .Add(shapes::Sphere(0.06f), {0.0f, -radii.y - 0.1f, 0.0f});
+        .Add(Ball(0.06f), {0.0f, -radii.y - 0.1f, 0.0f});
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "Panel", Ellipse(radii * 0.97f));
 
@@ -190,7 +204,7 @@ void BuildFreedom(Mirror& m) {
     const Outline right = Translated(Wing(kSpan, kHeight, 5), {0.12f, 0.0f});
     const Outline left = MirroredX(right);
     Pieces frame;
-    frame.Add(Tube(right, 0.065f, true)).Add(Tube(left, 0.065f, true)).Add(shapes::Sphere(0.1f));
+    frame.Add(Tube(right, 0.065f, true)).Add(Tube(left, 0.065f, true)).Add(Ball(0.1f));
     AddFrame(m, frame.mesh);
     Object& leftWing = m.world.Create("LeftWing", &m.root);
     Object& rightWing = m.world.Create("RightWing", &m.root);
@@ -234,7 +248,7 @@ void BuildContact(Mirror& m) {
                           {size.x * 0.5f - 0.06f, size.y * 0.5f - 0.04f}};
     Pieces frame;
     frame.Add(Tube(body, 0.075f, true)).Add(Tube(flap, 0.04f, false, 8), {0.0f, 0.0f, -0.03f});
-    frame.Add(shapes::Sphere(0.08f), {0.0f, -0.12f, -0.05f});  // the seal
+    frame.Add(Ball(0.08f), {0.0f, -0.12f, -0.05f});  // the seal
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "PanelOne", RoundedRect(size * 0.97f, 0.06f));
     // The flap: the triangle above the fold, counter-clockwise.
@@ -260,7 +274,7 @@ void BuildLanguage(Mirror& m) {
     const Vec2 tip{-0.85f, -1.2f};
     Pieces frame;
     frame.Add(Tube(SpeechBubble(radii, tip), 0.08f, true));
-    for (int i = 0; i < 3; ++i) frame.Add(shapes::Sphere(0.075f), {-0.35f + 0.35f * float(i), 0.0f, -0.04f});
+    for (int i = 0; i < 3; ++i) frame.Add(Ball(0.075f), {-0.35f + 0.35f * float(i), 0.0f, -0.04f});
     AddFrame(m, frame.mesh);
     AddGlass(m, m.root, "Panel", SpeechBubble(radii * 0.96f, tip * 0.94f));
 

@@ -25,6 +25,22 @@ std::vector<float> Arc(const Outline& path, bool closed) {
     return at;
 }
 
+/// The lighter pieces for the small pictures (the water's, the mirrors'): outlines of about this many
+/// points, tubes and beads of this many sides at least.
+constexpr std::size_t kCoarsePoints = 32;
+constexpr int kCoarseSides = 5;
+
+/// Every few points of an outline, keeping an open one's two ends.
+Outline Thinned(const Outline& path, bool closed) {
+    const std::size_t step = std::max<std::size_t>(1, (path.size() + kCoarsePoints / 2) / kCoarsePoints);
+    Outline o;
+    for (std::size_t i = 0; i < path.size(); i += step) o.push_back(path[i]);
+    if (!closed && o.back() != path.back()) o.push_back(path.back());
+    return o;
+}
+
+std::shared_ptr<Mesh> TubeMesh(const Outline& path, float radius, bool closed, int sides);
+
 }  // namespace
 
 Outline Ellipse(Vec2 radii, int points) {
@@ -127,6 +143,14 @@ Outline Translated(Outline o, Vec2 by) {
 }
 
 std::shared_ptr<Mesh> Tube(const Outline& path, float radius, bool closed, int sides) {
+    auto mesh = TubeMesh(path, radius, closed, sides);
+    mesh->coarse = TubeMesh(Thinned(path, closed), radius, closed, std::max(kCoarseSides, sides / 2));
+    return mesh;
+}
+
+namespace {
+
+std::shared_ptr<Mesh> TubeMesh(const Outline& path, float radius, bool closed, int sides) {
     auto mesh = Mesh::Make("tube");
     const std::size_t n = path.size();
     const std::vector<float> arc = Arc(path, closed);
@@ -161,6 +185,8 @@ std::shared_ptr<Mesh> Tube(const Outline& path, float radius, bool closed, int s
     return mesh;
 }
 
+}  // namespace
+
 std::shared_ptr<Mesh> Glass(const Outline& outline) {
     auto mesh = Mesh::Make("glass");
     Vec2 lo{1e9f}, hi{-1e9f}, centre{0.0f};
@@ -188,16 +214,21 @@ std::shared_ptr<Mesh> Glass(const Outline& outline) {
 std::shared_ptr<Mesh> Beads(const Outline& path, int count, float radius) {
     auto mesh = Mesh::Make("beads");
     const std::vector<float> arc = Arc(path, true);
+    mesh->coarse = Mesh::Make("beads");
     auto bead = shapes::Sphere(radius, 10, 6);
+    auto coarseBead = shapes::Sphere(radius, kCoarseSides, 3);
     std::size_t seg = 0;
     for (int k = 0; k < count; ++k) {
         const float want = arc.back() * float(k) / float(count);
         while (seg + 1 < path.size() && arc[seg + 1] < want) ++seg;
         const Vec2 a = path[seg], b = path[(seg + 1) % path.size()];
         const float share = (want - arc[seg]) / std::max(arc[seg + 1] - arc[seg], 1e-6f);
-        mesh->Append(*bead, glm::translate(Mat4(1.0f), Vec3(glm::mix(a, b, share), 0.0f)));
+        const Mat4 at = glm::translate(Mat4(1.0f), Vec3(glm::mix(a, b, share), 0.0f));
+        mesh->Append(*bead, at);
+        mesh->coarse->Append(*coarseBead, at);
     }
     mesh->MarkChanged();
+    mesh->coarse->MarkChanged();
     return mesh;
 }
 

@@ -15,13 +15,13 @@ namespace content::hub {
 
 using Outline = std::vector<engine::Vec2>;
 
-Outline Ellipse(engine::Vec2 radii, int points = 96);
+Outline Ellipse(engine::Vec2 radii, int points = 64);
 /// A water drop, pointed at the top: `height` from tip to bottom, `width` at its widest.
-Outline Drop(float width, float height, int points = 96);
+Outline Drop(float width, float height, int points = 64);
 /// A rectangle with round corners.
 Outline RoundedRect(engine::Vec2 size, float cornerRadius, int cornerPoints = 8);
 /// An oval speech bubble with its tail pointing down and to the left, to `tip`.
-Outline SpeechBubble(engine::Vec2 radii, engine::Vec2 tip, int points = 96);
+Outline SpeechBubble(engine::Vec2 radii, engine::Vec2 tip, int points = 64);
 /// A wing spread to the right of its root: a curved leading edge above, feather tips scalloped below.
 Outline Wing(float span, float height, int feathers);
 /// The same outline seen in a mirror (x negated), still counter-clockwise.

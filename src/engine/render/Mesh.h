@@ -58,6 +58,9 @@ public:
 
     Bounds bounds;
     std::uint64_t version = 1;
+    /// A lighter stand-in, drawn instead in the small pictures: the water's mirrored one and those drawn
+    /// into textures. It must take the same materials and, when skinned, the same bones.
+    std::shared_ptr<Mesh> coarse;
 
     static std::shared_ptr<Mesh> Make(std::string name) {
         auto m = std::make_shared<Mesh>();

@@ -55,7 +55,9 @@ public:
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Started() {}
-    virtual void Step() {}
+    /// The plain version marks the component as one with no steps of its own, which the world then stops
+    /// calling (most components, such as renderers and widgets, have none).
+    virtual void Step() { stepless_ = true; }
     virtual void Disabled() {}
     virtual void Destroyed() {}
 
@@ -102,6 +104,7 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    bool stepless_ = false;
     bool enabledCalled_ = false;  // whether Enabled has run without a Disabled since
     std::uint64_t sequence_ = 0;
 };

@@ -425,10 +425,15 @@ void World::Step() {
     RunStarts();
 
     const std::vector<Component*> order = stepList_;
+    bool foundStepless = false;
     for (Component* c : order) {
         if (!c->started_ || !c->live()) continue;
         c->Step();
+        foundStepless = foundStepless || c->stepless_;
     }
+    if (foundStepless)
+        stepList_.erase(std::remove_if(stepList_.begin(), stepList_.end(), [](Component* c) { return c->stepless_; }),
+                        stepList_.end());
 
     RunRoutines();
     RunCalls();

@@ -124,7 +124,9 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
     if (!o.activeSelf()) return;
     const Transform& t = o.transform();
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
-    History& h = poses_[o.id().index];
+    const std::uint32_t slot = o.id().index;
+    if (slot >= poses_.size()) poses_.resize(std::size_t(slot) + 1);
+    History& h = poses_[slot];
     const bool continuous = h.generation == o.id().generation && h.frame == frame - 1;
     h.previous = continuous ? h.last : now;
     h.last = now;
@@ -137,16 +139,15 @@ void WidgetSystem::CapturePoses() {
     const std::int64_t frame = world_.frame();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
         for (Canvas* canvas : Canvases(space)) CaptureTree(canvas->object(), frame);
-    // Forget what was not seen this step (hidden, destroyed): it starts afresh when it shows again.
-    for (auto it = poses_.begin(); it != poses_.end();)
-        it = it->second.frame == frame ? std::next(it) : poses_.erase(it);
+    // What was not seen this step (hidden, destroyed) keeps an older frame, and so starts afresh when it
+    // shows again.
 }
 
 Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     const Transform& t = o.transform();
-    const auto it = poses_.find(o.id().index);
-    if (it == poses_.end() || alpha >= 1.0f) return t.localMatrix();
-    const History& h = it->second;
+    const std::uint32_t slot = o.id().index;
+    if (slot >= poses_.size() || alpha >= 1.0f) return t.localMatrix();
+    const History& h = poses_[slot];
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
     // Written since the last step, newly shown or hidden, or jumped: no in-between.
     if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last))

@@ -132,7 +132,9 @@ private:
     std::vector<Ref<ListLayout>> lists_;
     text::Engine* textEngine_ = nullptr;
     std::vector<Finger> fingers_;
-    std::unordered_map<std::uint32_t, History> poses_;  // by object slot
+    // By object slot. An entry not written in the last step counts as absent (its frame tells), so
+    // nothing needs sweeping.
+    std::vector<History> poses_;
 };
 
 }  // namespace engine

@@ -47,9 +47,11 @@ void Renderer::Impl::CollectItems(const View& view) {
     opaque.clear();
     transparent.clear();
     const Frustum frustum(view.viewProjection);
-    auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model, const Bounds& bounds,
+    const bool small = view.reflection || view.drawingInto;
+    auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& full, const Mat4& model, const Bounds& bounds,
                    const SkinnedMeshRenderer* skin) {
-        if (!mesh || mesh->indices.empty() || !view.camera->Sees(r.object().layer)) return;
+        const std::shared_ptr<Mesh>& mesh = small && full->coarse ? full->coarse : full;
+        if (mesh->indices.empty() || !view.camera->Sees(r.object().layer)) return;
         if (!frustum.Intersects(bounds)) return;
         const float distance = glm::length(bounds.center() - view.eye);
         if (view.reflection && distance > view.maxDistance) return;

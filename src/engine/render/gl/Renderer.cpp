@@ -1,6 +1,8 @@
 #include "engine/render/gl/Renderer.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/RendererImpl.h"
@@ -13,18 +15,43 @@ constexpr float kSunStrength = 1.6f;        // a light of intensity 1 reads as a
 constexpr float kPointStrength = 1.2f;
 constexpr std::uint64_t kSweepEvery = 240;  // frames between letting go of GPU copies of dead sources
 
+/// What the renderer wants of a component, by its exact class (they are all final): one look-up in a
+/// table learned as classes turn up, where a chain of casts per component was most of a step's cost.
+enum class Role : std::uint8_t { None, Mesh, Skinned, Camera, Light, Water, Blob, Sky };
+
+Role RoleOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info* type = &typeid(c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    Role role = Role::None;
+    if (dynamic_cast<const MeshRenderer*>(&c)) role = Role::Mesh;
+    else if (dynamic_cast<const SkinnedMeshRenderer*>(&c)) role = Role::Skinned;
+    else if (dynamic_cast<const Camera*>(&c)) role = Role::Camera;
+    else if (dynamic_cast<const Light*>(&c)) role = Role::Light;
+    else if (dynamic_cast<const WaterSurface*>(&c)) role = Role::Water;
+    else if (dynamic_cast<const BlobShadow*>(&c)) role = Role::Blob;
+    else if (dynamic_cast<const Sky*>(&c)) role = Role::Sky;
+    known.emplace(type, role);
+    return role;
+}
+
 void Walk(const Object& o, SceneContents& s) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (const auto& c : o.components()) {
         Component* comp = c.get();
         if (!comp->enabled()) continue;
-        if (auto* m = dynamic_cast<MeshRenderer*>(comp)) s.meshes.push_back(m);
-        else if (auto* k = dynamic_cast<SkinnedMeshRenderer*>(comp)) s.skinned.push_back(k);
-        else if (auto* cam = dynamic_cast<Camera*>(comp)) s.cameras.push_back(cam);
-        else if (auto* l = dynamic_cast<Light*>(comp)) s.lights.push_back(l);
-        else if (auto* w = dynamic_cast<WaterSurface*>(comp)) s.waters.push_back(w);
-        else if (auto* b = dynamic_cast<BlobShadow*>(comp)) s.blobs.push_back(b);
-        else if (auto* sky = dynamic_cast<Sky*>(comp); sky && !s.sky) s.sky = sky;
+        switch (RoleOf(*comp)) {
+            case Role::None: break;
+            case Role::Mesh: s.meshes.push_back(static_cast<MeshRenderer*>(comp)); break;
+            case Role::Skinned: s.skinned.push_back(static_cast<SkinnedMeshRenderer*>(comp)); break;
+            case Role::Camera: s.cameras.push_back(static_cast<Camera*>(comp)); break;
+            case Role::Light: s.lights.push_back(static_cast<Light*>(comp)); break;
+            case Role::Water: s.waters.push_back(static_cast<WaterSurface*>(comp)); break;
+            case Role::Blob: s.blobs.push_back(static_cast<BlobShadow*>(comp)); break;
+            case Role::Sky:
+                if (!s.sky) s.sky = static_cast<Sky*>(comp);
+                break;
+        }
     }
     for (const Object* child : o.children()) Walk(*child, s);
 }
@@ -106,6 +133,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     }
     stats = {};
     if (w <= 0 || h <= 0) return stats;  // a minimised window: nothing to draw into
+    clock.Begin(PassTimingOn() ? &stats : nullptr);
     alpha = glm::clamp(share, 0.0f, 1.0f);
     // Poses lag one step behind the simulation; the clock of ripples and clouds lags with them.
     seconds = float(world.time() - World::kStep * (1.0 - double(alpha)));
@@ -124,7 +152,10 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
             const bool due = (frameCount + turn++) % interval == 0 || !cache.HasTarget(cam->target);
             if (!due) continue;
         }
-        RenderCamera(*cam, w, h);
+        {
+            PassScope timed(clock, cam->target ? FramePass::Targets : FramePass::Other);
+            RenderCamera(*cam, w, h);
+        }
         drewScreen = drewScreen || !cam->target;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -134,7 +165,11 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
         glClearColor(c.x, c.y, c.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    DrawScreenInterface(w, h);
+    {
+        PassScope timed(clock, FramePass::ScreenUi);
+        DrawScreenInterface(w, h);
+    }
+    clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
         for (auto it = reflections.begin(); it != reflections.end();) {
@@ -222,7 +257,10 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     const PostEffects* own = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
     const PostEffects& effects = own && own->enabled() ? *own : noEffects;
     const bool postOn = !camera.target && (effects.active() || edgeFilter);
-    if (!camera.target) view.reflectionTexture = RenderReflection(view);
+    if (!camera.target) {
+        PassScope timed(clock, FramePass::Reflection);
+        view.reflectionTexture = RenderReflection(view);
+    }
 
     bool offscreen = false;
     if (camera.target) {
@@ -250,24 +288,44 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     }
     if (clear) glClear(clear);
     DrawScene(view);
-    if (offscreen) FinishPost(effects, view);
+    if (offscreen) {
+        PassScope timed(clock, FramePass::Post);
+        FinishPost(effects, view);
+    }
 }
 
 void Renderer::Impl::DrawScene(View& view) {
+    // The screen's picture is timed part by part; a mirror's or the water's goes whole to its own part.
+    const bool parts = view.screen && !view.reflection;
+    auto part = [&](FramePass p) { return parts ? p : clock.current(); };
     UploadFrame(view);
     ApplyFaces(view);
-    CollectItems(view);
-    DrawOpaque(view);
-    if (!view.reflection) DrawBlobShadows(view);
-    if (view.camera->clear == ClearMode::Sky) DrawSky(view);
-    DrawTransparent(view);
-
-    RenderPass::Context ctx{view.view, view.projection, view.eye, alpha, view.reflection, view.clipPlane, &stats};
-    for (auto& pass : passes) {
-        pass->DrawTransparent(ctx);
-        UploadFrame(view);  // a pass may have bound its own buffers
+    {
+        PassScope timed(clock, part(FramePass::Opaque));
+        CollectItems(view);
+        DrawOpaque(view);
+        if (!view.reflection) DrawBlobShadows(view);
     }
-    if (view.screen && !view.reflection) DrawWorldInterface(view);
+    if (view.camera->clear == ClearMode::Sky) {
+        PassScope timed(clock, part(FramePass::Sky));
+        DrawSky(view);
+    }
+    {
+        PassScope timed(clock, part(FramePass::Transparent));
+        DrawTransparent(view);
+    }
+    {
+        PassScope timed(clock, part(FramePass::Effects));
+        RenderPass::Context ctx{view.view, view.projection, view.eye, alpha, view.reflection, view.clipPlane, &stats};
+        for (auto& pass : passes) {
+            pass->DrawTransparent(ctx);
+            UploadFrame(view);  // a pass may have bound its own buffers
+        }
+    }
+    if (parts) {
+        PassScope timed(clock, FramePass::WorldUi);
+        DrawWorldInterface(view);
+    }
     glFrontFace(GL_CCW);
 }
 

@@ -13,6 +13,7 @@
 /// so that identical ones are one instanced draw), blob shadows, the sky, transparent meshes far to near,
 /// the passes, and the world interface; the screen interface goes over all of it in window pixels.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,10 +22,21 @@
 
 namespace engine::gl {
 
+/// The parts of a frame that pass timing tells apart.
+enum class FramePass { Targets, Reflection, Opaque, Sky, Transparent, Effects, WorldUi, Post, ScreenUi, Other, Count };
+constexpr std::size_t kFramePassCount = std::size_t(FramePass::Count);
+const char* FramePassName(FramePass pass);
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Milliseconds spent in each part of the frame, filled only while pass timing is on.
+    std::array<double, kFramePassCount> passMs{};
 };
+
+/// Time each part of every frame, waiting for the GL to finish between parts. For profiling only: the
+/// waits themselves make the frame slower.
+void SetPassTiming(bool on);
 
 /// Extra drawing that a module adds to every camera's picture (particles, trails, world sprites).
 class RenderPass {

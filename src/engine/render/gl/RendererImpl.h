@@ -15,6 +15,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/PassTiming.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -44,7 +45,16 @@ struct SceneContents {
     std::vector<WaterSurface*> waters;
     std::vector<BlobShadow*> blobs;
     Sky* sky = nullptr;
-    void Clear() { *this = {}; }
+    /// Empties the lists but keeps their room: they are filled twice a frame.
+    void Clear() {
+        meshes.clear();
+        skinned.clear();
+        cameras.clear();
+        lights.clear();
+        waters.clear();
+        blobs.clear();
+        sky = nullptr;
+    }
 };
 
 /// One picture being drawn: a camera's, or the mirrored one for the water.
@@ -116,6 +126,7 @@ struct Renderer::Impl {
     PoseHistory poses;
     SceneContents scene;
     FrameStats stats;
+    PassClock clock;
     float alpha = 1.0f;
     float seconds = 0.0f;
     int defaultSamples = 0;

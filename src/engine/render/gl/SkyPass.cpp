@@ -36,11 +36,41 @@ std::shared_ptr<Mesh> BuildDome() {
     return dome;
 }
 
+/// Whether an opaque water covers the whole picture, so that no pixel of the sky could show: the
+/// picture's corners, traced from the near plane to the far one, all cross the water's plane inside its
+/// rectangle. Screen and rectangle are both convex, so what holds for the corners holds for every pixel.
+bool WaterCovers(const Renderer::Impl& r, const View& view, const WaterSurface& water) {
+    const auto* surface = water.object().TryGet<MeshRenderer>();
+    if (!surface || !surface->enabled() || !surface->mesh || !view.camera->Sees(water.object().layer)) return false;
+    for (const auto& m : surface->materials)
+        if (!m || m->blend != BlendMode::Opaque) return false;
+    const Mat4 pose = r.PoseOf(water.object());
+    const Bounds box = surface->mesh->bounds.Transformed(pose);
+    const float height = pose[3].y;
+    const Mat4 unproject = glm::inverse(view.viewProjection);
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) {
+            const Vec4 n = unproject * Vec4(x, y, -1.0f, 1.0f);
+            const Vec4 f = unproject * Vec4(x, y, 1.0f, 1.0f);
+            if (n.w <= 0.0f || f.w <= 0.0f) return false;
+            const Vec3 a = Vec3(n) / n.w, b = Vec3(f) / f.w;
+            if (a.y <= height || b.y >= height) return false;
+            const Vec3 hit = a + (b - a) * ((a.y - height) / (a.y - b.y));
+            if (hit.x <= box.min.x || hit.x >= box.max.x || hit.z <= box.min.z || hit.z >= box.max.z) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 void Renderer::Impl::DrawSky(const View& view) {
     Sky* sky = scene.sky;
     if (!sky || !sky->material) return;
+    // Looking down on the flat, the water usually fills the picture: then the dome would only be tested
+    // against the depth of every pixel and thrown away.
+    if (!view.reflection)
+        for (const WaterSurface* w : scene.waters)
+            if (WaterCovers(*this, view, *w)) return;
     if (!skyDome) skyDome = BuildDome();
     Program& program = shaders.Get(sky->material->shader, view.variant & kLinearOut);
     glUseProgram(program.id());
