@@ -139,6 +139,55 @@ class CharacterCanvas final : public engine::Component {
     engine::Ref<engine::ImageWidget> negativeEnergyImmunityButtonMask;
     engine::Ref<engine::Transform> mirrorAdjustmentButtonTransform;
 
+    // ---- level HUD: hourglass, wind, mirror adjustment, puzzle, banner (found once the level scene is in) ----
+    engine::Ref<engine::Transform> wingSkillButtonTransform;
+    engine::Ref<engine::Button> wingSkillButton;
+    engine::Ref<engine::Transform> wingSkillButtonMaskTransform;
+    engine::Ref<engine::ImageWidget> wingSkillButtonMask;
+    engine::Ref<engine::Button> mirrorAdjustmentButton;
+    engine::Ref<engine::Transform> confirmAdjustingMirrorButtonTransform;
+    engine::Ref<engine::Button> confirmAdjustingMirrorButton;
+    engine::Ref<engine::Transform> cancelAdjustingMirrorButtonTransform;
+    engine::Ref<engine::Button> cancelAdjustingMirrorButton;
+    engine::Ref<engine::Transform> fineTuningComponentTransform;
+    engine::Ref<engine::Slider> fineTuningSlideBar;
+    engine::Ref<engine::Transform> hourglassBackgroundTransform;
+    engine::Ref<engine::Transform> hourglassTransform;
+    engine::Ref<engine::Transform> hourglassTopFillTransform;
+    engine::Ref<engine::Transform> hourglassBottomFillTransform;
+    engine::Ref<engine::Transform> hourglassTimerTextBackgroundTransform;
+    engine::Ref<engine::TextWidget> hourglassTimerText;
+    engine::Ref<engine::Transform> weakWindSignTransform;
+    engine::Ref<engine::TextWidget> windForceText;
+    engine::Ref<engine::Transform> windSignBackgroundTransform;
+    engine::Ref<engine::Transform> windSignTransform;
+    engine::Ref<engine::Transform> strongWindSignTransform;
+    engine::Ref<engine::Transform> mediumWindSignTransform;
+    engine::Ref<engine::Button> exitUnlockPuzzleButton;
+    engine::Ref<engine::ImageWidget> unlockSuccessImage;
+    engine::Ref<engine::Transform> assistantArrowTransform;
+    engine::Ref<engine::TextWidget> flyingLevelInformationText;
+    engine::Ref<engine::TextWidget> flyingProgressInformationText;
+    engine::Ref<engine::Group> flyingOpeningComponentCanvasGroup;
+    engine::Ref<engine::Transform> levelInformationTextTransform;
+    engine::Ref<engine::TextWidget> levelInformationText;
+    engine::Ref<engine::Group> levelInformationTextCanvasGroup;
+    engine::Ref<engine::Transform> horizontalBarTransform;
+    engine::Ref<engine::Group> horizontalBarCanvasGroup;
+    engine::Ref<engine::Transform> verticalBarTransform;
+    engine::Ref<engine::Group> verticalBarCanvasGroup;
+    engine::Ref<engine::Group> levelShadowCanvasGroup;
+    engine::Ref<engine::Transform> levelInformationTextLeftTransform;
+    engine::Ref<engine::TextWidget> levelInformationTextLeft;
+    engine::Ref<engine::Group> levelInformationTextLeftCanvasGroup;
+    engine::Ref<engine::Transform> levelInformationTextRightTransform;
+    engine::Ref<engine::TextWidget> levelInformationTextRight;
+    engine::Ref<engine::Group> levelInformationTextRightCanvasGroup;
+    engine::Ref<engine::Transform> mediumBarTransform;
+    engine::Ref<engine::Group> mediumBarCanvasGroup;
+    engine::Ref<engine::Group> levelShadowTwoCanvasGroup;
+    // ---- end of level HUD ----
+
     // ---- widgets found by name, walk by walk ----
     // MainLayer
     engine::Ref<engine::Button> magnetButton;
