@@ -158,10 +158,6 @@ class LevelBackend final : public engine::Component {
     // ---- display beside the level, mirror adjustment, vertical walls (LevelBackendDisplay.cpp) ----
     /// The goal's light column rises (after a walking-level finish).
     bool playLightColumnParticleAnimation = false;
-    /// The water and ground planes follow the character.
-    bool terrainSynchronization = false;
-    /// Swipes may turn the camera in Zevora du Vuzovoro levels.
-    bool enabledSwipe = false;
     /// Battery bar pulse: 0 idle, 1 swelling, 2 settling.
     int batteryAnimationState = 0;
     bool adjustingMirror = false;
