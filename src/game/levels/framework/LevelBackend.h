@@ -30,6 +30,9 @@ namespace game {
 
 class Attributes;
 class BossLevelData;
+class CameraRig;
+class EnergyManager;
+class Joystick;
 class CharacterCanvas;
 class Controller;
 class GameObjectManager;
@@ -156,6 +159,10 @@ class LevelBackend final : public engine::Component {
     engine::Vec3 movingDirection{0};
 
     // ---- display beside the level, mirror adjustment, vertical walls (LevelBackendDisplay.cpp) ----
+    /// Partners of the display steps, found with the others at creation.
+    CameraRig* cameraRig = nullptr;
+    Joystick* joystick = nullptr;
+    EnergyManager* energyManager = nullptr;
     /// The goal's light column rises (after a walking-level finish).
     bool playLightColumnParticleAnimation = false;
     /// Battery bar pulse: 0 idle, 1 swelling, 2 settling.
