@@ -191,6 +191,8 @@ class LevelBackend final : public engine::Component {
     void CancelAdjustingMirror();
     /// At every Vavero ro Zavizadedovoz build and when that world is left: no adjustment survives.
     void ResetMirrorAdjustment();
+    /// What Confirm and Cancel share: the camera back, the figures away, the buttons swapped.
+    void EndMirrorAdjustment();
     void SetVerticalWallState(engine::Vec3 leftReferencePointPosition, engine::Quat leftReferencePointRotation,
                               engine::Vec3 rightReferencePointPosition, engine::Quat rightReferencePointRotation,
                               engine::Vec3 localPosition);
