@@ -258,9 +258,6 @@ class LevelBackend final : public engine::Component {
     void LateShowFinishedPanelButtons();
     void LatePlayRemainingTimeRewardAnimation();
     void LatePlayHourglassAnimation();
-
-    // ---- per-frame display and mirror adjustment (LevelBackendDisplay.cpp) ----
-    void LateplayLightColumnParticleAnimation();
 };
 
 }  // namespace game
