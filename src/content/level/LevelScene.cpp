@@ -15,6 +15,7 @@
 #include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 
 namespace content {
@@ -97,6 +98,8 @@ void BuildLevelScene(World& world) {
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
+    // The script of levels 1-10 finds the layout above when it is created.
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
     scripts.Add<game::LevelAssetManager>();
 }
 
