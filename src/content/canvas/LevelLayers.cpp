@@ -6,6 +6,7 @@
 
 #include "content/canvas/Builders.h"
 #include "content/canvas/LevelHud.h"
+#include "content/canvas/LevelPanels.h"
 
 namespace content::canvas {
 
@@ -87,6 +88,7 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& wings =
         IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
     BuildMirrorAdjustment(kit, level, wings);
+    BuildPauseAndStars(kit, level);
     // The three skills, stacked above the lower right; each has a dark mask whose fill drains with the
     // skill's cooldown.
     const struct {
@@ -160,9 +162,7 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
                "button-back")
         .Add<Group>(1.0f);
 
-    Object& backend = Layer(layer, "LevelBackendContent");
-    Object& reward = Panel(kit, backend, "RemainingTimeRewardPanel", Centre({420, 96}, {0, -250}));
-    Label(reward, "RemainingTimeRewardTitleText", Fill(16), 26);
+    BuildLevelBackendContent(kit, layer);
     SetScale(layer, 0.0f);
 }
 
