@@ -13,7 +13,9 @@ namespace game {
 using namespace layouts;
 
 void VaveroRoZavizadedovozLevelDataThree::Created() {
-    engine::Object& scripts = world().Find("Scripts");
+    engine::Object* found = world().TryFind("Scripts");
+    if (!found) return;  // a level scene built without the hub has nothing to find
+    engine::Object& scripts = *found;
     attributes = scripts.TryGet<Attributes>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();

@@ -14,7 +14,9 @@ namespace game {
 using namespace layouts;
 
 void VaveroRoZavizadedovozLevelDataTwo::Created() {
-    engine::Object& scripts = world().Find("Scripts");
+    engine::Object* found = world().TryFind("Scripts");
+    if (!found) return;  // a level scene built without the hub has nothing to find
+    engine::Object& scripts = *found;
     attributes = scripts.TryGet<Attributes>();
     energyManager = scripts.TryGet<EnergyManager>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
