@@ -15,7 +15,8 @@ void RunPartitionBuild(LevelObjectManager& manager, Attributes& attributes, cons
         if (id < 0 || id >= static_cast<int>(manager.partitionTransform.size())) return nullptr;
         return manager.partitionTransform[static_cast<std::size_t>(id)].get();
     };
-    if (engine::Transform* behind = partition(partitionId - 2)) behind->SetPosition(attributes.invisiblePosition);
+    if (engine::Transform* behind = partition(partitionId - 2))
+        behind->SetPosition(attributes.invisiblePosition);
 
     if (level) {
         RowPlacer placer(manager, attributes);

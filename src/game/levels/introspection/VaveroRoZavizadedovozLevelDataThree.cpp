@@ -41,8 +41,9 @@ void VaveroRoZavizadedovozLevelDataThree::GenerateLevelObjects(int levelId) {
 }
 
 void VaveroRoZavizadedovozLevelDataThree::BuildPartition(int partitionId) {
-    RunPartitionBuild(*levelObjectManager, *attributes, Selected(), partitionId,
-                      [this](int p) { GenerateNegativeEnergy(p); }, [this](int p) { GeneratePositiveEnergy(p); });
+    RunPartitionBuild(
+        *levelObjectManager, *attributes, Selected(), partitionId,
+        [this](int p) { GenerateNegativeEnergy(p); }, [this](int p) { GeneratePositiveEnergy(p); });
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GeneratePositiveEnergy(int partitionId) {
@@ -60,11 +61,13 @@ void VaveroRoZavizadedovozLevelDataThree::GenerateTeleportObjects() {
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateSimpleSwitchObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->switches);
+    if (const SetLayout* level = Selected())
+        RowPlacer(*levelObjectManager, *attributes).Place(level->switches);
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateDynamicObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->dynamic);
+    if (const SetLayout* level = Selected())
+        RowPlacer(*levelObjectManager, *attributes).Place(level->dynamic);
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateAdvancedSwitchObjects() {
@@ -73,7 +76,8 @@ void VaveroRoZavizadedovozLevelDataThree::GenerateAdvancedSwitchObjects() {
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateReflectionObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->reflection);
+    if (const SetLayout* level = Selected())
+        RowPlacer(*levelObjectManager, *attributes).Place(level->reflection);
 }
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateExtraTimeHourglassObjects() {

@@ -40,8 +40,9 @@ void VaveroRoZavizadedovozLevelDataTwo::GenerateLevelObjects(int levelId) {
 }
 
 void VaveroRoZavizadedovozLevelDataTwo::BuildPartition(int partitionId) {
-    RunPartitionBuild(*levelObjectManager, *attributes, Selected(), partitionId,
-                      [this](int p) { GenerateNegativeEnergy(p); }, [this](int p) { GeneratePositiveEnergy(p); });
+    RunPartitionBuild(
+        *levelObjectManager, *attributes, Selected(), partitionId,
+        [this](int p) { GenerateNegativeEnergy(p); }, [this](int p) { GeneratePositiveEnergy(p); });
 }
 
 void VaveroRoZavizadedovozLevelDataTwo::GeneratePositiveEnergy(int partitionId) {
@@ -59,11 +60,13 @@ void VaveroRoZavizadedovozLevelDataTwo::GenerateTeleportObjects() {
 }
 
 void VaveroRoZavizadedovozLevelDataTwo::GenerateSimpleSwitchObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->switches);
+    if (const SetLayout* level = Selected())
+        RowPlacer(*levelObjectManager, *attributes).Place(level->switches);
 }
 
 void VaveroRoZavizadedovozLevelDataTwo::GenerateDynamicObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->dynamic);
+    if (const SetLayout* level = Selected())
+        RowPlacer(*levelObjectManager, *attributes).Place(level->dynamic);
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ class VaveroRoZavizadedovozLevelDataTwo final : public engine::Component {
     ENGINE_COMPONENT(VaveroRoZavizadedovozLevelDataTwo)
   public:
     Attributes* attributes = nullptr;
-    EnergyManager* energyManager = nullptr;  // kept for the set's scripts; the layouts place through the manager
+    EnergyManager* energyManager =
+        nullptr;  // kept for the set's scripts; the layouts place through the manager
     LevelObjectManager* levelObjectManager = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <vector>
 
+#include "../framework/LevelFixture.h"
 #include "engine/physics/Colliders.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"
-#include "../framework/LevelFixture.h"
 
 namespace game {
 namespace {
@@ -146,15 +146,13 @@ TEST(LaterLayouts, CarriersOfBuildsAndEnergiesInterleave) {
         engine::Vec3 at;  // in its partition
     };
     constexpr Spot kSpots[] = {
-        {11, 5, {21, 17, 144}},     // after energies that make no carrier
-        {12, 10, {21, 17, 144}},    // after the energies' carriers 7-9
-        {19, 9, {21, 7, 112}},      // energies after the build's own 7-8
-        {24, 3, {17.5f, 9, 240}},   // after the positive, then negative, carriers of partition 3
-        {25, 2, {13.5f, 8, 70.5f}}, // the build's own before its energies' 3
-        {25, 3, {21, 1, 95}},
-        {27, 2, {18, -10, 71}},     // negative energies first, below the floor
-        {27, 3, {24, -10, 71}},
-        {28, 7, {15, 4.5f, 123.75f}},
+        {11, 5, {21, 17, 144}},      // after energies that make no carrier
+        {12, 10, {21, 17, 144}},     // after the energies' carriers 7-9
+        {19, 9, {21, 7, 112}},       // energies after the build's own 7-8
+        {24, 3, {17.5f, 9, 240}},    // after the positive, then negative, carriers of partition 3
+        {25, 2, {13.5f, 8, 70.5f}},  // the build's own before its energies' 3
+        {25, 3, {21, 1, 95}},       {27, 2, {18, -10, 71}},  // negative energies first, below the floor
+        {27, 3, {24, -10, 71}},     {28, 7, {15, 4.5f, 123.75f}},
     };
     Levels world;
     for (const Spot& spot : kSpots) {
@@ -184,13 +182,19 @@ TEST(LaterLayouts, TheLastBridgeGroupIsTheSunkBridge) {
 }
 
 // Only two partitions are live at a time, and together they must fit every pool, or a placement would take
-// an item still in play. An obstacle or energy on a carrier or in a group counts with that holder's partition.
+// an item still in play. An obstacle or energy on a carrier or in a group counts with that holder's
+// partition.
 TEST(LaterLayouts, NeighbouringPartitionsFitThePools) {
     enum Kind { Plain, StarOne, Transparent, Organ, Small, Medium, Large, Negative, kKinds };
     const std::map<Step, Kind> kinds = {
-        {Step::Obstacle, Plain},   {Step::StarOneWall, StarOne},       {Step::TransparentObstacle, Transparent},
-        {Step::OrganObstacle, Organ}, {Step::SmallPositive, Small},    {Step::MediumPositive, Medium},
-        {Step::LargePositive, Large}, {Step::SmallNegative, Negative},
+        {Step::Obstacle, Plain},
+        {Step::StarOneWall, StarOne},
+        {Step::TransparentObstacle, Transparent},
+        {Step::OrganObstacle, Organ},
+        {Step::SmallPositive, Small},
+        {Step::MediumPositive, Medium},
+        {Step::LargePositive, Large},
+        {Step::SmallNegative, Negative},
     };
     Levels world;  // only for the sizes of its pools
     const LevelObjectManager& pools = *world.manager;
@@ -209,16 +213,21 @@ TEST(LaterLayouts, NeighbouringPartitionsFitThePools) {
         std::array<std::array<int, kKinds>, 10> use{};
         const auto home = [&](const Parent& parent) {
             switch (parent.list) {
-                case ParentList::Carrier: return carriers.at(static_cast<std::size_t>(parent.id));
-                case ParentList::EmptyGroup: return groups.at(static_cast<std::size_t>(parent.id));
-                case ParentList::BridgeGroup: return bridgeGroups.at(static_cast<std::size_t>(parent.id));
-                default: return parent.id;
+                case ParentList::Carrier:
+                    return carriers.at(static_cast<std::size_t>(parent.id));
+                case ParentList::EmptyGroup:
+                    return groups.at(static_cast<std::size_t>(parent.id));
+                case ParentList::BridgeGroup:
+                    return bridgeGroups.at(static_cast<std::size_t>(parent.id));
+                default:
+                    return parent.id;
             }
         };
         const auto run = [&](const Row& row) {
             const int partition = home(row.parent);
             ASSERT_LT(partition, layout.setup.partitions);
-            if (row.step == Step::Carrier || (row.joins && row.step != Step::Bridge)) carriers.push_back(partition);
+            if (row.step == Step::Carrier || (row.joins && row.step != Step::Bridge))
+                carriers.push_back(partition);
             if (row.step == Step::EmptyGroup) groups.push_back(partition);
             if (row.step == Step::BridgeGroup || (row.joins && row.step == Step::Bridge))
                 bridgeGroups.push_back(partition);

@@ -1,4 +1,5 @@
-// Level 11. A ring of shadow over the first pads, glass ramps, switch-raised bridges and a long run of pads to the goal.
+// Level 11. A ring of shadow over the first pads, glass ramps, switch-raised bridges and a long run of pads
+// to the goal.
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 

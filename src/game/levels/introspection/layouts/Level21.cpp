@@ -1,4 +1,5 @@
-// Level 21. Humped bars of shadow, a first beam room with a red door, a green and blue pocket, and bridges up to 17.
+// Level 21. Humped bars of shadow, a first beam room with a red door, a green and blue pocket, and bridges
+// up to 17.
 
 #include "game/levels/introspection/layouts/EnergyShapes.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"

@@ -1,4 +1,5 @@
-// Level 23. The longest course: lines and brackets of shadow, two beam rooms on the far side, and a turn back.
+// Level 23. The longest course: lines and brackets of shadow, two beam rooms on the far side, and a turn
+// back.
 
 #include "game/levels/introspection/layouts/EnergyShapes.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"

@@ -1,4 +1,5 @@
-// Level 28. Random gifts in two grids, a cube that drops from a ramp, and carriers that move once it has fallen.
+// Level 28. Random gifts in two grids, a cube that drops from a ramp, and carriers that move once it has
+// fallen.
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 

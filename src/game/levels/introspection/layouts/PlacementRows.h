@@ -53,7 +53,9 @@ enum class Step {
 };
 
 /// A scale of (1, 1, length): walls and obstacles run along their forward axis.
-constexpr Point Length(float length) { return {1, 1, length}; }
+constexpr Point Length(float length) {
+    return {1, 1, length};
+}
 
 struct Row {
     int partition = 0;  // energy lists only: the partition whose energy call places the row
@@ -63,17 +65,17 @@ struct Row {
     Point scale = {1, 1, 1};
     Parent parent = InPartition(0);
     bool joins = false;
-    float ref = 0;   // energies: the height it floats about while it stands in a partition
-    int flags = 0;   // carriers, bridge groups, empty groups and cubes
-    Sides sides;     // bridges
+    float ref = 0;  // energies: the height it floats about while it stands in a partition
+    int flags = 0;  // carriers, bridge groups, empty groups and cubes
+    Sides sides;    // bridges
     LightColor color = LightColor::Red;
-    float angle = 0;  // mirrors: how far the face leans back
+    float angle = 0;      // mirrors: how far the face leans back
     bool falls = false;   // cubes: keeps its body, to fall once its partition is built
     bool listed = false;  // cubes: joins the cube list
     CubeContent content = CubeContent::Template;
-    float durability = 100;      // doors
+    float durability = 100;        // doors
     std::span<const Point> shape;  // energies
-    int target = 0;  // steps: the list entry or side they work on
+    int target = 0;                // steps: the list entry or side they work on
 };
 
 /// What the build of one partition does, in order; energy steps call the level's energy lists.

@@ -99,7 +99,8 @@ void RowPlacer::Place(const Row& row) {
             }
             break;
         case Step::Pad:
-            manager_.GenerateTeleportObject({.position = V(row.at), .rotation = Q(row.rot), .parent = row.parent});
+            manager_.GenerateTeleportObject(
+                {.position = V(row.at), .rotation = Q(row.rot), .parent = row.parent});
             break;
         case Step::Switch:
             manager_.GenerateSimpleSwitchObject({.position = V(row.at), .parent = row.parent});

@@ -20,7 +20,8 @@ namespace layouts {
 
 class RowPlacer {
   public:
-    RowPlacer(LevelObjectManager& manager, Attributes& attributes) : manager_(manager), attributes_(attributes) {}
+    RowPlacer(LevelObjectManager& manager, Attributes& attributes)
+        : manager_(manager), attributes_(attributes) {}
 
     /// Every row that places or adjusts something; energy-call steps are left to the caller.
     void Place(const Row& row);
