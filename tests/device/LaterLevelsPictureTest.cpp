@@ -1,6 +1,6 @@
 // Three of levels 11-30 built by their layout components on the hub's flat and drawn offscreen to
-// build/shots/level-NN-*.png for a person to look at: the turning bridges of level 14, the sliding cubes of
-// level 25's first beam room, and the whole arena of level 30.
+// build/shots/level-NN-*.png for a person to look at: the turning bridges of level 14, the platforms of
+// level 20, the sliding cubes of level 25's first beam room, and the whole arena of level 30.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,11 @@ TEST(LaterLevelsPicture, LevelTwentyFiveFirstBeamRoom) {
     BuiltLevel level(25, 2);
     for (int i = 0; i < 60; ++i) level.world.Step();  // the slope's cubes settle
     Draw(level, {21, 2, 64}, FromEuler(40, 0, 0), 24, "level-25-room");
+}
+
+TEST(LaterLevelsPicture, LevelTwentyPlatforms) {
+    BuiltLevel level(20, 1);
+    Draw(level, {40, 14, 100}, FromEuler(40, 0, 0), 60, "level-20-platforms");
 }
 
 TEST(LaterLevelsPicture, LevelThirtyArena) {
