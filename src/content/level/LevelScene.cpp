@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 
@@ -59,7 +61,11 @@ void BuildLevelScene(World& world) {
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
     // Last: when its bootstrap starts, everything above exists.
-    world.Create("LevelScripts").Add<game::LevelAssetManager>();
+    Object& scripts = world.Create("LevelScripts");
+    // The layouts of levels 11-30, where the flow and the level scripts look them up.
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
+    scripts.Add<game::LevelAssetManager>();
 }
 
 }  // namespace content
