@@ -17,6 +17,8 @@
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 
@@ -98,6 +100,8 @@ void BuildLevelScene(World& world) {
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
     // The script of levels 1-10 finds the layout above when it is created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
     scripts.Add<game::LevelAssetManager>();
