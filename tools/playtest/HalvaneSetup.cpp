@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
+#include "HalvaneResultCommands.h"
 #include "HalvaneMovement.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
@@ -93,6 +94,8 @@ Json HalvaneSetup::State(engine::World& world) {
     state["tutorialProgressId"] = attributes->tutorialProgressId;
     state["characterLevel"] = attributes->characterLevel;
     state["characterEnergyBarValue"] = Number(attributes->characterEnergyBarValue);
+    // She ignores the stick: a pad flight, the puzzle, a panel.
+    state["locked"] = attributes->characterActionLocked;
     state["selectedLevelId"] = 0;
     state["collectedEnergyInThisLevel"] = 0;
     state["starValue"] = 0;
@@ -113,6 +116,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddMovementCommands(driver);
     AddHubCommands(driver);
     AddLevelCommands(driver);
+    AddResultCommands(driver);
 }
 
 }  // namespace playtest
