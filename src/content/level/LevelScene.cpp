@@ -16,6 +16,8 @@
 #include "game/core/LevelAssetManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -102,8 +104,10 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
-    // The script of levels 1-10 finds the layout above when it is created.
+    // The scripts of levels 1-10, 11-20 and 21-30 find the layouts above when they are created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicThree>();
     scripts.Add<game::LevelAssetManager>();
 }
 
