@@ -200,6 +200,9 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         EXPECT_EQ(canvas.recordContentCanvasGroup->opacity(), c.reward ? 1.0f : 0.0f);
         EXPECT_EQ(run.Stored("IntrospectionLevel1Record"), c.reward ? static_cast<int>(left) : 5);
         if (c.reward) {
+            const engine::Transform& panel = *canvas.remainingTimeRewardPanelTransform;
+            EXPECT_EQ(panel.localScale().x, 1.0f) << "the reward panel is in view";
+            EXPECT_LT(glm::distance(panel.position(), run.Backend().remainingTimeRewardPanelOriginalPosition), 2.5f);
             EXPECT_TRUE(canvas.newRecord->activeSelf());
             EXPECT_EQ(canvas.remainingTimeRewardText->text(), "00:00");
             const game::LevelBackend& b = run.Backend();
@@ -213,6 +216,47 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         EXPECT_TRUE(run.Backend().levelStarted);
         EXPECT_EQ(run.Backend().selectedLevelId, 1);
     }
+}
+
+TEST(LevelBackend, ThePausePanelHoldsTheLevelUntilContinueHasClosedIt) {
+    LevelRun run;
+    run.Run("hub\nenter introspection 1\nwait 4");
+    game::LevelBackend& backend = run.Backend();
+    game::HourglassTimer& hourglass = run.Scripts().Get<game::HourglassTimer>();
+    engine::Transform& layer = *run.Canvas().levelSelectionLayerTransform;
+
+    run.Run("tap PauseButton\nstep 3");
+    ASSERT_TRUE(backend.clickedPauseButton);
+    backend.LateShowPausePanel();  // a second press while the panel is on its way
+    run.Run("wait 1");
+    EXPECT_EQ(layer.localScale().x, 1.0f);
+    EXPECT_FALSE(hourglass.startHourglassTimer);
+    const float paused = hourglass.remainingTime;
+    run.Run("wait 3");
+    EXPECT_EQ(hourglass.remainingTime, paused) << "the sand stands while the panel is up";
+
+    run.Run("tap ContinueButton\nstep 20");
+    EXPECT_FALSE(hourglass.startHourglassTimer) << "the countdown waits for the panel to close";
+    run.Run("wait 1");
+    EXPECT_EQ(layer.localScale().x, 0.0f);
+    EXPECT_TRUE(hourglass.startHourglassTimer);
+    EXPECT_FALSE(run.Scripts().Get<game::Attributes>().characterActionLocked);
+
+    // While a Restart is pending the pause button does nothing.
+    run.Run("tap PauseButton\nwait 1.5\ntap RestartButton\nstep 2");
+    ASSERT_TRUE(backend.levelResetting);
+    backend.clickedPauseButton = false;
+    backend.LateShowPausePanel();
+    EXPECT_FALSE(backend.clickedPauseButton);
+}
+
+TEST(LevelBackend, ExitMirrorLeavesTheWorldThroughTheWhite) {
+    LevelRun run;
+    run.Run("hub\nenter introspection 1\nwait 4\ntap PauseButton\nwait 1.5\ntap ExitMirrorButton\nstep 2");
+    EXPECT_EQ(run.Scripts().Get<game::Attributes>().gameState, game::GameState::LeavingIntrospection);
+    EXPECT_EQ(run.Backend().selectedLevelId, 0);
+    EXPECT_EQ(run.Backend().pausePanelButtonId, game::PauseButton::None);
+    run.Run("until gameState 2 30");
 }
 
 }  // namespace
