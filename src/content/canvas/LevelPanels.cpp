@@ -15,8 +15,9 @@ constexpr Vec2 kPanelButton{120, 120};
 constexpr float kButtonGap = 176;
 constexpr float kButtonRow = -222;
 constexpr Vec4 kEmptyStar{0.141f, 0.204f, 0.302f, 0.14f};  // a star not earned: a faint ink outline
-constexpr Vec2 kHudStar{44, 44};
-constexpr float kHudStarGap = 46;
+constexpr Vec2 kHudStar{48, 48};
+constexpr float kHudStarGap = 50;
+constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -122,15 +123,16 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
     IconButton(kit, level, "PauseButton",
                At({1, 1}, {-kMargin - kIconButton / 2, -kMargin - kIconButton / 2}, {kIconButton, kIconButton}),
                "button-pause");
-    // The live stars sit on a plate left of the hourglass, each over the outline of its place.
-    Object& shadow = Picture(kit, level, "EvluationStarShadow", At({0.5f, 1}, {-176, -76}, {164, 64}), "pill");
+    // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
+    // the narrowest screens), each over the outline of its place.
+    Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
     for (int i = 0; i < 3; ++i)
         Untouchable(Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star"))
             .Get<ImageWidget>()
             .color = kEmptyStar;
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
-        SetScale(Untouchable(Picture(kit, level, names[i], At({0.5f, 1}, {-176 + (i - 1) * kHudStarGap, -76}, kHudStar),
+        SetScale(Untouchable(Picture(kit, level, names[i], At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
                                      "star")),
                  0);
 }
