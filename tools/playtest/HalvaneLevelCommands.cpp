@@ -22,8 +22,6 @@ namespace {
 /// How long each leg of `enter` may take: the walk to the mirror, the world's list, the level's banner.
 constexpr double kLegPatience = 60.0;
 constexpr int kFinger = 0;
-/// The finish test's reach around the destination.
-constexpr float kGoalReach = 2.1f;
 
 engine::Object& Scripts(Driver& driver) {
     engine::Object* scripts = driver.world().TryFind("Scripts");
@@ -161,7 +159,7 @@ void AddLevelState(engine::World& world, Json& state) {
     if (!scripts) return;
     const auto* backend = scripts->TryGet<game::LevelBackend>();
     const auto* hourglass = scripts->TryGet<game::HourglassTimer>();
-    const auto* registry = scripts->TryGet<game::GameObjectManager>();
+    const auto* attributes = scripts->TryGet<game::Attributes>();
     if (backend) {
         state["selectedLevelId"] = backend->selectedLevelId;
         state["collectedEnergyInThisLevel"] = backend->collectedEnergyInThisLevel;
@@ -171,10 +169,11 @@ void AddLevelState(engine::World& world, Json& state) {
     std::string outcome = "none";
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
-    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && registry &&
-               registry->characterTransform && registry->destinationTransform &&
-               glm::distance(registry->characterTransform->position(), registry->destinationTransform->position()) <=
-                   kGoalReach) {
+    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && attributes &&
+               (attributes->gameState == game::GameState::IntrospectionLevel ||
+                attributes->gameState == game::GameState::IllusionLevel)) {
+        // The run ended inside the level without the time running out: she reached the destination (the
+        // finish then parks her out of the way, so her position no longer tells).
         outcome = "goal";
     }
     state["outcome"] = outcome;
