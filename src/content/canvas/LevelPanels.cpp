@@ -62,14 +62,15 @@ void PauseContent(Kit& kit, Object& content) {
 /// check mark the bar passes.
 void RewardPanel(Kit& kit, Object& content) {
     Object& reward = Panel(kit, content, "RemainingTimeRewardPanel", Centre({640, 150}, {0, 6}));
-    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -30}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
+    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -28}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
     HourglassGlass(kit, reward, "RemainingTimeRewardHourglass", At({0, 0.5f}, {70, 4}, {48, 72}));
     Label(reward, "RemainingTimeRewardText", At({0, 0.5f}, {70, -52}, {120, 32}), 24, text::Align::MiddleCenter,
           "00:00");
     constexpr float barWidth = 420;
     constexpr float barX = 40;
-    ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, -10}));
-    // The marks stand over the bar where each tier is reached.
+    constexpr float barY = -18;
+    ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, barY}));
+    // Each tier's energy sits on the bar where the tier is reached; its check mark lights beside it.
     const struct {
         const char* name;
         float at;
@@ -77,8 +78,9 @@ void RewardPanel(Kit& kit, Object& content) {
                  {"ThreePositiveEnergyCheckMark", 1.0f}};
     for (const auto& mark : marks) {
         const float x = barX - barWidth / 2 + barWidth * mark.at;
-        Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({40, 40}, {x, 30}), "energy-positive"));
-        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 16, 44}), "icon-yes")), 0);
+        Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
+                            "energy-positive"));
+        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")), 0);
         tick.Get<ImageWidget>().color = kZenith;
     }
 }
@@ -98,7 +100,7 @@ void FinishContent(Kit& kit, Object& content) {
     }
     Object& record = Faded(Layer(finish, "RecordContent"), 0);
     Label(record, "BestRecordText", Centre({520, 48}, {0, -106}), 30).Get<TextWidget>().SetBold(true);
-    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({56, 56}, {-250, -106}), "star"));
+    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({48, 48}, {-190, -106}), "star"));
     badge.Get<ImageWidget>().color = kCoral;
     ButtonRow(kit, finish,
               {{"FinishedListButton", "button-list"},

@@ -107,6 +107,9 @@ TEST(LevelBackend, AFinishStoresTheBetterResultAndOpensTheNextLevel) {
         EXPECT_EQ(run.Stored("IntrospectionLevel2"), 0) << "the next level is open";
         EXPECT_TRUE(run.Canvas().finishedNextButton->object().activeSelf());
         EXPECT_EQ(run.Backend().numberOfAvailableIntrospectionLevels, 2);
+        // Two of thirty levels open: the mirror's share, whole percent, stored and kept for its banner.
+        EXPECT_EQ(run.driver.preferences().GetFloat("VaveroRoZavizadedovozProgress", -1), 6.0f);
+        EXPECT_EQ(run.Scripts().Get<game::Attributes>().vaveroRoZavizadedovozProgress, 6.0f);
     }
 }
 
@@ -121,9 +124,11 @@ TEST(LevelBackend, ATimeOutStillStoresTheStarsAndOpensTheNextLevel) {
 }
 
 TEST(LevelBackend, BossLevelOpensOnlyAtTheCharacterLevelOfTheEdition) {
+    // She enters one level short of the boss level's condition and may grow during level 9, as its
+    // energy would make her.
     const struct {
         int edition;
-        int characterLevel;
+        int characterLevel;  // at the finish
         bool opens;
     } cases[] = {{1, 9, false}, {1, 10, true}, {2, 5, true}, {2, 4, false}};
     for (const auto& c : cases) {
@@ -131,7 +136,9 @@ TEST(LevelBackend, BossLevelOpensOnlyAtTheCharacterLevelOfTheEdition) {
                      std::to_string(c.characterLevel));
         LevelRun run(c.edition);
         run.OpenLevels(9);
-        run.Run("pref CharacterLevel " + std::to_string(c.characterLevel) + "\nhub\nenter introspection 9");
+        const int required = c.edition == 1 ? 10 : 5;
+        run.Run("pref CharacterLevel " + std::to_string(required - 1) + "\nhub\nenter introspection 9");
+        run.Scripts().Get<game::Attributes>().characterLevel = c.characterLevel;
         run.ReachGoal();
         run.Run("wait 3");
         EXPECT_EQ(run.Stored("IntrospectionLevel10"), c.opens ? 0 : -100);
