@@ -31,6 +31,7 @@ TEST_P(IntrospectionRoute, ReachesTheGoal) {
     driver.SetOutput(out);
     // The tutorials done and the level open, as a player who has come this far has them.
     driver.Execute("pref FirstTimePlay 0");
+    driver.Execute("pref VaveroRoZavizadedovozTutorialProgressId 26");
     driver.Execute("pref IntrospectionLevel" + std::to_string(level) + " 0");
     driver.Execute("hub");
     driver.Execute("enter introspection " + std::to_string(level));
