@@ -68,8 +68,8 @@ struct LevelPlay {
     game::Tween& tween() { return scripts().Get<game::Tween>(); }
     engine::Transform& girl() { return *registry().characterTransform; }
     engine::physics::Body& body() { return girl().object().Get<engine::physics::Body>(); }
-    /// Sends her on a pad flight from where she stands to `to`, as a pad does.
-    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 1.0f, true, false); }
+    /// Sends her on a long, slow pad flight from where she stands to `to`, as a pad does.
+    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 0.01f, true, false); }
 };
 
 TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
@@ -233,17 +233,23 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     };
     for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
+        // In the air, she pauses and chooses at once: the white comes before the flight would end.
         run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
         run.driver.Step(3);
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;
-        // The pause panel's choice, through its button.
         run.Tap(run.canvas().pauseButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.driver.Locate(run.canvas().restartButton->object()).has_value(); }))
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.backend().clickedPauseButton && run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
+                                               run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f; }))
             << c.name;
-        run.Wait(1);
         run.Tap(c.choice == game::PauseButton::Restart ? run.canvas().restartButton->object()
                                                        : run.canvas().exitMirrorButton->object());
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.teleport().startTeleport) << c.name << ": the flight ended before the white";
+        // Right behind the white the flight is over and she is a solid figure again.
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; })) << c.name;
+        EXPECT_FALSE(run.teleport().startTeleport) << c.name << ": still flying behind the white";
+        EXPECT_FALSE(run.body().isKinematic) << c.name << ": left kinematic";
         const GameState settled = c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
         ASSERT_TRUE(run.StepUntil(30, [&] {
             return run.attributes().gameState == settled && run.tween().tweenState == game::TweenState::Idle &&
