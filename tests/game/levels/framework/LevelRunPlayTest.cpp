@@ -121,6 +121,31 @@ TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
     EXPECT_NE(run.out.str().find("\"outcome\":\"timeout\""), std::string::npos);
 }
 
+TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
+    LevelPlay run(1);
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    auto& manager = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+    manager.GenerateExtraTimeHourglassObject({.position = {21, 1.2f, 16}, .parent = game::InPartition(0)});
+    engine::Object* pickUp = nullptr;
+    for (engine::Object* child : manager.partitionTransform[0]->object().children())
+        if (child->TryGet<game::ExtraTimeHourglass>()) pickUp = child;
+    ASSERT_NE(pickUp, nullptr);
+    run.Wait(0.5f);
+    const float restingHeight = pickUp->Get<game::ExtraTimeHourglass>().yValue;
+    EXPECT_NEAR(restingHeight, 1.2f, 1e-4f);
+    run.Wait(0.5f);
+    EXPECT_GT(pickUp->transform().localPosition().y, restingHeight) << "it floats above its resting height";
+
+    const float before = run.hourglass().remainingTime;
+    run.Do("put 21 0 15");
+    run.Wait(1.5f);
+    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f) << "15 s more, less the second that passed";
+    EXPECT_LT(pickUp->transform().position().y, -1.0f) << "parked below the level";
+    const float after = run.hourglass().remainingTime;
+    run.Wait(2);
+    EXPECT_NEAR(run.hourglass().remainingTime, after - 2, 1.0f) << "it gives its time once";
+}
+
 TEST(LevelRun, PausingBeforeTheHourglassHasTurnedHoldsTheSand) {
     LevelPlay run(1);
     // The pause comes before the hourglass has turned upright; the panel stays open for a long while.
