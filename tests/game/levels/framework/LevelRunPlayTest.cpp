@@ -146,6 +146,28 @@ TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
     EXPECT_NEAR(run.hourglass().remainingTime, after - 2, 1.0f) << "it gives its time once";
 }
 
+TEST(LevelRun, TheGoalsColumnRisesAtTheFinishAndStandsAgainAfterARestart) {
+    LevelPlay run(1);
+    game::CharacterCanvas& canvas = run.canvas();
+    engine::Transform& column = *run.registry().lightColumnParticleTransform;
+    const engine::Vec3 goal = run.registry().destinationTransform->position();
+    run.girl().SetPosition(goal);
+    ASSERT_TRUE(run.StepUntil(2, [&] { return run.backend().playLightColumnParticleAnimation; }));
+    run.Wait(1);
+    EXPECT_GT(column.localPosition().y, 5.0f) << "rises 10 a second";
+    EXPECT_NEAR(column.localScale().x, 0.05f, 1e-6f);
+    run.Do("state");
+    EXPECT_NE(run.out.str().find("\"outcome\":\"goal\""), std::string::npos);
+
+    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    run.Tap(canvas.finishedRestartButton->object());
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.backend().levelStarted; }));
+    EXPECT_FALSE(run.backend().playLightColumnParticleAnimation);
+    EXPECT_EQ(column.localPosition(), engine::Vec3(0));
+    EXPECT_EQ(column.localScale(), engine::Vec3(1));
+}
+
 TEST(LevelRun, PausingBeforeTheHourglassHasTurnedHoldsTheSand) {
     LevelPlay run(1);
     // The pause comes before the hourglass has turned upright; the panel stays open for a long while.
