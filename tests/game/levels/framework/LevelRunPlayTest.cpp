@@ -280,8 +280,9 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     };
     for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
-        // In the air, she pauses and chooses at once: the white comes before the flight would end.
-        run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
+        // In the air, she pauses and chooses at once: the white comes before the flight would end. (Sideways,
+        // clear of the level's pads, which would take the flight over on the way.)
+        run.Fly(run.girl().position() + engine::Vec3{200, 0, 0});
         run.driver.Step(3);
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;
