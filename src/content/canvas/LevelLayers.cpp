@@ -20,6 +20,7 @@ constexpr Vec2 kLevelButton{136, 136};
 constexpr float kLevelStep = 168;
 constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
+constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 
 /// One level's button: its number, three stars and the lock, in that order.
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
@@ -29,11 +30,14 @@ void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
           std::to_string(level), kWhite)
         .Get<TextWidget>()
         .SetBold(true);
+    const float under = kUnderNumber * layout.size.y;
     for (int s = 0; s < 3; ++s) {
-        Object& star = Picture(kit, button, "Star", Centre({kStarSize, kStarSize}, {(s - 1) * 30.0f, -42}), "star");
+        Object& star =
+            Picture(kit, button, "Star", Centre({kStarSize, kStarSize}, {(s - 1) * 30.0f, under}), "star");
         star.Get<ImageWidget>().touchable = false;
     }
-    Object& lock = Picture(kit, button, "Lock", Centre({56, 56}, {0, 6}), "icon-lock");
+    // The lock takes the stars' place under the number, which stays readable through the veil.
+    Object& lock = Picture(kit, button, "Lock", Centre({34, 34}, {0, under}), "icon-lock");
     lock.Get<ImageWidget>().touchable = false;
     SetScale(lock, 0.0f);
 }
@@ -135,8 +139,9 @@ void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {
 void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
     Object& puzzle = Layer(noneOpening, "UnlockPuzzleLayer");
     puzzle.Add<Group>(1.0f);
-    Picture(kit, puzzle, "PointBackground", Centre({72, 72}), "plate");
-    Picture(kit, puzzle, "Point", Centre({36, 36}), "bubble");
+    // A soft glow under each reached point, bright beads for the points, zenith strokes between them.
+    Picture(kit, puzzle, "PointBackground", Centre({96, 96}), "glow").Get<ImageWidget>().touchable = false;
+    Picture(kit, puzzle, "Point", Centre({44, 44}), "bubble").Get<ImageWidget>().touchable = false;
     Plain(puzzle, "Line", At({0.5f, 0.5f}, {0, 0}, {100, 8}, {0, 0.5f}), kZenith, false);
     Picture(kit, puzzle, "AssistantArrow", Centre({48, 72}, {0, 200}), "arrow");
     IconButton(kit, puzzle, "ExitUnlockPuzzleButton", At({0, 0}, {80, 80}, {kIconButton, kIconButton}),

@@ -15,8 +15,9 @@ constexpr Vec2 kPanelButton{120, 120};
 constexpr float kButtonGap = 176;
 constexpr float kButtonRow = -222;
 constexpr Vec4 kEmptyStar{0.141f, 0.204f, 0.302f, 0.14f};  // a star not earned: a faint ink outline
-constexpr Vec2 kHudStar{44, 44};
-constexpr float kHudStarGap = 46;
+constexpr Vec2 kHudStar{48, 48};
+constexpr float kHudStarGap = 50;
+constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -61,14 +62,15 @@ void PauseContent(Kit& kit, Object& content) {
 /// check mark the bar passes.
 void RewardPanel(Kit& kit, Object& content) {
     Object& reward = Panel(kit, content, "RemainingTimeRewardPanel", Centre({640, 150}, {0, 6}));
-    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -30}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
+    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -28}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
     HourglassGlass(kit, reward, "RemainingTimeRewardHourglass", At({0, 0.5f}, {70, 4}, {48, 72}));
     Label(reward, "RemainingTimeRewardText", At({0, 0.5f}, {70, -52}, {120, 32}), 24, text::Align::MiddleCenter,
           "00:00");
     constexpr float barWidth = 420;
     constexpr float barX = 40;
-    ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, -10}));
-    // The marks stand over the bar where each tier is reached.
+    constexpr float barY = -18;
+    ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, barY}));
+    // Each tier's energy sits on the bar where the tier is reached; its check mark lights beside it.
     const struct {
         const char* name;
         float at;
@@ -76,8 +78,9 @@ void RewardPanel(Kit& kit, Object& content) {
                  {"ThreePositiveEnergyCheckMark", 1.0f}};
     for (const auto& mark : marks) {
         const float x = barX - barWidth / 2 + barWidth * mark.at;
-        Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({40, 40}, {x, 30}), "energy-positive"));
-        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 16, 44}), "icon-yes")), 0);
+        Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
+                            "energy-positive"));
+        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")), 0);
         tick.Get<ImageWidget>().color = kZenith;
     }
 }
@@ -97,7 +100,7 @@ void FinishContent(Kit& kit, Object& content) {
     }
     Object& record = Faded(Layer(finish, "RecordContent"), 0);
     Label(record, "BestRecordText", Centre({520, 48}, {0, -106}), 30).Get<TextWidget>().SetBold(true);
-    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({56, 56}, {-250, -106}), "star"));
+    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({48, 48}, {-190, -106}), "star"));
     badge.Get<ImageWidget>().color = kCoral;
     ButtonRow(kit, finish,
               {{"FinishedListButton", "button-list"},
@@ -122,15 +125,16 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
     IconButton(kit, level, "PauseButton",
                At({1, 1}, {-kMargin - kIconButton / 2, -kMargin - kIconButton / 2}, {kIconButton, kIconButton}),
                "button-pause");
-    // The live stars sit on a plate left of the hourglass, each over the outline of its place.
-    Object& shadow = Picture(kit, level, "EvluationStarShadow", At({0.5f, 1}, {-176, -76}, {164, 64}), "pill");
+    // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
+    // the narrowest screens), each over the outline of its place.
+    Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
     for (int i = 0; i < 3; ++i)
         Untouchable(Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star"))
             .Get<ImageWidget>()
             .color = kEmptyStar;
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
-        SetScale(Untouchable(Picture(kit, level, names[i], At({0.5f, 1}, {-176 + (i - 1) * kHudStarGap, -76}, kHudStar),
+        SetScale(Untouchable(Picture(kit, level, names[i], At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
                                      "star")),
                  0);
 }

@@ -10,6 +10,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/core/Tween.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
@@ -87,6 +88,7 @@ void PlaceComponents(engine::World& world) {
     scripts.Add<game::HourglassTimer>();
     scripts.Add<game::LevelOpeningAnimation>();
     scripts.Add<game::UnlockPuzzle>();
+    scripts.Add<game::UnlockPuzzlePatternData>();
     scripts.Add<game::LevelBackend>();
     scripts.Add<game::BossLevelData>();
     // ---- end of energy, the bar and the skills ----
