@@ -25,7 +25,8 @@ bool Melted(const LevelObjectManager& objects, int cube) {
 /// Sets the flag if it was clear; false when it was set already (or is not there).
 bool TakeFlag(LevelObjectManager& objects, int flag) {
     auto& flags = objects.iceCubeBooleanAttribute;
-    if (flag < 0 || flag >= static_cast<int>(flags.size()) || flags[static_cast<std::size_t>(flag)]) return false;
+    if (flag < 0 || flag >= static_cast<int>(flags.size()) || flags[static_cast<std::size_t>(flag)])
+        return false;
     flags[static_cast<std::size_t>(flag)] = true;
     return true;
 }
@@ -57,7 +58,8 @@ void Place(LevelObjectManager& objects, Content content, engine::Vec3 at, int pa
             objects.GenerateSimpleSwitchObject(point);
             break;
         case Content::Lift:
-            if (engine::Transform* t = Entry(objects.dynamicObjectTransfrom, carrier)) t->SetLocalPosition(at);
+            if (engine::Transform* t = Entry(objects.dynamicObjectTransfrom, carrier))
+                t->SetLocalPosition(at);
             break;
     }
 }
@@ -97,7 +99,8 @@ void ReleaseGift(const LaterFrame& frame, const GiftGroup& group, const GiftCube
 
 }  // namespace
 
-void RunIceCubes(const LaterFrame& frame, std::span<const CubeGroup> cubes, std::span<const GiftGroup> gifts) {
+void RunIceCubes(const LaterFrame& frame, std::span<const CubeGroup> cubes,
+                 std::span<const GiftGroup> gifts) {
     LevelObjectManager& objects = frame.frame.objects;
     for (const CubeGroup& group : cubes) {
         if (group.partition >= 0 && !PartitionBuilt(objects, group.partition)) continue;

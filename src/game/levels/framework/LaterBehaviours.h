@@ -7,8 +7,8 @@
 /// memory only in the level's flag lists, its switches and the poses of its objects.
 ///
 /// A row reads, for instance:
-///     {.gate = Built(3), .when = On(2), .action = CarrierTravel{.carrier = 5, .group = 1, .to = {21, 12, 144}}}
-///     Parenting{.rules = kLiftTwo}
+///     {.gate = Built(3), .when = On(2), .action = CarrierTravel{.carrier = 5, .group = 1, .to = {21, 12,
+///     144}}} Parenting{.rules = kLiftTwo}
 ///
 /// The later scripts run: pads, reactions, movers, ice cubes, puzzle reward, streaming, camera cues, light
 /// spots (the first ten's pads, reward, streaming and spots are the shared ones).
@@ -45,10 +45,10 @@ constexpr Test AtLeast(Axis a, float v) {
 // Switch reactions of the later levels.
 
 enum class LaterTest {
-    Always,     // no switch: acts whenever its gate holds (toggles, followers)
-    On,         // the simple switch `index` has gone off (and exists)
-    Touch,      // she is touching the simple switch `index`
-    InPartition, // the simple switch that hangs in partition `index` (one a cube let out there) has gone off
+    Always,       // no switch: acts whenever its gate holds (toggles, followers)
+    On,           // the simple switch `index` has gone off (and exists)
+    Touch,        // she is touching the simple switch `index`
+    InPartition,  // the simple switch that hangs in partition `index` (one a cube let out there) has gone off
 };
 
 /// A stretch of the switch's own position, x and z: from included, to excluded.
@@ -151,7 +151,7 @@ struct ChainLink {
     Point to;
     int partner = -1;  // moves with it, toward its own target
     Point partnerTo;
-    Test startsWhen;   // on the previous link's carrier
+    Test startsWhen;  // on the previous link's carrier
 };
 struct Chain {
     std::span<const ChainLink> links;
@@ -174,14 +174,15 @@ struct Toggle {
     ObjectRef object;
     int first = 0;
     int second = -1;
-    bool turn = true;               // a turn relative to the parent, else a slide relative to it
+    bool turn = true;                // a turn relative to the parent, else a slide relative to it
     std::array<Angles, 4> turnTo{};  // by state; one switch: [0] off, [1] on
     std::array<Point, 2> slideTo{};  // one switch: [0] off, [1] on
     float k = kEase;
 };
 
-using LaterAction = std::variant<SlideTo, Board, SlideLocal, TurnTo, SetLocal, Deactivate, ScaleTo, Follow, Mount,
-                                 HideSkills, CarrierBoard, CarrierTravel, Extend, Chain, Turntable, Toggle, Spin>;
+using LaterAction =
+    std::variant<SlideTo, Board, SlideLocal, TurnTo, SetLocal, Deactivate, ScaleTo, Follow, Mount, HideSkills,
+                 CarrierBoard, CarrierTravel, Extend, Chain, Turntable, Toggle, Spin>;
 
 struct LaterReaction {
     Gate gate;
@@ -306,8 +307,8 @@ struct SpinGroup {
     float speed = 0;
 };
 
-using LaterMover = std::variant<Spin, Shuttle, ShuttleGroup, Parenting, Cascade, SeeSaw, SwingPair, LatchedTurn,
-                                PassingMove, Closing, Tilt, HeightCap, IceDrop, SpinGroup>;
+using LaterMover = std::variant<Spin, Shuttle, ShuttleGroup, Parenting, Cascade, SeeSaw, SwingPair,
+                                LatchedTurn, PassingMove, Closing, Tilt, HeightCap, IceDrop, SpinGroup>;
 struct LaterMoverBlock {
     Gate gate;
     std::span<const LaterMover> movers;
@@ -375,8 +376,8 @@ struct LaterScript {
 /// What the later behaviours need beyond the shared frame.
 struct LaterFrame {
     const Frame& frame;
-    int* cameraState = nullptr;                      // the camera rig's transition state
-    std::function<float(float, float)> random;       // both ends included
+    int* cameraState = nullptr;                 // the camera rig's transition state
+    std::function<float(float, float)> random;  // both ends included
 };
 
 bool Holds(const LaterFrame& frame, const When& when);

@@ -53,8 +53,7 @@ struct LaterMoverRunner {
     template <class Shared>
     void operator()(const Shared& row) const
         requires(std::is_same_v<Shared, Spin> || std::is_same_v<Shared, Shuttle> ||
-                 std::is_same_v<Shared, ShuttleGroup>)
-    {
+                 std::is_same_v<Shared, ShuttleGroup>) {
         const Mover mover = row;
         const MoverBlock block{.gate = Always(), .movers = std::span(&mover, 1)};
         RunMovers(frame, std::span(&block, 1));
@@ -65,7 +64,8 @@ struct LaterMoverRunner {
         for (const ParentRule& rule : p.rules) {
             if (z < rule.zFrom || z >= rule.zTo) continue;
             const bool hasParent = Her().parent() != nullptr;
-            if ((rule.need == Need::NoParent && hasParent) || (rule.need == Need::HasParent && !hasParent)) return;
+            if ((rule.need == Need::NoParent && hasParent) || (rule.need == Need::HasParent && !hasParent))
+                return;
             if (rule.carrier < 0) {
                 Her().SetParent(nullptr);
             } else if (engine::Transform* ride = Carrier(rule.carrier)) {
@@ -139,7 +139,8 @@ struct LaterMoverRunner {
             else
                 t->SetLocalRotation(Q(at));
         };
-        const float angle = engine::ToEuler(s.world ? a->rotation() : a->localRotation())[static_cast<int>(s.angle)];
+        const float angle =
+            engine::ToEuler(s.world ? a->rotation() : a->localRotation())[static_cast<int>(s.angle)];
         for (const SwingWindow* w : {&s.first, &s.second}) {
             if (!InWindow(angle, w->from, w->to)) continue;
             put(a, w->a);

@@ -49,7 +49,8 @@ void SetFence(engine::Transform* owner, int fence, bool on) {
 SimpleSwitch* SwitchInPartition(const LevelObjectManager& objects, int partition) {
     const engine::Transform* root = Entry(objects.partitionTransform, partition);
     if (!root) return nullptr;
-    for (std::size_t i = 0; i < objects.simpleSwitchScript.size() && i < objects.simpleSwitchTransfrom.size(); ++i) {
+    for (std::size_t i = 0; i < objects.simpleSwitchScript.size() && i < objects.simpleSwitchTransfrom.size();
+         ++i) {
         const engine::Transform* t = objects.simpleSwitchTransfrom[i].get();
         if (t && t->object().parent() == &root->object()) return objects.simpleSwitchScript[i].get();
     }
@@ -192,7 +193,8 @@ struct LaterActionRunner {
             if (s.eased.compare == Compare::None || Passes(*group, s.eased)) {
                 group->SetPosition(engine::EaseToward(group->localPosition(), to, frame.dt * s.k));
             } else {
-                group->SetPosition(group->position() + glm::normalize(to - group->position()) * s.speed * frame.dt);
+                group->SetPosition(group->position() +
+                                   glm::normalize(to - group->position()) * s.speed * frame.dt);
             }
             carrier->SetPosition(group->position());
             return;
@@ -230,8 +232,8 @@ struct LaterActionRunner {
             if (starts) {
                 t->SetPosition(engine::EaseToward(t->localPosition(), V(link.to), frame.dt * kEase));
                 if (engine::Transform* partner = CarrierAt(frame, link.partner))
-                    partner->SetPosition(engine::EaseToward(partner->localPosition(), V(link.partnerTo),
-                                                            frame.dt * kEase));
+                    partner->SetPosition(
+                        engine::EaseToward(partner->localPosition(), V(link.partnerTo), frame.dt * kEase));
             } else if (chain.nested) {
                 return;
             }
@@ -268,7 +270,8 @@ struct LaterActionRunner {
             const bool second = AdvancedOn(frame, s.second);
             state = !first ? (second ? 1 : 0) : (second ? 2 : 3);
         }
-        t->SetLocalRotation(engine::Nlerp(t->localRotation(), Q(s.turnTo[static_cast<std::size_t>(state)]), share));
+        t->SetLocalRotation(
+            engine::Nlerp(t->localRotation(), Q(s.turnTo[static_cast<std::size_t>(state)]), share));
     }
 };
 

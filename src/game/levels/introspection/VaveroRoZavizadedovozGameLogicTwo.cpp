@@ -58,9 +58,9 @@ void VaveroRoZavizadedovozGameLogicTwo::Step() {
         links, world().dt(), [this](int p) { vaveroRoZavizadedovozLevelDataTwo->BuildPartition(p); });
     engine::Random& random = world().Service<engine::Platform>().random();
     const behaviours::LaterFrame later{
-        .frame = frame,
-        .cameraState = nullptr,
-        .random = [&random](float low, float high) { return random.Range(low, high); }};
+        .frame = frame, .cameraState = nullptr, .random = [&random](float low, float high) {
+            return random.Range(low, high);
+        }};
     behaviours::RunLaterScript(later, *script);
 }
 

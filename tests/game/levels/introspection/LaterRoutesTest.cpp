@@ -37,7 +37,8 @@ TEST_P(LaterRoute, ReachesTheGoal) {
     driver.Execute("pref FirstTimePlay 0");
     driver.Execute("pref VaveroRoZavizadedovozTutorialProgressId 26");
     // A boss level opens once the nine before it are done and she has grown to its level.
-    const bool boss = std::find(std::begin(kBossLevels), std::end(kBossLevels), level) != std::end(kBossLevels);
+    const bool boss =
+        std::find(std::begin(kBossLevels), std::end(kBossLevels), level) != std::end(kBossLevels);
     for (int open = boss ? level - 9 : level; open <= level; ++open)
         driver.Execute("pref IntrospectionLevel" + std::to_string(open) + " 0");
     if (boss) driver.Execute("pref CharacterLevel " + std::to_string(level));

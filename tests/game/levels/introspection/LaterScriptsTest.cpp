@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../framework/LevelFixture.h"
 #include "game/core/CameraRig.h"
 #include "game/core/Teleport.h"
@@ -79,7 +81,9 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             const Frame frame = MakeFrame();
-            RunLaterScript({.frame = frame, .cameraState = &cameraState, .random = [this](float, float) { return draw; }},
+            RunLaterScript({.frame = frame,
+                            .cameraState = &cameraState,
+                            .random = [this](float, float) { return draw; }},
                            Script());
             teleport->TeleportMovement();
             Step();
@@ -101,8 +105,12 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
         const auto same = [&](Gate g) { return g.kind == gate.kind && g.index == gate.index; };
         const auto& m = *manager;
         const auto carrier = [&](int i) { EXPECT_TRUE(Has(m.dynamicObjectTransfrom, i)) << "carrier " << i; };
-        const auto flag = [&](int i) { EXPECT_TRUE(Has(m.dynamicObjectBooleanAttribute, i)) << "flag " << i; };
-        const auto object = [&](ObjectRef ref) { EXPECT_NE(Resolve(m, ref), nullptr) << "list entry " << ref.index; };
+        const auto flag = [&](int i) {
+            EXPECT_TRUE(Has(m.dynamicObjectBooleanAttribute, i)) << "flag " << i;
+        };
+        const auto object = [&](ObjectRef ref) {
+            EXPECT_NE(Resolve(m, ref), nullptr) << "list entry " << ref.index;
+        };
         const LaterScript& script = Script();
         for (const PadBlock& block : script.shared.pads) {
             if (!same(block.gate)) continue;
@@ -121,10 +129,12 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
                     if constexpr (std::is_same_v<A, Follow>) object(a.follower), object(a.leader);
                     if constexpr (std::is_same_v<A, CarrierBoard> || std::is_same_v<A, CarrierTravel>)
                         carrier(a.carrier), object(BridgeGroup(a.group));
-                    if constexpr (std::is_same_v<A, Extend>) object(BridgeGroup(a.group)), object(BridgeGroup(a.opens));
+                    if constexpr (std::is_same_v<A, Extend>)
+                        object(BridgeGroup(a.group)), object(BridgeGroup(a.opens));
                     if constexpr (std::is_same_v<A, Chain>)
                         for (const ChainLink& link : a.links) carrier(link.carrier);
-                    if constexpr (std::is_same_v<A, Turntable>) carrier(a.carrier), object(BridgeGroup(a.opens));
+                    if constexpr (std::is_same_v<A, Turntable>)
+                        carrier(a.carrier), object(BridgeGroup(a.opens));
                     if constexpr (std::is_same_v<A, Toggle>) {
                         EXPECT_TRUE(Has(m.advancedSwitchScript, a.first));
                     }
@@ -169,7 +179,8 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
                     mover);
         }
         for (const CubeGroup& group : script.cubes) {
-            if (group.partition >= 0 && !(gate.kind == GateKind::Built && gate.index == group.partition)) continue;
+            if (group.partition >= 0 && !(gate.kind == GateKind::Built && gate.index == group.partition))
+                continue;
             for (const CubeRelease& cube : group.cubes) {
                 EXPECT_TRUE(Has(m.iceCubeTransfrom, cube.cube)) << "cube " << cube.cube;
                 EXPECT_TRUE(Has(m.iceCubeBooleanAttribute, cube.flag)) << "cube flag " << cube.flag;
@@ -306,7 +317,8 @@ TEST_F(LaterLevel, ASpinningSwitchSwingsItsGroupBackAndForth) {
         bool first, second;
         float yaw;
     };
-    for (const Case c : {Case{true, false, 270}, Case{true, true, 180}, Case{false, true, 90}, Case{false, false, 0}}) {
+    for (const Case c :
+         {Case{true, false, 270}, Case{true, true, 180}, Case{false, true, 90}, Case{false, false, 0}}) {
         first.switchState = c.first;
         second.switchState = c.second;
         Put({40, 0, 40});
@@ -380,6 +392,61 @@ TEST_F(LaterLevel, ACubeMeltedBeforeItLandsGivesItsContentWhereItMelted) {
     const Vec3 given = manager->simpleSwitchTransfrom[0]->position();
     EXPECT_NEAR(given.x, inTheAir.x, 0.01f);
     EXPECT_NEAR(given.z, inTheAir.z, 0.01f);
+}
+
+TEST_F(LaterLevel, WhereALevel26SwitchFloatedTellsWhichBlocksItMoves) {
+    struct Case {
+        int cube;  // -1: the layout's own switch beyond z 130
+        int moved;
+    };
+    for (const Case c : {Case{0, 5}, Case{1, 6}, Case{-1, 3}}) {
+        Play(26);
+        BuildUpTo(3);
+        int index = 0;
+        if (c.cube >= 0) {
+            Melt(c.cube);
+            Tick();
+            index = static_cast<int>(manager->simpleSwitchScript.size()) - 1;
+        } else {
+            // Blocks 5 and 6 out of the way first, so that block 3 is not held in the middle.
+            Listed(manager->dynamicObjectTransfrom, 6).SetLocalPosition({24, 8, 131});
+            Listed(manager->dynamicObjectTransfrom, 5).SetLocalPosition({18, 8, 140});
+        }
+        std::array<Vec3, 7> before{};
+        for (int k = 3; k <= 6; ++k)
+            before[static_cast<std::size_t>(k)] = Listed(manager->dynamicObjectTransfrom, k).localPosition();
+        Switch(index).switchState = true;
+        Tick(5);
+        for (int k = 3; k <= 6; ++k) {
+            const bool moved = Listed(manager->dynamicObjectTransfrom, k).localPosition() !=
+                               before[static_cast<std::size_t>(k)];
+            EXPECT_EQ(moved, k == c.moved || (c.moved == 3 && k == 4))
+                << "switch of cube " << c.cube << ", block " << k;
+        }
+    }
+}
+
+TEST_F(LaterLevel, ALegOfLevel13EasesOutThenCoastsInAtTwoUnitsASecond) {
+    Play(13);
+    Build(2);
+    engine::Transform& group = Listed(manager->lightBridgeGroupTransfrom, 0);
+    Put(group.position() + Vec3{0, 0.3f, 0});
+    Switch(1).triggered = true;
+    Tick();
+    Switch(1).switchState = true;
+    float z = group.position().z;
+    int frames = 0;
+    while (z <= 111 && frames++ < 600) {
+        Tick();
+        z = group.position().z;
+    }
+    ASSERT_GT(z, 111);
+    const float coasting = z;
+    Tick(15);
+    EXPECT_NEAR(group.position().z - coasting, 2 * 15 * world.dt(), 0.01f);
+    Tick(120);
+    EXPECT_EQ(group.position(), Vec3(21, 7, 116));
+    EXPECT_NE(character->transform().parent(), nullptr);  // she stays on the carrier between legs
 }
 
 TEST_F(LaterLevel, OnlyLevelsElevenToThirtyHaveLaterRows) {

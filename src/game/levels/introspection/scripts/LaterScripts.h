@@ -7,12 +7,26 @@
 
 namespace game::scripts {
 
-#define LATER_SCRIPT(n) const behaviours::LaterScript& Script##n();
-LATER_SCRIPT(11) LATER_SCRIPT(12) LATER_SCRIPT(13) LATER_SCRIPT(14) LATER_SCRIPT(15)
-LATER_SCRIPT(16) LATER_SCRIPT(17) LATER_SCRIPT(18) LATER_SCRIPT(19) LATER_SCRIPT(20)
-LATER_SCRIPT(21) LATER_SCRIPT(22) LATER_SCRIPT(23) LATER_SCRIPT(24) LATER_SCRIPT(25)
-LATER_SCRIPT(26) LATER_SCRIPT(27) LATER_SCRIPT(28) LATER_SCRIPT(29) LATER_SCRIPT(30)
-#undef LATER_SCRIPT
+const behaviours::LaterScript& Script11();
+const behaviours::LaterScript& Script12();
+const behaviours::LaterScript& Script13();
+const behaviours::LaterScript& Script14();
+const behaviours::LaterScript& Script15();
+const behaviours::LaterScript& Script16();
+const behaviours::LaterScript& Script17();
+const behaviours::LaterScript& Script18();
+const behaviours::LaterScript& Script19();
+const behaviours::LaterScript& Script20();
+const behaviours::LaterScript& Script21();
+const behaviours::LaterScript& Script22();
+const behaviours::LaterScript& Script23();
+const behaviours::LaterScript& Script24();
+const behaviours::LaterScript& Script25();
+const behaviours::LaterScript& Script26();
+const behaviours::LaterScript& Script27();
+const behaviours::LaterScript& Script28();
+const behaviours::LaterScript& Script29();
+const behaviours::LaterScript& Script30();
 
 /// The rows of level 11-30, or nothing for any other id.
 const behaviours::LaterScript* LaterLevelScript(int levelId);

@@ -40,15 +40,21 @@ constexpr ChainLink stair[] = {
 };
 
 constexpr LaterReaction reactions[] = {
-    {.gate = Built(0), .when = Touching(0), .action = Chain{.links = sinking, .endWhen = AtMost(Axis::Y, -3)}},
-    {.gate = Built(0), .when = OnSwitch(1), .action = SlideTo{.object = BridgeGroup(0), .to = {21, 2.75f, 53}}},
+    {.gate = Built(0),
+     .when = Touching(0),
+     .action = Chain{.links = sinking, .endWhen = AtMost(Axis::Y, -3)}},
+    {.gate = Built(0),
+     .when = OnSwitch(1),
+     .action = SlideTo{.object = BridgeGroup(0), .to = {21, 2.75f, 53}}},
     {.gate = Built(2),
      .when = OnSwitch(2),
      .action = TurnTo{.object = Carrier(5), .to = {0, 0, 20}, .k = 1.43f, .world = true}},
     {.gate = Built(2),
      .when = OnSwitch(3),
      .action = TurnTo{.object = Carrier(6), .to = {0, 0, -20}, .k = 1.43f, .world = true}},
-    {.gate = Built(3), .when = Touching(4), .action = CarrierBoard{.carrier = 10, .group = 1, .frontFenceOn = true}},
+    {.gate = Built(3),
+     .when = Touching(4),
+     .action = CarrierBoard{.carrier = 10, .group = 1, .frontFenceOn = true}},
     {.gate = Built(3),
      .when = OnSwitch(4),
      .action = CarrierTravel{.carrier = 10, .group = 1, .to = {36, 7, 153.915f}}},
@@ -71,7 +77,8 @@ constexpr LaterMover gates[] = {SwingPair{
     .aWhenClear = {0, 270, 0},
     .bWhenClear = {0, 90, 0},
 }};
-constexpr LaterMoverBlock movers[] = {{.gate = Built(3), .movers = spinning}, {.gate = Built(4), .movers = gates}};
+constexpr LaterMoverBlock movers[] = {{.gate = Built(3), .movers = spinning},
+                                      {.gate = Built(4), .movers = gates}};
 
 constexpr LightSpot lights[] = {
     {LightChange::Dim, {21, 1, 46}},

@@ -24,19 +24,35 @@ constexpr PadBlock pads[] = {{.gate = Always(), .chain = chain}};
 // A pair parts once the pair before it is well on its way; the first pair at the wall ends it.
 constexpr ChainLink parting[] = {
     {.carrier = 0, .to = {28, 8, 51}, .partner = 1, .partnerTo = {14, 8, 52}},
-    {.carrier = 2, .to = {28, 8, 56}, .partner = 3, .partnerTo = {14, 8, 57}, .startsWhen = Above(Axis::X, 24)},
-    {.carrier = 4, .to = {28, 8, 61}, .partner = 5, .partnerTo = {14, 8, 62}, .startsWhen = Above(Axis::X, 24)},
+    {.carrier = 2,
+     .to = {28, 8, 56},
+     .partner = 3,
+     .partnerTo = {14, 8, 57},
+     .startsWhen = Above(Axis::X, 24)},
+    {.carrier = 4,
+     .to = {28, 8, 61},
+     .partner = 5,
+     .partnerTo = {14, 8, 62},
+     .startsWhen = Above(Axis::X, 24)},
 };
 
 constexpr float kLegEase = 0.71f;
 constexpr float kLegArrival = 0.1f;
 constexpr CarrierTravel Leg(Point to, Test eased) {
-    return {.carrier = 6, .group = 0, .to = to, .k = kLegEase, .within = kLegArrival, .stays = true, .eased = eased};
+    return {.carrier = 6,
+            .group = 0,
+            .to = to,
+            .k = kLegEase,
+            .within = kLegArrival,
+            .stays = true,
+            .eased = eased};
 }
 constexpr CarrierBoard kBoard = {.carrier = 6, .group = 0};
 
 constexpr LaterReaction reactions[] = {
-    {.gate = Built(1), .when = OnSwitch(0), .action = Chain{.links = parting, .nested = true, .endWhen = AtLeast(Axis::X, 28)}},
+    {.gate = Built(1),
+     .when = OnSwitch(0),
+     .action = Chain{.links = parting, .nested = true, .endWhen = AtLeast(Axis::X, 28)}},
     {.gate = Built(2), .when = Touching(1), .action = kBoard},
     {.gate = Built(2), .when = OnSwitch(1), .action = Leg({21, 7, 116}, AtMost(Axis::Z, 111))},
     {.gate = Built(2), .when = Touching(2), .action = kBoard},

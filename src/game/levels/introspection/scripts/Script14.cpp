@@ -35,12 +35,18 @@ constexpr ParentRule liftThree[] = {{.zFrom = 137.5f, .zTo = 152.5f, .carrier = 
 constexpr ParentRule liftFour[] = {{.zFrom = 162.5f, .zTo = 168.5f, .carrier = 4, .need = Need::NoParent},
                                    {.zFrom = 168.5f, .need = Need::HasParent}};
 constexpr Shuttle Lift(int object, float z, int flag) {
-    return {.object = object, .axis = Axis::Y, .low = 0.5f, .high = 3.5f, .line = {21, 0, z}, .flag = flag,
-            .setTarget = 0.49f, .clearTarget = 3.51f};
+    return {.object = object,
+            .axis = Axis::Y,
+            .low = 0.5f,
+            .high = 3.5f,
+            .line = {21, 0, z},
+            .flag = flag,
+            .setTarget = 0.49f,
+            .clearTarget = 3.51f};
 }
 constexpr LaterMover lifts[] = {
-    Parenting{.rules = liftTwo},   Lift(2, 120, 0),   Parenting{.rules = liftThree},
-    Lift(3, 145, 1),               Parenting{.rules = liftFour}, Lift(4, 165.5f, 2),
+    Parenting{.rules = liftTwo},  Lift(2, 120, 0),    Parenting{.rules = liftThree}, Lift(3, 145, 1),
+    Parenting{.rules = liftFour}, Lift(4, 165.5f, 2),
 };
 constexpr LaterMoverBlock movers[] = {{.gate = Built(2), .movers = lifts}};
 

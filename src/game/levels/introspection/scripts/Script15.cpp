@@ -21,16 +21,38 @@ constexpr PadHop last[] = {
 constexpr PadBlock pads[] = {{.gate = Always(), .chain = start}, {.gate = Built(5), .chain = last}};
 
 constexpr Shuttle Across(int object, float z, int flag) {
-    return {.object = object, .axis = Axis::X, .low = 19, .high = 23, .line = {0, 8, z}, .flag = flag,
-            .setTarget = 18.9f, .clearTarget = 23.1f};
+    return {.object = object,
+            .axis = Axis::X,
+            .low = 19,
+            .high = 23,
+            .line = {0, 8, z},
+            .flag = flag,
+            .setTarget = 18.9f,
+            .clearTarget = 23.1f};
 }
 constexpr ParentRule lift[] = {{.zFrom = 114, .zTo = 133.5f, .carrier = 9, .need = Need::NoParent},
                                {.zFrom = 133.5f, .need = Need::HasParent}};
 constexpr GroupMember plates[] = {
-    {.object = 10, .atHigh = {23, 8, 162}, .atLow = {19, 8, 162}, .toWhenSet = {18.9f, 8, 162}, .toWhenClear = {23.1f, 8, 162}},
-    {.object = 11, .atHigh = {19, 8, 163}, .atLow = {23, 8, 163}, .toWhenSet = {23.1f, 8, 163}, .toWhenClear = {18.9f, 8, 163}},
-    {.object = 12, .atHigh = {23, 8, 170}, .atLow = {19, 8, 170}, .toWhenSet = {18.9f, 8, 170}, .toWhenClear = {23.1f, 8, 170}},
-    {.object = 13, .atHigh = {19, 8, 171}, .atLow = {23, 8, 171}, .toWhenSet = {23.1f, 8, 171}, .toWhenClear = {18.9f, 8, 171}},
+    {.object = 10,
+     .atHigh = {23, 8, 162},
+     .atLow = {19, 8, 162},
+     .toWhenSet = {18.9f, 8, 162},
+     .toWhenClear = {23.1f, 8, 162}},
+    {.object = 11,
+     .atHigh = {19, 8, 163},
+     .atLow = {23, 8, 163},
+     .toWhenSet = {23.1f, 8, 163},
+     .toWhenClear = {18.9f, 8, 163}},
+    {.object = 12,
+     .atHigh = {23, 8, 170},
+     .atLow = {19, 8, 170},
+     .toWhenSet = {18.9f, 8, 170},
+     .toWhenClear = {23.1f, 8, 170}},
+    {.object = 13,
+     .atHigh = {19, 8, 171},
+     .atLow = {23, 8, 171},
+     .toWhenSet = {23.1f, 8, 171},
+     .toWhenClear = {18.9f, 8, 171}},
 };
 
 constexpr LaterMover spinner[] = {Spin{.object = 4, .axis = SpinAxis::Up, .speed = 75}};
@@ -46,8 +68,14 @@ constexpr LaterMover cascade[] = {Cascade{.blocks = {0, 1, 2, 3},
 constexpr LaterMover shuttles[] = {Across(5, 77, 5), Across(6, 82, 6), Across(7, 87, 7)};
 constexpr LaterMover liftAndPlates[] = {
     Parenting{.rules = lift},
-    Shuttle{.object = 9, .axis = Axis::Y, .low = 0.5f, .high = 3.5f, .line = {21, 0, 124}, .flag = 8,
-            .setTarget = 0.49f, .clearTarget = 3.51f},
+    Shuttle{.object = 9,
+            .axis = Axis::Y,
+            .low = 0.5f,
+            .high = 3.5f,
+            .line = {21, 0, 124},
+            .flag = 8,
+            .setTarget = 0.49f,
+            .clearTarget = 3.51f},
     ShuttleGroup{.low = 19, .high = 23, .flag = 9, .members = plates},
 };
 constexpr LaterMoverBlock movers[] = {

@@ -21,8 +21,14 @@ constexpr PadHop climb[] = {
 constexpr PadBlock pads[] = {{.gate = Always(), .chain = start}, {.gate = Built(5), .chain = climb}};
 
 constexpr Shuttle Lift(int object, float z, int flag) {
-    return {.object = object, .axis = Axis::Y, .low = 0.5f, .high = 3.5f, .line = {21, 0, z}, .flag = flag,
-            .setTarget = 0.49f, .clearTarget = 3.51f};
+    return {.object = object,
+            .axis = Axis::Y,
+            .low = 0.5f,
+            .high = 3.5f,
+            .line = {21, 0, z},
+            .flag = flag,
+            .setTarget = 0.49f,
+            .clearTarget = 3.51f};
 }
 constexpr ParentRule liftOne[] = {{.zFrom = 38, .zTo = 59, .carrier = 1, .need = Need::NoParent},
                                   {.zFrom = 59, .zTo = 80.5f, .need = Need::HasParent}};

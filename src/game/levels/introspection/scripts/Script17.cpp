@@ -9,7 +9,7 @@ namespace {
 using namespace behaviours;
 
 constexpr PadHop start[] = {
-    {.pad = 0, .to = {21, 7, 30}},  {.pad = 1, .to = {21, 9, 64}},   {.pad = 2, .to = {47, 8, 99}},
+    {.pad = 0, .to = {21, 7, 30}},   {.pad = 1, .to = {21, 9, 64}},   {.pad = 2, .to = {47, 8, 99}},
     {.pad = 3, .to = {47, 16, 119}}, {.pad = 4, .to = {37, 17, 158}},
 };
 constexpr PadHop last[] = {
@@ -33,8 +33,16 @@ constexpr ParentRule relayRules[] = {
     {.zFrom = 108, .need = Need::HasParent},
 };
 constexpr GroupMember relay[] = {
-    {.object = 15, .atHigh = {47, 7, 105}, .atLow = {47, 5, 105}, .toWhenSet = {47, 4.99f, 105}, .toWhenClear = {47, 7.01f, 105}},
-    {.object = 16, .atHigh = {47, 6, 107}, .atLow = {47, 8, 107}, .toWhenSet = {47, 8.01f, 107}, .toWhenClear = {47, 5.99f, 107}},
+    {.object = 15,
+     .atHigh = {47, 7, 105},
+     .atLow = {47, 5, 105},
+     .toWhenSet = {47, 4.99f, 105},
+     .toWhenClear = {47, 7.01f, 105}},
+    {.object = 16,
+     .atHigh = {47, 6, 107},
+     .atLow = {47, 8, 107},
+     .toWhenSet = {47, 8.01f, 107},
+     .toWhenClear = {47, 5.99f, 107}},
 };
 
 constexpr LaterMover spinner[] = {Spin{.object = 6, .axis = SpinAxis::Up, .speed = 90}};
@@ -64,8 +72,14 @@ constexpr LaterMover secondSeeSaw[] = {
 };
 constexpr LaterMover lifts[] = {
     Parenting{.rules = liftRules},
-    Shuttle{.object = 14, .axis = Axis::Y, .low = 3, .high = 7, .line = {47, 0, 101}, .flag = 6,
-            .setTarget = 2.99f, .clearTarget = 7.01f},
+    Shuttle{.object = 14,
+            .axis = Axis::Y,
+            .low = 3,
+            .high = 7,
+            .line = {47, 0, 101},
+            .flag = 6,
+            .setTarget = 2.99f,
+            .clearTarget = 7.01f},
     Parenting{.rules = relayRules},
     ShuttleGroup{.axis = Axis::Y, .low = 5, .high = 7, .flag = 7, .members = relay},
 };

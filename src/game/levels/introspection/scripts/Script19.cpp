@@ -9,9 +9,9 @@ namespace {
 using namespace behaviours;
 
 constexpr PadHop start[] = {
-    {.pad = 0, .to = {21, 7, 36}},      {.pad = 1, .to = {21, 7, 91}},   {.pad = 2, .to = {21, 7, 121}},
-    {.pad = 3, .to = {21, 7, 159}},     {.pad = 4, .to = {21, 7, 189}},  {.pad = 5, .to = {28.5f, 14, 179}},
-    {.pad = 6, .to = {21, 14, 196}},    {.pad = 7, .to = {21, 15, 235}},
+    {.pad = 0, .to = {21, 7, 36}},   {.pad = 1, .to = {21, 7, 91}},   {.pad = 2, .to = {21, 7, 121}},
+    {.pad = 3, .to = {21, 7, 159}},  {.pad = 4, .to = {21, 7, 189}},  {.pad = 5, .to = {28.5f, 14, 179}},
+    {.pad = 6, .to = {21, 14, 196}}, {.pad = 7, .to = {21, 15, 235}},
 };
 constexpr PadHop last[] = {
     {.pad = 8, .to = {21, 15, 265}, .speed = kSlowPadSpeed},
@@ -29,12 +29,28 @@ constexpr ParentRule ride[] = {
     {.zFrom = 80.5f, .need = Need::HasParent},
 };
 constexpr GroupMember lifts[] = {
-    {.object = 0, .atHigh = {21, 3.5f, 46}, .atLow = {21, 0.5f, 46}, .toWhenSet = {21, 0.49f, 46}, .toWhenClear = {21, 3.51f, 46}},
-    {.object = 1, .atHigh = {21, 0.5f, 62}, .atLow = {21, 3.5f, 62}, .toWhenSet = {21, 3.51f, 62}, .toWhenClear = {21, 0.49f, 62}},
+    {.object = 0,
+     .atHigh = {21, 3.5f, 46},
+     .atLow = {21, 0.5f, 46},
+     .toWhenSet = {21, 0.49f, 46},
+     .toWhenClear = {21, 3.51f, 46}},
+    {.object = 1,
+     .atHigh = {21, 0.5f, 62},
+     .atLow = {21, 3.5f, 62},
+     .toWhenSet = {21, 3.51f, 62},
+     .toWhenClear = {21, 0.49f, 62}},
 };
 constexpr GroupMember shuttles[] = {
-    {.object = 7, .atHigh = {17, 8, 129}, .atLow = {12, 8, 129}, .toWhenSet = {11.9f, 8, 129}, .toWhenClear = {17.1f, 8, 129}},
-    {.object = 8, .atHigh = {30, 8, 129}, .atLow = {25, 8, 129}, .toWhenSet = {24.9f, 8, 129}, .toWhenClear = {30.1f, 8, 129}},
+    {.object = 7,
+     .atHigh = {17, 8, 129},
+     .atLow = {12, 8, 129},
+     .toWhenSet = {11.9f, 8, 129},
+     .toWhenClear = {17.1f, 8, 129}},
+    {.object = 8,
+     .atHigh = {30, 8, 129},
+     .atLow = {25, 8, 129},
+     .toWhenSet = {24.9f, 8, 129},
+     .toWhenClear = {30.1f, 8, 129}},
 };
 
 constexpr LaterMover spinner[] = {Spin{.object = 2, .axis = SpinAxis::Up, .speed = 75}};

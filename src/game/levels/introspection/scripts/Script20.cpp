@@ -28,7 +28,11 @@ constexpr When OnUnless(int on, int unless) {
     return {.test = LaterTest::On, .index = on, .unlessOn = unless};
 }
 constexpr When OnWhileArm(int on, int unless, float below) {
-    return {.test = LaterTest::On, .index = on, .unlessOn = unless, .guardCarrier = 7, .guard = Below(Axis::X, below)};
+    return {.test = LaterTest::On,
+            .index = on,
+            .unlessOn = unless,
+            .guardCarrier = 7,
+            .guard = Below(Axis::X, below)};
 }
 
 // The first arm (carrier 3) turns her round and, at switch 1, turns back while its tip (4) stretches

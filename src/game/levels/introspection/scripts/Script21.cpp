@@ -16,16 +16,17 @@ constexpr PadHop fifth[] = {
     {.pad = 6, .to = {38, 17, 326}, .speed = kSlowPadSpeed},
     {.pad = 7, .to = {38, 0, 356}},
 };
-constexpr PadBlock pads[] = {
-    {.gate = Built(3), .chain = third}, {.gate = Built(4), .chain = fourth}, {.gate = Built(5), .chain = fifth}};
+constexpr PadBlock pads[] = {{.gate = Built(3), .chain = third},
+                             {.gate = Built(4), .chain = fourth},
+                             {.gate = Built(5), .chain = fifth}};
 
 constexpr float kGateNear = 6.5f;
-constexpr LaterMover firstGate[] = {
-    LatchedTurn{.object = 2, .flag = 0, .relative = true, .mark = kGateNear, .to = {0, 180, 0}, .world = true}};
+constexpr LaterMover firstGate[] = {LatchedTurn{
+    .object = 2, .flag = 0, .relative = true, .mark = kGateNear, .to = {0, 180, 0}, .world = true}};
 constexpr LaterMover secondGate[] = {
     LatchedTurn{.object = 3, .flag = 1, .relative = true, .mark = kGateNear, .to = {0, 0, 0}, .world = true}};
-constexpr LaterMover rollers[] = {
-    Spin{.object = 4, .speed = 60}, Spin{.object = 5, .speed = -60}, Spin{.object = 6, .speed = 60}};
+constexpr LaterMover rollers[] = {Spin{.object = 4, .speed = 60}, Spin{.object = 5, .speed = -60},
+                                  Spin{.object = 6, .speed = 60}};
 constexpr LaterMoverBlock movers[] = {
     {.gate = Built(1), .movers = firstGate},
     {.gate = Built(2), .movers = secondGate},

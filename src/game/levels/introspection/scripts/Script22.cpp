@@ -28,8 +28,12 @@ constexpr PadBlock pads[] = {
 };
 
 constexpr LaterReaction reactions[] = {
-    {.gate = Built(0), .when = OnSwitch(0), .action = TurnTo{.object = Carrier(0), .to = {0, 60, 0}, .k = 1.43f}},
-    {.gate = Built(1), .when = OnSwitch(1), .action = SlideTo{.object = BridgeGroup(0), .to = {21, 2.75f, 80}}},
+    {.gate = Built(0),
+     .when = OnSwitch(0),
+     .action = TurnTo{.object = Carrier(0), .to = {0, 60, 0}, .k = 1.43f}},
+    {.gate = Built(1),
+     .when = OnSwitch(1),
+     .action = SlideTo{.object = BridgeGroup(0), .to = {21, 2.75f, 80}}},
 };
 
 // Each pair swings between shut and a quarter open; the second door runs a little ahead of the first.
@@ -56,8 +60,8 @@ constexpr LaterMover secondPair[] = {SwingPair{
     .ka = kFirstDoor,
     .kb = kSecondDoor,
 }};
-constexpr LaterMover spinners[] = {
-    Spin{.object = 7, .axis = SpinAxis::Up, .speed = 75}, Spin{.object = 8, .axis = SpinAxis::Up, .speed = 75}};
+constexpr LaterMover spinners[] = {Spin{.object = 7, .axis = SpinAxis::Up, .speed = 75},
+                                   Spin{.object = 8, .axis = SpinAxis::Up, .speed = 75}};
 constexpr LaterMoverBlock movers[] = {
     {.gate = Built(0), .movers = firstPair},
     {.gate = Built(1), .movers = secondPair},
@@ -68,8 +72,10 @@ constexpr Release smallOne[] = {{.content = Content::SmallPositive, .at = {19, 0
 constexpr Release hourglassOne[] = {{.content = Content::Hourglass, .at = {21, 1, 117}}};
 constexpr Release mediumOne[] = {{.content = Content::MediumPositive, .at = {23, 0.7f, 117}}};
 constexpr Release negativeRow[] = {
-    {.content = Content::SmallNegative, .at = {20, 0.7f, 200}}, {.content = Content::SmallNegative, .at = {21, 0.7f, 200}},
-    {.content = Content::SmallNegative, .at = {22, 0.7f, 200}}, {.content = Content::SmallNegative, .at = {23, 0.7f, 200}},
+    {.content = Content::SmallNegative, .at = {20, 0.7f, 200}},
+    {.content = Content::SmallNegative, .at = {21, 0.7f, 200}},
+    {.content = Content::SmallNegative, .at = {22, 0.7f, 200}},
+    {.content = Content::SmallNegative, .at = {23, 0.7f, 200}},
     {.content = Content::SmallNegative, .at = {24, 0.7f, 200}},
 };
 constexpr Release hourglassTwo[] = {{.content = Content::Hourglass, .at = {27, 1, 199}}};

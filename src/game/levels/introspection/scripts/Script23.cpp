@@ -23,8 +23,9 @@ constexpr PadHop ninth[] = {
     {.pad = 12, .to = {36, 0, 513}},
 };
 constexpr PadBlock pads[] = {
-    {.gate = Built(2), .chain = second}, {.gate = Built(3), .chain = third},   {.gate = Built(4), .chain = fourth},
-    {.gate = Built(5), .chain = fifth},  {.gate = Built(7), .chain = seventh}, {.gate = Built(8), .chain = eighth},
+    {.gate = Built(2), .chain = second},  {.gate = Built(3), .chain = third},
+    {.gate = Built(4), .chain = fourth},  {.gate = Built(5), .chain = fifth},
+    {.gate = Built(7), .chain = seventh}, {.gate = Built(8), .chain = eighth},
     {.gate = Built(9), .chain = ninth},
 };
 

@@ -25,8 +25,16 @@ constexpr LaterReaction reactions[] = {
 };
 
 constexpr GroupMember lifts[] = {
-    {.object = 1, .atHigh = {21, 4, 110}, .atLow = {21, 1, 110}, .toWhenSet = {21, 0.9f, 110}, .toWhenClear = {21, 4.1f, 110}},
-    {.object = 2, .atHigh = {21, 1, 110}, .atLow = {21, 4, 110}, .toWhenSet = {21, 4.1f, 110}, .toWhenClear = {21, 0.9f, 110}},
+    {.object = 1,
+     .atHigh = {21, 4, 110},
+     .atLow = {21, 1, 110},
+     .toWhenSet = {21, 0.9f, 110},
+     .toWhenClear = {21, 4.1f, 110}},
+    {.object = 2,
+     .atHigh = {21, 1, 110},
+     .atLow = {21, 4, 110},
+     .toWhenSet = {21, 4.1f, 110},
+     .toWhenClear = {21, 0.9f, 110}},
 };
 constexpr PassingMove Closer(int object, float mark, Point to) {
     return {.object = object, .mark = mark, .inclusive = true, .to = to, .k = kEase};
@@ -76,7 +84,8 @@ constexpr CubeRelease fourthCubes[] = {
     {.cube = 9, .flag = 9, .contents = c9},
     {.cube = 10, .flag = 10, .contents = c10},
 };
-constexpr CubeGroup cubes[] = {{.partition = 2, .cubes = secondCubes}, {.partition = 4, .cubes = fourthCubes}};
+constexpr CubeGroup cubes[] = {{.partition = 2, .cubes = secondCubes},
+                               {.partition = 4, .cubes = fourthCubes}};
 
 constexpr CameraZone camera[] = {
     {.at = {21, 0, 54}, .state = 1},

@@ -25,8 +25,12 @@ constexpr When slopeSwitch = {.test = LaterTest::InPartition, .index = 2, .cubeF
 constexpr When stackSwitch = {.test = LaterTest::InPartition, .index = 4, .cubeFlag = 9};
 
 constexpr LaterReaction reactions[] = {
-    {.gate = Built(2), .when = slopeSwitch, .action = SlideTo{.object = EmptyGroup(0), .to = {21, 0.12f, 62}}},
-    {.gate = Built(4), .when = stackSwitch, .action = SlideTo{.object = BridgeGroup(0), .to = {29, 2.75f, 130}}},
+    {.gate = Built(2),
+     .when = slopeSwitch,
+     .action = SlideTo{.object = EmptyGroup(0), .to = {21, 0.12f, 62}}},
+    {.gate = Built(4),
+     .when = stackSwitch,
+     .action = SlideTo{.object = BridgeGroup(0), .to = {29, 2.75f, 130}}},
 };
 
 constexpr float kWallEase = 3.57f;
@@ -40,8 +44,10 @@ constexpr LaterMover p6[] = {
     PassingMove{.object = 7, .mark = 285, .inclusive = true, .to = {14, 7, 291}, .k = kWallEase},
 };
 constexpr LaterMoverBlock movers[] = {
-    {.gate = Built(0), .movers = p0}, {.gate = Built(1), .movers = p1},
-    {.gate = Built(3), .movers = p3}, {.gate = Built(6), .movers = p6},
+    {.gate = Built(0), .movers = p0},
+    {.gate = Built(1), .movers = p1},
+    {.gate = Built(3), .movers = p3},
+    {.gate = Built(6), .movers = p6},
 };
 
 constexpr Release slope0[] = {{.content = Content::SmallPositive, .at = {0, 0.7f, 0}}};

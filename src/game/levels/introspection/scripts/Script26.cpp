@@ -32,10 +32,8 @@ constexpr PadHop p4[] = {
     {.pad = 18, .to = {21, 0, 330}},
 };
 constexpr PadBlock pads[] = {
-    {.gate = Built(0), .chain = p0},
-    {.gate = Built(1), .chain = p1},
-    {.gate = Built(2), .chain = p2},
-    {.gate = BuiltNoFlight(3), .chain = floors},
+    {.gate = Built(0), .chain = p0}, {.gate = Built(1), .chain = p1},
+    {.gate = Built(2), .chain = p2}, {.gate = BuiltNoFlight(3), .chain = floors},
     {.gate = Built(4), .chain = p4},
 };
 
@@ -50,21 +48,39 @@ constexpr When At(int i, Spot spot) {
 constexpr When AtWhile(int i, int carrier, Test test) {
     return {.test = LaterTest::On, .index = i, .spot = kFar, .guardCarrier = carrier, .guard = test};
 }
-#define ROUTED_BY(i)                                                                                           \
-    {.gate = Built(3), .when = At(i, kNearLeft), .action = SlideLocal{.object = Carrier(5), .to = {18, 8, 140}}}, \
-    {.gate = Built(3), .when = At(i, kNearRight), .action = SlideLocal{.object = Carrier(6), .to = {24, 8, 131}}}, \
-    {.gate = Built(3), .when = At(i, kFar), .action = SlideLocal{.object = Carrier(3), .to = {28, 8, 135}}},      \
-    {.gate = Built(3), .when = At(i, kFar), .action = SlideLocal{.object = Carrier(4), .to = {14, 8, 136.5f}}},   \
-    {.gate = Built(3), .when = AtWhile(i, 6, Above(Axis::Z, 131.1f)),                                           \
-     .action = SetLocal{.object = Carrier(3), .at = {21.5f, 8, 135}}},                                          \
-    {.gate = Built(3), .when = AtWhile(i, 5, Below(Axis::Z, 139.9f)),                                           \
-     .action = SetLocal{.object = Carrier(4), .at = {20.5f, 8, 136.5f}}}
-constexpr LaterReaction reactions[] = {ROUTED_BY(0), ROUTED_BY(1), ROUTED_BY(2)};
-#undef ROUTED_BY
+/// Row `row` of the six that every one of the three switches runs.
+constexpr LaterReaction Routed(int i, int row) {
+    switch (row) {
+        case 0:
+            return {
+                .gate = Built(3), .when = At(i, kNearLeft), .action = SlideLocal{Carrier(5), {18, 8, 140}}};
+        case 1:
+            return {
+                .gate = Built(3), .when = At(i, kNearRight), .action = SlideLocal{Carrier(6), {24, 8, 131}}};
+        case 2:
+            return {.gate = Built(3), .when = At(i, kFar), .action = SlideLocal{Carrier(3), {28, 8, 135}}};
+        case 3:
+            return {.gate = Built(3), .when = At(i, kFar), .action = SlideLocal{Carrier(4), {14, 8, 136.5f}}};
+        case 4:
+            return {.gate = Built(3),
+                    .when = AtWhile(i, 6, Above(Axis::Z, 131.1f)),
+                    .action = SetLocal{Carrier(3), {21.5f, 8, 135}}};
+        default:
+            return {.gate = Built(3),
+                    .when = AtWhile(i, 5, Below(Axis::Z, 139.9f)),
+                    .action = SetLocal{Carrier(4), {20.5f, 8, 136.5f}}};
+    }
+}
+constexpr LaterReaction reactions[] = {
+    Routed(0, 0), Routed(0, 1), Routed(0, 2), Routed(0, 3), Routed(0, 4), Routed(0, 5),
+    Routed(1, 0), Routed(1, 1), Routed(1, 2), Routed(1, 3), Routed(1, 4), Routed(1, 5),
+    Routed(2, 0), Routed(2, 1), Routed(2, 2), Routed(2, 3), Routed(2, 4), Routed(2, 5),
+};
 
 constexpr LaterMover p2Movers[] = {Tilt{.object = 0, .xFrom = 20, .xTo = 22, .zFrom = 52.5f, .zTo = 60}};
 constexpr LaterMover p3Movers[] = {HeightCap{.flag = 0, .whenSet = 9.1f, .whenClear = 7.1f}};
-constexpr LaterMoverBlock movers[] = {{.gate = Built(2), .movers = p2Movers}, {.gate = Built(3), .movers = p3Movers}};
+constexpr LaterMoverBlock movers[] = {{.gate = Built(2), .movers = p2Movers},
+                                      {.gate = Built(3), .movers = p3Movers}};
 
 constexpr Release leftSwitch[] = {{.content = Content::Switch, .at = {11.25f, 10, 126.5f}}};
 constexpr Release rightSwitch[] = {{.content = Content::Switch, .at = {30.75f, 10, 126.5f}}};

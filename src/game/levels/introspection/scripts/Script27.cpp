@@ -27,18 +27,33 @@ constexpr PadBlock pads[] = {
 
 constexpr LaterReaction reactions[] = {
     {.gate = Built(2),
-     .action = Toggle{.object = EmptyGroup(0), .first = 0, .turn = false,
+     .action = Toggle{.object = EmptyGroup(0),
+                      .first = 0,
+                      .turn = false,
                       .slideTo = {{{14.5f, 0.15f, 59.5f}, {28, 0.15f, 59.5f}}}}},
     {.gate = Built(2),
-     .action = Toggle{.object = EmptyGroup(1), .first = 0, .turn = false,
+     .action = Toggle{.object = EmptyGroup(1),
+                      .first = 0,
+                      .turn = false,
                       .slideTo = {{{27, 0.15f, 58}, {15.5f, 0.15f, 58}}}}},
-    {.gate = Built(4), .action = Toggle{.object = EmptyGroup(2), .first = 1, .turnTo = {{{0, 0, 0}, {0, 180, 0}}}}},
-    {.gate = Built(4), .when = OnSwitch(0), .action = SlideTo{.object = BridgeGroup(0), .to = {29, 2.75f, 130}}},
+    {.gate = Built(4),
+     .action = Toggle{.object = EmptyGroup(2), .first = 1, .turnTo = {{{0, 0, 0}, {0, 180, 0}}}}},
+    {.gate = Built(4),
+     .when = OnSwitch(0),
+     .action = SlideTo{.object = BridgeGroup(0), .to = {29, 2.75f, 130}}},
 };
 
 constexpr GroupMember pair[] = {
-    {.object = 0, .atHigh = {24, 1, 20}, .atLow = {18, 1, 20}, .toWhenSet = {24.1f, 1, 20}, .toWhenClear = {17.9f, 1, 20}},
-    {.object = 1, .atHigh = {18, 1, 20}, .atLow = {24, 1, 20}, .toWhenSet = {17.9f, 1, 20}, .toWhenClear = {24.1f, 1, 20}},
+    {.object = 0,
+     .atHigh = {24, 1, 20},
+     .atLow = {18, 1, 20},
+     .toWhenSet = {24.1f, 1, 20},
+     .toWhenClear = {17.9f, 1, 20}},
+    {.object = 1,
+     .atHigh = {18, 1, 20},
+     .atLow = {24, 1, 20},
+     .toWhenSet = {17.9f, 1, 20},
+     .toWhenClear = {24.1f, 1, 20}},
 };
 constexpr LaterMover m0[] = {ShuttleGroup{.low = 18, .high = 24, .flag = 0, .k = 3.57f, .members = pair}};
 constexpr LaterMover m2[] = {
@@ -71,18 +86,22 @@ constexpr CubeRelease secondCubes[] = {
     {.cube = 4, .flag = 4, .contents = c4}, {.cube = 5, .flag = 5, .contents = c5},
 };
 constexpr CubeRelease fourthCubes[] = {
-    {.cube = 6, .flag = 6, .contents = nearStack},     {.cube = 7, .flag = 7, .contents = nearStack},
-    {.cube = 8, .flag = 8, .contents = nearStack},     {.cube = 9, .flag = 9, .contents = nearSwitch},
-    {.cube = 10, .flag = 10, .contents = farStack},    {.cube = 11, .flag = 11, .contents = farStack},
+    {.cube = 6, .flag = 6, .contents = nearStack},      {.cube = 7, .flag = 7, .contents = nearStack},
+    {.cube = 8, .flag = 8, .contents = nearStack},      {.cube = 9, .flag = 9, .contents = nearSwitch},
+    {.cube = 10, .flag = 10, .contents = farStack},     {.cube = 11, .flag = 11, .contents = farStack},
     {.cube = 12, .flag = 12, .contents = farHourglass}, {.cube = 13, .flag = 13, .contents = farStack},
 };
-constexpr CubeGroup cubes[] = {{.partition = 2, .cubes = secondCubes}, {.partition = 4, .cubes = fourthCubes}};
+constexpr CubeGroup cubes[] = {{.partition = 2, .cubes = secondCubes},
+                               {.partition = 4, .cubes = fourthCubes}};
 
 constexpr CameraZone camera[] = {
     {.at = {21, 0, 52}, .state = 1},
     {.at = {21, 0, 80}, .state = 3},
     {.at = {21, 0, 113}, .state = 1},
-    {.at = {29, 0, 123}, .state = 3, .gate = Built(4), .when = {.test = LaterTest::On, .index = 0, .cubeFlag = 9}},
+    {.at = {29, 0, 123},
+     .state = 3,
+     .gate = Built(4),
+     .when = {.test = LaterTest::On, .index = 0, .cubeFlag = 9}},
 };
 
 constexpr LightSpot lights[] = {{LightChange::Dim, {21, 7, 159}}, {LightChange::Restore, {51, 0, 319}}};

@@ -11,22 +11,24 @@ using namespace behaviours;
 constexpr PadHop p1[] = {{.pad = 0, .to = {21, 0, 48}}};
 constexpr PadHop p3[] = {{.pad = 1, .to = {21, 0, 90}}};
 constexpr PadHop p5[] = {
-    {.pad = 2, .to = {21, 7, 137}},
-    {.pad = 3, .to = {21, 7, 181}},
-    {.pad = 4, .to = {21, 9, 221}},
-    {.pad = 5, .to = {21, 31, 240}, .speed = kSlowPadSpeed},
-    {.pad = 6, .to = {21, 9, 251}},
-    {.pad = 7, .to = {21, 4, 259}},
+    {.pad = 2, .to = {21, 7, 137}}, {.pad = 3, .to = {21, 7, 181}},
+    {.pad = 4, .to = {21, 9, 221}}, {.pad = 5, .to = {21, 31, 240}, .speed = kSlowPadSpeed},
+    {.pad = 6, .to = {21, 9, 251}}, {.pad = 7, .to = {21, 4, 259}},
     {.pad = 8, .to = {21, 0, 289}},
 };
-constexpr PadBlock pads[] = {{.gate = Built(1), .chain = p1}, {.gate = Built(3), .chain = p3}, {.gate = Built(5), .chain = p5}};
+constexpr PadBlock pads[] = {
+    {.gate = Built(1), .chain = p1}, {.gate = Built(3), .chain = p3}, {.gate = Built(5), .chain = p5}};
 
 constexpr LaterReaction reactions[] = {
     {.gate = Built(2),
      .when = {.test = LaterTest::On, .index = 0, .guardCarrier = 5, .guard = Below(Axis::Y, 9)},
      .action = SlideLocal{.object = Carrier(5), .to = {32.5f, 9, 71.41f}}},
-    {.gate = Built(4), .when = OnSwitch(1), .action = SlideLocal{.object = EmptyGroup(0), .to = {29, 0.12f, 117.5f}}},
-    {.gate = Built(4), .when = OnSwitch(2), .action = SlideLocal{.object = Carrier(9), .to = {12.18092f, -10, 122.7239f}}},
+    {.gate = Built(4),
+     .when = OnSwitch(1),
+     .action = SlideLocal{.object = EmptyGroup(0), .to = {29, 0.12f, 117.5f}}},
+    {.gate = Built(4),
+     .when = OnSwitch(2),
+     .action = SlideLocal{.object = Carrier(9), .to = {12.18092f, -10, 122.7239f}}},
 };
 
 constexpr int redCube[] = {6};
@@ -40,7 +42,8 @@ constexpr LaterMover m0[] = {Closing{.a = 0,
                                      .go = Above(Axis::X, 15),
                                      .toA = {19, 1, 27},
                                      .toB = {23, 1, 27}}};
-constexpr LaterMover m2[] = {IceDrop{.cubes = redCube, .below = 6.2f, .held = 3, .tips = 2, .tipTo = {75, -70, 0}}};
+constexpr LaterMover m2[] = {
+    IceDrop{.cubes = redCube, .below = 6.2f, .held = 3, .tips = 2, .tipTo = {75, -70, 0}}};
 constexpr LaterMover m3[] = {Closing{.a = 6,
                                      .mark = 96.5f,
                                      .arm = Above(Axis::X, 27.9f),

@@ -11,13 +11,12 @@ using namespace behaviours;
 constexpr PadHop p4[] = {{.pad = 0, .to = {21, 7, 129}}};
 constexpr PadHop p5[] = {{.pad = 1, .to = {21, 7, 173}}};
 constexpr PadHop p6[] = {
-    {.pad = 2, .to = {21, 7, 213}},
-    {.pad = 3, .to = {21, 3, 225}},
-    {.pad = 4, .to = {21, 3, 235}},
-    {.pad = 5, .to = {21, 15, 265}, .speed = kSlowPadSpeed},
+    {.pad = 2, .to = {21, 7, 213}}, {.pad = 3, .to = {21, 3, 225}},
+    {.pad = 4, .to = {21, 3, 235}}, {.pad = 5, .to = {21, 15, 265}, .speed = kSlowPadSpeed},
     {.pad = 6, .to = {21, 0, 295}},
 };
-constexpr PadBlock pads[] = {{.gate = Built(4), .chain = p4}, {.gate = Built(5), .chain = p5}, {.gate = Built(6), .chain = p6}};
+constexpr PadBlock pads[] = {
+    {.gate = Built(4), .chain = p4}, {.gate = Built(5), .chain = p5}, {.gate = Built(6), .chain = p6}};
 
 constexpr LaterReaction reactions[] = {
     {.gate = Built(2), .when = OnSwitch(0), .action = TurnTo{.object = Carrier(2), .to = {90, 0, 0}}},
@@ -27,12 +26,16 @@ constexpr LaterReaction reactions[] = {
                       .first = 0,
                       .second = 1,
                       .turnTo = {{{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}}}}},
-    {.gate = Built(4), .when = OnSwitch(1), .action = SlideLocal{.object = EmptyGroup(1), .to = {13, 0.12f, 108}}},
+    {.gate = Built(4),
+     .when = OnSwitch(1),
+     .action = SlideLocal{.object = EmptyGroup(1), .to = {13, 0.12f, 108}}},
 };
 
 constexpr float kGateEase = 3.57f;
-constexpr LaterMover m0[] = {LatchedTurn{.object = 0, .flag = 0, .mark = 18, .to = {0, -90, 0}, .k = kGateEase}};
-constexpr LaterMover m1[] = {LatchedTurn{.object = 1, .flag = 1, .mark = 28, .to = {0, 90, 0}, .k = kGateEase}};
+constexpr LaterMover m0[] = {
+    LatchedTurn{.object = 0, .flag = 0, .mark = 18, .to = {0, -90, 0}, .k = kGateEase}};
+constexpr LaterMover m1[] = {
+    LatchedTurn{.object = 1, .flag = 1, .mark = 28, .to = {0, 90, 0}, .k = kGateEase}};
 constexpr LaterMover m2[] = {Spin{.object = 3, .axis = SpinAxis::Up, .speed = 90},
                              Spin{.object = 4, .axis = SpinAxis::Up, .speed = -90}};
 // Swings from +60 to -60 and back through the bottom, roll read in [0, 360).
@@ -59,8 +62,10 @@ constexpr GiftCube first[] = {
     {.cube = 4, .flag = 4, .x = 23, .z = 46},    {.cube = 5, .flag = 5, .x = 29, .z = 52},
 };
 constexpr GiftCube second[] = {
-    {.cube = 6, .flag = 7, .x = 17, .z = 112}, {.cube = 7, .flag = 8, .x = 29, .z = 108},
-    {.cube = 8, .flag = 9, .x = 29, .z = 102}, {.cube = 9, .flag = 10, .x = 13, .z = 104},
+    {.cube = 6, .flag = 7, .x = 17, .z = 112},
+    {.cube = 7, .flag = 8, .x = 29, .z = 108},
+    {.cube = 8, .flag = 9, .x = 29, .z = 102},
+    {.cube = 9, .flag = 10, .x = 13, .z = 104},
 };
 constexpr GiftGroup gifts[] = {
     {.partition = 2, .cubes = first, .switchFlag = 6, .energyY = 1},

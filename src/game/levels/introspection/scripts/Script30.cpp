@@ -23,17 +23,20 @@ constexpr PadHop chain[] = {
 constexpr PadBlock pads[] = {{.gate = Always(), .chain = chain}};
 
 constexpr LaterReaction reactions[] = {
-    {.gate = Built(1), .when = OnSwitch(0), .action = SlideLocal{.object = BridgeGroup(0), .to = {21, 2.75f, 30}}},
+    {.gate = Built(1),
+     .when = OnSwitch(0),
+     .action = SlideLocal{.object = BridgeGroup(0), .to = {21, 2.75f, 30}}},
     {.gate = Built(1), .when = OnSwitch(1), .action = TurnTo{.object = Carrier(3), .to = {0, 0, -45}}},
     {.gate = Built(1), .when = OnSwitch(2), .action = TurnTo{.object = Carrier(4), .to = {0, 180, -45}}},
-    {.gate = Built(1), .when = OnSwitch(3), .action = SlideLocal{.object = Carrier(0), .to = {21, -100, 45.5f}}},
+    {.gate = Built(1),
+     .when = OnSwitch(3),
+     .action = SlideLocal{.object = Carrier(0), .to = {21, -100, 45.5f}}},
     {.gate = Built(1), .when = OnSwitch(4), .action = SlideLocal{.object = Carrier(1), .to = {21, -100, 47}}},
 };
 
 constexpr LaterMover spinning[] = {
-    SpinGroup{.group = 2, .speed = 60}, SpinGroup{.group = 3, .speed = -60},
-    Spin{.object = 5, .speed = 60},     Spin{.object = 6, .speed = 60},
-    Spin{.object = 7, .speed = 60},     Spin{.object = 8, .speed = -60},
+    SpinGroup{.group = 2, .speed = 60}, SpinGroup{.group = 3, .speed = -60}, Spin{.object = 5, .speed = 60},
+    Spin{.object = 6, .speed = 60},     Spin{.object = 7, .speed = 60},      Spin{.object = 8, .speed = -60},
     Spin{.object = 9, .speed = 60},
 };
 constexpr LaterMoverBlock movers[] = {{.gate = Always(), .movers = spinning}};
@@ -49,7 +52,10 @@ constexpr CubeGroup cubes[] = {{.placeIn = 1, .cubes = cubeRows}};
 constexpr int parked[] = {0, 1};
 constexpr CameraZone camera[] = {
     {.at = {21, 0, 37}, .state = 1},
-    {.at = {21, 0, 46}, .state = 3, .when = {.test = LaterTest::On, .index = 3, .minSwitches = 5}, .parksGroups = parked},
+    {.at = {21, 0, 46},
+     .state = 3,
+     .when = {.test = LaterTest::On, .index = 3, .minSwitches = 5},
+     .parksGroups = parked},
 };
 
 constexpr LightSpot lights[] = {
@@ -60,9 +66,10 @@ constexpr LightSpot lights[] = {
 };
 
 constexpr LaterScript script = {
-    .shared = {.pads = pads,
-               .puzzle = {.kind = RewardKind::EndlessTurn, .gate = Always(), .carrier = 2, .turnTo = {80, 0, -15}},
-               .lights = lights},
+    .shared =
+        {.pads = pads,
+         .puzzle = {.kind = RewardKind::EndlessTurn, .gate = Always(), .carrier = 2, .turnTo = {80, 0, -15}},
+         .lights = lights},
     .reactions = reactions,
     .movers = movers,
     .cubes = cubes,

@@ -20,7 +20,8 @@ void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& c) {
         return star ? star->localScale().x : 0.0f;
     };
     const behaviours::StarRequests requests = behaviours::EvaluateStars(
-        backend.collectedEnergyInThisLevel, backend.oneStarValue, backend.twoStarValue, backend.threeStarValue,
+        backend.collectedEnergyInThisLevel, backend.oneStarValue, backend.twoStarValue,
+        backend.threeStarValue,
         {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
          scale(c.levelEvluationStarThreeTransform)});
     for (int i = 0; i < requests.count; ++i)
@@ -52,17 +53,18 @@ void LayOutPuzzleFigure(UnlockPuzzle* unlockPuzzle, UnlockPuzzlePatternData* pat
 behaviours::Frame MakeScriptFrame(const ScriptLinks& l, float dt, std::function<void(int)> buildPartition) {
     UnlockPuzzle* puzzle = l.puzzle;
     UnlockPuzzlePatternData* patterns = l.patterns;
-    return {.objects = *l.objects,
-            .character = *l.registry->characterTransform,
-            .dt = dt,
-            .levelId = l.backend->selectedLevelId,
-            .teleport = l.teleport,
-            .canvas = l.canvas,
-            .characterLocked = &l.attributes->characterActionLocked,
-            .puzzle = {.generatedPattern = puzzle ? &puzzle->generatedPattern : nullptr,
-                       .unlockSuccess = puzzle ? &puzzle->unlockSuccess : nullptr,
-                       .layOutFigure = [puzzle, patterns](int id) { LayOutPuzzleFigure(puzzle, patterns, id); }},
-            .buildPartition = std::move(buildPartition)};
+    return {
+        .objects = *l.objects,
+        .character = *l.registry->characterTransform,
+        .dt = dt,
+        .levelId = l.backend->selectedLevelId,
+        .teleport = l.teleport,
+        .canvas = l.canvas,
+        .characterLocked = &l.attributes->characterActionLocked,
+        .puzzle = {.generatedPattern = puzzle ? &puzzle->generatedPattern : nullptr,
+                   .unlockSuccess = puzzle ? &puzzle->unlockSuccess : nullptr,
+                   .layOutFigure = [puzzle, patterns](int id) { LayOutPuzzleFigure(puzzle, patterns, id); }},
+        .buildPartition = std::move(buildPartition)};
 }
 
 }  // namespace game::scripts

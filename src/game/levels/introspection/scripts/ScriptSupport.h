@@ -38,6 +38,7 @@ struct ScriptLinks {
     UnlockPuzzle* puzzle = nullptr;
     UnlockPuzzlePatternData* patterns = nullptr;
 };
-behaviours::Frame MakeScriptFrame(const ScriptLinks& links, float dt, std::function<void(int)> buildPartition);
+behaviours::Frame MakeScriptFrame(const ScriptLinks& links, float dt,
+                                  std::function<void(int)> buildPartition);
 
 }  // namespace game::scripts
