@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 
 namespace content {
 
@@ -59,7 +60,11 @@ void BuildLevelScene(World& world) {
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
     // Last: when its bootstrap starts, everything above exists.
-    world.Create("LevelScripts").Add<game::LevelAssetManager>();
+    Object& scripts = world.Create("LevelScripts");
+    scripts.Add<game::LevelAssetManager>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
 }
 
 }  // namespace content

@@ -1,0 +1,18 @@
+// Which layout belongs to which level of the Zevora du Vuzovoro.
+
+#include <iterator>
+
+#include "game/levels/illusion/layouts/CourseRows.h"
+
+namespace game::course {
+
+const Level* CourseLayout(int levelId) {
+    using Layout = const Level& (*)();
+    static constexpr Layout levels[] = {
+        Level01, Level02, Level03, Level04, Level05, Level06, Level07, Level08, Level09, Level10,
+    };
+    if (levelId < 1 || levelId > static_cast<int>(std::size(levels))) return nullptr;
+    return &levels[levelId - 1]();
+}
+
+}  // namespace game::course

@@ -1,0 +1,166 @@
+// The thirty courses beside the big mirror, built for real through the level-building interface: what every
+// level makes, that each partition builds without naming an object that is not there yet, and the orders
+// the level scripts rely on.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../framework/LevelFixture.h"
+#include "engine/scene/Object.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+
+namespace game {
+namespace {
+
+using course::Piece;
+using course::Put;
+using course::Ring;
+
+struct LevelCounts {
+    int level, partitions, pads, simple, advanced, carriers, flags, bridgeGroups;
+    int negative, small, medium, large;
+};
+
+// Lists after every partition is built, and the energies each level offers.
+constexpr LevelCounts kCounts[] = {
+    {1, 4, 5, 0, 0, 0, 0, 2, 0, 17, 0, 0},  {2, 4, 3, 0, 0, 1, 0, 1, 48, 14, 0, 0},
+    {3, 4, 4, 0, 0, 2, 0, 0, 43, 10, 3, 0}, {4, 4, 8, 0, 0, 5, 2, 0, 50, 8, 1, 1},
+    {5, 4, 4, 0, 0, 1, 0, 0, 51, 17, 2, 0}, {6, 3, 8, 0, 0, 2, 1, 0, 17, 15, 2, 0},
+    {7, 5, 3, 0, 0, 13, 3, 0, 62, 8, 1, 1}, {8, 5, 4, 0, 0, 9, 1, 1, 36, 16, 2, 0},
+    {9, 4, 5, 0, 0, 7, 4, 0, 48, 10, 2, 1}, {10, 4, 10, 0, 0, 21, 4, 0, 55, 14, 1, 1},
+};
+
+int EnergiesOf(const Piece& piece) {
+    switch (piece.ring) {
+        case Ring::Flat12:
+            return 12;
+        case Ring::Flat10:
+        case Ring::Upright10:
+            return 10;
+        case Ring::Upright8:
+            return 8;
+        case Ring::Flat7:
+            return 7;
+        case Ring::None:
+            return 1;
+    }
+    return 0;
+}
+
+struct Course : fixture::LevelWorld {
+    std::array<ZevoraDuVuzovoroLevelData*, 3> sets{};
+
+    Course() {
+        auto& holder = world.Create("CourseScripts");
+        sets = {&holder.Add<ZevoraDuVuzovoroLevelDataOne>(), &holder.Add<ZevoraDuVuzovoroLevelDataTwo>(),
+                &holder.Add<ZevoraDuVuzovoroLevelDataThree>()};
+        for (auto* set : sets) set->levelObjectManager = manager;
+        attributes->gameState = GameState::IllusionLevel;
+    }
+    ZevoraDuVuzovoroLevelData& SetOf(int level) { return *sets[static_cast<std::size_t>((level - 1) / 10)]; }
+    void Build(int level) {
+        // Every set is asked, as the flow may ask any of them; only the level's own builds anything.
+        for (auto* set : sets)
+            if (set != &SetOf(level)) set->GenerateLevelObjects(level);
+        manager->RecycleAllObjects();
+        SetOf(level).GenerateLevelObjects(level);
+    }
+    engine::Transform& Carrier(int i) {
+        return *manager->dynamicObjectTransfrom.at(static_cast<std::size_t>(i));
+    }
+    engine::Transform& PadAt(int i) { return *manager->teleportTransfrom.at(static_cast<std::size_t>(i)); }
+    float AirWallZ() { return manager->airWallTransform->position().z; }
+};
+
+TEST(CourseLayouts, EveryLevelBuildsEveryPartitionAndMakesWhatItsRowsSay) {
+    Course course;
+    for (const LevelCounts& want : kCounts) {
+        SCOPED_TRACE(want.level);
+        const course::Level& rows = *course::CourseLayout(want.level);
+        EXPECT_EQ(rows.setup.partitions, want.partitions);
+        EXPECT_EQ(rows.checkpoints.size(), static_cast<std::size_t>(want.partitions - 2));
+        ASSERT_NO_THROW(course.Build(want.level));
+        // A build asks for partitions in order, as she reaches each checkpoint.
+        for (int p = 2; p < want.partitions; ++p) ASSERT_NO_THROW(course.SetOf(want.level).BuildPartition(p));
+        LevelObjectManager& m = *course.manager;
+        EXPECT_EQ(m.partitionTransform.size(), static_cast<std::size_t>(want.partitions));
+        EXPECT_EQ(m.teleportTransfrom.size(), static_cast<std::size_t>(want.pads));
+        EXPECT_EQ(m.simpleSwitchScript.size(), static_cast<std::size_t>(want.simple));
+        EXPECT_EQ(m.advancedSwitchScript.size(), static_cast<std::size_t>(want.advanced));
+        EXPECT_EQ(m.dynamicObjectTransfrom.size(), static_cast<std::size_t>(want.carriers));
+        EXPECT_EQ(m.dynamicObjectBooleanAttribute.size(), static_cast<std::size_t>(want.flags));
+        EXPECT_EQ(m.lightBridgeGroupTransfrom.size(), static_cast<std::size_t>(want.bridgeGroups));
+        // The last partition is in place, the one before it too, the rest parked.
+        EXPECT_EQ(m.partitionTransform.back()->localPosition(), engine::Vec3{0});
+        EXPECT_LT(m.partitionTransform.front()->position().y, -10);
+        // The goal stands on the mirror line 6 beyond the mirror's far end (8 in 18 and 19, 9 in 30).
+        const float beyond = want.level == 30 ? 9 : (want.level == 18 || want.level == 19) ? 8 : 6;
+        EXPECT_FLOAT_EQ(m.destinationTransform->position().z, 12 + rows.setup.mirrorLength + beyond);
+        EXPECT_FLOAT_EQ(m.bigMirrorTransform->position().z, 12 + rows.setup.mirrorLength / 2);
+
+        int negative = 0, small = 0, medium = 0, large = 0;
+        for (const Piece& piece : rows.negative)
+            negative += piece.put == Put::Negative ? EnergiesOf(piece) : 0;
+        for (const Piece& piece : rows.positive) {
+            small += piece.put == Put::Small;
+            medium += piece.put == Put::Medium;
+            large += piece.put == Put::Large;
+        }
+        EXPECT_EQ(negative, want.negative);
+        EXPECT_EQ(small, want.small);
+        EXPECT_EQ(medium, want.medium);
+        EXPECT_EQ(large, want.large);
+    }
+}
+
+TEST(CourseLayouts, AnIdOfAnotherTenBuildsNothingThere) {
+    Course course;
+    course.Build(4);
+    const std::size_t pads = course.manager->teleportTransfrom.size();
+    course.sets[1]->GenerateLevelObjects(4);
+    course.sets[2]->BuildPartition(2);
+    EXPECT_EQ(course.manager->teleportTransfrom.size(), pads);
+    EXPECT_EQ(course::CourseLayout(0), nullptr);
+    EXPECT_EQ(course::CourseLayout(11), nullptr);
+}
+
+// Objects made while a partition is built join the lists only then, after those made with the level.
+TEST(CourseLayouts, PartitionBuildsAppendInCreationOrder) {
+    Course course;
+    course.Build(7);
+    EXPECT_EQ(course.manager->dynamicObjectTransfrom.size(), 5u);
+    course.sets[0]->BuildPartition(2);
+    EXPECT_EQ(course.manager->dynamicObjectTransfrom.size(), 13u);
+    EXPECT_EQ(course.Carrier(5).position(), (engine::Vec3{99, 1, 105}));
+    EXPECT_EQ(course.Carrier(12).position(), (engine::Vec3{101, 1, 129}));
+}
+
+TEST(CourseLayouts, TheAirWallMovesOnlyWhereAPartitionSaysSo) {
+    Course course;
+    course.Build(8);
+    EXPECT_FLOAT_EQ(course.AirWallZ(), 12);
+    course.sets[0]->BuildPartition(2);
+    EXPECT_FLOAT_EQ(course.AirWallZ(), 62);
+    course.sets[0]->BuildPartition(3);
+    EXPECT_FLOAT_EQ(course.AirWallZ(), 62);
+    course.sets[0]->BuildPartition(4);
+    EXPECT_FLOAT_EQ(course.AirWallZ(), 147);
+}
+
+// A ring of twelve at 2.25 around a carrier: every energy 2.25 from its centre, in the carrier's floor plane.
+TEST(CourseLayouts, RingsStandAroundTheirCarrier) {
+    Course course;
+    course.Build(4);
+    int ring = 0;
+    for (auto& child : course.Carrier(2).object().children()) {
+        const engine::Vec3 at = child->transform().localPosition();
+        EXPECT_NEAR(std::hypot(at.x, at.z), 2.25f, 1e-4f);
+        EXPECT_NEAR(at.y, 0, 1e-6f);
+        ++ring;
+    }
+    EXPECT_EQ(ring, 12);
+}
+
+}  // namespace
+}  // namespace game
