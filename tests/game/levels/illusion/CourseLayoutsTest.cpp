@@ -24,11 +24,16 @@ struct LevelCounts {
 
 // Lists after every partition is built, and the energies each level offers.
 constexpr LevelCounts kCounts[] = {
-    {1, 4, 5, 0, 0, 0, 0, 2, 0, 17, 0, 0},  {2, 4, 3, 0, 0, 1, 0, 1, 48, 14, 0, 0},
-    {3, 4, 4, 0, 0, 2, 0, 0, 43, 10, 3, 0}, {4, 4, 8, 0, 0, 5, 2, 0, 50, 8, 1, 1},
-    {5, 4, 4, 0, 0, 1, 0, 0, 51, 17, 2, 0}, {6, 3, 8, 0, 0, 2, 1, 0, 17, 15, 2, 0},
-    {7, 5, 3, 0, 0, 13, 3, 0, 62, 8, 1, 1}, {8, 5, 4, 0, 0, 9, 1, 1, 36, 16, 2, 0},
-    {9, 4, 5, 0, 0, 7, 4, 0, 48, 10, 2, 1}, {10, 4, 10, 0, 0, 21, 4, 0, 55, 14, 1, 1},
+    {1, 4, 5, 0, 0, 0, 0, 2, 0, 17, 0, 0},   {2, 4, 3, 0, 0, 1, 0, 1, 48, 14, 0, 0},
+    {3, 4, 4, 0, 0, 2, 0, 0, 43, 10, 3, 0},  {4, 4, 8, 0, 0, 5, 2, 0, 50, 8, 1, 1},
+    {5, 4, 4, 0, 0, 1, 0, 0, 51, 17, 2, 0},  {6, 3, 8, 0, 0, 2, 1, 0, 17, 15, 2, 0},
+    {7, 5, 3, 0, 0, 13, 3, 0, 62, 8, 1, 1},  {8, 5, 4, 0, 0, 9, 1, 1, 36, 16, 2, 0},
+    {9, 4, 5, 0, 0, 7, 4, 0, 48, 10, 2, 1},  {10, 4, 10, 0, 0, 21, 4, 0, 55, 14, 1, 1},
+    {11, 4, 1, 5, 0, 8, 0, 0, 3, 12, 3, 0},  {12, 4, 2, 4, 0, 8, 0, 0, 16, 11, 0, 1},
+    {13, 4, 1, 6, 0, 11, 1, 0, 5, 12, 0, 1}, {14, 4, 1, 1, 3, 5, 0, 0, 22, 11, 1, 1},
+    {15, 4, 1, 7, 0, 4, 0, 0, 17, 17, 1, 0}, {16, 4, 6, 4, 1, 0, 0, 5, 6, 11, 1, 1},
+    {17, 4, 6, 0, 1, 5, 5, 1, 26, 10, 0, 1}, {18, 4, 4, 1, 0, 10, 3, 0, 28, 14, 1, 0},
+    {19, 4, 4, 4, 2, 8, 6, 0, 58, 15, 1, 1}, {20, 4, 6, 3, 2, 5, 0, 2, 42, 20, 0, 1},
 };
 
 int EnergiesOf(const Piece& piece) {
@@ -122,7 +127,7 @@ TEST(CourseLayouts, AnIdOfAnotherTenBuildsNothingThere) {
     course.sets[2]->BuildPartition(2);
     EXPECT_EQ(course.manager->teleportTransfrom.size(), pads);
     EXPECT_EQ(course::CourseLayout(0), nullptr);
-    EXPECT_EQ(course::CourseLayout(11), nullptr);
+    EXPECT_EQ(course::CourseLayout(21), nullptr);
 }
 
 // Objects made while a partition is built join the lists only then, after those made with the level.
@@ -134,6 +139,21 @@ TEST(CourseLayouts, PartitionBuildsAppendInCreationOrder) {
     EXPECT_EQ(course.manager->dynamicObjectTransfrom.size(), 13u);
     EXPECT_EQ(course.Carrier(5).position(), (engine::Vec3{99, 1, 105}));
     EXPECT_EQ(course.Carrier(12).position(), (engine::Vec3{101, 1, 129}));
+
+    course.Build(19);
+    course.sets[1]->BuildPartition(2);
+    EXPECT_EQ(course.manager->teleportTransfrom.size(), 2u);
+    course.sets[1]->BuildPartition(3);
+    ASSERT_EQ(course.manager->teleportTransfrom.size(), 4u);
+    EXPECT_EQ(course.PadAt(2).parent(), &course.Carrier(6));
+    EXPECT_EQ(course.PadAt(3).parent(), &course.Carrier(7));
+}
+
+TEST(CourseLayouts, PiecesHiddenOrAdoptedAtTheBuild) {
+    Course course;
+    course.Build(20);
+    EXPECT_FALSE(course.manager->simpleSwitchTransfrom.at(2)->object().activeSelf());
+    EXPECT_TRUE(course.manager->simpleSwitchTransfrom.at(1)->object().activeSelf());
 }
 
 TEST(CourseLayouts, TheAirWallMovesOnlyWhereAPartitionSaysSo) {
