@@ -34,6 +34,11 @@ constexpr LevelCounts kCounts[] = {
     {15, 4, 1, 7, 0, 4, 0, 0, 17, 17, 1, 0}, {16, 4, 6, 4, 1, 0, 0, 5, 6, 11, 1, 1},
     {17, 4, 6, 0, 1, 5, 5, 1, 26, 10, 0, 1}, {18, 4, 4, 1, 0, 10, 3, 0, 28, 14, 1, 0},
     {19, 4, 4, 4, 2, 8, 6, 0, 58, 15, 1, 1}, {20, 4, 6, 3, 2, 5, 0, 2, 42, 20, 0, 1},
+    {21, 3, 4, 1, 0, 4, 1, 0, 23, 9, 3, 1},  {22, 4, 6, 1, 0, 11, 3, 0, 51, 15, 3, 1},
+    {23, 3, 5, 0, 0, 7, 3, 0, 68, 6, 3, 1},  {24, 3, 4, 1, 0, 6, 6, 0, 16, 9, 4, 2},
+    {25, 3, 9, 0, 0, 14, 6, 0, 19, 9, 2, 2}, {26, 3, 4, 2, 0, 8, 3, 0, 25, 3, 1, 2},
+    {27, 3, 4, 2, 3, 3, 3, 0, 23, 4, 3, 2},  {28, 3, 2, 2, 0, 6, 1, 0, 34, 11, 3, 1},
+    {29, 3, 4, 2, 0, 7, 5, 0, 40, 6, 2, 2},  {30, 3, 10, 2, 0, 13, 4, 0, 39, 3, 4, 3},
 };
 
 int EnergiesOf(const Piece& piece) {
@@ -127,7 +132,7 @@ TEST(CourseLayouts, AnIdOfAnotherTenBuildsNothingThere) {
     course.sets[2]->BuildPartition(2);
     EXPECT_EQ(course.manager->teleportTransfrom.size(), pads);
     EXPECT_EQ(course::CourseLayout(0), nullptr);
-    EXPECT_EQ(course::CourseLayout(21), nullptr);
+    EXPECT_EQ(course::CourseLayout(31), nullptr);
 }
 
 // Objects made while a partition is built join the lists only then, after those made with the level.
@@ -147,13 +152,38 @@ TEST(CourseLayouts, PartitionBuildsAppendInCreationOrder) {
     ASSERT_EQ(course.manager->teleportTransfrom.size(), 4u);
     EXPECT_EQ(course.PadAt(2).parent(), &course.Carrier(6));
     EXPECT_EQ(course.PadAt(3).parent(), &course.Carrier(7));
+
+    // Level 30's wall section is made by its recipe: the first generator-made carrier is index 3.
+    course.Build(30);
+    EXPECT_EQ(course.Carrier(1).position(), (engine::Vec3{109, 8, 64.5f}));
+    EXPECT_EQ(course.Carrier(2).parent(), &course.Carrier(0));
+    EXPECT_EQ(course.Carrier(3).localPosition(), (engine::Vec3{91, 8, 95}));
+    EXPECT_EQ(course.manager->dynamicObjectBooleanAttribute.size(), 4u);
 }
 
 TEST(CourseLayouts, PiecesHiddenOrAdoptedAtTheBuild) {
     Course course;
+    course.Build(24);
+    EXPECT_FALSE(course.Carrier(3).object().activeSelf());  // the fence that closes the lift later
+    EXPECT_EQ(course.Carrier(3).parent(), &course.Carrier(2));
+    EXPECT_EQ(course.Carrier(3).object().tag, "TransparentWall");
+
     course.Build(20);
     EXPECT_FALSE(course.manager->simpleSwitchTransfrom.at(2)->object().activeSelf());
     EXPECT_TRUE(course.manager->simpleSwitchTransfrom.at(1)->object().activeSelf());
+
+    course.Build(27);
+    EXPECT_FALSE(course.PadAt(3).object().activeSelf());
+    const auto& adv = course.manager->advancedSwitchTransfrom;
+    EXPECT_EQ(adv.at(0)->parent(), &course.Carrier(0));
+    EXPECT_EQ(adv.at(1)->parent(), &course.Carrier(1));
+    EXPECT_EQ(adv.at(2)->parent(), &course.Carrier(1));
+    // Adopted where they stood: once partition 2 is in, switch 1 is at its own place.
+    course.sets[2]->BuildPartition(2);
+    const engine::Vec3 at = adv.at(1)->position();
+    EXPECT_NEAR(at.x, 94, 1e-3f);
+    EXPECT_NEAR(at.y, 9, 1e-3f);
+    EXPECT_NEAR(at.z, 107, 1e-3f);
 }
 
 TEST(CourseLayouts, TheAirWallMovesOnlyWhereAPartitionSaysSo) {
@@ -166,6 +196,12 @@ TEST(CourseLayouts, TheAirWallMovesOnlyWhereAPartitionSaysSo) {
     EXPECT_FLOAT_EQ(course.AirWallZ(), 62);
     course.sets[0]->BuildPartition(4);
     EXPECT_FLOAT_EQ(course.AirWallZ(), 147);
+
+    course.Build(22);
+    course.sets[2]->BuildPartition(2);
+    EXPECT_FLOAT_EQ(course.manager->airWallTransform->position().y, -500);
+    course.sets[2]->BuildPartition(3);
+    EXPECT_FLOAT_EQ(course.manager->airWallTransform->position().y, -500);
 }
 
 // A ring of twelve at 2.25 around a carrier: every energy 2.25 from its centre, in the carrier's floor plane.
