@@ -220,3 +220,49 @@ TEST(CourseLayouts, RingsStandAroundTheirCarrier) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A lift of the vertical walls is a deck inside a box of unseen fences. The fences along the deck must
+// reach its ends, where the end fences close the box; a gap at a corner as wide as she is lets her step
+// off the deck and walk on air beside it.
+TEST(CourseLayouts, LiftBoxesCloseAtTheCorners) {
+    Course course;
+    int boxes = 0;
+    for (int id = 21; id <= 30; ++id) {
+        course.Build(id);
+        for (int p = 2; p < course::CourseLayout(id)->setup.partitions; ++p)
+            course.SetOf(id).BuildPartition(p);
+        for (std::size_t i = 0; i < course.manager->dynamicObjectTransfrom.size(); ++i) {
+            engine::Object& carrier = course.Carrier(static_cast<int>(i)).object();
+            const engine::Object* deck = nullptr;
+            std::vector<const engine::Object*> alongDeck;
+            for (const engine::Object* child : carrier.children()) {
+                const engine::Transform& t = child->transform();
+                if (child->tag != "TransparentWall") {
+                    if (!deck && (child->tag == "OrganObstacle" || child->tag == "TransparentObstacle"))
+                        deck = child;
+                    continue;
+                }
+                const engine::Vec3 along = t.localRotation() * engine::Vec3{0, 0, 1};
+                if (std::abs(along.z) > 0.99f) alongDeck.push_back(child);
+            }
+            if (!deck || alongDeck.empty()) continue;
+            ++boxes;
+            const engine::Transform& d = deck->transform();
+            const float deckFrom = d.localPosition().z - d.localScale().z / 2;
+            const float deckTo = d.localPosition().z + d.localScale().z / 2;
+            for (const engine::Object* fence : alongDeck) {
+                const engine::Transform& f = fence->transform();
+                SCOPED_TRACE(testing::Message() << "level " << id << ", carrier " << i);
+                EXPECT_LE(f.localPosition().z - f.localScale().z / 2, deckFrom + 1e-3f);
+                EXPECT_GE(f.localPosition().z + f.localScale().z / 2, deckTo - 1e-3f);
+            }
+        }
+    }
+    EXPECT_GT(boxes, 20);
+}
+
+}  // namespace
+}  // namespace game

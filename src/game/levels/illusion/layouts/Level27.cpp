@@ -103,8 +103,9 @@ constexpr Piece dynamic[] = {
      .sides = kAllSides},
     {.put = Carrier, .at = {92, 8, 109.5f}, .partition = 2, .flags = 1},
     {.put = Organ, .at = {0, 0, 0}, .scale = {6, 0.0005f, 10}, .on = 1},
-    {.put = Fence, .at = {-3, 0, 0}, .scale = {0.0005f, 4, 8}, .on = 1},
-    {.put = Fence, .at = {3, 0, 0}, .scale = {0.0005f, 4, 8}, .on = 1},
+    // The fences along the second lift run its whole deck, end fence to end fence.
+    {.put = Fence, .at = {-3, 0, 0}, .scale = {0.0005f, 4, 10}, .on = 1},
+    {.put = Fence, .at = {3, 0, 0}, .scale = {0.0005f, 4, 10}, .on = 1},
     {.put = Fence, .at = {0, 0, -5}, .rot = {0, 90, 0}, .scale = {0.0005f, 4, 6}, .on = 1},
     {.put = Fence, .at = {0, 0, 5}, .rot = {0, 90, 0}, .scale = {0.0005f, 4, 6}, .on = 1},
     {.put = AdoptSwitch, .on = 1, .index = 1},
