@@ -16,6 +16,7 @@ void BuildSky(engine::World& world);         // HubSky.cpp: "Sky", "Directional 
 void BuildWater(engine::World& world);       // HubWater.cpp: "WaterSurface", "Ground" and its fence
 void BuildCamera(engine::World& world);      // HubCamera.cpp: the camera, its helpers and the post effects
 void BuildGirl(engine::World& world);        // HubGirl.cpp: "Character" and everything on her
+void BuildTwin(engine::World& world);        // HubGirl.cpp: "TransparentCharacter", her see-through twin
 void BuildMirrors(engine::World& world);     // HubMirrors.cpp: "Mirrors" and the seven of them
 void BuildHolders(engine::World& world);     // HubHolders.cpp: pool groups, sprite holders, world canvas
 void BuildSounds(engine::World& world);      // HubSounds.cpp: "Music", "Sounds/..." and the clips

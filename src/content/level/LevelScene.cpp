@@ -59,6 +59,7 @@ void BuildLevelScene(World& world) {
     BuildLevelPools(world);
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
+    hub::BuildTwin(world);
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelAssetManager>();

@@ -70,6 +70,12 @@ class LevelBackend final : public engine::Component {
     /// Distance from the start to the destination, for the pause panel's progress.
     float totalLevelDistance = 1.0f;
 
+    // ---- vertical walls of the mirror world ----
+    /// Where both figures sit in their wall reference points' frames while on a wall.
+    engine::Vec3 localPositionOnVerticalWall{0};
+    /// On a wall the figures move in world coordinates instead of their reference points' frames.
+    bool globalPositionMovement = false;
+
     // ---- availability (levels not locked), counted by UpdateLevelData ----
     int numberOfAvailableIntrospectionLevels = 1;
     int numberOfAvailableIllusionLevels = 1;

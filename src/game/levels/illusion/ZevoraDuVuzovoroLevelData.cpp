@@ -1,12 +1,12 @@
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/ComponentByName.h"
 #include "game/core/GameObjectManager.h"
 #include "game/hub/EnergyManager.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -47,14 +47,6 @@ engine::Quat Q(Angles a) {
 }
 engine::Quat YawTurn(float degrees) {
     return engine::FromEuler({0, degrees, 0});
-}
-
-/// The run controller and the countdown are found by name: a cast by name needs no run-time type data.
-template <class T>
-T* FindByName(engine::Object& object) {
-    for (const auto& component : object.components())
-        if (std::strcmp(component->TypeName(), T::kTypeName) == 0) return static_cast<T*>(component.get());
-    return nullptr;
 }
 
 bool IsEnergy(Put put) {
@@ -111,8 +103,8 @@ void ZevoraDuVuzovoroLevelData::Created() {
     energyManager = scripts.TryGet<EnergyManager>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
-    levelBackend = FindByName<LevelBackend>(scripts);
-    hourglassTimer = FindByName<HourglassTimer>(scripts);
+    levelBackend = ComponentByName<LevelBackend>(scripts);
+    hourglassTimer = ComponentByName<HourglassTimer>(scripts);
 }
 
 const Level* ZevoraDuVuzovoroLevelData::Selected() const {

@@ -1,0 +1,104 @@
+// The mirror world's twin: she walks the right half as the character's mirror image across the big mirror,
+// and whichever of the two an obstacle holds back leads while the other follows. Their flags come from
+// contacts and must not outlive a figure that is switched off.
+
+#include <gtest/gtest.h>
+
+#include "CharacterFixture.h"
+#include "engine/physics/Colliders.h"
+#include "game/core/CollisionDetection.h"
+
+namespace {
+
+using game::CameraMode;
+using game::GameState;
+
+struct MirrorWorld : fixture::CharacterWorld {
+    engine::Object* twin = nullptr;
+    engine::Object* mirror = nullptr;
+
+    MirrorWorld() {
+        twin = &world.Create("TransparentCharacter");
+        twin->tag = "TransparentCharacter";
+        twin->Add<engine::physics::CapsuleCollider>(0.35f, 1.4f, engine::Vec3{0, 0.7f, 0});
+        twin->Add<engine::physics::Body>().useGravity = false;
+        twin->Add<game::CollisionDetection>().attributes = attributes;
+        mirror = &world.Create("BigMirror");
+        mirror->transform().SetPosition({100, 1, 95});
+        registry->transparentCharacterTransform = &twin->transform();
+        registry->bigMirrorTransform = &mirror->transform();
+        character->transform().SetPosition({96, 0, 40});
+        twin->transform().SetPosition({104, 0, 40});
+        attributes->gameState = GameState::IllusionLevel;
+        attributes->cameraMode = CameraMode::IllusionLevel;
+        Start();
+    }
+    engine::Vec3 Twin() const { return twin->transform().position(); }
+};
+
+void ExpectMirrored(const MirrorWorld& w) {
+    EXPECT_NEAR(w.Twin().x, 200 - w.Position().x, 1e-4f);
+    EXPECT_NEAR(w.Twin().z, w.Position().z, 1e-4f);
+    EXPECT_NEAR(w.twin->transform().euler().y, std::fmod(360 - w.character->transform().euler().y, 360.0f),
+                0.01f);
+}
+
+TEST(Twin, StandsAtTheMirrorImageOfTheFigureThatLeads) {
+    struct Case {
+        const char* what;
+        bool characterHeld, twinHeld;
+        float characterDx, twinDx;  // sign of each figure's move under a stick held to the right
+    };
+    const Case cases[] = {
+        {"nobody held: both walk, the twin follows", false, false, +1, -1},
+        {"the character held: she alone walks, the twin follows", true, false, +1, -1},
+        {"the twin held: she alone walks and the character follows", false, true, +1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MirrorWorld w;
+        w.Step();
+        ExpectMirrored(w);  // the character at 96 puts the twin at 104
+        w.attributes->characterCollided = c.characterHeld;
+        w.attributes->transparentCharacterCollided = c.twinHeld;
+        const engine::Vec3 start = w.Position(), twinStart = w.Twin();
+        w.Hold({50, 10});
+        w.Step(10);
+        EXPECT_GT((w.Position().x - start.x) * c.characterDx, 0.5f);
+        EXPECT_GT((w.Twin().x - twinStart.x) * c.twinDx, 0.5f);
+        EXPECT_GT(w.Position().z, start.z);
+        ExpectMirrored(w);
+    }
+}
+
+TEST(Twin, TheLeadingTwinPutsTheCharacterAcrossTheMirror) {
+    MirrorWorld w;
+    w.attributes->transparentCharacterCollided = true;
+    w.twin->transform().SetPosition({103, 0, 50});
+    w.Step();
+    EXPECT_NEAR(w.Position().x, 97, 1e-4f);
+    EXPECT_NEAR(w.Position().z, 50, 1e-4f);
+}
+
+TEST(Twin, DuringAPadFlightTheFlownFigureLeads) {
+    MirrorWorld w;
+    w.teleport->startTeleport = true;
+    w.teleport->realCharacterTeleport = false;
+    w.twin->transform().SetPosition({107, 3, 70});
+    w.Step();
+    EXPECT_NEAR(w.Position().x, 93, 1e-4f);
+    EXPECT_NEAR(w.Position().z, 70, 1e-4f);
+}
+
+TEST(Twin, AnUntaggedContactFreesBothFigures) {
+    MirrorWorld w;
+    w.attributes->characterCollided = true;
+    w.attributes->transparentCharacterCollided = true;
+    w.world.Create("Block").Add<engine::physics::BoxCollider>(engine::Vec3{1, 2, 1});
+    w.world.Find("Block").transform().SetPosition({104.7f, 1, 40});
+    w.Step(2);
+    EXPECT_FALSE(w.attributes->characterCollided);
+    EXPECT_FALSE(w.attributes->transparentCharacterCollided);
+}
+
+}  // namespace
