@@ -44,6 +44,10 @@ bool* CollisionDetection::OwnFlag() const {
     return nullptr;
 }
 
+void CollisionDetection::Disabled() {
+    if (bool* flag = OwnFlag()) *flag = false;
+}
+
 void CollisionDetection::ContactBegan(const engine::Contact& contact) {
     if (!Acting()) return;
     if (IsObstacle(TagOf(contact))) {

@@ -90,6 +90,29 @@ TEST(Twin, DuringAPadFlightTheFlownFigureLeads) {
     EXPECT_NEAR(w.Position().z, 70, 1e-4f);
 }
 
+// A twin switched off while she still touches an obstacle (a gate post at the end of her half, or a bridge,
+// which leaving never frees) must not keep her flag raised: the character would stand still.
+TEST(Twin, SwitchingHerOffLowersHerFlag) {
+    for (const char* tag : {"TransparentObstacle", "LightBridge"}) {
+        SCOPED_TRACE(tag);
+        MirrorWorld w;
+        auto& post = w.world.Create("Post");
+        post.tag = tag;
+        post.Add<engine::physics::BoxCollider>(engine::Vec3{1, 2, 1});
+        post.transform().SetPosition({104.7f, 1, 40});
+        w.Step(3);
+        ASSERT_TRUE(w.attributes->transparentCharacterCollided);
+        w.twin->SetActive(false);
+        w.Step();
+        EXPECT_FALSE(w.attributes->transparentCharacterCollided);
+        // And the character walks on alone.
+        const engine::Vec3 start = w.Position();
+        w.Hold({0, 50});
+        w.Step(10);
+        EXPECT_GT(w.Position().z - start.z, 0.5f);
+    }
+}
+
 TEST(Twin, AnUntaggedContactFreesBothFigures) {
     MirrorWorld w;
     w.attributes->characterCollided = true;

@@ -114,7 +114,11 @@ const Level* ZevoraDuVuzovoroLevelData::Selected() const {
 
 void ZevoraDuVuzovoroLevelData::GenerateLevelObjects(int levelId) {
     selectedLevelId = levelId;
-    if (const Level* level = Selected()) GenerateLevel(*level);
+    if (const Level* level = Selected()) {
+        // A new level starts with both figures free, whatever held them when the last one ended.
+        if (attributes) attributes->characterCollided = attributes->transparentCharacterCollided = false;
+        GenerateLevel(*level);
+    }
     GenerateNegativeEnergy(0);
     GenerateNegativeEnergy(1);
     GeneratePositiveEnergy(0);

@@ -266,3 +266,20 @@ TEST(CourseLayouts, LiftBoxesCloseAtTheCorners) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Whatever held either figure when the last level ended, a new build starts them both free.
+TEST(CourseLayouts, ABuildFreesBothFigures) {
+    Course course;
+    course.sets[0]->attributes = course.attributes;
+    course.attributes->characterCollided = true;
+    course.attributes->transparentCharacterCollided = true;
+    course.sets[0]->GenerateLevelObjects(3);
+    EXPECT_FALSE(course.attributes->characterCollided);
+    EXPECT_FALSE(course.attributes->transparentCharacterCollided);
+}
+
+}  // namespace
+}  // namespace game
