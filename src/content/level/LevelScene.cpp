@@ -62,7 +62,8 @@ void BuildLevelScene(World& world) {
     hub::BuildTwin(world);
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
-    scripts.Add<game::LevelAssetManager>();
+    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
+    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
