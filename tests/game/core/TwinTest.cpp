@@ -7,6 +7,7 @@
 #include "CharacterFixture.h"
 #include "engine/physics/Colliders.h"
 #include "game/core/CollisionDetection.h"
+#include "game/levels/framework/VerticalWalls.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using game::GameState;
 struct MirrorWorld : fixture::CharacterWorld {
     engine::Object* twin = nullptr;
     engine::Object* mirror = nullptr;
+    engine::Object* leftPoint = nullptr;
+    engine::Object* rightPoint = nullptr;
 
     MirrorWorld() {
         twin = &world.Create("TransparentCharacter");
@@ -27,6 +30,10 @@ struct MirrorWorld : fixture::CharacterWorld {
         mirror->transform().SetPosition({100, 1, 95});
         registry->transparentCharacterTransform = &twin->transform();
         registry->bigMirrorTransform = &mirror->transform();
+        leftPoint = &world.Create("VerticalWallLeftReferencePoint");
+        rightPoint = &world.Create("VerticalWallRightReferencePoint");
+        registry->verticalWallLeftReferencePointTransform = &leftPoint->transform();
+        registry->verticalWallRightReferencePointTransform = &rightPoint->transform();
         character->transform().SetPosition({96, 0, 40});
         twin->transform().SetPosition({104, 0, 40});
         attributes->gameState = GameState::IllusionLevel;
@@ -122,6 +129,57 @@ TEST(Twin, AnUntaggedContactFreesBothFigures) {
     w.Step(2);
     EXPECT_FALSE(w.attributes->characterCollided);
     EXPECT_FALSE(w.attributes->transparentCharacterCollided);
+}
+
+// A pad onto a wall turned upright on her side (rolled -90 about z at x 92) and its mirror on the twin's
+// side: the flight's landing hangs both on their points, they walk on the wall in the points' frames as
+// mirror images, and a pad off the wall lets them go.
+TEST(Twin, BothFiguresWalkAVerticalWallAsMirrorImages) {
+    MirrorWorld w;
+    auto& body = w.character->Add<engine::physics::Body>();
+    const game::WallPoint left{{92, 8, 40}, engine::FromEuler({0, 0, -90})};
+    const game::WallPoint right{{108, 8, 40}, engine::FromEuler({0, 0, 90})};
+    engine::Vec3 stored{0};
+    game::EnterVerticalWall(*w.attributes, *w.registry, left, right, {0, 0, 0}, stored);
+    EXPECT_TRUE(w.attributes->verticalWallState);
+    EXPECT_TRUE(w.attributes->verticalWallReferenceReady);
+    EXPECT_FALSE(body.useGravity);
+    // A second pad while the points wait for the figures changes nothing.
+    game::EnterVerticalWall(*w.attributes, *w.registry, {{0, 0, 0}}, {{0, 0, 0}}, {1, 1, 1}, stored);
+    EXPECT_EQ(w.leftPoint->transform().position(), (engine::Vec3{92, 8, 40}));
+    EXPECT_EQ(stored, engine::Vec3{0});
+
+    w.teleport->FinishTeleport();
+    EXPECT_FALSE(w.attributes->verticalWallReferenceReady);
+    ASSERT_EQ(w.character->transform().parent(), &w.leftPoint->transform());
+    ASSERT_EQ(w.twin->transform().parent(), &w.rightPoint->transform());
+    EXPECT_NEAR(glm::distance(w.Position(), engine::Vec3{92, 8, 40}), 0, 1e-4f);
+
+    // Held or not, on a wall both walk; the twin stays the mirror image, the right point mirrors the left.
+    w.attributes->transparentCharacterCollided = true;
+    w.Hold({0, 50});
+    w.Step(10);
+    EXPECT_GT(w.Position().z, 40.5f);
+    EXPECT_NEAR(w.Twin().x, 200 - w.Position().x, 1e-3f);
+    EXPECT_NEAR(w.Twin().y, w.Position().y, 1e-3f);
+    EXPECT_NEAR(w.Twin().z, w.Position().z, 1e-3f);
+    const engine::Vec3 e = w.leftPoint->transform().euler();
+    const engine::Quat mirrored = engine::FromEuler({e.x, -e.y, -e.z});
+    EXPECT_NEAR(std::abs(glm::dot(w.rightPoint->transform().rotation(), mirrored)), 1, 1e-4f);
+    w.Release();
+
+    // Lifted 0.6 off the wall, she drops 0.75 back towards it in one frame.
+    const engine::Vec3 on = w.character->transform().localPosition();
+    w.character->transform().SetLocalPosition({on.x, 0.6f, on.z});
+    w.Step();
+    EXPECT_NEAR(w.character->transform().localPosition().y, 0.6f - 0.75f, 1e-4f);
+
+    game::LeaveVerticalWall(*w.attributes, *w.registry);
+    EXPECT_FALSE(w.attributes->verticalWallState);
+    EXPECT_EQ(w.character->transform().parent(), nullptr);
+    EXPECT_EQ(w.twin->transform().parent(), nullptr);
+    EXPECT_NEAR(w.character->transform().localEuler().x, 0, 1e-3f);
+    EXPECT_NEAR(w.character->transform().localEuler().z, 0, 1e-3f);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 ///
 /// On "Scripts". The bodies are spread over files by topic: LevelBackend.cpp (results, storage,
 /// panel buttons), LevelBackendLists.cpp (lists and pause panel), LevelBackendFinish.cpp (finish panel
-/// sequence), LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment).
+/// sequence), LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
+/// LevelBackendVerticalWalls.cpp (the vertical walls of the mirror world).
 
 #include <array>
 #include <string>
@@ -122,6 +123,15 @@ class LevelBackend final : public engine::Component {
     void UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, int stateValue);
     void RemainingTimeRewardEvluation();
     void RecordEvluation();
+
+    // ---- vertical walls (LevelBackendVerticalWalls.cpp) ----
+    /// A pad onto a wall: places both reference points and where the figures will stand on them.
+    void SetVerticalWallState(engine::Vec3 leftReferencePointPosition,
+                              engine::Quat leftReferencePointRotation,
+                              engine::Vec3 rightReferencePointPosition,
+                              engine::Quat rightReferencePointRotation, engine::Vec3 localPosition);
+    /// A pad off the wall: both figures let go of their points.
+    void ResetVerticalWallState();
 };
 
 }  // namespace game
