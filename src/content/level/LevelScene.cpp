@@ -12,6 +12,8 @@
 #include "engine/render/Shapes.h"
 #include "game/core/LevelAssetManager.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 
@@ -62,11 +64,14 @@ void BuildLevelScene(World& world) {
     hub::BuildTwin(world);
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
-    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
-    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
+    // The layouts of the walking levels, where the flow and the level scripts look them up.
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
+    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
+    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content
