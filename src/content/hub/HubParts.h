@@ -7,18 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/scene/World.h"
 
 namespace content::hub {
 
-void BuildSky(engine::World& world);         // HubSky.cpp: "Sky", "Directional Light", "AdditionalLight"
-void BuildWater(engine::World& world);       // HubWater.cpp: "WaterSurface", "Ground" and its fence
-void BuildCamera(engine::World& world);      // HubCamera.cpp: the camera, its helpers and the post effects
-void BuildGirl(engine::World& world);        // HubGirl.cpp: "Character" and everything on her
-void BuildMirrors(engine::World& world);     // HubMirrors.cpp: "Mirrors" and the seven of them
-void BuildHolders(engine::World& world);     // HubHolders.cpp: pool groups, sprite holders, world canvas
-void BuildSounds(engine::World& world);      // HubSounds.cpp: "Music", "Sounds/..." and the clips
+void BuildSky(engine::World& world);     // HubSky.cpp: "Sky", "Directional Light", "AdditionalLight"
+void BuildWater(engine::World& world);   // HubWater.cpp: "WaterSurface", "Ground" and its fence
+void BuildCamera(engine::World& world);  // HubCamera.cpp: the camera, its helpers and the post effects
+void BuildGirl(engine::World& world);    // HubGirl.cpp: "Character" and everything on her
+void BuildTwin(engine::World& world);    // HubGirl.cpp: "TransparentCharacter", her see-through twin
+/// A baked sound of assets/sounds, decoded once for the whole run (HubSounds.cpp).
+std::shared_ptr<engine::AudioClip> SharedClip(const char* name);
+void BuildMirrors(engine::World& world);  // HubMirrors.cpp: "Mirrors" and the seven of them
+void BuildHolders(engine::World& world);  // HubHolders.cpp: pool groups, sprite holders, world canvas
+void BuildSounds(engine::World& world);   // HubSounds.cpp: "Music", "Sounds/..." and the clips
 
 /// A lit surface of one colour as a designer picks it (sRGB hex).
 std::shared_ptr<engine::Material> LitMaterial(const std::string& name, const char* hex, float rim = 0.35f);
