@@ -9,6 +9,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/hub/Skills.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/LanguagesRows.h"
@@ -59,6 +60,7 @@ void Languages::Created() {
     attributes = &scripts.Get<Attributes>();
     characterCanvas = &scripts.Get<CharacterCanvas>();
     gameObjectManager = &scripts.Get<GameObjectManager>();
+    skills = scripts.TryGet<Skills>();
     arabicTextConverter =
         &world()
              .Find(
@@ -149,6 +151,7 @@ void Languages::WriteTexts(const LanguageTexts& texts, bool rightToLeft) {
     if (rightToLeft) {
         continuouslyConvertRightToLeftTextFinished = false;
         startRightToLeftConversion = true;
+        ++rightToLeftApplications;
         After(kRightToLeftWindow, &Languages::LateResetRightToLeftConversionState);
     }
 }
@@ -222,6 +225,8 @@ void Languages::CommonTail(bool rightToLeft) {
         }
     }
     if (c.multiContentPanelTitle) contactUsString = c.multiContentPanelTitle->text();
+    // Chosen from the language panel: the skills panel is rebuilt in the new language at once.
+    if (attributes->gameState == GameState::LanguagePanel && skills) skills->SetSkillsData();
     if (!rightToLeft) ComposeWingDescriptions();
 }
 
