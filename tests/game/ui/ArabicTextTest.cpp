@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
@@ -103,7 +105,9 @@ TEST(RightToLeftText, AShapedWidgetIsShapedAgainWhenItsWidthChanges) {
 }
 
 TEST(Languages, AChoiceAtTheMirrorOfLanguageShowsAtOnceAndStaysAfterARelaunch) {
-    const std::string store = (std::filesystem::temp_directory_path() / "language-store.db").string();
+    const std::string store =
+        (std::filesystem::temp_directory_path() / ("language-store-" + std::to_string(getpid()) + ".db"))
+            .string();
     std::filesystem::remove(store);
     const game::LanguageTexts& german = *game::TextsFor(kGerman);
     const auto shows = [&](Play& play) {
