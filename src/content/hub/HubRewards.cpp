@@ -69,6 +69,10 @@ void BuildGiftBox(World& world, Object& root) {
 /// A small fountain: warm energy rising and falling back in a soft column.
 void BuildSmallFountain(Object& root) {
     root.Add<game::Fountain>();
+    // A low stone ring marks it from across the area, where its sparks are too small to see.
+    Object& basin = root.world().Create("Basin", &root);
+    basin.transform().SetLocalPosition({0, 0.05f, 0});
+    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f), hub::LitMaterial("small fountain basin", "#F4F1EA", 0.5f));
     auto& e = root.Add<ParticleEmitter>();
     e.randomSeed = NextSeed();
     e.shape.kind = EmitterShapeKind::Cone;
