@@ -273,6 +273,43 @@ TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) 
     EXPECT_TRUE(backend.adjustingMirror);
 }
 
+TEST(LevelRun, AMirrorAdjustmentEndsWhereConfirmOrCancelSays) {
+    for (const bool confirm : {true, false}) {
+        LevelPlay run(1);
+        game::LevelBackend& backend = run.backend();
+        engine::Object& mirror = run.driver.world().Create("TestMirror");
+        mirror.transform().SetPosition({23, 0, 14});
+        mirror.transform().SetEuler({0, 90, 0});
+        const engine::Vec3 stood = run.girl().position();
+        backend.previousReflectionMirrorQuaternion = mirror.transform().localRotation();
+        backend.nearestReflectionMirrorTransform = &mirror.transform();
+        backend.EnterMirrorAdjustmentState();
+        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::MirrorAdjustment);
+        EXPECT_EQ(run.registry().characterHoldPoseTransform->parent(), &mirror.transform());
+        // Turned twice while adjusting; the second Enter changes nothing.
+        mirror.transform().SetEuler({0, 130, 0});
+        backend.EnterMirrorAdjustmentState();
+        mirror.transform().SetEuler({0, 155, 0});
+        confirm ? backend.ConfirmAdjustingMirror() : backend.CancelAdjustingMirror();
+        run.driver.Step();
+        EXPECT_FALSE(backend.adjustingMirror);
+        EXPECT_EQ(run.girl().localScale().x, 1.0f);
+        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
+        EXPECT_EQ(run.canvas().mirrorAdjustmentButtonTransform->localScale().x, 1.0f);
+        EXPECT_EQ(run.canvas().confirmAdjustingMirrorButtonTransform->localScale().x, 0.0f);
+        if (confirm) {
+            EXPECT_NEAR(mirror.transform().euler().y, 155.0f, 0.01f) << "the mirror keeps its turn";
+            const engine::Vec3 behind = mirror.transform().position() - 1.5f * mirror.transform().forward();
+            EXPECT_NEAR(run.girl().position().x, behind.x, 0.05f);
+            EXPECT_NEAR(run.girl().position().z, behind.z, 0.05f);
+        } else {
+            EXPECT_NEAR(mirror.transform().euler().y, 90.0f, 0.01f) << "back exactly as it stood";
+            EXPECT_NEAR(run.girl().position().x, stood.x, 0.05f);
+            EXPECT_NEAR(run.girl().position().z, stood.z, 0.05f);
+        }
+    }
+}
+
 TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     struct Case {
         const char* name;
