@@ -97,6 +97,15 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     run.Wait(2.1f);
     EXPECT_EQ(run.hourglass().remainingTime, 148.0f);
     EXPECT_EQ(run.canvas().hourglassTimerText->text(), "02:28");
+
+    // The shortcut builds the next partition as a checkpoint would: two in place at most.
+    auto& partitions = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().partitionTransform;
+    ASSERT_EQ(partitions.size(), 6u);
+    EXPECT_LT(partitions[2]->localPosition().y, -10.0f);
+    run.Do("partition 2");
+    EXPECT_GT(partitions[2]->localPosition().y, -10.0f);
+    EXPECT_LT(partitions[0]->localPosition().y, -10.0f);
+    EXPECT_THROW(run.Do("partition 6"), playtest::CommandError);
 }
 
 TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
