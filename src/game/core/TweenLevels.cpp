@@ -208,8 +208,14 @@ void Tween::EnterWalkingWorld() {
     SetWaterTexture(g, kWorldWaterTexture);
     SetExposure(world(), c, kWorldExposure);
     if (g.characterCamera) g.characterCamera->farClip = kWorldFarClip;
-    if (g.waterTransform) g.waterTransform->SetLocalScale(kWorldWaterScale);
-    if (g.groundTransform) g.groundTransform->SetLocalScale(kWorldGroundScale);
+    if (g.waterTransform) {
+        hubWaterScale = g.waterTransform->localScale();
+        g.waterTransform->SetLocalScale(kWorldWaterScale);
+    }
+    if (g.groundTransform) {
+        hubGroundScale = g.groundTransform->localScale();
+        g.groundTransform->SetLocalScale(kWorldGroundScale);
+    }
     if (a.firstTimePlay == 1 && a.tutorialProgressId > kTutorialShownFrom) {
         SetScale(c.tutorialLayerTransform, 0);
         if (c.mainTutorialContentRoot) c.mainTutorialContentRoot->transform().SetLocalScale(engine::Vec3{0});
@@ -274,8 +280,14 @@ void Tween::LeaveWalkingWorld() {
 
     SetActive(g.motionBlurPostProcessingVolume, false);
     if (levelBackend) levelBackend->terrainSynchronization = false;
-    if (g.waterTransform) g.waterTransform->SetPosition(kHubWaterPosition);
-    if (g.groundTransform) g.groundTransform->SetPosition(kHubGroundPosition);
+    if (g.waterTransform) {
+        g.waterTransform->SetPosition(kHubWaterPosition);
+        g.waterTransform->SetLocalScale(hubWaterScale);
+    }
+    if (g.groundTransform) {
+        g.groundTransform->SetPosition(kHubGroundPosition);
+        g.groundTransform->SetLocalScale(hubGroundScale);
+    }
     SetWaterTexture(g, kHubWaterTexture);
     if (g.directionalLight) g.directionalLight->intensity = kHubLight;
     if (g.additionalLight) g.additionalLight->SetEnabled(true);

@@ -351,6 +351,12 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
         EXPECT_FALSE(run.teleport().startTeleport) << c.name;
         EXPECT_FALSE(run.body().isKinematic) << c.name << ": she would float through the level";
         EXPECT_EQ(run.girl().localScale().x, 1.0f) << c.name;
+        if (c.choice == game::PauseButton::ExitMirror) {
+            // The hub's walls hang from its ground: the world's stretched ground must not come back with her.
+            const engine::Vec3 ground = run.registry().groundTransform->localScale();
+            EXPECT_EQ(ground, run.tween().hubGroundScale);
+            EXPECT_LT(ground.x, 78000.0f);
+        }
         if (c.choice == game::PauseButton::Restart) {
             EXPECT_TRUE(run.body().useGravity) << c.name;
             EXPECT_EQ(run.canvas().mysteriousProtectionButton->transform().localScale().x, 1.0f) << c.name;
