@@ -82,7 +82,8 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     EXPECT_EQ(run.backend().oneStarValue, 5);
     EXPECT_EQ(run.backend().threeStarValue, 17);
     EXPECT_TRUE(run.backend().levelStarted);
-    const auto& airWall = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
+    const auto& airWall =
+        run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
     EXPECT_NEAR(run.backend().totalLevelDistance,
                 glm::distance(airWall->position(), run.registry().destinationTransform->position()), 1e-3f);
     // The banner said "Go" and went: control is hers, the banner layer is gone, the HUD is up.
@@ -99,7 +100,8 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     EXPECT_EQ(run.canvas().hourglassTimerText->text(), "02:28");
 
     // The shortcut builds the next partition as a checkpoint would: two in place at most.
-    auto& partitions = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().partitionTransform;
+    auto& partitions =
+        run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().partitionTransform;
     ASSERT_EQ(partitions.size(), 6u);
     EXPECT_LT(partitions[2]->localPosition().y, -10.0f);
     run.Do("partition 2");
@@ -148,7 +150,8 @@ TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
     const float before = run.hourglass().remainingTime;
     run.Do("put 21 0 15");
     run.Wait(1.5f);
-    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f) << "15 s more, less the second that passed";
+    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f)
+        << "15 s more, less the second that passed";
     EXPECT_LT(pickUp->transform().position().y, -1.0f) << "parked below the level";
     const float after = run.hourglass().remainingTime;
     run.Wait(2);
@@ -168,8 +171,10 @@ TEST(LevelRun, TheGoalsColumnRisesAtTheFinishAndStandsAgainAfterARestart) {
     run.Do("state");
     EXPECT_NE(run.out.str().find("\"outcome\":\"goal\""), std::string::npos);
 
-    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
-                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    ASSERT_TRUE(run.StepUntil(15, [&] {
+        return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f;
+    }));
     run.Tap(canvas.finishedRestartButton->object());
     ASSERT_TRUE(run.StepUntil(20, [&] { return run.backend().levelStarted; }));
     EXPECT_FALSE(run.backend().playLightColumnParticleAnimation);
@@ -203,11 +208,13 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
         puzzle.generatedPattern = true;
     };
     const auto trace = [&](engine::Vec3 from, engine::Vec3 to) {
-        run.driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = {from.x, from.y}});
+        run.driver.input().Push(
+            {.kind = engine::InputEvent::Kind::Down, .id = 0, .position = {from.x, from.y}});
         run.driver.Step();
         for (int s = 1; s <= 5; ++s) {
             const engine::Vec3 at = from + (to - from) * (s / 5.0f);
-            run.driver.input().Push({.kind = engine::InputEvent::Kind::Move, .id = 0, .position = {at.x, at.y}});
+            run.driver.input().Push(
+                {.kind = engine::InputEvent::Kind::Move, .id = 0, .position = {at.x, at.y}});
             run.driver.Step();
         }
         run.driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = {to.x, to.y}});
@@ -230,7 +237,8 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
     trace(points[0], points[1]);
     trace(points[1], points[2]);
     EXPECT_EQ(puzzle.lineProgressId, 2);
-    ASSERT_TRUE(run.StepUntil(12, [&] { return puzzle.unlockSuccess && !run.attributes().characterActionLocked; }));
+    ASSERT_TRUE(
+        run.StepUntil(12, [&] { return puzzle.unlockSuccess && !run.attributes().characterActionLocked; }));
     EXPECT_TRUE(run.hourglass().startHourglassTimer);
 
     // A time-out just after reaching a switch: the switch's call comes after the finish and is refused.
@@ -262,11 +270,14 @@ TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) 
     run.hourglass().remainingTime = 0;
     run.hourglass().startHourglassTimer = true;
     ASSERT_TRUE(run.StepUntil(3, [&] { return !backend.levelStarted; }));
-    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
-                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    ASSERT_TRUE(run.StepUntil(15, [&] {
+        return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f;
+    }));
     run.Tap(canvas.finishedRestartButton->object());
     ASSERT_TRUE(run.StepUntil(20, [&] {
-        return backend.levelStarted && !run.attributes().characterActionLocked && backend.pausePanelButtonId == game::PauseButton::Restart;
+        return backend.levelStarted && !run.attributes().characterActionLocked &&
+               backend.pausePanelButtonId == game::PauseButton::Restart;
     }));
 
     EXPECT_FALSE(backend.adjustingMirror);
@@ -324,7 +335,8 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
         const char* name;
         game::PauseButton choice;
     };
-    for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
+    for (const Case& c :
+         {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
         // In the air, she pauses and chooses at once: the white comes before the flight would end.
         run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
@@ -332,22 +344,30 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;
         run.Tap(run.canvas().pauseButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.backend().clickedPauseButton && run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
-                                               run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f; }))
-            << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] {
+            return run.backend().clickedPauseButton &&
+                   run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
+                   run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+        })) << c.name;
         run.Tap(c.choice == game::PauseButton::Restart ? run.canvas().restartButton->object()
                                                        : run.canvas().exitMirrorButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; }))
+            << c.name;
         ASSERT_TRUE(run.teleport().startTeleport) << c.name << ": the flight ended before the white";
         // Right behind the white the flight is over and she is a solid figure again.
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; }))
+            << c.name;
         EXPECT_FALSE(run.teleport().startTeleport) << c.name << ": still flying behind the white";
         EXPECT_FALSE(run.body().isKinematic) << c.name << ": left kinematic";
-        const GameState settled = c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
-        ASSERT_TRUE(run.StepUntil(30, [&] {
-            return run.attributes().gameState == settled && run.tween().tweenState == game::TweenState::Idle &&
-                   !run.attributes().characterActionLocked;
-        })) << c.name << " gameState " << static_cast<int>(run.attributes().gameState);
+        const GameState settled =
+            c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
+        ASSERT_TRUE(run.StepUntil(30,
+                                  [&] {
+                                      return run.attributes().gameState == settled &&
+                                             run.tween().tweenState == game::TweenState::Idle &&
+                                             !run.attributes().characterActionLocked;
+                                  }))
+            << c.name << " gameState " << static_cast<int>(run.attributes().gameState);
         EXPECT_FALSE(run.teleport().startTeleport) << c.name;
         EXPECT_FALSE(run.body().isKinematic) << c.name << ": she would float through the level";
         EXPECT_EQ(run.girl().localScale().x, 1.0f) << c.name;
