@@ -110,6 +110,15 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     EXPECT_THROW(run.Do("partition 6"), playtest::CommandError);
 }
 
+TEST(LevelRun, TheEnergyShePicksUpInALevelCountsTowardItsStars) {
+    LevelPlay run(1);
+    const float bar = run.attributes().characterEnergyBarValue;
+    run.Do("walk 21 45");
+    run.Wait(2);
+    EXPECT_GT(run.backend().collectedEnergyInThisLevel, 0);
+    EXPECT_NE(run.attributes().characterEnergyBarValue, bar) << "the bar takes it too";
+}
+
 TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
     LevelPlay run(1);
     ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
