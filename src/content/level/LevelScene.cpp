@@ -97,7 +97,10 @@ void BuildLevelScene(World& world) {
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
-    scripts.Add<game::LevelAssetManager>();
+    auto& assets = scripts.Add<game::LevelAssetManager>();
+    static const std::shared_ptr<AudioClip> change =
+        LoadAudioFile(AssetDirectory() + "/sounds/introspection-change.ogg");
+    assets.changeAudioClip = change;
 }
 
 }  // namespace content

@@ -2,7 +2,13 @@
 /// The bootstrap of the level scene, on its object "LevelScripts": when it starts, every object of the
 /// scene exists, and it asks the game-flow director to wire the level machinery.
 
+#include <memory>
+
 #include "engine/scene/Component.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace game {
 
@@ -12,8 +18,15 @@ class LevelAssetManager final : public engine::Component {
     ENGINE_COMPONENT(LevelAssetManager)
   public:
     Tween* tween = nullptr;
+    /// The music of the Vavero ro Zavizadedovoz, the Zevora du Vuzovoro and the Mirror of Freedom (the scene
+    /// holds those it has).
+    std::shared_ptr<engine::AudioClip> changeAudioClip;
+    std::shared_ptr<engine::AudioClip> openSkyAudioClip;
+    std::shared_ptr<engine::AudioClip> positiveDronesAudioClip;
 
     void Started() override;
+    /// Gives the level scene's music to the music player of the hub.
+    void LoadAudio();
 };
 
 }  // namespace game

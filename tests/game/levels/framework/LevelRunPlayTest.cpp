@@ -18,6 +18,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Music.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -82,6 +83,10 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     EXPECT_EQ(run.backend().oneStarValue, 5);
     EXPECT_EQ(run.backend().threeStarValue, 17);
     EXPECT_TRUE(run.backend().levelStarted);
+    // The world's own slow music took over from the hub's water drops as she came out of the mirror.
+    const game::Music& music = run.scripts().Get<game::Music>();
+    ASSERT_TRUE(music.changeAudioClip);
+    EXPECT_EQ(music.sceneAudioSource->clip, music.changeAudioClip);
     const auto& airWall =
         run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
     EXPECT_NEAR(run.backend().totalLevelDistance,
