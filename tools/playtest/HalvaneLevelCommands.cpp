@@ -108,6 +108,9 @@ void EnterCommand(Driver& driver, const Command& c) {
             [&] { return attributes.gameState == game::GameState::IntrospectionLevelList; });
 
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    if (level > backend.numberOfAvailableIntrospectionLevels)
+        throw CommandError("enter: level " + std::to_string(level) + " is locked (" +
+                           std::to_string(backend.numberOfAvailableIntrospectionLevels) + " open)");
     if (level >= static_cast<int>(backend.vaveroRoZavizadedovozLevelButtons.size()) ||
         !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
