@@ -105,8 +105,12 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
     // The script of levels 1-10 finds the layout above when it is created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    auto& assets = scripts.Add<game::LevelAssetManager>();
+    static const std::shared_ptr<AudioClip> change =
+        LoadAudioFile(AssetDirectory() + "/sounds/introspection-change.ogg");
+    assets.changeAudioClip = change;
     // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
-    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
+    assets.openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

@@ -89,7 +89,8 @@ void LevelOpeningAnimation::InitializeAttributes() {
     c.verticalBarTransform->SetPosition(verticalBarOriginalPosition);
 
     levelInformationTextOriginalPosition = c.levelInformationTextTransform->position();
-    levelInformationTextTargetPosition = levelInformationTextOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
+    levelInformationTextTargetPosition =
+        levelInformationTextOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
 
     mediumBarTargetPosition = c.mediumBarTransform->position();
     mediumBarOriginalPosition = mediumBarTargetPosition + engine::Vec3{0, height * 0.5f, 0};
@@ -97,7 +98,8 @@ void LevelOpeningAnimation::InitializeAttributes() {
     c.mediumBarTransform->SetPosition(mediumBarOriginalPosition);
 
     levelInformationTextLeftOriginalPosition = c.levelInformationTextLeftTransform->position();
-    levelInformationTextLeftTargetPosition = levelInformationTextLeftOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
+    levelInformationTextLeftTargetPosition =
+        levelInformationTextLeftOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
     levelInformationTextRightOriginalPosition = c.levelInformationTextRightTransform->position();
     levelInformationTextRightTargetPosition =
         levelInformationTextRightOriginalPosition + engine::Vec3{kTitleDrift, 0, 0};
@@ -338,16 +340,16 @@ void LevelOpeningAnimation::FadeOpeningAnimation() {
             const float distance = glm::distance(bar.position(), mediumBarOriginalPosition);
             if (distance > kSnapDistance) {
                 const float o = distance / mediumTotalDistance;
-                for (engine::Ref<engine::Group>* g : {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
-                                                      &c.levelInformationTextLeftCanvasGroup,
-                                                      &c.levelInformationTextRightCanvasGroup})
+                for (engine::Ref<engine::Group>* g :
+                     {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
+                      &c.levelInformationTextLeftCanvasGroup, &c.levelInformationTextRightCanvasGroup})
                     SetOpacity(*g, o);
                 slide(bar, mediumBarOriginalPosition);
                 return;
             }
-            for (engine::Ref<engine::Group>* g : {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
-                                                  &c.levelInformationTextLeftCanvasGroup,
-                                                  &c.levelInformationTextRightCanvasGroup})
+            for (engine::Ref<engine::Group>* g :
+                 {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
+                  &c.levelInformationTextLeftCanvasGroup, &c.levelInformationTextRightCanvasGroup})
                 SetOpacity(*g, 0);
             bar.SetPosition(mediumBarOriginalPosition);
             GiveControl();
@@ -368,8 +370,9 @@ void LevelOpeningAnimation::FadeOpeningAnimation() {
             if (distance > kSnapDistance) {
                 const float o = distance / horizontalTotalDistance;
                 SetOpacity(c.horizontalBarCanvasGroup, o);
-                SetOpacity(c.verticalBarCanvasGroup,
-                           glm::distance(vertical.position(), verticalBarOriginalPosition) / verticalTotalDistance);
+                SetOpacity(
+                    c.verticalBarCanvasGroup,
+                    glm::distance(vertical.position(), verticalBarOriginalPosition) / verticalTotalDistance);
                 SetOpacity(c.levelShadowCanvasGroup, o);
                 SetOpacity(c.levelInformationTextCanvasGroup, o);
                 slide(horizontal, horizontalBarOriginalPosition);

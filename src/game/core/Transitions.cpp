@@ -177,7 +177,8 @@ void Transitions::Emerge(engine::Transform& mirror) {
             if (levelOpeningAnimation) {
                 if (transitionStates == S::BackFromIntrospection)
                     levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce = false;
-                if (transitionStates == S::BackFromIllusion) levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
+                if (transitionStates == S::BackFromIllusion)
+                    levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
             }
             After(kMainLayerDelay, &Transitions::LateShowMainLayer);
             transitionStates = S::NoTransition;

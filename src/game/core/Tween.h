@@ -91,6 +91,10 @@ class Tween final : public engine::Component {
     /// A contact, shop or quit panel was asked for while another animation ran: it opens as soon as the
     /// tween machine is idle.
     bool multiContentPanelWaiting = false;
+    /// The hub's water and ground sizes, kept while a world stretches them; the hub's walls hang from the
+    /// ground and take its scale.
+    engine::Vec3 hubWaterScale{0};
+    engine::Vec3 hubGroundScale{0};
 
     void Enabled() override;
     void Step() override;

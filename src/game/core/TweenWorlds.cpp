@@ -47,8 +47,10 @@ void ShowObject(engine::Ref<engine::Object>& object, bool on) {
 void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
     EnergyPools& pools = building.energyPools;
     const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
-        {EnergyPoolKind::SmallPositive, &pools.smallPositive},   {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
-        {EnergyPoolKind::LargePositive, &pools.largePositive},   {EnergyPoolKind::SmallNegative, &pools.smallNegative},
+        {EnergyPoolKind::SmallPositive, &pools.smallPositive},
+        {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
+        {EnergyPoolKind::LargePositive, &pools.largePositive},
+        {EnergyPoolKind::SmallNegative, &pools.smallNegative},
         {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
     for (auto [kind, pool] : kinds) {
         EnergyManager::PiecePool& watched = energy.pool(kind);

@@ -133,12 +133,15 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
         EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire.
+    // Locked level mirrors do not fire; nor, open, do those whose worlds are not in the game yet.
     for (const char* locked : {"ZevoraDuVuzovoro", "MirrorOfFreedom"}) {
-        Play play;
-        play.Hub();
-        play.WalkInto(locked);
-        EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked;
+        for (const bool open : {false, true}) {
+            Play play;
+            if (open) play.Run(std::string("pref ") + locked + "State 1");
+            play.Hub();
+            play.WalkInto(locked);
+            EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked << (open ? " (open)" : "");
+        }
     }
 }
 
