@@ -56,7 +56,7 @@ struct EnergyPools {
     EnergyPool mediumPositive{5};
     EnergyPool largePositive{3};
     EnergyPool smallNegative{60};
-    EnergyPool largeNegative{8};
+    EnergyPool largeNegative{12};  // three formations of four in view at once
 };
 
 }  // namespace game

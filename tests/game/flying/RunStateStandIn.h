@@ -1,0 +1,9 @@
+#pragma once
+// What the stand-in run controller was asked to do (see RunStateStandIn.cpp).
+
+#include <vector>
+
+namespace standin {
+extern std::vector<int> starAnimations;
+extern int finishPanels;
+}  // namespace standin
