@@ -2,8 +2,14 @@
 // A bare level scene in the flying state: the building interface, the run state, and the course's
 // bookkeeping, formations and recipes on "LevelScripts". The course root hangs under "FlyingSystemRoot".
 
+#include <array>
+
 #include "../levels/framework/LevelFixture.h"
+#include "engine/physics/Colliders.h"
 #include "game/flying/EnergyAIData.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/flying/MirrorOfFreedomLevelDataOne.h"
 #include "game/levels/framework/LevelBackend.h"
@@ -15,6 +21,12 @@ struct FlyingWorld : LevelWorld {
     game::FlyingSystemObjectManager* course = nullptr;
     game::EnergyAIData* formations = nullptr;
     game::MirrorOfFreedomLevelDataOne* recipes = nullptr;
+    game::FlyingSystem* flight = nullptr;
+    game::RandomWindSystem* wind = nullptr;
+    game::MirrorOfFreedomLevelGameLogic* loop = nullptr;
+    engine::Object* reference = nullptr;
+    engine::Object* hudEnergyBar = nullptr;
+    std::array<engine::Object*, 3> hudStars{};
 
     FlyingWorld() {
         attributes->gameState = game::GameState::FreedomLevel;
@@ -33,6 +45,61 @@ struct FlyingWorld : LevelWorld {
         recipes->flyingSystemObjectManager = course;
         recipes->attributes = attributes;
         manager->flyingSystemObjectManager = course;
+
+        // The flyer hangs under the flying world at the flying centre, with her reference point.
+        engine::Object& root = world.Find("FlyingSystemRoot");
+        registry->flyingSystemRootTransform = &root.transform();
+        reference = &world.Create("CharacterFlyingReference", &root);
+        registry->characterFlyingReferenceTransform = &reference->transform();
+        character->Get<engine::physics::Body>().useGravity = false;
+        character->SetParent(&root);
+        character->transform().SetLocalPosition({100, 505, 50});
+        reference->transform().SetLocalPosition({100, 505, 50});
+        // The HUD pieces the loop and the flight read: the energy bar layer and the three stars.
+        engine::Object& canvas = world.Create("CharacterCanvas");
+        engine::Object& total = world.Create("CharacterCanvasTotalLayer", &canvas);
+        engine::Object& none = world.Create("NoneOpeningLayer", &total);
+        hudEnergyBar = &world.Create("EnergyBarLayer", &none);
+        engine::Object& level = world.Create("LevelLayer", &none);
+        const char* stars[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
+        for (int k = 0; k < 3; ++k) {
+            hudStars[k] = &world.Create(stars[k], &level);
+            hudStars[k]->transform().SetLocalScale(engine::Vec3{0});
+        }
+
+        wind = &scripts->Add<game::RandomWindSystem>();
+        flight = &scripts->Add<game::FlyingSystem>();
+        flight->attributes = attributes;
+        flight->gameObjectManager = registry;
+        flight->randomWindSystem = wind;
+        flight->levelBackend = backend;
+        flight->FindHud();
+        wind->attributes = attributes;
+        wind->gameObjectManager = registry;
+        wind->flyingSystem = flight;
+        loop = &levelScripts.Add<game::MirrorOfFreedomLevelGameLogic>();
+        loop->attributes = attributes;
+        loop->gameObjectManager = registry;
+        loop->levelObjectManager = manager;
+        loop->levelBackend = backend;
+        loop->flyingSystem = flight;
+        loop->randomWindSystem = wind;
+        loop->flyingSystemObjectManager = course;
+        for (int k = 0; k < 3; ++k) loop->levelStars[k] = &hudStars[k]->transform();
+    }
+
+    /// The flight is under way with its HUD up; the loop streams from the next step on.
+    void TakeOff() {
+        flight->startFlying = true;
+        hudEnergyBar->transform().SetLocalScale(engine::Vec3{1});
+        backend->levelStarted = true;
+    }
+    /// One frame of the flight controller (its "Scripts" does not step on its own here) and of the world.
+    void Fly(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            flight->Step();
+            world.Step();
+        }
     }
 
     /// The clearing and the build that the flow runs behind the white.

@@ -21,3 +21,13 @@ namespace game {
     ++standin::finishPanels;
 }
 }  // namespace game
+
+namespace standin {
+std::vector<int> panelButtons;
+}  // namespace standin
+
+namespace game {
+[[gnu::weak]] void LevelBackend::levelBackendButtonEvent(int buttonId) {
+    standin::panelButtons.push_back(buttonId);
+}
+}  // namespace game

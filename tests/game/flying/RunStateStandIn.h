@@ -6,4 +6,5 @@
 namespace standin {
 extern std::vector<int> starAnimations;
 extern int finishPanels;
+extern std::vector<int> panelButtons;
 }  // namespace standin

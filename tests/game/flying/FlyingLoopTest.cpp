@@ -1,0 +1,137 @@
+// Flying a course: the window that fills and parks formations and slots, the wind phases, the HUD stars,
+// the flat battery and the finish.
+
+#include <gtest/gtest.h>
+
+#include "FlyingFixture.h"
+#include "RunStateStandIn.h"
+
+namespace {
+
+using engine::Vec3;
+using fixture::FlyingWorld;
+
+TEST(FlyingLoop, FormationsAreFilledThreeAtATimeAndParkedOnlyOnceFivePastTheFlyer) {
+    FlyingWorld w;
+    w.Build(1);
+    w.TakeOff();
+    w.Fly();
+    auto& list = w.course->negativeEnergyAIObjectList;
+    EXPECT_TRUE(list[0].filled && list[1].filled && list[2].filled);
+    EXPECT_FALSE(list[3].filled);
+    // Put the course so that the first formation lies 4.9, then 5.1, behind the flyer.
+    auto& partition = *w.manager->partitionTransform[0];
+    const float first = list[0].transform->localPosition().z;
+    partition.SetLocalPosition({0, 0, 50 - 4.9f - first + w.flight->flyingSpeed * w.world.dt()});
+    w.Fly();
+    EXPECT_EQ(w.course->energyAIProgress, 0);
+    w.Fly(2);
+    EXPECT_EQ(w.course->energyAIProgress, 1);
+    EXPECT_TRUE(list[0].recycled);
+    // Parked far below the world (the course has scrolled on by a frame since).
+    EXPECT_NEAR(glm::distance(list[0].transform->position(), Vec3(-25000)), 0, 1);
+    w.Fly();
+    EXPECT_TRUE(list[3].filled);
+}
+
+TEST(FlyingLoop, ASlotBehindTheStartBeforeItWasFilledIsFilledAndParkedInOneFrame) {
+    FlyingWorld w;
+    w.Build(3);
+    w.TakeOff();
+    w.manager->partitionTransform[0]->SetLocalPosition({0, 0, -1000});
+    w.Fly();
+    EXPECT_TRUE(w.course->batteryObjectFilled[0]);
+    EXPECT_TRUE(w.course->batteryObjectRecycled[0]);
+    EXPECT_TRUE(w.course->positiveEnergyRecycled[0]);
+    EXPECT_EQ(w.course->batteryProgress, 4);  // the window is four wide
+}
+
+TEST(FlyingLoop, WindPhasesComeWithTheFormationsPassedAndSetTheSpeed) {
+    struct Case {
+        int level, second, third;
+    };
+    for (const Case c : {Case{1, 10, 16}, Case{10, 4, 12}}) {
+        FlyingWorld w;
+        w.Build(c.level);
+        w.TakeOff();
+        w.loop->FlyingSystemLogic();
+        EXPECT_EQ(w.course->flyingSystemLogicProgress, 1);
+        EXPECT_FLOAT_EQ(w.wind->weakWindProbabilityUpperBound, 0.55f);
+        EXPECT_EQ(w.flight->flyingSpeed, 10);
+        w.course->energyAIProgress = c.second - 1;
+        w.loop->FlyingSystemLogic();
+        EXPECT_EQ(w.course->flyingSystemLogicProgress, 1);
+        w.course->energyAIProgress = c.second;
+        w.loop->FlyingSystemLogic();
+        EXPECT_EQ(w.flight->flyingSpeed, 12);
+        EXPECT_EQ(w.flight->targetFlyingSpeed, 12);
+        w.course->energyAIProgress = c.third;
+        w.loop->FlyingSystemLogic();
+        EXPECT_EQ(w.flight->flyingSpeed, 13);
+        EXPECT_FLOAT_EQ(w.wind->mediumWindProbabilityUpperBound, 0.6f);
+    }
+}
+
+TEST(FlyingLoop, StarsFollowTheCountAcrossTheThresholdsButNotOntoThem) {
+    FlyingWorld w;
+    w.Build(3);  // thresholds 4, 6, 10
+    struct Case {
+        int collected;
+        std::vector<int> animations;
+    };
+    const Case cases[] = {{4, {}}, {5, {1}}, {11, {1, 2, 3}}, {10, {}}, {9, {6}}, {3, {4, 5, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collected);
+        for (int k = 0; k < 3; ++k) w.hudStars[k]->transform().SetLocalScale(Vec3(k < 3 && c.collected == 10 ? 1 : 0));
+        if (c.collected == 9 || c.collected == 3)
+            for (auto* star : w.hudStars) star->transform().SetLocalScale(Vec3(1));
+        standin::starAnimations.clear();
+        w.backend->collectedEnergyInThisLevel = c.collected;
+        w.loop->LevelEvaluation();
+        EXPECT_EQ(standin::starAnimations, c.animations);
+    }
+}
+
+TEST(FlyingLoop, AFlatBatteryEndsTheAttemptOnceAsIfListWasChosen) {
+    FlyingWorld w;
+    w.Build(2);
+    w.TakeOff();
+    standin::panelButtons.clear();
+    w.flight->wingsBattery = 2.9f;
+    w.Fly();
+    EXPECT_TRUE(w.flight->noBattery);
+    EXPECT_TRUE(w.attributes->timePaused);
+    EXPECT_EQ(w.backend->pausePanelButtonId, game::PauseButton::List);
+    EXPECT_EQ(standin::panelButtons, std::vector<int>{3});
+    w.attributes->timePaused = false;
+    w.Fly();
+    EXPECT_EQ(standin::panelButtons.size(), 1u);
+}
+
+TEST(FlyingLoop, TheFinishComesWhenTheLastFormationIsPassedThenThePauseAndThePanel) {
+    FlyingWorld w;
+    w.Build(2);
+    w.TakeOff();
+    standin::finishPanels = 0;
+    w.course->energyAIProgress = 24;
+    for (int i = 0; i < 24; ++i) w.course->negativeEnergyAIObjectList[i].recycled = true;
+    auto& last = *w.course->negativeEnergyAIObjectList[24].transform;
+    w.manager->partitionTransform[0]->SetLocalPosition({0, 0, 40 - last.localPosition().z});
+    int frames = 0;
+    while (w.backend->levelStarted && frames < 100) {
+        w.Fly();
+        ++frames;
+    }
+    EXPECT_FALSE(w.backend->levelStarted);
+    EXPECT_EQ(w.attributes->cameraMode, game::CameraMode::FlyingFinish);
+    EXPECT_TRUE(w.attributes->characterActionLocked);
+    // The course still scrolls under the finish shot for 4 s, then the scene pauses; the panel 1.25 s later.
+    EXPECT_FALSE(w.attributes->timePaused);
+    w.Fly(4 * 30 + 1);
+    EXPECT_TRUE(w.attributes->timePaused);
+    EXPECT_EQ(standin::finishPanels, 0);
+    w.Fly(38);
+    EXPECT_EQ(standin::finishPanels, 1);
+}
+
+}  // namespace
