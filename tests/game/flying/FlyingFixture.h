@@ -55,6 +55,10 @@ struct FlyingWorld : LevelWorld {
         character->SetParent(&root);
         character->transform().SetLocalPosition({100, 505, 50});
         reference->transform().SetLocalPosition({100, 505, 50});
+        engine::Object& girl = world.Create("Girl", character);
+        registry->girlTransform = &girl.transform();
+        registry->characterLeftWingPivotTransform = &world.Create("CharacterLeftWingPivot", &girl).transform();
+        registry->characterRightWingPivotTransform = &world.Create("CharacterRightWingPivot", &girl).transform();
         // The HUD pieces the loop and the flight read: the energy bar layer and the three stars.
         engine::Object& canvas = world.Create("CharacterCanvas");
         engine::Object& total = world.Create("CharacterCanvasTotalLayer", &canvas);
