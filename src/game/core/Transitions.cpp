@@ -8,6 +8,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ constexpr engine::Vec3 kBridgeStart{100, 500, 6};
 constexpr float kBridgeReached = 0.15f;
 constexpr float kWingsZ = 10.75f;
 constexpr float kBridgeSpeed = 3.75f;
+constexpr float kSquareUp = 0.2f;  // share of her turn toward the bridge per frame
 constexpr float kTwinX = 105.0f;
 
 constexpr float kWhitePanelDelay = 1.0f;
@@ -63,6 +65,7 @@ void Transitions::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     if (!controller) controller = scripts.TryGet<Controller>();
     if (!tween) tween = scripts.TryGet<Tween>();
+    if (!flyingSystem) flyingSystem = scripts.TryGet<FlyingSystem>();
 }
 
 void Transitions::Step() {
@@ -229,10 +232,13 @@ void Transitions::EmergeInFreedom() {
 void Transitions::WalkToWings() {
     engine::Transform& character = Character();
     if (character.localPosition().z < kWingsZ) {
-        const engine::Vec3 step = character.forward() * kBridgeSpeed * world().dt();
-        character.SetPosition(character.position() + character.rotation() * step);
+        // Straight along the bridge, whatever way the level's opening turn left her facing: she squares
+        // up to the bridge as she walks.
+        character.SetLocalRotation(engine::Slerp(character.localRotation(), engine::Quat{1, 0, 0, 0}, kSquareUp));
+        character.SetLocalPosition(character.localPosition() + engine::Vec3{0, 0, kBridgeSpeed * world().dt()});
         return;
     }
+    if (flyingSystem) flyingSystem->EquipWings();
     if (controller->characterAnimator) controller->characterAnimator->SetBool("Fly", true);
     attributes->cameraMode = CameraMode::TakeOff;
     transitionStates = TransitionState::NoTransition;

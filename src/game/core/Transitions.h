@@ -20,6 +20,7 @@ class Attributes;
 class GameObjectManager;
 class Controller;
 class Tween;
+class FlyingSystem;
 
 class Transitions final : public engine::Component {
     ENGINE_COMPONENT(Transitions)
@@ -28,6 +29,7 @@ class Transitions final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     Controller* controller = nullptr;
     Tween* tween = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
 
     TransitionState transitionStates = TransitionState::NoTransition;
     /// Where the sinking mirror or the rising big mirror is heading.
