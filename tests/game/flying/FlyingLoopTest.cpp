@@ -134,4 +134,26 @@ TEST(FlyingLoop, TheFinishComesWhenTheLastFormationIsPassedThenThePauseAndThePan
     EXPECT_EQ(standin::finishPanels, 1);
 }
 
+TEST(FlyingLoop, ABatteryWithinThreeOfTheFlyerChargesTheWingsUpToTheirCapacity) {
+    FlyingWorld w;
+    w.manager->levelBackend = w.backend;
+    w.manager->flyingSystem = w.flight;
+    w.Build(2);
+    auto& battery = *w.manager->batteryPool.entries[0];
+    const Vec3 flyer = w.character->transform().position();
+    struct Case {
+        bool started;
+        float charge, distance, after;
+    };
+    for (const Case c : {Case{true, 500, 2.9f, 590}, Case{true, 950, 1, 1000}, Case{true, 500, 3.1f, 500},
+                         Case{false, 500, 1, 500}}) {
+        w.backend->levelStarted = c.started;
+        w.flight->wingsBattery = c.charge;
+        battery.SetPosition(flyer + Vec3{0, 0, c.distance});
+        w.manager->Step();
+        EXPECT_FLOAT_EQ(w.flight->wingsBattery, c.after);
+        EXPECT_EQ(battery.position() == w.attributes->invisiblePosition, c.after != c.charge);
+    }
+}
+
 }  // namespace

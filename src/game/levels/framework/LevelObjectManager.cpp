@@ -7,7 +7,10 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/InterfaceSounds.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
 #include "game/ui/CharacterCanvas.h"
@@ -89,6 +92,13 @@ void LevelObjectManager::InitializeLevelAttributes() {
     emptyGameObject = &w.Find("EmptyGameObject");
     transparentWall = &w.Find("TransparentWall");
     referenceObstacleAnimatedLineTransform = &w.Find("ReferenceObstacle/Line").transform();
+    if (engine::Object* scripts = w.TryFind("Scripts")) {
+        if (!levelBackend) levelBackend = scripts->TryGet<LevelBackend>();
+        if (!flyingSystem) flyingSystem = scripts->TryGet<FlyingSystem>();
+        if (!interfaceSounds) interfaceSounds = scripts->TryGet<InterfaceSounds>();
+    }
+    if (engine::Object* levelScripts = w.TryFind("LevelScripts"))
+        if (!flyingSystemObjectManager) flyingSystemObjectManager = levelScripts->TryGet<FlyingSystemObjectManager>();
 }
 
 // ---- partitions ----

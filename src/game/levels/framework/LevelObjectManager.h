@@ -41,6 +41,9 @@ class GameObjectManager;
 class SimpleSwitch;
 class AdvancedSwitch;
 class FlyingSystemObjectManager;
+class FlyingSystem;
+class InterfaceSounds;
+class LevelBackend;
 
 /// The per-level list that a new object's parent is taken from, by index at the moment of the call.
 enum class ParentList {
@@ -205,6 +208,10 @@ class LevelObjectManager final : public engine::Component {
     /// The flying course's bookkeeping, set once the level scene is in: in a flying level the battery and
     /// pickup slots take their place along the course from it, and the formation modes place into it.
     FlyingSystemObjectManager* flyingSystemObjectManager = nullptr;
+    /// The run state and the flight, for the battery pick-up of a flying level; set with the above.
+    LevelBackend* levelBackend = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
+    InterfaceSounds* interfaceSounds = nullptr;
 
     // ---- level-scene objects, found by InitializeLevelAttributes ----
     engine::Ref<engine::Transform> partitionObjectRootTransform;  // "PartitionObjectRoot"
@@ -320,6 +327,8 @@ class LevelObjectManager final : public engine::Component {
     bool Flying() const;
     void ReturnToPools(engine::Object& partition);
     void ReferenceObstacleMovement();
+    /// A flying level's batteries within reach of the flyer charge the wings.
+    void CheckDistance();
     void SynchronizeLines(const TransformList& lines);
 };
 
