@@ -6,6 +6,9 @@
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
+#include "game/flying/WingSkillButton.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
@@ -83,6 +86,14 @@ void PlaceComponents(engine::World& world) {
     // ---- the hub's mirrors, calendar, magnet, fountains and shop ----
     PlaceMirrorComponents(world, scripts);
     // ---- end of the hub's mirrors, calendar, magnet, fountains and shop ----
+
+    // ---- the flying world: wind before the flight that reads it ----
+    if (engine::Object* skill =
+            world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelLayer/WingSkillButton"))
+        skill->Add<game::WingSkillButton>();
+    scripts.Add<game::RandomWindSystem>();
+    scripts.Add<game::FlyingSystem>();
+    // ---- end of the flying world ----
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 
 #include "content/level/LevelScene.h"
 
+#include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
@@ -11,6 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/flying/EnergyAIData.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/MirrorOfFreedomLevelDataOne.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 
 namespace content {
 
@@ -58,8 +63,15 @@ void BuildLevelScene(World& world) {
     BuildLevelPools(world);
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
-    // Last: when its bootstrap starts, everything above exists.
-    world.Create("LevelScripts").Add<game::LevelAssetManager>();
+    BuildFlyingWorld(world);
+    // Last: when its bootstrap starts, everything above exists. The flying course's bookkeeping comes
+    // before the formations and recipes that find it.
+    Object& levelScripts = world.Create("LevelScripts");
+    levelScripts.Add<game::FlyingSystemObjectManager>();
+    levelScripts.Add<game::EnergyAIData>();
+    levelScripts.Add<game::MirrorOfFreedomLevelDataOne>();
+    levelScripts.Add<game::MirrorOfFreedomLevelGameLogic>();
+    levelScripts.Add<game::LevelAssetManager>();
 }
 
 }  // namespace content

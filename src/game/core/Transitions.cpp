@@ -238,6 +238,7 @@ void Transitions::WalkToWings() {
         character.SetLocalPosition(character.localPosition() + engine::Vec3{0, 0, kBridgeSpeed * world().dt()});
         return;
     }
+    if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();  // made after this component
     if (flyingSystem) flyingSystem->EquipWings();
     if (controller->characterAnimator) controller->characterAnimator->SetBool("Fly", true);
     attributes->cameraMode = CameraMode::TakeOff;

@@ -1,7 +1,10 @@
 #pragma once
-/// The flying HUD's skill button: held from the pointer going down on it until it goes up.
+/// The flying HUD's skill button: held from the pointer going down on it until it goes up, as its button
+/// reports it each step.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Controls.h"
 
 namespace game {
 
@@ -10,8 +13,9 @@ class WingSkillButton final : public engine::Component {
   public:
     bool pressed = false;
 
-    void OnPointerDown() { pressed = true; }
-    void OnPointerUp() { pressed = false; }
+    void Step() override {
+        if (auto* button = object().TryGet<engine::Button>()) pressed = button->pressed();
+    }
 };
 
 }  // namespace game
