@@ -29,7 +29,11 @@ using hub::UnlitMaterial;
 namespace {
 
 const Vec3 kWaiting{-500, -500, -500};
-constexpr float kCloudSize = 8000;
+// The sea is a wide bowl under the camera: flat below the flyer, its rim rising to just under her eye
+// line where the camera stops drawing, so that it reaches the horizon. Its origin is the cloud object's,
+// which keeps 1500 ahead of the camera, so the bowl is centred 1500 behind it.
+constexpr float kBowlRadius = 960, kBowlRim = 447, kBowlBehind = 1500;
+constexpr int kBowlRings = 48, kBowlSegments = 96;
 constexpr int kCloudTexture = 256;
 constexpr float kSetSpacing = 7;
 const Vec3 kWindSource{100.5f, 505, 56};
@@ -84,12 +88,40 @@ std::shared_ptr<Image> CloudDensity() {
     return image;
 }
 
+std::shared_ptr<Mesh> CloudBowl() {
+    auto mesh = Mesh::Make("sea of clouds");
+    mesh->positions.push_back({0, 0, -kBowlBehind});
+    mesh->normals.push_back({0, 1, 0});
+    mesh->uvs.push_back({0, 0});
+    mesh->colors.push_back(Vec4(1.0f));
+    for (int ring = 1; ring <= kBowlRings; ++ring) {
+        const float t = static_cast<float>(ring) / kBowlRings;
+        const float r = kBowlRadius * t, h = kBowlRim * std::pow(t, 6.0f);
+        for (int s = 0; s < kBowlSegments; ++s) {
+            const float a = 2 * kPi * s / kBowlSegments;
+            mesh->positions.push_back({r * std::cos(a), h, r * std::sin(a) - kBowlBehind});
+            mesh->normals.push_back({0, 1, 0});
+            mesh->uvs.push_back({0, 0});
+            mesh->colors.push_back(Vec4(1.0f));
+        }
+    }
+    const auto at = [](int ring, int s) { return static_cast<std::uint32_t>(1 + (ring - 1) * kBowlSegments + s % kBowlSegments); };
+    for (int s = 0; s < kBowlSegments; ++s) mesh->indices.insert(mesh->indices.end(), {0, at(1, s), at(1, s + 1)});
+    for (int ring = 1; ring < kBowlRings; ++ring)
+        for (int s = 0; s < kBowlSegments; ++s)
+            mesh->indices.insert(mesh->indices.end(), {at(ring, s), at(ring + 1, s + 1), at(ring, s + 1), at(ring, s),
+                                                        at(ring + 1, s), at(ring + 1, s + 1)});
+    mesh->MarkChanged();
+    return mesh;
+}
+
 void BuildClouds(World& world, Object& root) {
     Object& cloud = Place(world, "Cloud", &root, {100, 50, 1500});
     auto material = Material::Make("Clouds", "sea of clouds");
     static const std::shared_ptr<Image> density = CloudDensity();
     material->SetPicture("_MainTexture", density);
-    cloud.Add<MeshRenderer>(shapes::Plane(kCloudSize, kCloudSize, 8), material);
+    material->SetNumber("_FadeStart", 720).SetNumber("_FadeEnd", 955);
+    cloud.Add<MeshRenderer>(CloudBowl(), material);
 
     // The wind's own cloud: a drifting tuft ahead of the flyer that turns toward the camera.
     Object& source = Place(world, "CloudParticle", &root, kWindSource);

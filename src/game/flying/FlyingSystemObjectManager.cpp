@@ -74,6 +74,7 @@ void FlyingSystemObjectManager::GenerateEnergyAIObject(int energyType, bool rand
         x = random.Range(leftBound, rightBound);
         y = random.Range(lowerBound, upperBound);
     }
+    if (!energyAIData) energyAIData = object().TryGet<EnergyAIData>();  // it is added after this component
     const int index =
         GenerateEnergyAITransformObject(energyType, {x, y, z}, rotation, scale, flags, 0, 0, swappable, partitionId);
     currentNegativeEnergyAIObjectIndex = index;
@@ -181,6 +182,7 @@ void FlyingSystemObjectManager::ResetAllObjectAppearPositions(bool firstPartitio
 }
 
 void FlyingSystemObjectManager::DelegateAllGameLogicMethods() {
+    if (!energyAIData) energyAIData = object().TryGet<EnergyAIData>();
     for (NegativeEnergyAIObject& record : negativeEnergyAIObjectList)
         record.energyMovement = energyAIData ? energyAIData->MovementOf(record.type) : nullptr;
 }

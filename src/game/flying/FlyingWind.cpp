@@ -42,6 +42,9 @@ void RandomWindSystem::Created() {
 void RandomWindSystem::InitializeAttributes() {
     if (engine::Object* o = world().TryFind("LevelSounds/AmbientSounds"))
         ambientSoundAudioSource = o->TryGet<engine::SoundSource>();
+    if (ambientSoundAudioSource) breezeClip = ambientSoundAudioSource->clip;
+    if (engine::Object* o = world().TryFind("LevelSounds/Clip-gale"))
+        if (auto* s = o->TryGet<engine::SoundSource>()) galeClip = s->clip;
 }
 
 void RandomWindSystem::ResetAllAttributes() {

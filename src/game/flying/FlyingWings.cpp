@@ -285,6 +285,14 @@ void FlyingSystem::InitializeAttributes() {
         return o ? o->TryGet<engine::SoundSource>() : nullptr;
     };
     wingSoundAudioSource = source("LevelSounds/WingSounds");
+    // The beat of each weight of wings: the light one is the source's own, the others are held beside it.
+    const auto clip = [&](const char* path) -> std::shared_ptr<engine::AudioClip> {
+        engine::SoundSource* s = source(path);
+        return s ? s->clip : nullptr;
+    };
+    if (wingSoundAudioSource) lightWingSound = wingSoundAudioSource->clip;
+    mediumWingSound = clip("LevelSounds/Clip-wing-medium");
+    heavytWingSound = clip("LevelSounds/Clip-wing-heavy");
     dodgeSoundAudioSource = source("LevelSounds/DodgeSound");
     tornadoSoundAudioSource = source("LevelSounds/TornadoSound");
     flameSoundAudioSource = source("LevelSounds/FlameSound");

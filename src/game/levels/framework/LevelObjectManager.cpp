@@ -23,6 +23,7 @@ namespace {
 constexpr float kParkDrop = -500;
 /// Where a flying course starts, under the flying world: on the axis through the flyer's centre.
 const engine::Vec3 kFlyingCourseRoot{100, 505, 0};
+constexpr float kFlightPieceScale = 2.5f;
 
 const char* ColourName(LightColor color) {
     return ColorRow(color).name;
@@ -245,6 +246,9 @@ engine::Transform* LevelObjectManager::PlaceEnergy(EnergyPool& pool, const Energ
     engine::Transform& entry = *pool.pool.entries.at(index);
     Attach(entry.object(), ParentOf(p.parent));
     entry.SetLocalPosition(p.position);
+    // Seen from a flyer ten to twenty units away, a piece must be larger than on foot to read.
+    if (pool.baseScale.x < 0) pool.baseScale = entry.localScale();
+    entry.SetLocalScale(Flying() ? pool.baseScale * kFlightPieceScale : pool.baseScale);
     if (keepsReferenceY) pool.referenceYValues.at(index) = p.referenceY;
     return &entry;
 }

@@ -46,6 +46,8 @@ struct ObjectPool {
 struct EnergyPool {
     ObjectPool pool;
     std::vector<float> referenceYValues;
+    /// The pieces' own scale, taken from the first one handed out (all are clones of one template).
+    engine::Vec3 baseScale{-1};
     explicit EnergyPool(int size) : pool(size), referenceYValues(size, 0.0f) {}
 };
 
