@@ -219,4 +219,19 @@ TEST(Formations, SmallEnergiesInAFormationStartUpright) {
     }
 }
 
+TEST(Formations, PiecesAreDrawnLargerInFlightAndTakeTheirOwnSizeBackOnFoot) {
+    FlyingWorld w;
+    auto& pool = w.manager->energyPools.smallNegative.pool;
+    const Vec3 own = pool.entries[0]->localScale();
+    w.course->FillEnergyAIObject(w.Formation(0));
+    const Vec3 flying = pool.entries[0]->localScale();
+    EXPECT_GT(flying.x, 2 * own.x);
+    w.manager->RecycleAllObjects();
+    w.attributes->gameState = game::GameState::IntrospectionLevel;
+    w.BuildLevel(2);
+    for (int k = 0; k < static_cast<int>(pool.entries.size()); ++k)
+        w.manager->GenerateSmallNegativeEnergy({.position = {100, 1, 5}, .parent = game::InPartition(0)});
+    for (const auto& e : pool.entries) EXPECT_EQ(e->localScale(), own);
+}
+
 }  // namespace
