@@ -7,8 +7,10 @@
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Tween.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game {
 
@@ -36,6 +38,7 @@ constexpr float kTwinX = 105.0f;
 
 constexpr float kWhitePanelDelay = 1.0f;
 constexpr float kMainLayerDelay = 1.0f;
+constexpr float kSelectionPanelDelay = 1.25f;
 constexpr float kBigMirrorDelay = 1.0f;
 constexpr float kTwinDelay = 1.5f;
 }  // namespace
@@ -66,6 +69,12 @@ void Transitions::Created() {
     if (!controller) controller = scripts.TryGet<Controller>();
     if (!tween) tween = scripts.TryGet<Tween>();
     if (!flyingSystem) flyingSystem = scripts.TryGet<FlyingSystem>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    levelOpeningAnimation = scripts.TryGet<LevelOpeningAnimation>();
+}
+
+void Transitions::LateShowSelectionPanel() {
+    if (levelBackend) levelBackend->ShowLevelSelectionPanel();
 }
 
 void Transitions::Step() {
@@ -158,6 +167,7 @@ void Transitions::Emerge(engine::Transform& mirror) {
             if (gameObjectManager->characterShadowProjector)
                 gameObjectManager->characterShadowProjector->SetActive(true);
             mirrorTargetPosition = mirror.position() + kSinkDepth;
+            After(kSelectionPanelDelay, &Transitions::LateShowSelectionPanel);
             transitionStates = S::IntrospectionMirrorSinking;
             break;
         case S::EmergeInIllusion:
@@ -166,7 +176,12 @@ void Transitions::Emerge(engine::Transform& mirror) {
             mirrorTargetPosition = mirror.position() + kSinkDepth;
             transitionStates = S::IllusionMirrorSinking;
             break;
-        default:  // back in the hub
+        default:  // back in the hub; the next visit opens with the banner again
+            if (levelOpeningAnimation) {
+                if (transitionStates == S::BackFromIntrospection)
+                    levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce = false;
+                if (transitionStates == S::BackFromIllusion) levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
+            }
             After(kMainLayerDelay, &Transitions::LateShowMainLayer);
             transitionStates = S::NoTransition;
             break;

@@ -21,6 +21,8 @@ class GameObjectManager;
 class Controller;
 class Tween;
 class FlyingSystem;
+class LevelBackend;
+class LevelOpeningAnimation;
 
 class Transitions final : public engine::Component {
     ENGINE_COMPONENT(Transitions)
@@ -30,6 +32,8 @@ class Transitions final : public engine::Component {
     Controller* controller = nullptr;
     Tween* tween = nullptr;
     FlyingSystem* flyingSystem = nullptr;
+    LevelBackend* levelBackend = nullptr;
+    LevelOpeningAnimation* levelOpeningAnimation = nullptr;
 
     TransitionState transitionStates = TransitionState::NoTransition;
     /// Where the sinking mirror or the rising big mirror is heading.
@@ -43,6 +47,8 @@ class Transitions final : public engine::Component {
     // Delayed-call targets.
     void LateShowWhitePanel();
     void LateShowMainLayer();
+    /// The world's level list, once she has come out of its mirror.
+    void LateShowSelectionPanel();
     void LateShowBigMirrorAnimation();
     void LateShowTransparentCharacter();
 

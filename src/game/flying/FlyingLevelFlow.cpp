@@ -77,6 +77,10 @@ void FlyingLevelFlow::ClearCourse() {
     // The stars of the last flight go out with it: a new one starts with none lit and none stored.
     for (const char* star : kStars)
         if (engine::Object* o = Widget(world_, star)) o->transform().SetLocalScale(engine::Vec3{0});
+    if (canvas_)
+        for (const auto& star : {canvas_->levelEvluationStarOneTransform, canvas_->levelEvluationStarTwoTransform,
+                                 canvas_->levelEvluationStarThreeTransform})
+            if (star) star->SetLocalScale(engine::Vec3{0});
     if (backend_) {
         backend_->collectedEnergyInThisLevel = 0;
         backend_->starValue = 0;

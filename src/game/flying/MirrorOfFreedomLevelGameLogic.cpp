@@ -78,6 +78,11 @@ void MirrorOfFreedomLevelGameLogic::Created() {
     randomWindSystem = scripts.TryGet<RandomWindSystem>();
     characterSpecialEffects = scripts.TryGet<CharacterSpecialEffects>();
     flyingSystemObjectManager = object().TryGet<FlyingSystemObjectManager>();
+    if (characterCanvas) {
+        levelStars = {characterCanvas->levelEvluationStarOneTransform, characterCanvas->levelEvluationStarTwoTransform,
+                      characterCanvas->levelEvluationStarThreeTransform};
+        return;
+    }
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int k = 0; k < 3; ++k)
         if (engine::Object* star = world().TryFind(std::string(kLevelLayer) + names[k])) levelStars[k] = &star->transform();
@@ -99,9 +104,9 @@ void MirrorOfFreedomLevelGameLogic::FlyingSystemObjectsBehavior() {
     if (!flyingSystem->noBattery && flyingSystem->wingsBattery < kFlatBattery) {
         flyingSystem->noBattery = true;
         flyingSystem->PauseScene();
-        // The attempt ends as if List had been taken on the level panel.
+        // The attempt ends as if List had been taken on the level panel, which is closed already.
         levelBackend->pausePanelButtonId = PauseButton::List;
-        levelBackend->levelBackendButtonEvent(static_cast<int>(PauseButton::List));
+        levelBackend->pauseAnimationState = 2;
     }
     const float step = world().dt() * flyingSystem->flyingSpeed;
     for (const auto& partition : levelObjectManager->partitionTransform)

@@ -5,7 +5,6 @@
 
 #include "FlyingFixture.h"
 #include "engine/widgets/TextWidget.h"
-#include "RunStateStandIn.h"
 #include "game/flying/FlyingLevelFlow.h"
 #include "game/ui/Languages.h"
 
@@ -54,9 +53,9 @@ TEST(FlyingBuild, EveryFlyingBuildPutsTheLastFlightsStarsOut) {
         EXPECT_EQ(w.backend->collectedEnergyInThisLevel, 0);
         // A starless flight after that now shows and stores no star.
         w.TakeOff();
-        standin::starAnimations.clear();
         w.Fly();
-        EXPECT_TRUE(standin::starAnimations.empty());
+        EXPECT_FALSE(w.backend->hideFirstStar || w.backend->hideSecondStar || w.backend->hideThirdStar);
+        EXPECT_FALSE(w.backend->showFirstStar);
     }
 }
 

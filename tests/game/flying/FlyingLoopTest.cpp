@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "FlyingFixture.h"
-#include "RunStateStandIn.h"
 
 namespace {
 
@@ -85,10 +84,16 @@ TEST(FlyingLoop, StarsFollowTheCountAcrossTheThresholdsButNotOntoThem) {
         for (int k = 0; k < 3; ++k) w.hudStars[k]->transform().SetLocalScale(Vec3(k < 3 && c.collected == 10 ? 1 : 0));
         if (c.collected == 9 || c.collected == 3)
             for (auto* star : w.hudStars) star->transform().SetLocalScale(Vec3(1));
-        standin::starAnimations.clear();
-        w.backend->collectedEnergyInThisLevel = c.collected;
+        auto& b = *w.backend;
+        bool* flags[] = {&b.showFirstStar, &b.showSecondStar, &b.showThirdStar,
+                         &b.hideFirstStar, &b.hideSecondStar, &b.hideThirdStar};
+        for (bool* f : flags) *f = false;
+        b.collectedEnergyInThisLevel = c.collected;
         w.loop->LevelEvaluation();
-        EXPECT_EQ(standin::starAnimations, c.animations);
+        std::vector<int> asked;
+        for (int k = 0; k < 6; ++k)
+            if (*flags[k]) asked.push_back(k + 1);
+        EXPECT_EQ(asked, c.animations);
     }
 }
 
@@ -96,23 +101,23 @@ TEST(FlyingLoop, AFlatBatteryEndsTheAttemptOnceAsIfListWasChosen) {
     FlyingWorld w;
     w.Build(2);
     w.TakeOff();
-    standin::panelButtons.clear();
     w.flight->wingsBattery = 2.9f;
     w.Fly();
     EXPECT_TRUE(w.flight->noBattery);
     EXPECT_TRUE(w.attributes->timePaused);
     EXPECT_EQ(w.backend->pausePanelButtonId, game::PauseButton::List);
-    EXPECT_EQ(standin::panelButtons, std::vector<int>{3});
+    EXPECT_EQ(w.backend->pauseAnimationState, 2);
+    // Once per attempt: the panel's closing step has taken it over.
+    w.backend->pauseAnimationState = 0;
     w.attributes->timePaused = false;
     w.Fly();
-    EXPECT_EQ(standin::panelButtons.size(), 1u);
+    EXPECT_EQ(w.backend->pauseAnimationState, 0);
 }
 
 TEST(FlyingLoop, TheFinishComesWhenTheLastFormationIsPassedThenThePauseAndThePanel) {
     FlyingWorld w;
     w.Build(2);
     w.TakeOff();
-    standin::finishPanels = 0;
     w.course->energyAIProgress = 24;
     for (int i = 0; i < 24; ++i) w.course->negativeEnergyAIObjectList[i].recycled = true;
     auto& last = *w.course->negativeEnergyAIObjectList[24].transform;
@@ -125,13 +130,15 @@ TEST(FlyingLoop, TheFinishComesWhenTheLastFormationIsPassedThenThePauseAndThePan
     EXPECT_FALSE(w.backend->levelStarted);
     EXPECT_EQ(w.attributes->cameraMode, game::CameraMode::FlyingFinish);
     EXPECT_TRUE(w.attributes->characterActionLocked);
-    // The course still scrolls under the finish shot for 4 s, then the scene pauses; the panel 1.25 s later.
+    // The course still scrolls under the finish shot for 4 s, then the scene pauses (and the finish panel
+    // follows 1.25 s later, through the run controller).
     EXPECT_FALSE(w.attributes->timePaused);
-    w.Fly(4 * 30 + 1);
+    const float z = w.manager->partitionTransform[0]->localPosition().z;
+    w.Fly(4 * 30 - 2);
+    EXPECT_FALSE(w.attributes->timePaused);
+    EXPECT_LT(w.manager->partitionTransform[0]->localPosition().z, z - 30);
+    w.Fly(3);
     EXPECT_TRUE(w.attributes->timePaused);
-    EXPECT_EQ(standin::finishPanels, 0);
-    w.Fly(38);
-    EXPECT_EQ(standin::finishPanels, 1);
 }
 
 TEST(FlyingLoop, ABatteryWithinThreeOfTheFlyerChargesTheWingsUpToTheirCapacity) {

@@ -182,6 +182,7 @@ void LevelObjectManager::CheckDistance() {
         if (engine::SquareDistance(battery->position(), flyer) < kReachSquared) {
             flyingSystem->wingsBattery = std::min(flyingSystem->wingsBattery + kCharge, flyingSystem->batteryCapacity);
             if (interfaceSounds) interfaceSounds->PlaySound(kBatterySound);
+            levelBackend->batteryAnimationState = 1;  // the battery bar swells
             battery->SetPosition(attributes->invisiblePosition);
         }
         // It stays upright however the flying world leans.
