@@ -176,6 +176,8 @@ class Tween final : public engine::Component {
     void LeaveWalkingWorld();
     void RebuildLevel();
     void StartLevel();
+    /// The end of the fade-out of a flying level: the wing selection, the opening banner or the list.
+    void StartFlyingLevel();
     void WriteLevelTexts();
 };
 

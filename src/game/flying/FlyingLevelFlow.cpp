@@ -180,8 +180,14 @@ void FlyingLevelFlow::WriteLevelTexts() {
         if (engine::Object* o = Widget(world_, path))
             if (auto* label = o->TryGet<engine::TextWidget>()) label->SetText(text);
     };
-    write(kBannerText, texts.banner);
-    write(kPanelTitle, texts.title);
+    if (canvas_ && canvas_->flyingLevelInformationText)
+        canvas_->flyingLevelInformationText->SetText(texts.banner);
+    else
+        write(kBannerText, texts.banner);
+    if (canvas_ && canvas_->levelBackendTitle)
+        canvas_->levelBackendTitle->SetText(texts.title);
+    else
+        write(kPanelTitle, texts.title);
 }
 
 }  // namespace game
