@@ -33,7 +33,8 @@ constexpr engine::Vec3 kBridgeStart{100, 500, 6};
 constexpr float kBridgeReached = 0.15f;
 constexpr float kWingsZ = 10.75f;
 constexpr float kBridgeSpeed = 3.75f;
-constexpr float kSquareUp = 0.2f;  // share of her turn toward the bridge per frame
+constexpr float kSquareUp = 0.2f;
+constexpr float kFreedomListDelay = 1.25f;  // share of her turn toward the bridge per frame
 constexpr float kTwinX = 105.0f;
 
 constexpr float kWhitePanelDelay = 1.0f;
@@ -211,6 +212,9 @@ void Transitions::Sink(engine::Transform& mirror) {
         mirrorTargetPosition = kBigMirrorTop;
         After(kBigMirrorDelay, &Transitions::LateShowBigMirrorAnimation);
     }
+    // Behind her the mirror has gone; the flying levels' list comes up.
+    if (transitionStates == TransitionState::FreedomMirrorSinking)
+        After(kFreedomListDelay, &Transitions::LateShowSelectionPanel);
     transitionStates = TransitionState::NoTransition;
 }
 

@@ -83,6 +83,7 @@ void Tween::HandleResources() {
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
         if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::LeavingFreedom) LeaveFreedomWorld();
         if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
         if (state == GameState::FreedomLevel && levelBackend) FlyingLevelFlow(world()).AtFullWhite(levelBackend->pausePanelButtonId);
     } else if (tweenState == TweenState::WhiteFadeOut) {
@@ -130,6 +131,7 @@ void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
     if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
+    if (attributes->gameState == GameState::EnteringFreedom) EnterFreedomWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }
