@@ -81,16 +81,52 @@ void TapWhenSettled(Driver& driver, const char* command, const char* what, const
     Press(driver, *last);
 }
 
+/// `enter freedom N`: from the hub, through the path-finding panel, the mirror, the flying list, level N's
+/// button and the wings shown on the carousel, until the flight's interface is up.
+void EnterFreedom(Driver& driver, int level) {
+    if (level < 1 || level > game::LevelBackend::numberOfFreedomLevels)
+        throw CommandError("enter: N is a flying level from 1 to 10");
+    game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
+    game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
+    game::Tween& tween = Part<game::Tween>(driver, "flow director");
+    if (attributes.gameState != game::GameState::Hub) throw CommandError("enter: start from the hub");
+    TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
+    WaitFor(driver, "enter", "the path-finding panel opening",
+            [&] { return tween.tweenState == game::TweenState::Idle; });
+    TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
+    WaitFor(driver, "enter", "the flying list",
+            [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    if (level >= static_cast<int>(backend.mirrorOfFreedomLevelButtons.size()) ||
+        !backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)])
+        throw CommandError("enter: the flying list has no button for level " + std::to_string(level));
+    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    TapWhenSettled(driver, "enter", "the level's button",
+                   backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)]->object());
+    WaitFor(driver, "enter", "the wings on show",
+            [&] { return attributes.cameraMode == game::CameraMode::WingSelection && canvas.selectWingsButton &&
+                         canvas.selectWingsButton->object().activeInHierarchy() &&
+                         canvas.selectWingsButtonTransform->localScale().x > 0.9f &&
+                         canvas.wingSetStatesTransform && canvas.wingSetStatesTransform->localScale().x > 0.9f; });
+    TapWhenSettled(driver, "enter", "the wings' select button", canvas.selectWingsButton->object());
+    WaitFor(driver, "enter", "the flight's interface", [&] {
+        return attributes.gameState == game::GameState::FreedomLevel && attributes.cameraMode == game::CameraMode::Flight &&
+               !attributes.characterActionLocked && canvas.energyBarLayerTransform->localScale().x > 0.9f;
+    });
+}
+
 /// `enter introspection N`: from the hub, through the path-finding panel, the mirror, the world's list and
 /// level N's button, until she may move.
 void EnterCommand(Driver& driver, const Command& c) {
     c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
-    if (mirror == "illusion" || mirror == "freedom")
-        throw CommandError("enter: the worlds of that mirror are not in the game yet");
-    if (mirror != "introspection")
-        throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    if (mirror == "illusion") throw CommandError("enter: the worlds of that mirror are not in the game yet");
+    if (mirror == "freedom") {
+        EnterFreedom(driver, level);
+        return;
+    }
+    if (mirror != "introspection") throw CommandError("enter: the mirror is introspection, illusion or freedom");
     if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
         throw CommandError("enter: N is a level from 1 to 30");
 

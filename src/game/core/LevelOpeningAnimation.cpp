@@ -10,6 +10,8 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
@@ -407,7 +409,9 @@ void LevelOpeningAnimation::GiveControl() {
 }
 
 void LevelOpeningAnimation::LateShowFlyingUI() {
-    // The flight interface and the wind belong to the flying world; what the banner owns comes on here.
+    engine::Object& scripts = object();
+    if (auto* flight = scripts.TryGet<FlyingSystem>()) flight->ShowFlyingUI();
+    if (auto* wind = scripts.TryGet<RandomWindSystem>()) wind->windState = RandomWindSystem::kBetweenGusts;
     if (cameraRig) cameraRig->cameraEffectState = 1;
     if (gameObjectManager->cloudParticle) gameObjectManager->cloudParticle->Play();
 }

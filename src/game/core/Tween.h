@@ -178,8 +178,13 @@ class Tween final : public engine::Component {
     // TweenLevels.cpp: the walking worlds and their levels.
     void EnterWalkingWorld();
     void LeaveWalkingWorld();
+    /// The flying world's entry and exit (TweenFlying.cpp).
+    void EnterFreedomWorld();
+    void LeaveFreedomWorld();
     void RebuildLevel();
     void StartLevel();
+    /// The end of the fade-out of a flying level: the wing selection, the opening banner or the list.
+    void StartFlyingLevel();
     void WriteLevelTexts();
 };
 

@@ -18,6 +18,8 @@
 #include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingLevelFlow.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/BossLevelData.h"
@@ -408,6 +410,26 @@ void Tween::StartLevel() {
         case PauseButton::Restart:
         case PauseButton::Next:
             WriteLevelTexts();
+            After(kOpeningDelay, &Tween::LatePlayOpeningAnimation);
+            break;
+        case PauseButton::List:
+            After(kListDelay, &Tween::LateShowSelectionPanel);
+            break;
+        default:
+            break;
+    }
+}
+
+void Tween::StartFlyingLevel() {
+    const PauseButton choice = levelBackend->pausePanelButtonId;
+    FlyingLevelFlow(world()).AfterFadeOut(choice);
+    switch (choice) {
+        case PauseButton::None:
+            if (levelOpeningAnimation) levelOpeningAnimation->PrepareAnimationElements();
+            After(kOpeningDelay, &Tween::LateChangeCameraMode);
+            break;
+        case PauseButton::Restart:
+        case PauseButton::Next:
             After(kOpeningDelay, &Tween::LatePlayOpeningAnimation);
             break;
         case PauseButton::List:

@@ -133,14 +133,20 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
         EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire; nor, open, do those whose worlds are not in the game yet.
-    for (const char* locked : {"ZevoraDuVuzovoro", "MirrorOfFreedom"}) {
+    // Locked level mirrors do not fire; open, the Mirror of Freedom takes her in, while the Zevora du
+    // Vuzovoro stays quiet until its world is in the game.
+    const struct {
+        const char* mirror;
+        GameState whenOpen;
+    } locked[] = {{"ZevoraDuVuzovoro", GameState::Hub}, {"MirrorOfFreedom", GameState::EnteringFreedom}};
+    for (const auto& [mirror, whenOpen] : locked) {
         for (const bool open : {false, true}) {
             Play play;
-            if (open) play.Run(std::string("pref ") + locked + "State 1");
+            if (open) play.Run(std::string("pref ") + mirror + "State 1");
             play.Hub();
-            play.WalkInto(locked);
-            EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked << (open ? " (open)" : "");
+            play.WalkInto(mirror);
+            EXPECT_EQ(play.attributes().gameState, open ? whenOpen : GameState::Hub)
+                << mirror << (open ? " (open)" : "");
         }
     }
 }
