@@ -1,6 +1,12 @@
 #include "content/hub/CharacterComponents.h"
 #include "content/hub/Hub.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "engine/widgets/Widgets.h"
+
 #include "game/core/Attributes.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/Database.h"
@@ -12,6 +18,9 @@
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
+#include "game/flying/WingSkillButton.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
@@ -22,6 +31,7 @@
 #include "game/hub/Magnet.h"
 #include "game/hub/Purification.h"
 #include "game/hub/Shop.h"
+#include "game/ui/ArabicText.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "content/canvas/Kit.h"
 #include "game/ui/CharacterCanvas.h"
@@ -31,6 +41,14 @@
 namespace content {
 
 namespace {
+
+/// The widgets that shape their own right-to-left text: the skills' descriptions and the wing descriptions.
+constexpr std::string_view kShapedInPlace[] = {
+    "MystriousProtectionDescriptionRightToLeftText",
+    "EnergyTransformDescriptionRightToLeftText",
+    "NegativeEnergyImmunityDescriptionRightToLeftText",
+    "WingsDescriptionRightToLeftText",
+};
 
 /// The seven mirrors, then the managers of the hub's rewards (the calendar after the energy manager,
 /// which it asks for the bonus pieces as it starts).
@@ -96,6 +114,19 @@ void PlaceComponents(engine::World& world) {
     // ---- the hub's mirrors, calendar, magnet, fountains and shop ----
     PlaceMirrorComponents(world, scripts);
     // ---- end of the hub's mirrors, calendar, magnet, fountains and shop ----
+
+    // The right-to-left shapers, once the skills they report to exist.
+    for (engine::TextWidget* text : world.Find("CharacterCanvas").GetInTree<engine::TextWidget>(true))
+        if (std::find(std::begin(kShapedInPlace), std::end(kShapedInPlace), text->object().name) !=
+            std::end(kShapedInPlace))
+            text->object().Add<game::ArabicText>();
+    // ---- the flying world: wind before the flight that reads it ----
+    if (engine::Object* skill =
+            world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelLayer/WingSkillButton"))
+        skill->Add<game::WingSkillButton>();
+    scripts.Add<game::RandomWindSystem>();
+    scripts.Add<game::FlyingSystem>();
+    // ---- end of the flying world ----
 }
 
 }  // namespace content

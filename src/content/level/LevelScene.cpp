@@ -3,6 +3,7 @@
 
 #include "content/level/LevelScene.h"
 
+#include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
@@ -14,10 +15,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/flying/EnergyAIData.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/MirrorOfFreedomLevelDataOne.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -66,11 +72,6 @@ void BuildMainFountain(World& world) {
 /// Zevora du Vuzovoro and the light-beam levels give them their bodies), the side-wall reference points, the
 /// fan that shows a mirror's reach, the negative-energy cloud over her, and the hourglass's ticking.
 void BuildLevelFigures(World& world) {
-    Object* parent = &world.Create("TransparentCharacter");
-    for (const char* bone : {"Girl", "Bip001", "Bip001 Pelvis", "Bip001 Spine", "Bip001 Spine1", "Bip001 Spine2",
-                             "Bip001 Neck", "Bip001 Head"})
-        parent = &world.Create(bone, parent);
-    world.Create("TransparentChristmasHat", parent);
     world.Create("TransparentCharacterTeleportTrail");
     Object& hold = world.Create("CharacterHoldPose");
     world.Create("ChristmasHat", &hold);
@@ -97,18 +98,34 @@ void BuildLevelScene(World& world) {
     BuildLevelPools(world);
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
+    hub::BuildTwin(world);
     BuildLevelFigures(world);
-    // Last: when its bootstrap starts, everything above exists.
+    BuildFlyingWorld(world);
+    // Last: when its bootstrap starts, everything above exists. The flying course's bookkeeping comes
+    // before the formations and recipes that find it.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
+    // The layouts of the walking levels, where the flow and the level scripts look them up.
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
     scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
     // The scripts of levels 1-10, 11-20 and 21-30 find the layouts above when they are created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
     scripts.Add<game::VaveroRoZavizadedovozGameLogicTwo>();
     scripts.Add<game::VaveroRoZavizadedovozGameLogicThree>();
-    scripts.Add<game::LevelAssetManager>();
+    scripts.Add<game::FlyingSystemObjectManager>();
+    scripts.Add<game::EnergyAIData>();
+    scripts.Add<game::MirrorOfFreedomLevelDataOne>();
+    scripts.Add<game::MirrorOfFreedomLevelGameLogic>();
+    auto& assets = scripts.Add<game::LevelAssetManager>();
+    static const std::shared_ptr<AudioClip> change =
+        LoadAudioFile(AssetDirectory() + "/sounds/introspection-change.ogg");
+    assets.changeAudioClip = change;
+    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
+    assets.openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

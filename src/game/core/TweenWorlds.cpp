@@ -9,8 +9,12 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingLevelFlow.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Purification.h"
+#include "game/hub/PurificationArea.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -28,11 +32,7 @@ constexpr float kFadeOutDelay = 1.0f;
 constexpr const char* kLevelScene = "Level";
 constexpr const char* kSmallFountainPath = "Particles/SmallPositiveEnergyFountainParticle";
 
-// The purification area.
-constexpr engine::Vec3 kAreaCharacterPosition{21.08095f, 0.0f, 6.58357f};
-constexpr engine::Vec3 kAreaCharacterEuler{0.0f, 45.0f, 0.0f};
-constexpr engine::Vec3 kMainFountainPosition{32.36f, 0.0f, 17.03f};
-constexpr engine::Vec3 kSmallFountainPositions[] = {{29.73f, 0.0f, 8.98f}, {20.07f, 0.0f, 16.71f}};
+// The purification area (where its fountains stand: PurificationArea.h).
 constexpr float kWorldRunningSpeed = 4.0f;
 constexpr float kAreaMaximumRunningSpeed = 4.24f;
 constexpr float kHubRunningSpeed = 3.75f;
@@ -52,8 +52,10 @@ void ShowObject(engine::Ref<engine::Object>& object, bool on) {
 void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
     EnergyPools& pools = building.energyPools;
     const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
-        {EnergyPoolKind::SmallPositive, &pools.smallPositive},   {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
-        {EnergyPoolKind::LargePositive, &pools.largePositive},   {EnergyPoolKind::SmallNegative, &pools.smallNegative},
+        {EnergyPoolKind::SmallPositive, &pools.smallPositive},
+        {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
+        {EnergyPoolKind::LargePositive, &pools.largePositive},
+        {EnergyPoolKind::SmallNegative, &pools.smallNegative},
         {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
     for (auto [kind, pool] : kinds) {
         EnergyManager::PiecePool& watched = energy.pool(kind);
@@ -82,9 +84,12 @@ void Tween::HandleResources() {
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
         if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::LeavingFreedom) LeaveFreedomWorld();
         if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
+        if (state == GameState::FreedomLevel && levelBackend) FlyingLevelFlow(world()).AtFullWhite(levelBackend->pausePanelButtonId);
     } else if (tweenState == TweenState::WhiteFadeOut) {
         if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+        if (state == GameState::FreedomLevel && levelBackend) StartFlyingLevel();
     }
 }
 
@@ -104,7 +109,15 @@ void Tween::LoadOtherObjects() {
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
-    if (world().TryFind("FlyingSystemRoot/Cloud")) gameObjectManager->ProcessFlyingSystemObjects();
+    if (world().TryFind("FlyingSystemRoot/Cloud")) {
+        gameObjectManager->ProcessFlyingSystemObjects();
+        engine::Object& scripts = object();
+        if (auto* wind = scripts.TryGet<RandomWindSystem>()) wind->InitializeAttributes();
+        if (auto* flight = scripts.TryGet<FlyingSystem>()) {
+            flight->FindHud();
+            flight->InitializeAttributes();
+        }
+    }
     gameObjectManager->DestroyObjects();
     characterCanvas->ProcessSecondaryUI();
     if (levelBackend) levelBackend->GetUIElemets();
@@ -125,6 +138,7 @@ void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
     if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
+    if (attributes->gameState == GameState::EnteringFreedom) EnterFreedomWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -28,6 +30,11 @@
 namespace {
 
 using game::GameState;
+
+/// A store file named for this run: other runs of the same tests may share the folder.
+std::string RunStore(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+}
 
 struct Launch {
     int edition = 1;
@@ -126,12 +133,21 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
         EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire.
-    for (const char* locked : {"ZevoraDuVuzovoro", "MirrorOfFreedom"}) {
-        Play play;
-        play.Hub();
-        play.WalkInto(locked);
-        EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked;
+    // Locked level mirrors do not fire; open, the Mirror of Freedom takes her in, while the Zevora du
+    // Vuzovoro stays quiet until its world is in the game.
+    const struct {
+        const char* mirror;
+        GameState whenOpen;
+    } locked[] = {{"ZevoraDuVuzovoro", GameState::Hub}, {"MirrorOfFreedom", GameState::EnteringFreedom}};
+    for (const auto& [mirror, whenOpen] : locked) {
+        for (const bool open : {false, true}) {
+            Play play;
+            if (open) play.Run(std::string("pref ") + mirror + "State 1");
+            play.Hub();
+            play.WalkInto(mirror);
+            EXPECT_EQ(play.attributes().gameState, open ? whenOpen : GameState::Hub)
+                << mirror << (open ? " (open)" : "");
+        }
     }
 }
 
@@ -236,7 +252,7 @@ TEST(Magnet, GathersTheRemainingBonusPieces) {
 }
 
 TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
-    const std::string store = (std::filesystem::temp_directory_path() / "calendar-store.db").string();
+    const std::string store = RunStore("calendar-store.db");
     std::filesystem::remove(store);
     {
         Play play({.clock = "2025-02-28T10:00:00", .store = store});
@@ -299,7 +315,7 @@ TEST(Calendar, TheBonusEndLeavesAMirrorsPanelAlone) {
 }
 
 TEST(Purification, ThreeFountainsPayThenTheCooldownCountsOnAcrossARelaunch) {
-    const std::string store = (std::filesystem::temp_directory_path() / "fountain-store.db").string();
+    const std::string store = RunStore("fountain-store.db");
     std::filesystem::remove(store);
     {
         Play play({.store = store});

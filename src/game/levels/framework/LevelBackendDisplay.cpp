@@ -105,7 +105,8 @@ void LevelBackend::TerrainSynchronization() {
     const engine::Vec3 her = gameObjectManager->characterTransform->position();
     if (gameObjectManager->waterTransform)
         gameObjectManager->waterTransform->SetPosition({her.x, kWaterHeight, her.z + ahead});
-    if (gameObjectManager->groundTransform) gameObjectManager->groundTransform->SetPosition({her.x, 0, her.z + ahead});
+    if (gameObjectManager->groundTransform)
+        gameObjectManager->groundTransform->SetPosition({her.x, 0, her.z + ahead});
 }
 
 // ---- the joystick fades while used, in the Zevora du Vuzovoro ----
@@ -223,7 +224,8 @@ void LevelBackend::ResetMirrorAdjustment() {
             g.characterTransform->SetLocalScale(engine::Vec3{1});
             SetGravity(*g.characterTransform, true);
         }
-        if (attributes->cameraMode == CameraMode::MirrorAdjustment) attributes->cameraMode = CameraMode::Introspection;
+        if (attributes->cameraMode == CameraMode::MirrorAdjustment)
+            attributes->cameraMode = CameraMode::Introspection;
     }
     // A mirror she stood by took the pause and skill buttons away; the build recycles that mirror, so
     // nothing else would give them back.
@@ -238,40 +240,6 @@ void LevelBackend::ResetMirrorAdjustment() {
     SetScale(c.fineTuningComponentTransform, 0);
     Park(g.characterHoldPoseTransform, attributes->invisiblePosition);
     Park(g.normalDashLineFanShapeSpriteTransform, attributes->invisiblePosition);
-}
-
-// ---- side walls ----
-
-void LevelBackend::SetVerticalWallState(engine::Vec3 leftReferencePointPosition,
-                                        engine::Quat leftReferencePointRotation,
-                                        engine::Vec3 rightReferencePointPosition,
-                                        engine::Quat rightReferencePointRotation, engine::Vec3 localPosition) {
-    if (attributes->verticalWallReferenceReady) return;
-    GameObjectManager& g = *gameObjectManager;
-    attributes->verticalWallReferenceReady = true;
-    attributes->verticalWallState = true;
-    SetGravity(*g.characterTransform, false);
-    g.characterTransform->object().SetParent(nullptr);
-    if (g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetParent(nullptr);
-    if (g.verticalWallLeftReferencePointTransform) {
-        g.verticalWallLeftReferencePointTransform->SetLocalPosition(leftReferencePointPosition);
-        g.verticalWallLeftReferencePointTransform->SetLocalRotation(leftReferencePointRotation);
-    }
-    if (g.verticalWallRightReferencePointTransform) {
-        g.verticalWallRightReferencePointTransform->SetLocalPosition(rightReferencePointPosition);
-        g.verticalWallRightReferencePointTransform->SetLocalRotation(rightReferencePointRotation);
-    }
-    localPositionOnVerticalWall = localPosition;
-}
-
-void LevelBackend::ResetVerticalWallState() {
-    GameObjectManager& g = *gameObjectManager;
-    attributes->verticalWallState = false;
-    for (engine::Ref<engine::Transform>* figure : {&g.characterTransform, &g.transparentCharacterTransform}) {
-        if (!*figure) continue;
-        (*figure)->object().SetParent(nullptr);
-        (*figure)->SetLocalRotation(engine::FromEuler(0, (*figure)->euler().y, 0));
-    }
 }
 
 }  // namespace game
