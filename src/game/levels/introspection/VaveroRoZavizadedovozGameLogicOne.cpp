@@ -39,7 +39,7 @@ void VaveroRoZavizadedovozGameLogicOne::Created() {
 }
 
 void VaveroRoZavizadedovozGameLogicOne::Step() {
-    if (!scripts::ScriptsAct(*levelBackend, *attributes)) return;
+    if (!scripts::ScriptsAct(levelBackend, attributes)) return;
     LevelEvaluation();
     if (const behaviours::LevelScript* script = scripts::FirstTenScript(levelBackend->selectedLevelId))
         behaviours::RunLevelScript(MakeFrame(), *script);

@@ -40,7 +40,7 @@ void VaveroRoZavizadedovozGameLogicTwo::Created() {
 }
 
 void VaveroRoZavizadedovozGameLogicTwo::Step() {
-    if (!scripts::ScriptsAct(*levelBackend, *attributes)) return;
+    if (!scripts::ScriptsAct(levelBackend, attributes)) return;
     const int id = levelBackend->selectedLevelId;
     if (id < kFirstLevel || id > kLastLevel) return;
     scripts::EvaluateLiveStars(*levelBackend, *characterCanvas);

@@ -10,9 +10,11 @@
 
 namespace game::scripts {
 
-bool ScriptsAct(const LevelBackend& backend, const Attributes& attributes) {
-    return backend.levelStarted && (attributes.gameState == GameState::IntrospectionLevel ||
-                                    attributes.gameState == GameState::LeavingIntrospection);
+bool ScriptsAct(const LevelBackend* backend, const Attributes* attributes) {
+    // A scene built without the run controller (a picture of the course alone) runs no script.
+    if (!backend || !attributes) return false;
+    return backend->levelStarted && (attributes->gameState == GameState::IntrospectionLevel ||
+                                     attributes->gameState == GameState::LeavingIntrospection);
 }
 
 void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& c) {

@@ -26,7 +26,7 @@ void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& canvas);
 void LayOutPuzzleFigure(UnlockPuzzle* puzzle, UnlockPuzzlePatternData* patterns, int levelId);
 
 /// Whether the level scripts act this frame: a level is running and the game is in its level state.
-bool ScriptsAct(const LevelBackend& backend, const Attributes& attributes);
+bool ScriptsAct(const LevelBackend* backend, const Attributes* attributes);
 
 struct ScriptLinks {
     Attributes* attributes = nullptr;
