@@ -2,30 +2,30 @@
 # then baked like any other sprite. Latin-script languages keep the name as it is; the other scripts carry
 # it over by its sound. The fonts are the Noto families the game already installs.
 #
-# Each row: file name | first word | separator | second word | font | size | letter spacing | baseline |
-#           direction | shown scale
+# Each row: file name | first word | separator | second word | font | size | letter spacing | weight |
+#           stroke (a white outline that thickens thin faces) | baseline | direction | shown scale
 # The shown scale is the one the game gives that language's heading (1 where it leaves it alone): the
 # picture is baked that much larger, so that every title comes out the same size on screen and as sharp.
 
 set(heading_rows
-  "arabic|هالفاني|·|أورفيسا|Noto Naskh Arabic|146|0|182|rtl|1"
-  "chinese|哈爾瓦妮|·|奧維莎|Noto Serif CJK TC|118|10|212|ltr|1"
-  "czech|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "english|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|1"
-  "french|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "german|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "greek|Χαλβάνε|·|Ορβέσσα|Noto Serif Display|112|4|200|ltr|0.8"
-  "hindi|हल्वाने|·|ओर्वेसा|Noto Serif Devanagari|140|0|206|ltr|1"
-  "italian|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "japanese|ハルヴァネ|・|オルヴェッサ|Noto Serif CJK JP|88|0|210|ltr|1"
-  "korean|할바네|·|오르베사|Noto Serif CJK KR|116|10|212|ltr|1"
-  "persian|هالوانه|·|اوروسا|Noto Naskh Arabic|156|0|184|rtl|1"
-  "polish|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "portuguese|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "russian|Хальване|·|Орвесса|Noto Serif Display|104|4|204|ltr|0.8"
-  "spanish|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
-  "thai|ฮัลวาเน|·|ออร์เวสซา|Noto Serif Thai|112|0|214|ltr|0.8"
-  "turkish|Halvane|·|Orvessa|Noto Serif Display|122|4|206|ltr|0.8"
+  "arabic|هالفاني|·|أورفيسا|Noto Naskh Arabic|146|0|normal|2|182|rtl|1"
+  "chinese|哈爾瓦妮|·|奧維莎|Noto Serif CJK TC|118|10|normal|3|212|ltr|1"
+  "czech|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "english|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|1"
+  "french|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "german|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "greek|Χαλβάνε|·|Ορβέσσα|Noto Serif Display|112|4|normal|2.5|200|ltr|0.8"
+  "hindi|हल्वाने|·|ओर्वेसा|Noto Serif Devanagari|140|0|normal|2|206|ltr|1"
+  "italian|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "japanese|ハルヴァネ|・|オルヴェッサ|Noto Serif CJK JP|90|0|normal|4|210|ltr|1"
+  "korean|할바네|·|오르베사|Noto Serif CJK KR|116|10|normal|3|212|ltr|1"
+  "persian|هالوانه|·|اوروسا|Noto Naskh Arabic|156|0|normal|2|184|rtl|1"
+  "polish|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "portuguese|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "russian|Хальване|·|Орвесса|Noto Serif Display|104|4|normal|2.5|204|ltr|0.8"
+  "spanish|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
+  "thai|ฮัลวาเน|·|ออร์เวสซา|Noto Serif Thai|112|0|normal|2.5|214|ltr|0.8"
+  "turkish|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
 )
 
 # The size the title takes on screen, in canvas units.
@@ -46,9 +46,11 @@ function(write_heading_pictures dir out)
     list(GET fields 4 FONT)
     list(GET fields 5 FONT_SIZE)
     list(GET fields 6 LETTER_SPACING)
-    list(GET fields 7 BASELINE)
-    list(GET fields 8 DIRECTION)
-    list(GET fields 9 shown_scale)
+    list(GET fields 7 FONT_WEIGHT)
+    list(GET fields 8 STROKE)
+    list(GET fields 9 BASELINE)
+    list(GET fields 10 DIRECTION)
+    list(GET fields 11 shown_scale)
     math(EXPR INK_TOP "${BASELINE} - ${FONT_SIZE}")
     # CMake's arithmetic is whole numbers only: the scale goes in as thousandths.
     string(REGEX REPLACE "^0?\\.([0-9]+)$" "\\1" fraction "${shown_scale}")
