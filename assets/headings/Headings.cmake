@@ -34,8 +34,31 @@ set(heading_shown_height 288)
 
 set(heading_template ${CMAKE_CURRENT_LIST_DIR}/heading.svg.in)
 
+# The rasteriser quietly draws a missing font's letters in another face, or as empty boxes: make sure each
+# family is installed before any title is drawn.
+function(require_heading_fonts)
+  find_program(FC_LIST fc-list)
+  if(NOT FC_LIST)
+    message(FATAL_ERROR "fc-list is missing: install the package fontconfig")
+  endif()
+  set(checked)
+  foreach(row ${heading_rows})
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 4 family)
+    if(family IN_LIST checked)
+      continue()
+    endif()
+    list(APPEND checked "${family}")
+    execute_process(COMMAND ${FC_LIST} "${family}" family OUTPUT_VARIABLE found ERROR_QUIET)
+    if(found STREQUAL "")
+      message(FATAL_ERROR "the font ${family} is missing: install fonts-noto-core and fonts-noto-cjk")
+    endif()
+  endforeach()
+endfunction()
+
 # Writes heading-<name>.svg for every row into `dir` and returns their paths in `out`.
 function(write_heading_pictures dir out)
+  require_heading_fonts()
   set(written)
   foreach(row ${heading_rows})
     string(REPLACE "|" ";" fields "${row}")

@@ -54,7 +54,8 @@ TEST(LanguagePanel, EachButtonNamesItsLanguageInItsOwnScript) {
             EXPECT_EQ(text.text(), e.name);
         }
         EXPECT_FALSE(text.layout().missingGlyphs);
-        EXPECT_LE(text.layout().preferredSize.x, text.object().Get<engine::Rect>().size().x) << "fits its button";
+        EXPECT_LE(text.layout().preferredSize.x, text.object().Get<engine::Rect>().size().x)
+            << "fits its button";
     }
 }
 
