@@ -24,7 +24,7 @@ set(heading_rows
   "portuguese|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
   "russian|Хальване|·|Орвесса|Noto Serif Display|104|4|normal|2.5|204|ltr|0.8"
   "spanish|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
-  "thai|ฮัลวาเน|·|ออร์เวสซา|Noto Serif Thai|112|0|normal|2.5|214|ltr|0.8"
+  "thai|ฮัลวาเน|·|ออร์เวสซา|Noto Serif Thai|126|0|normal|2.5|214|ltr|0.8"
   "turkish|Halvane|·|Orvessa|Noto Serif Display|122|4|normal|2.5|206|ltr|0.8"
 )
 
