@@ -61,5 +61,11 @@ struct Walk {
 
 std::span<const PathRow> WidgetPaths();
 std::span<const Walk> HubWalks();
+/// The main tutorial's widgets on the button layer, found by path during a first play.
+std::span<const PathRow> MainTutorialPaths();
+/// The walk of the main tutorial's content, and of each mirror tutorial's content (Introspection,
+/// Dizurevo, Freedom, in that order).
+const Walk& MainTutorialWalk();
+std::span<const Walk> MirrorTutorialWalks();
 
 }  // namespace game::canvas_rows

@@ -11,6 +11,7 @@
 #include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace game::canvas_rows {
 
@@ -98,7 +99,7 @@ const PathRow kPathRows[] = {
     {"TutorialLayer", {&C::tutorialLayerTransform, &C::tutorialLayerCanvasGroup}},
     {"TutorialLayer/TutorialYesButton",
      {&C::tutorialYesButtonTransform, &C::tutorialYesButton, &C::tutorialYesButtonCanvasGroup},
-     nullptr,
+     [](C& c) { Scripts<Tutorial>(c).TutorialYesButtonEvent(); },
      Hide},
     {"TutorialButtonLayer", {&C::tutorialButtonLayerTransform}},
     {"WhitePanel", {&C::whitePanelTransform, &C::whitePanelCanvasGroup}},

@@ -222,6 +222,14 @@ void Languages::CommonTail(bool rightToLeft) {
         }
     }
     if (c.multiContentPanelTitle) contactUsString = c.multiContentPanelTitle->text();
+    // Three tutorial labels repeat a word the interface already shows.
+    if (GateOpen(Gate::MainTutorial)) {
+        if (c.tutorialText3) c.tutorialText3->SetText(positiveEnergyString);
+        if (c.tutorialText17 && c.zevoraDuVuzovoroItemPriceText)
+            c.tutorialText17->SetText(c.zevoraDuVuzovoroItemPriceText->text());
+    }
+    if (GateOpen(Gate::ZevoraLessons) && c.characterSignTutorialText)
+        c.characterSignTutorialText->SetText(yourCharacterString);
     if (!rightToLeft) ComposeWingDescriptions();
 }
 
