@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/canvas/Builders.h"
+#include "content/canvas/LevelHud.h"
 
 namespace content::canvas {
 
@@ -81,11 +82,11 @@ void LevelList(Kit& kit, Object& layer, const std::string& view, const std::stri
 
 void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& level = Layer(noneOpening, "LevelLayer");
-    Object& hourglass = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -80}, {112, 112}), "plate");
-    Picture(kit, hourglass, "Hourglass", Centre({48, 72}), "hourglass");
-    Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -80}, {112, 112}), "plate");
-    Picture(kit, wind, "WindArrow", Centre({40, 60}), "arrow");
-    IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    BuildHourglass(kit, level);
+    BuildWindSign(kit, level);
+    Object& wings =
+        IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    BuildMirrorAdjustment(kit, level, wings);
     // The three skills, stacked above the lower right; each has a dark mask whose fill drains with the
     // skill's cooldown.
     const struct {
@@ -138,6 +139,7 @@ void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
     Picture(kit, puzzle, "AssistantArrow", Centre({48, 72}, {0, 200}), "arrow");
     IconButton(kit, puzzle, "ExitUnlockPuzzleButton", At({0, 0}, {80, 80}, {kIconButton, kIconButton}),
                "button-back");
+    BuildPuzzleDressing(kit, puzzle);
     SetScale(puzzle, 0.0f);
 }
 
@@ -164,7 +166,11 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     SetScale(layer, 0.0f);
 }
 
-void BuildLevelAnimationLayer(Kit&, Object& noneOpening) { SetScale(Layer(noneOpening, "LevelAnimationLayer"), 0.0f); }
+void BuildLevelAnimationLayer(Kit& kit, Object& noneOpening) {
+    Object& banner = Layer(noneOpening, "LevelAnimationLayer");
+    BuildOpeningBanner(kit, banner);
+    SetScale(banner, 0.0f);
+}
 
 void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& wings = Layer(noneOpening, "WingsSelectionLayer");

@@ -9,6 +9,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Teleport.h"
+#include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
 
@@ -123,6 +124,7 @@ void BuildHourglass(Object& root) {
     Show(Child(root, "Sand", {0, -0.28f, 0}), Sphere(0.1f, 12, 8),
          Glow("Hourglass sand", Rgb(255, 200, 110)));
     Motes(Child(root, "Glow"), Rgb(255, 220, 150), 0.35f, 8, gSeed++);
+    root.Add<game::ExtraTimeHourglass>();
 }
 
 void BuildLightBridge(Object& root) {

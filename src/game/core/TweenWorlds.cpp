@@ -9,7 +9,13 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyManager.h"
 #include "game/hub/Purification.h"
+#include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -56,13 +62,34 @@ void Tween::HandleResources() {
         }
         return;
     }
-    if (tweenState == TweenState::WhiteFadeIn && attributes->gameState == GameState::PurificationFinished)
-        LeavePurification();
+    const GameState state = attributes->gameState;
+    if (tweenState == TweenState::WhiteFadeIn) {
+        if (state == GameState::PurificationFinished) LeavePurification();
+        if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
+    } else if (tweenState == TweenState::WhiteFadeOut) {
+        if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+    }
 }
 
 void Tween::LoadOtherObjects() {
-    // The wiring steps that the level machinery has so far, in their order.
+    engine::Object& levelScripts = world().Find("LevelScripts");
+    vaveroRoZavizadedovozLevelDataOne = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataOne>();
+    levelObjectManager = levelScripts.TryGet<LevelObjectManager>();
+    if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
+    gameObjectManager->ProcessOtherLevelObjects();
+    // The flying world's objects come with the flying world.
+    if (world().TryFind("FlyingSystemRoot/Cloud")) gameObjectManager->ProcessFlyingSystemObjects();
     gameObjectManager->DestroyObjects();
+    characterCanvas->ProcessSecondaryUI();
+    if (levelBackend) levelBackend->GetUIElemets();
+    if (energyManager) energyManager->GenerateLevelEnergy();
+    if (levelObjectManager) levelObjectManager->GenerateLevelObjects();
+    if (unlockPuzzle) unlockPuzzle->InitializeAttributes();
+    if (skills) skills->InitializeSkillObjects();
+    if (levelBackend)
+        for (LevelMirror mirror : {LevelMirror::Introspection, LevelMirror::Dizurevo, LevelMirror::Freedom})
+            levelBackend->UpdateLevelData(static_cast<int>(mirror));
     ContinueProcessAfterLoadingScene();
     attributes->loadedLevelObjects = true;
 }
@@ -70,6 +97,7 @@ void Tween::LoadOtherObjects() {
 void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
+    if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }

@@ -68,4 +68,7 @@ std::span<const PathRow> MainTutorialPaths();
 const Walk& MainTutorialWalk();
 std::span<const Walk> MirrorTutorialWalks();
 
+/// Registers every row that a node names, over the active nodes at or below `root` (the hub walks' rule).
+void WalkLayer(C& canvas, engine::Object& root, std::span<const WalkRow> rows);
+
 }  // namespace game::canvas_rows
