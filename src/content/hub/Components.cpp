@@ -26,6 +26,7 @@
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 #include "game/ui/Prompt.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace content {
 
@@ -94,6 +95,9 @@ void PlaceComponents(engine::World& world) {
     // ---- the hub's mirrors, calendar, magnet, fountains and shop ----
     PlaceMirrorComponents(world, scripts);
     // ---- end of the hub's mirrors, calendar, magnet, fountains and shop ----
+
+    // ---- the guided tutorials, last: they read every manager above ----
+    scripts.Add<game::Tutorial>();
 }
 
 }  // namespace content

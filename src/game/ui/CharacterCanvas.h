@@ -454,8 +454,6 @@ class CharacterCanvas final : public engine::Component {
     engine::Ref<engine::TextWidget> tutorialText18;
     engine::Ref<engine::TextWidget> tutorialText19;
     engine::Ref<engine::TextWidget> tutorialText20;
-    /// The list button of Introspection level 1, set by the level run once the level scene is in.
-    engine::Ref<engine::Transform> targetButtonTransform;
     // VaveroRoZavizadedovozTutorialContent, while its lessons are not over.
     engine::Ref<engine::Object> vaveroRoZavizadedovozTutorialContent;
     engine::Ref<engine::Object> vaveroRoZavizadedovozTutorialJoystickImage1;
