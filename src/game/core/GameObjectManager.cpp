@@ -183,7 +183,9 @@ void GameObjectManager::DestroyObjects() {
     characterCanvas->bubbleTwoCanvasGroup.reset();
     characterCanvas->bubbleThreeCanvasGroup.reset();
     // The contents of the tutorials that are over.
-    Tutorial& tutorial = w.Find("Scripts").Get<Tutorial>();
+    Tutorial* found = w.Find("Scripts").TryGet<Tutorial>();
+    if (!found) return;
+    Tutorial& tutorial = *found;
     if (attributes->firstTimePlay == 0) tutorial.DestroyMainTutorialComponents();
     if (attributes->vaveroRoZavizadedovozTutorialProgressId > 25)
         tutorial.DestroyVaveroRoZavizadedovozTutorialComponents();

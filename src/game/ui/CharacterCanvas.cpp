@@ -159,7 +159,8 @@ void CharacterCanvas::FindTutorialWidgets() {
     };
     if (attributes->firstTimePlay == 1) {
         for (const PathRow& row : MainTutorialPaths())
-            Register(*this, row, world().Find(std::string(kPrefix) + std::string(row.path)));
+            if (engine::Object* widget = world().TryFind(std::string(kPrefix) + std::string(row.path)))
+                Register(*this, row, *widget);
         walk(MainTutorialWalk());
     }
     // A mirror tutorial's content is readied while a lesson of it is still to come; its root stays
