@@ -125,9 +125,12 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int dtSteps = static_cast<int>(std::lround(1.0f / driver.world().dt()));
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
+    // A walk also ends where the game takes the character out of the player's hands (a tutorial halting
+    // her at the energy she was sent to, a mirror drawing her in).
+    const bool freeAtStart = !attributes.characterActionLocked;
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived) {
+        if (left < kWalkArrived || (freeAtStart && attributes.characterActionLocked)) {
             Let(driver);
             return;
         }

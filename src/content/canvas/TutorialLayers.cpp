@@ -13,13 +13,14 @@ namespace {
 constexpr Vec2 kOverlayButtonSize{160, 160};
 constexpr Vec2 kYesOffset{0, -250};
 // A message card hangs under the hub's top bar, clear of the energy bar and the round buttons.
-constexpr RectSpec kMessageCard = At({0.5f, 1.0f}, {0, -215}, {800, 124});
-constexpr float kMessageFont = 30.0f;
+constexpr RectSpec kMessageCard = At({0.5f, 1.0f}, {0, -215}, {840, 134});
+constexpr float kMessageFont = 29.0f;
 // A lesson's title plate, its picture row and its explanation, about the screen's centre.
-constexpr RectSpec kLessonTitle = Centre({560, 84}, {0, 205});
-constexpr RectSpec kLessonBody = Centre({820, 130}, {0, -85});
+constexpr RectSpec kLessonTitle = Centre({660, 92}, {0, 205});
+constexpr RectSpec kLessonBody = Centre({880, 150}, {0, -85});
 constexpr RectSpec kLessonBackdrop = Centre({760, 290}, {0, 20});
 constexpr Vec2 kCardPadding{30, 14};
+constexpr float kLessonFont = 27.0f;
 // Where the joystick sits on the reference screen (pixels from the bottom left).
 constexpr Vec2 kJoystickSpot{250, 147};
 
@@ -65,7 +66,7 @@ void BuildControlsPictures(Kit& kit, Object& content, const char* joystick, cons
                            const char* joystickText, const char* gesture, const char* gestureText) {
     Picture(kit, content, joystick, At({0, 0}, kJoystickSpot, {210, 210}), "ring");
     Plain(content, line, At({0, 0}, kJoystickSpot + Vec2{0, 140}, {4, 64}), kWhite, false);
-    Card(kit, content, joystickText, At({0, 0}, kJoystickSpot + Vec2{0, 205}, {260, 72}), 28, true);
+    Card(kit, content, joystickText, At({0, 0}, kJoystickSpot + Vec2{0, 205}, {320, 80}), 26, true);
     Picture(kit, content, gesture, At({1, 0}, {-320, 250}, {240, 96}), "swipe");
     Card(kit, content, gestureText, At({1, 0}, {-320, 360}, {420, 104}), 28);
 }
@@ -86,9 +87,9 @@ void BuildVaveroLessons(Kit& kit, Object& content) {
     Picture(kit, content, v + "Image5", Centre({72, 72}, {80, 20}), "energy-positive");
     Label(content, v + "Text5", Centre({90, 90}, {-75, 20}), 64, text::Align::MiddleCenter, "=");
     Label(content, v + "Text6", Centre({170, 90}, {215, 20}), 46).Get<TextWidget>().SetBold(true);
-    Card(kit, content, v + "Text2", kLessonTitle, 34, true);
-    Card(kit, content, v + "Text3", kLessonBody, kMessageFont);
-    Card(kit, content, v + "Text4", kLessonBody, kMessageFont);
+    Card(kit, content, v + "Text2", kLessonTitle, 32, true);
+    Card(kit, content, v + "Text3", kLessonBody, kLessonFont);
+    Card(kit, content, v + "Text4", kLessonBody, kLessonFont);
 }
 
 void BuildZevoraLessons(Kit& kit, Object& content) {
@@ -101,21 +102,21 @@ void BuildZevoraLessons(Kit& kit, Object& content) {
                                Centre({56, 84}, {side * 250, 40}), "pointer");
         sign.transform().SetLocalEuler({0, 0, 180});
     }
-    Card(kit, content, "CharacterSignTutorialText", Centre({300, 72}, {-250, 135}), 26, true);
-    Card(kit, content, "ReflectionCharacterTutorialText", Centre({340, 100}, {250, 145}), 26, true);
-    Card(kit, content, "ExplanationTutorialText", kMessageCard, kMessageFont);
+    Card(kit, content, "CharacterSignTutorialText", Centre({360, 84}, {-250, 135}), 24, true);
+    Card(kit, content, "ReflectionCharacterTutorialText", Centre({380, 104}, {250, 145}), 24, true);
+    Card(kit, content, "ExplanationTutorialText", kMessageCard, kLessonFont);
     Picture(kit, content, z + "Image4", Centre({150, 150}, {0, 60}), "icon-switchon");
     Picture(kit, content, z + "Image5", Centre({140, 140}, {-110, 60}), "icon-switchoff");
     Picture(kit, content, z + "Image6", Centre({140, 140}, {110, 60}), "icon-switchon");
-    Card(kit, content, z + "Text3", kLessonTitle, 34, true);
-    Card(kit, content, z + "Text4", kLessonBody, kMessageFont);
-    Card(kit, content, z + "Text5", kLessonBody, kMessageFont);
+    Card(kit, content, z + "Text3", kLessonTitle, 32, true);
+    Card(kit, content, z + "Text4", kLessonBody, kLessonFont);
+    Card(kit, content, z + "Text5", kLessonBody, kLessonFont);
 }
 
 void BuildFreedomLessons(Kit& kit, Object& content) {
     const std::string f = "MirrorOfFreedomTutorial";
     Picture(kit, content, f + "Image1", Centre({150, 150}, {0, 60}), "icon-wings");
-    Card(kit, content, f + "Text1", kLessonBody, kMessageFont);
+    Card(kit, content, f + "Text1", kLessonBody, kLessonFont);
     // A large negative energy takes a piece of the bar: picture, arrow, minus, energy, warning.
     Picture(kit, content, f + "Image2", Centre({170, 170}, {-230, 40}), "energy-negative");
     Object& arrow = Picture(kit, content, f + "Image3", Centre({48, 72}, {-60, 40}), "arrow");
@@ -123,7 +124,7 @@ void BuildFreedomLessons(Kit& kit, Object& content) {
     Sign(content, f + "Text3", Centre({70, 90}, {50, 40}), "\xE2\x88\x92", 64);
     Picture(kit, content, f + "Image4", Centre({96, 96}, {150, 40}), "energy-positive");
     Sign(content, f + "Text4", Centre({70, 90}, {250, 40}), "!", 64);
-    Card(kit, content, f + "Text2", kLessonTitle, 34, true);
+    Card(kit, content, f + "Text2", kLessonTitle, 32, true);
 }
 
 }  // namespace

@@ -171,8 +171,8 @@ void Tutorial::TutorialButton1Event() {
     if (attributes->tutorialProgressId != 48) return;
     CharacterCanvas& c = *characterCanvas;
     if (c.tutorialButton1) c.tutorialButton1->object().SetActive(false);
-    for (auto* content : {c.mainTutorialContent.get(), c.vaveroRoZavizadedovozTutorialContent.get(),
-                          c.zevoraDuVuzovoroTutorialContent.get(), c.mirrorOfFreedomTutorialContent.get()})
+    for (auto* content : {Present(c.mainTutorialContent), Present(c.vaveroRoZavizadedovozTutorialContent),
+                          Present(c.zevoraDuVuzovoroTutorialContent), Present(c.mirrorOfFreedomTutorialContent)})
         if (content) content->transform().SetLocalScale(engine::Vec3{0});
     if (Run()) levelBackend->SelectLevel(1);
     attributes->tutorialProgressId = 49;
@@ -198,7 +198,7 @@ void Tutorial::MoveTo3() {
 void Tutorial::MoveTo6() {
     CharacterCanvas& c = *characterCanvas;
     Lift(*c.joystickTransform);
-    SetScale(c.joystickTransform.get(), 1);
+    SetScale(Present(c.joystickTransform), 1);
     SetScale(&c.tutorialText2->transform(), 1);
     attributes->tutorialProgressId = 6;
 }
@@ -263,7 +263,7 @@ bool Tutorial::YesFadeIn() {
 }
 
 void Tutorial::PointerPulse() {
-    engine::Group* pointer = characterCanvas->tutorialImage2CanvasGroup.get();
+    engine::Group* pointer = Present(characterCanvas->tutorialImage2CanvasGroup);
     if (!pointer) return;
     pointer->SetOpacity(pointer->opacity() + (imageAlphaDirection == 0 ? alphaValue : -alphaValue));
     if (pointer->opacity() > kShown) imageAlphaDirection = 1;
@@ -275,7 +275,7 @@ engine::Vec2 Tutorial::ScreenSize() const {
 }
 
 void Tutorial::PlacePointer(const engine::Transform& target, engine::Vec2 offset, float angle) {
-    engine::Transform* pointer = characterCanvas->tutorialImage2Transform.get();
+    engine::Transform* pointer = Present(characterCanvas->tutorialImage2Transform);
     if (!pointer) return;
     const engine::Vec2 screen = ScreenSize();
     pointer->SetPosition(target.position() + engine::Vec3{offset.x * screen.x / kReferenceWidth,
@@ -333,20 +333,20 @@ void Tutorial::RecoverLayerOrder() {
     engine::Object& opening = *c.openingLayer;
     engine::Object& noneOpening = c.noneOpeningLayerTransform->object();
     engine::Transform* layers[] = {
-        c.joystickTransform.get(),        c.energyBarLayerTransform.get(),
-        c.mainLayerTransform.get(),       c.energyUIObjectPoolLayerTransform.get(),
-        c.multiContentPanelTransform.get(), c.levelLayerTransform.get(),
-        c.levelSelectionLayerTransform.get(), c.levelAnimationLayerTransform.get(),
-        c.pathFindingLayerTransform.get(), c.frostedGlassLayerTransform.get(),
+        Present(c.joystickTransform),        Present(c.energyBarLayerTransform),
+        Present(c.mainLayerTransform),       Present(c.energyUIObjectPoolLayerTransform),
+        Present(c.multiContentPanelTransform), Present(c.levelLayerTransform),
+        Present(c.levelSelectionLayerTransform), Present(c.levelAnimationLayerTransform),
+        Present(c.pathFindingLayerTransform), Present(c.frostedGlassLayerTransform),
     };
     for (engine::Transform* layer : layers)
         if (layer) layer->object().SetParent(&opening);
     for (engine::Transform* button : {&c.cameraSwitchingButton->transform(), &c.magnetButton->transform(),
-                                      c.pathfindingButtonTransform.get()})
+                                      Present(c.pathfindingButtonTransform)})
         ScaledMove(*button, *c.mainLayerTransform, *c.mainLayerTransform);
     ScaledMove(c.exitContactButton->transform(), *c.multiContentPanelTransform, *c.multiContentPanelTransform);
     c.exitContactButton->object().SetActive(true);
-    SetScale(c.noneOpeningLayerTransform.get(), 1);
+    SetScale(Present(c.noneOpeningLayerTransform), 1);
     for (engine::Transform* layer : layers)
         if (layer) layer->object().SetParent(&noneOpening);
 }
@@ -355,7 +355,7 @@ void Tutorial::RecoverLayerOrder() {
 
 void Tutorial::DestroyMainTutorialComponents() {
     CharacterCanvas& c = *characterCanvas;
-    for (auto* button : {c.tutorialButton1.get(), c.tutorialButton2.get()})
+    for (auto* button : {Present(c.tutorialButton1), Present(c.tutorialButton2)})
         if (button) button->onClick.clear();
     for (auto* field : {&c.tutorialImage1Transform, &c.tutorialImage2Transform, &c.tutorialImage3Transform,
                         &c.tutorialText3Transform, &c.tutorialText5Transform, &c.tutorialText6Transform,
@@ -494,7 +494,7 @@ void Tutorial::ReturnPathFindingEntry(engine::Transform& entry) {
     walk(walk, c.pathFindingLayerTransform->object());
     for (engine::Object* panel : panels) {
         entry.object().SetParent(panel);
-        c.selectedAreaTransform->object().SetParent(c.openingLayer.get());
+        c.selectedAreaTransform->object().SetParent(Present(c.openingLayer));
         c.selectedAreaTransform->object().SetParent(panel);
     }
 }

@@ -36,6 +36,13 @@ class Magnet;
 class Shop;
 class Skills;
 
+/// The object behind a reference, or null where it was never set or is gone (a finished tutorial's
+/// widgets, a level widget before the level scene is in).
+template <class T>
+T* Present(const engine::Ref<T>& ref) {
+    return ref ? ref.get() : nullptr;
+}
+
 class Tutorial final : public engine::Component {
     ENGINE_COMPONENT(Tutorial)
   public:

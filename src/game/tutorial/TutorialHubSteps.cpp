@@ -184,7 +184,7 @@ const MainStep kSteps[] = {
              t.SetWallOne(94.53f);
              t.PlaceSmallEnergy(0, kFirstEnergy);
              t.PlaceDirectionSign(1, {kEnergySign.x, 0, kEnergySign.z}, kEnergySign.yaw);
-             Show(t.gameObjectManager->bonusSmallPositiveEnergyGroup.get(), true);
+             Show(Present(t.gameObjectManager->bonusSmallPositiveEnergyGroup), true);
              t.joystick->reset = true;
          },
      .next = 10},
@@ -431,7 +431,7 @@ const MainStep kSteps[] = {
              c.pathfindingButtonTransform->SetLocalScale(Vec3{1});
              t.Pin(*c.pathfindingButtonTransform);
              main.SetLocalScale(Vec3{0});
-             c.pathFindingLayerTransform->object().SetParent(c.openingLayer.get());
+             c.pathFindingLayerTransform->object().SetParent(Present(c.openingLayer));
              t.Pin(*c.pathFindingLayerTransform);
              t.Lift(*c.vaveroRoZavizadedovozButtonTransform);
              t.PlacePointer(*c.vaveroRoZavizadedovozButtonTransform, kDownRight.offset, kDownRight.angle);

@@ -161,7 +161,7 @@ engine::Object* ObjectOf(CharacterCanvas& c, const Shown& w) {
             auto& ref = c.*field;
             if (!ref) return nullptr;
             if constexpr (std::is_same_v<std::remove_reference_t<decltype(ref)>, engine::Ref<engine::Object>>)
-                return ref.get();
+                return Present(ref);
             else
                 return &ref->object();
         },
@@ -224,8 +224,8 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (!Triggered(t, m, *lesson)) return;
             if (m.flying) {
                 SwitchContent(c, m);
-                for (auto* layer : {c.joystickTransform.get(), c.energyBarLayerTransform.get(),
-                                    c.levelLayerTransform.get()})
+                for (auto* layer : {Present(c.joystickTransform), Present(c.energyBarLayerTransform),
+                                    Present(c.levelLayerTransform)})
                     if (layer) layer->SetLocalScale(Vec3{0});
                 c.tutorialLayerTransform->SetLocalScale(Vec3{1});
                 c.tutorialLayerCanvasGroup->SetOpacity(0);
@@ -266,8 +266,8 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (&m != &Introspection())
                 if (auto& content = c.*m.content) content->transform().SetLocalScale(Vec3{0});
             if (m.flying)
-                for (auto* layer : {c.joystickTransform.get(), c.energyBarLayerTransform.get(),
-                                    c.levelLayerTransform.get()})
+                for (auto* layer : {Present(c.joystickTransform), Present(c.energyBarLayerTransform),
+                                    Present(c.levelLayerTransform)})
                     if (layer) layer->SetLocalScale(Vec3{1});
             c.tutorialLayerTransform->SetLocalScale(Vec3{0});
             c.noneOpeningLayerTransform->object().SetActive(true);
