@@ -22,6 +22,7 @@ namespace {
 /// How long each leg of `enter` may take: the walk to the mirror, the world's list, the level's banner.
 constexpr double kLegPatience = 60.0;
 constexpr int kFinger = 0;
+constexpr int kDragSteps = 60;
 /// The finish test's reach around the destination.
 constexpr float kGoalReach = 2.1f;
 
@@ -109,21 +110,33 @@ void EnterCommand(Driver& driver, const Command& c) {
         !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
     engine::Object& button = backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
-    // A later page is brought in the way a player does it: a drag to the left over the list.
-    const auto* view = canvas.levelSelectionScrollView ? canvas.levelSelectionScrollView->TryGet<engine::Rect>() : nullptr;
-    for (int page = 0; view && page < 8 && !OnScreen(driver, button); ++page) {
+    // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
+    // The drag runs over the list's panel, where a finger finds the list.
+    const auto* view = canvas.levelSelectionBackground ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
+                                                       : nullptr;
+    const auto* buttonRect = button.TryGet<engine::Rect>();
+    // The list first glides to the page it opens at; a finger waits for it to come to rest.
+    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
         const engine::Vec4 b = view->WorldBounds();
-        const engine::Vec2 from{b.x + (b.z - b.x) * 0.8f, (b.y + b.w) * 0.5f};
-        const engine::Vec2 to{b.x + (b.z - b.x) * 0.2f, from.y};
+        const engine::Vec4 at = buttonRect->WorldBounds();
+        const bool wantedOnTheRight = (at.x + at.z) * 0.5f > (b.x + b.z) * 0.5f;
+        // Past the middle of the page, so that the list settles on the next one.
+        const float fromShare = wantedOnTheRight ? 0.99f : 0.01f;
+        const engine::Vec2 from{b.x + (b.z - b.x) * fromShare, (b.y + b.w) * 0.5f};
+        const engine::Vec2 to{b.x + (b.z - b.x) * (1.0f - fromShare), from.y};
         driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
         driver.Step();
-        for (int s = 1; s <= 6; ++s) {
-            driver.input().Push(
-                {.kind = engine::InputEvent::Kind::Move, .id = kFinger, .position = from + (to - from) * (s / 6.0f)});
+        for (int s = 1; s <= kDragSteps; ++s) {
+            driver.input().Push({.kind = engine::InputEvent::Kind::Move,
+                                 .id = kFinger,
+                                 .position = from + (to - from) * (static_cast<float>(s) / kDragSteps)});
             driver.Step();
         }
         driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
-        driver.Step(30);
+        driver.Step();
+        WaitFor(driver, "enter", "the list settling",
+                [&] { return !backend.startNavigation && !backend.startPageLocation; });
     }
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");

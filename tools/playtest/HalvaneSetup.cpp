@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
+#include "HalvaneResultCommands.h"
 #include "HalvaneMovement.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
@@ -113,6 +114,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddMovementCommands(driver);
     AddHubCommands(driver);
     AddLevelCommands(driver);
+    AddResultCommands(driver);
 }
 
 }  // namespace playtest

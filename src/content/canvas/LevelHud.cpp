@@ -37,13 +37,18 @@ void Chamber(Object& glass, const std::string& fill, bool top) {
 
 }  // namespace
 
+Object& HourglassGlass(Kit& kit, Object& parent, const std::string& name, const RectSpec& layout) {
+    Object& glass = CreateWidget(parent, name, layout);
+    // Sand under the glass, so the glass's outline draws over it.
+    Chamber(glass, name + "TopFill", true);
+    Chamber(glass, name + "BottomFill", false);
+    Picture(kit, glass, name + "Glass", Fill(), "hourglass").Get<ImageWidget>().touchable = false;
+    return glass;
+}
+
 void BuildHourglass(Kit& kit, Object& level) {
     Object& plate = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -76}, {104, 104}), "plate");
-    Object& glass = CreateWidget(plate, "Hourglass", Centre({48, 72}));
-    // Sand under the glass, so the glass's outline draws over it.
-    Chamber(glass, "HourglassTopFill", true);
-    Chamber(glass, "HourglassBottomFill", false);
-    Picture(kit, glass, "HourglassGlass", Fill(), "hourglass").Get<ImageWidget>().touchable = false;
+    HourglassGlass(kit, plate, "Hourglass", Centre({48, 72}));
     // The time's pill is drawn tall and shown squashed to 0.4 of its height while the sand runs.
     Object& pill = Picture(kit, plate, "HourglassTimerTextBackground", At({0.5f, 0}, {0, -34}, {128, 110}), "pill");
     pill.Get<ImageWidget>().touchable = false;

@@ -47,6 +47,20 @@ void ShowObject(engine::Ref<engine::Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
+void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
+    EnergyPools& pools = building.energyPools;
+    const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
+        {EnergyPoolKind::SmallPositive, &pools.smallPositive},   {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
+        {EnergyPoolKind::LargePositive, &pools.largePositive},   {EnergyPoolKind::SmallNegative, &pools.smallNegative},
+        {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
+    for (auto [kind, pool] : kinds) {
+        EnergyManager::PiecePool& watched = energy.pool(kind);
+        watched.entries = pool->pool.entries;
+        watched.referenceYValues.assign(watched.entries.size(), 0.0f);
+    }
+    energy.DeactivateAllEnergy();
+}
+
 }  // namespace
 
 void Tween::HandleResources() {
@@ -76,6 +90,9 @@ void Tween::LoadOtherObjects() {
     engine::Object& levelScripts = world().Find("LevelScripts");
     vaveroRoZavizadedovozLevelDataOne = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataOne>();
     levelObjectManager = levelScripts.TryGet<LevelObjectManager>();
+    // The layouts build through the interface that lives beside them in the level scene.
+    if (vaveroRoZavizadedovozLevelDataOne && !vaveroRoZavizadedovozLevelDataOne->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataOne->levelObjectManager = levelObjectManager;
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
@@ -83,8 +100,10 @@ void Tween::LoadOtherObjects() {
     gameObjectManager->DestroyObjects();
     characterCanvas->ProcessSecondaryUI();
     if (levelBackend) levelBackend->GetUIElemets();
-    if (energyManager) energyManager->GenerateLevelEnergy();
+    // The building interface fills every pool, the level energies' too; the energy manager watches the same
+    // pieces for pickups, so that what a layout places is what she collects.
     if (levelObjectManager) levelObjectManager->GenerateLevelObjects();
+    if (energyManager && levelObjectManager) ShareLevelEnergy(*energyManager, *levelObjectManager);
     if (unlockPuzzle) unlockPuzzle->InitializeAttributes();
     if (skills) skills->InitializeSkillObjects();
     if (levelBackend)

@@ -211,6 +211,7 @@ void UnlockPuzzle::LayLine(engine::Rect& line, engine::Vec3 from, engine::Vec3 t
 
 void UnlockPuzzle::LockCharacterControl() {
     generatedPattern = false;
+    panelArmed = true;
     if (controller && controller->targetCameraRotationTransform && gameObjectManager->characterCameraReferencePointTransform)
         controller->targetCameraRotationTransform->SetRotation(
             gameObjectManager->characterCameraReferencePointTransform->rotation());
@@ -231,6 +232,8 @@ void UnlockPuzzle::LockCharacterControl() {
 }
 
 void UnlockPuzzle::LatePlayUnlockPuzzlePanelTween() {
+    // The switch asks a moment after she reached it; the level may have ended meanwhile.
+    if (!panelArmed) return;
     CharacterCanvas& c = *characterCanvas;
     if (c.unlockPuzzleLayerCanvasGroup) c.unlockPuzzleLayerCanvasGroup->SetOpacity(0);
     c.unlockPuzzleLayerTransform->SetLocalScale(engine::Vec3{1});
@@ -255,6 +258,7 @@ void UnlockPuzzle::CancelPuzzle() {
     Cancel(&UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween);
     unlockPuzzlePanelTweenStates = 0;
     panelShown = false;
+    panelArmed = false;
     enablePuzzle = false;
     enableAssistantAnimation = false;
     startDrawingLine = false;
@@ -426,6 +430,7 @@ void UnlockPuzzle::LateFadeUnlockPuzzlePanelTween() {
 void UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween() {
     if (lineProgressId >= lineMaxNumber) unlockSuccess = true;
     panelShown = false;
+    panelArmed = false;
     unlockPuzzlePanelTweenStates = 2;
 }
 

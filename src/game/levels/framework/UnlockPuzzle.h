@@ -74,6 +74,8 @@ class UnlockPuzzle final : public engine::Component {
     bool unlockSuccess = false;
     /// The panel is up and may be traced: from the end of the fade-in to the start of the fade-out.
     bool panelShown = false;
+    /// A switch has locked her and its panel may still open; the end of the level disarms it.
+    bool panelArmed = false;
 
     void Created() override;
     void Step() override;
