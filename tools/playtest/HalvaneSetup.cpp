@@ -92,6 +92,9 @@ Json HalvaneSetup::State(engine::World& world) {
     state["cameraMode"] = static_cast<int>(attributes->cameraMode);
     state["firstTimePlay"] = attributes->firstTimePlay;
     state["tutorialProgressId"] = attributes->tutorialProgressId;
+    state["lessonIds"] = {attributes->vaveroRoZavizadedovozTutorialProgressId,
+                          attributes->zevoraDuVuzovoroTutorialProgressId,
+                          attributes->mirrorOfFreedomTutorialProgressId};
     state["characterLevel"] = attributes->characterLevel;
     state["characterEnergyBarValue"] = Number(attributes->characterEnergyBarValue);
     state["selectedLevelId"] = 0;
