@@ -12,6 +12,7 @@
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game::canvas_rows {
 
@@ -88,7 +89,8 @@ const PathRow kPathRows[] = {
      "RemainingTimeRewardTitleText",
      {&C::remainingTimeRewardTitleText}},
     {"NoneOpeningLayer/LevelSelectionLayer/ExitLevelSelectionButton",
-     {&C::exitLevelSelectionButton, &C::exitLevelSelectionButtonCanvasGroup}},
+     {&C::exitLevelSelectionButton, &C::exitLevelSelectionButtonCanvasGroup},
+     [](C& c) { Scripts<LevelBackend>(c).WrapSelectionPanel(); }},
     {"NoneOpeningLayer/MultiContentPanel/ContactBackground", {&C::contactBackground}},
     {"NoneOpeningLayer/MultiContentPanel/MultiContentPanelTitle", {&C::multiContentPanelTitle}},
     {"NoneOpeningLayer/MultiContentPanel/ExitContent/ExitPanelBackgroung/ExitText", {&C::exitText}},
