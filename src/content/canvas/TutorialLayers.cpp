@@ -15,6 +15,8 @@ constexpr Vec2 kYesOffset{0, -250};
 // A message card hangs under the hub's top bar, clear of the energy bar and the round buttons.
 constexpr RectSpec kMessageCard = At({0.5f, 1.0f}, {0, -215}, {840, 134});
 constexpr float kMessageFont = 29.0f;
+constexpr RectSpec kOverPathFindingTitle = At({0.5f, 1.0f}, {0, -108}, {600, 90});
+constexpr RectSpec kOverShopTitle = At({0.5f, 1.0f}, {0, -145}, {600, 90});
 // A lesson's title plate, its picture row and its explanation, about the screen's centre.
 constexpr RectSpec kLessonTitle = Centre({660, 92}, {0, 205});
 constexpr RectSpec kLessonBody = Centre({880, 150}, {0, -85});
@@ -46,7 +48,10 @@ void BuildMainTutorialContent(Kit& kit, Object& content) {
     Picture(kit, welcome, "Sun", Centre({110, 110}, {0, 105}), "energy-positive");
     Label(content, "TutorialText1", Centre({760, 170}, {0, 20}), 34).Add<Group>(1.0f);
 
-    Picture(kit, content, "TutorialImage2", Centre({72, 108}), "pointer").Add<Group>(0.0f);
+    // The pointer hangs from a spot behind its tail, so that placed beside a button its tip stops at the
+    // button's rim rather than half way there.
+    Picture(kit, content, "TutorialImage2", At({0.5f, 0.5f}, {0, 0}, {72, 108}, {0.5f, -0.35f}), "pointer")
+        .Add<Group>(0.0f);
     Card(kit, content, "TutorialText2", kMessageCard, kMessageFont);
 
     Object& energy = Panel(kit, content, "TutorialImage3", Centre({780, 380}, {0, 40}));
@@ -55,10 +60,14 @@ void BuildMainTutorialContent(Kit& kit, Object& content) {
     Label(content, "TutorialText4", Centre({680, 110}, {0, -62}), 30);
 
     for (const char* name : {"TutorialText5", "TutorialText6", "TutorialText7", "TutorialText8",
-                             "TutorialText9", "TutorialText10", "TutorialText11", "TutorialText12",
-                             "TutorialText13", "TutorialText14", "TutorialText15", "TutorialText16",
-                             "TutorialText18", "TutorialText19", "TutorialText20"})
+                             "TutorialText9", "TutorialText10", "TutorialText11", "TutorialText14",
+                             "TutorialText15", "TutorialText18", "TutorialText19", "TutorialText20"})
         Card(kit, content, name, kMessageCard, kMessageFont);
+    // Over the path-finding panel and the shop the message takes the place of the panel's title, clear
+    // of its entries.
+    for (const char* name : {"TutorialText12", "TutorialText13"})
+        Card(kit, content, name, kOverPathFindingTitle, kMessageFont);
+    Card(kit, content, "TutorialText16", kOverShopTitle, kMessageFont);
 }
 
 /// The joystick's picture with its label, and the swipe's, as the first lesson of a world shows them.
