@@ -92,6 +92,7 @@ Json HalvaneSetup::State(engine::World& world) {
     state["cameraMode"] = static_cast<int>(attributes->cameraMode);
     state["firstTimePlay"] = attributes->firstTimePlay;
     state["tutorialProgressId"] = attributes->tutorialProgressId;
+    state["locked"] = attributes->characterActionLocked;
     state["lessonIds"] = {attributes->vaveroRoZavizadedovozTutorialProgressId,
                           attributes->zevoraDuVuzovoroTutorialProgressId,
                           attributes->mirrorOfFreedomTutorialProgressId};

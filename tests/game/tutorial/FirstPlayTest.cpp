@@ -1,0 +1,121 @@
+// The first play from an empty store to the end of the main tutorial, on the real scenes and by the
+// player's input, following tests/routes/first-play.route; and the same after quitting at one stage or
+// another, since every launch before the end plays the tutorial again from its start.
+//
+// The first level is finished by putting her on its destination: the route's walk through it needs the
+// level's pads and switches.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/scene/World.h"
+#include "game/core/Attributes.h"
+
+namespace {
+
+/// The route's lines, with its walk through level 1 replaced by a step onto the level's destination.
+std::vector<std::string> Script() {
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    std::vector<std::string> lines;
+    bool inLevel = false;
+    for (std::string line; std::getline(route, line);) {
+        if (line.rfind("# level 1:", 0) == 0) {
+            inLevel = true;
+            lines.push_back("put 55 0 203");
+        } else if (inLevel && line.rfind("walk 55 203", 0) == 0) {
+            inLevel = false;
+        } else if (!inLevel) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+struct Launch {
+    std::ostringstream out;
+    playtest::Driver driver;
+    Launch(const std::string& store, bool fresh)
+        : driver(Options(store), std::make_unique<playtest::HalvaneSetup>()) {
+        driver.SetOutput(out);
+        // An empty store starts a first play only once the build says so; until then the test says it.
+        if (fresh) driver.Execute("pref FirstTimePlay 1");
+    }
+    static playtest::Options Options(const std::string& store) {
+        playtest::Options o;
+        o.offline = true;
+        o.store = store;
+        return o;
+    }
+    game::Attributes& attributes() { return driver.world().Find("Scripts").Get<game::Attributes>(); }
+};
+
+std::string FreshStore(const char* name) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::filesystem::remove(path);
+    return path;
+}
+
+TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
+    const std::string store = FreshStore("first-play.db");
+    {
+        Launch play(store, true);
+        int number = 0;
+        for (const std::string& line : Script()) {
+            try {
+                play.driver.Execute(line, ++number);
+            } catch (const playtest::CommandError& e) {
+                FAIL() << "line " << number << " (" << line << "): " << e.what();
+            }
+        }
+        EXPECT_EQ(play.attributes().firstTimePlay, 0);
+        EXPECT_EQ(play.attributes().tutorialProgressId, 93);
+    }
+    Launch later(store, false);
+    later.driver.Execute("hub");
+    EXPECT_EQ(later.attributes().firstTimePlay, 0) << "the end is stored";
+    EXPECT_EQ(later.attributes().tutorialProgressId, 0);
+    std::filesystem::remove(store);
+}
+
+// Quitting at any stage leaves "FirstTimePlay" at 1, and the next launch leads to the end again, with
+// what the first launch stored on the way: the first lesson passed, the level finished, the fountains
+// visited, the mirror unlocked, the skill upgraded.
+class QuitAndReplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitAndReplay, StillReachesTheEnd) {
+    const int quitAt = GetParam();
+    const std::string store = FreshStore("first-play-replay.db");
+    {
+        Launch play(store, true);
+        for (const std::string& line : Script()) {
+            play.driver.Execute(line);
+            if (play.attributes().tutorialProgressId >= quitAt) break;
+        }
+        ASSERT_GE(play.attributes().tutorialProgressId, quitAt);
+    }
+    Launch again(store, false);
+    for (const std::string& line : Script()) {
+        try {
+            again.driver.Execute(line);
+        } catch (const playtest::CommandError& e) {
+            // What was done before may be done already (an upgrade taken, a mirror unlocked): a tap or
+            // walk that finds nothing to do is passed over; the waits still hold the play to its steps.
+            const bool optional = line.rfind("tap ", 0) == 0 || line.rfind("walk ", 0) == 0;
+            ASSERT_TRUE(optional) << line << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(again.attributes().firstTimePlay, 0);
+    std::filesystem::remove(store);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, QuitAndReplay, ::testing::Values(26, 50, 69, 89),
+                         [](const auto& info) { return "AtStep" + std::to_string(info.param); });
+
+}  // namespace
