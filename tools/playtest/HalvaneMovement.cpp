@@ -1,5 +1,6 @@
 #include "HalvaneMovement.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -125,12 +126,17 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int dtSteps = static_cast<int>(std::lround(1.0f / driver.world().dt()));
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
-    // A walk also ends where the game takes the character out of the player's hands (a tutorial halting
-    // her at the energy she was sent to, a mirror drawing her in).
-    const bool freeAtStart = !attributes.characterActionLocked;
+    // A walk also ends where a tutorial moves on (it halts her at the sign or the energy she was sent
+    // to, or stops her for a lesson): the player did what was asked.
+    const auto lessons = [&] {
+        return std::array{attributes.tutorialProgressId, attributes.vaveroRoZavizadedovozTutorialProgressId,
+                          attributes.zevoraDuVuzovoroTutorialProgressId,
+                          attributes.mirrorOfFreedomTutorialProgressId};
+    };
+    const auto lessonsAtStart = lessons();
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived || (freeAtStart && attributes.characterActionLocked)) {
+        if (left < kWalkArrived || lessons() != lessonsAtStart) {
             Let(driver);
             return;
         }

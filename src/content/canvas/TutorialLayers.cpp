@@ -30,6 +30,7 @@ constexpr Vec2 kJoystickSpot{250, 147};
 Object& Card(Kit& kit, Object& parent, std::string name, const RectSpec& layout, float fontSize,
              bool bold = false) {
     Object& card = Panel(kit, parent, std::move(name), layout);
+    card.Get<ImageWidget>().touchable = false;  // a message never takes a touch meant for a button
     auto& text = card.Add<TextWidget>("", fontSize);
     text.padding = kCardPadding;
     text.SetBold(bold);
@@ -48,10 +49,6 @@ void BuildMainTutorialContent(Kit& kit, Object& content) {
     Picture(kit, welcome, "Sun", Centre({110, 110}, {0, 105}), "energy-positive");
     Label(content, "TutorialText1", Centre({760, 170}, {0, 20}), 34).Add<Group>(1.0f);
 
-    // The pointer hangs from a spot behind its tail, so that placed beside a button its tip stops at the
-    // button's rim rather than half way there.
-    Picture(kit, content, "TutorialImage2", At({0.5f, 0.5f}, {0, 0}, {72, 108}, {0.5f, -0.35f}), "pointer")
-        .Add<Group>(0.0f);
     Card(kit, content, "TutorialText2", kMessageCard, kMessageFont);
 
     Object& energy = Panel(kit, content, "TutorialImage3", Centre({780, 380}, {0, 40}));
@@ -68,6 +65,13 @@ void BuildMainTutorialContent(Kit& kit, Object& content) {
     for (const char* name : {"TutorialText12", "TutorialText13"})
         Card(kit, content, name, kOverPathFindingTitle, kMessageFont);
     Card(kit, content, "TutorialText16", kOverShopTitle, kMessageFont);
+
+    // The pointer, last so that it is drawn over the messages. It hangs from a spot behind its tail, so
+    // that placed beside a button its tip stops at the button's rim rather than half way there.
+    Object& pointer =
+        Picture(kit, content, "TutorialImage2", At({0.5f, 0.5f}, {0, 0}, {72, 108}, {0.5f, -0.35f}), "pointer");
+    pointer.Add<Group>(0.0f);
+    pointer.Get<ImageWidget>().touchable = false;
 }
 
 /// The joystick's picture with its label, and the swipe's, as the first lesson of a world shows them.

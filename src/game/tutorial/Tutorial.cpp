@@ -221,6 +221,7 @@ void Tutorial::MoveTo31() {
     engine::Transform& start = c.startUsingMagnetButton->transform();
     start.object().SetActive(true);
     Lift(start);
+    BringToFront(Present(c.tutorialText9Transform));
     PlacePointer(start, tutorial_steps::kUpRight.offset, tutorial_steps::kUpRight.angle);
     attributes->tutorialProgressId = 31;
 }
@@ -308,6 +309,20 @@ void Tutorial::ScaledMove(engine::Transform& widget, engine::Transform& newParen
     hiddenParent.SetLocalScale(engine::Vec3{1});
     widget.object().SetParent(&newParent.object());
     hiddenParent.SetLocalScale(scale);
+}
+
+void Tutorial::BringToFront(engine::Transform* message) {
+    CharacterCanvas& c = *characterCanvas;
+    for (engine::Transform* widget : {Present(c.tutorialImage2Transform), message})
+        if (widget) Lift(*widget);
+}
+
+void Tutorial::SendBack(engine::Transform* message) {
+    CharacterCanvas& c = *characterCanvas;
+    engine::Object* content = Present(c.mainTutorialContent);
+    if (!content) return;
+    for (engine::Transform* widget : {Present(c.tutorialImage2Transform), message})
+        if (widget) widget->object().SetParent(content);
 }
 
 void Tutorial::RecentreJoystick() {

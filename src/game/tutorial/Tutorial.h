@@ -113,6 +113,10 @@ class Tutorial final : public engine::Component {
     void Pin(engine::Transform& widget);
     /// Into or out of a parent hidden at scale 0, without taking its scale.
     void ScaledMove(engine::Transform& widget, engine::Transform& newParent, engine::Transform& hiddenParent);
+    /// A panel pinned over the tutorial layer would hide the pointer and a message: while it is, both
+    /// are drawn from the button layer; then they go back to the main content.
+    void BringToFront(engine::Transform* message);
+    void SendBack(engine::Transform* message);
     void RecentreJoystick();
     void HaltCharacter();
     void ReleaseCharacter();

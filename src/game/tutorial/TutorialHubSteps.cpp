@@ -371,6 +371,7 @@ const MainStep kSteps[] = {
          [](Tutorial& t) {
              CharacterCanvas& c = C(t);
              Show(c.tutorialText9, false);
+             t.SendBack(Present(c.tutorialText9Transform));
              t.magnet->noMoreEnergy = false;
              engine::Transform& start = Of(*c.startUsingMagnetButton);
              start.object().SetParent(&c.magnetContentTransform->object());
@@ -434,6 +435,7 @@ const MainStep kSteps[] = {
              c.pathFindingLayerTransform->object().SetParent(Present(c.openingLayer));
              t.Pin(*c.pathFindingLayerTransform);
              t.Lift(*c.vaveroRoZavizadedovozButtonTransform);
+             t.BringToFront(Present(c.tutorialText12Transform));
              t.PlacePointer(*c.vaveroRoZavizadedovozButtonTransform, kDownRight.offset, kDownRight.angle);
          },
      .next = 42},
@@ -444,6 +446,7 @@ const MainStep kSteps[] = {
          [](Tutorial& t) {
              Show(C(t).tutorialImage2Transform, false);
              Show(C(t).tutorialText12, false);
+             t.SendBack(Present(C(t).tutorialText12Transform));
              t.SetFence(9.75f, 191.1f, 9.599998f, 185.85f);
              Show(&t.gameObjectManager->worldCanvasTransform->object(), true);
              t.ReturnPathFindingEntry(*C(t).vaveroRoZavizadedovozButtonTransform);
