@@ -126,8 +126,8 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int dtSteps = static_cast<int>(std::lround(1.0f / driver.world().dt()));
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
-    // A walk also ends where a tutorial moves on (it halts her at the sign or the energy she was sent
-    // to, or stops her for a lesson): the player did what was asked.
+    // A walk also ends where a tutorial moves on and holds her (at the sign or the energy she was sent
+    // to, or for a lesson): the player did what was asked.
     const auto lessons = [&] {
         return std::array{attributes.tutorialProgressId, attributes.vaveroRoZavizadedovozTutorialProgressId,
                           attributes.zevoraDuVuzovoroTutorialProgressId,
@@ -136,7 +136,7 @@ void WalkCommand(Driver& driver, const Command& command) {
     const auto lessonsAtStart = lessons();
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived || lessons() != lessonsAtStart) {
+        if (left < kWalkArrived || (lessons() != lessonsAtStart && attributes.characterActionLocked)) {
             Let(driver);
             return;
         }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,14 +58,16 @@ struct Launch {
     game::Attributes& attributes() { return driver.world().Find("Scripts").Get<game::Attributes>(); }
 };
 
-std::string FreshStore(const char* name) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+/// A store of this test's own: the tests may run side by side in several processes.
+std::string FreshStore(const std::string& name) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".db")).string();
     std::filesystem::remove(path);
     return path;
 }
 
 TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
-    const std::string store = FreshStore("first-play.db");
+    const std::string store = FreshStore("first-play");
     {
         Launch play(store, true);
         int number = 0;
@@ -91,7 +95,7 @@ class QuitAndReplay : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitAndReplay, StillReachesTheEnd) {
     const int quitAt = GetParam();
-    const std::string store = FreshStore("first-play-replay.db");
+    const std::string store = FreshStore("first-play-replay-" + std::to_string(quitAt));
     {
         Launch play(store, true);
         for (const std::string& line : Script()) {
