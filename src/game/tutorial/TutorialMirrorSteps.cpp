@@ -125,6 +125,9 @@ const MainStep kSteps[] = {
 
     // ---- finish the level, leave the mirror world ----
     {.id = 50,
+     // The level's build brings the pause button back with the skill buttons: the first level is left
+     // only through its finish.
+     .each = [](Tutorial& t) { Show(C(t).pauseButton, false); },
      .until =
          [](Tutorial& t) {
              auto& column = t.gameObjectManager->lightColumnParticleTransform;
