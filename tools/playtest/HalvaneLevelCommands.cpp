@@ -23,8 +23,6 @@ namespace {
 constexpr double kLegPatience = 60.0;
 constexpr int kFinger = 0;
 constexpr int kDragSteps = 60;
-/// The finish test's reach around the destination.
-constexpr float kGoalReach = 2.1f;
 
 engine::Object& Scripts(Driver& driver) {
     engine::Object* scripts = driver.world().TryFind("Scripts");
@@ -174,20 +172,19 @@ void AddLevelState(engine::World& world, Json& state) {
     if (!scripts) return;
     const auto* backend = scripts->TryGet<game::LevelBackend>();
     const auto* hourglass = scripts->TryGet<game::HourglassTimer>();
-    const auto* registry = scripts->TryGet<game::GameObjectManager>();
     if (backend) {
         state["selectedLevelId"] = backend->selectedLevelId;
         state["collectedEnergyInThisLevel"] = backend->collectedEnergyInThisLevel;
         state["starValue"] = backend->starValue;
     }
     if (hourglass) state["timeLeft"] = static_cast<int>(hourglass->remainingTime);
+    // The level ended with time left: its finish panel is up (or on its way), not the pause panel.
+    const auto* canvas = scripts->TryGet<game::CharacterCanvas>();
     std::string outcome = "none";
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
-    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && registry &&
-               registry->characterTransform && registry->destinationTransform &&
-               glm::distance(registry->characterTransform->position(), registry->destinationTransform->position()) <=
-                   kGoalReach) {
+    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
+               canvas->gameFinishContentTransform && canvas->gameFinishContentTransform->object().activeInHierarchy()) {
         outcome = "goal";
     }
     state["outcome"] = outcome;

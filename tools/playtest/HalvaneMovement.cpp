@@ -126,8 +126,13 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int dtSteps = static_cast<int>(std::lround(1.0f / driver.world().dt()));
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
-    // A walk also ends where a tutorial moves on and holds her (at the sign or the energy she was sent
-    // to, or for a lesson): the player did what was asked.
+    // In a walking level, a pad, a puzzle switch or a panel that takes her out of the player's hands ends
+    // the walk there, as a player lets go of the stick when she flies off. So does a tutorial that moves
+    // on and holds her (at the sign or the energy she was sent to, or for a lesson): the player did what
+    // was asked.
+    const bool inLevel = attributes.gameState == game::GameState::IntrospectionLevel ||
+                         attributes.gameState == game::GameState::IllusionLevel;
+    const bool lockedAtStart = attributes.characterActionLocked;
     const auto lessons = [&] {
         return std::array{attributes.tutorialProgressId, attributes.vaveroRoZavizadedovozTutorialProgressId,
                           attributes.zevoraDuVuzovoroTutorialProgressId,
@@ -136,7 +141,9 @@ void WalkCommand(Driver& driver, const Command& command) {
     const auto lessonsAtStart = lessons();
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived || (lessons() != lessonsAtStart && attributes.characterActionLocked)) {
+        const bool heldByLevel = inLevel && !lockedAtStart && attributes.characterActionLocked;
+        const bool heldByTutorial = lessons() != lessonsAtStart && attributes.characterActionLocked;
+        if (left < kWalkArrived || heldByLevel || heldByTutorial) {
             Let(driver);
             return;
         }

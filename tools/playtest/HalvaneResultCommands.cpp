@@ -1,5 +1,7 @@
 #include "HalvaneResultCommands.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "game/levels/framework/LevelBackend.h"
 
@@ -14,11 +16,10 @@ void StarsCommand(Driver& driver, const Command& c) {
     engine::Object* scripts = driver.world().TryFind("Scripts");
     auto* backend = scripts ? scripts->TryGet<game::LevelBackend>() : nullptr;
     if (!backend || !backend->levelStarted) throw CommandError("stars: no level is running");
-    // The calls a level script makes as its count passes each threshold, one star at a time.
-    for (int star = 1; star <= stars; ++star) {
-        backend->PlayLevelStarAnimation(star);
-        driver.Step(20);
-    }
+    // She collects one more than the N-th threshold; the level script's live stars then show them.
+    const int thresholds[] = {0, backend->oneStarValue, backend->twoStarValue, backend->threeStarValue};
+    if (stars > 0) backend->collectedEnergyInThisLevel = thresholds[stars] + 1;
+    driver.Step(20 * std::max(stars, 1));
 }
 
 }  // namespace

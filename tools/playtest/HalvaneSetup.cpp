@@ -98,6 +98,8 @@ Json HalvaneSetup::State(engine::World& world) {
                           attributes->mirrorOfFreedomTutorialProgressId};
     state["characterLevel"] = attributes->characterLevel;
     state["characterEnergyBarValue"] = Number(attributes->characterEnergyBarValue);
+    // She ignores the stick: a pad flight, the puzzle, a panel.
+    state["locked"] = attributes->characterActionLocked;
     state["selectedLevelId"] = 0;
     state["collectedEnergyInThisLevel"] = 0;
     state["starValue"] = 0;

@@ -35,6 +35,12 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
     Object& localization = Layer(layer, "Localization");
     Object& conversion = Label(localization, "ConversionText", Centre({752, 96}), 24, text::Align::UpperLeft);
     conversion.Get<TextWidget>().color = kClear;
+    // The right-to-left wing descriptions are composed and shaped here, at the size the wing selection
+    // shows them (as wide; tall enough for the longest), so that they are ready before a flight is chosen.
+    Object& wings = Label(localization, "WingsDescriptionRightToLeftText", Centre({380, 480}), 24,
+                          text::Align::UpperRight);
+    wings.Get<TextWidget>().color = kClear;
+    wings.Get<TextWidget>().SetVisualOrder(true);
 
     Object& panel = Panel(kit, layer, "LanguageSelectionPanel", Centre(kPanel));
     panel.Add<Group>(1.0f);

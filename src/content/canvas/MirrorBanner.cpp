@@ -10,6 +10,9 @@ using namespace canvas;
 
 namespace {
 constexpr float kBannerFont = 30;
+/// A mirror's name stays on one line of its banner, shrinking for a long name down to the smallest size
+/// that still reads from across the water.
+constexpr float kSmallestBannerFont = 18;
 constexpr float kSmallFont = 22;
 /// The strip at the banner's right end that the lock stands in; the name keeps out of it.
 constexpr float kLockRoom = 44;
@@ -47,6 +50,7 @@ void StyleMirrorBanner(Object& banner) {
         auto* label = text->TryGet<TextWidget>();
         if (!label) label = &text->Add<TextWidget>();
         label->SetFontSize(kBannerFont);
+        label->SetShrinkToFit(kSmallestBannerFont);
         label->SetBold(true);
         label->color = kInk;
     }

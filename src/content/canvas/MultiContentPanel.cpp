@@ -4,6 +4,8 @@
 
 #include "content/canvas/Builders.h"
 
+#include <algorithm>
+
 namespace content::canvas {
 
 using namespace engine;
@@ -11,6 +13,14 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPanel{880, 600};
+// The calendar lays its day grid out around a third of the screen's width and its sign button at four
+// fifths, so the card widens with the screen to hold both, leaving this much of the screen at each side.
+constexpr float kPanelSideRoom = 40;
+constexpr float kWidestPanel = 1200;
+
+Vec2 PanelSize(const Kit& kit) {
+    return {std::clamp(kit.canvas.x - 2 * kPanelSideRoom, kPanel.x, kWidestPanel), kPanel.y};
+}
 constexpr float kTitleY = 240;
 constexpr Vec2 kClose{80, 80};
 constexpr Vec2 kWideButton{kIconButton + 40, kIconButton};
@@ -77,7 +87,8 @@ void BuildMagnetContent(Kit& kit, Object& panel) {
 }
 
 void BuildMultiContentPanel(Kit& kit, Object& noneOpening) {
-    Object& panel = CreateWidget(noneOpening, "MultiContentPanel", Centre(kPanel));
+    const Vec2 size = PanelSize(kit);
+    Object& panel = CreateWidget(noneOpening, "MultiContentPanel", Centre(size));
     Panel(kit, panel, "ContactBackground", Fill());
     Label(panel, "MultiContentPanelTitle", Centre({kPanel.x - 240, 72}, {0, kTitleY}), 34)
         .Get<TextWidget>()

@@ -13,6 +13,10 @@ constexpr Vec2 kWindow{800, 400};
 constexpr float kWindowY = -40;  // from the panel's middle, under the title
 constexpr float kItemHeight = 128;
 constexpr Vec2 kBuy{200, 80};
+// An offer's name keeps to one line where a smaller size allows: a long name broken before its last
+// letters reads worse than a slightly smaller one.
+constexpr float kTitleFont = 28;
+constexpr float kSmallestTitleFont = 20;
 
 struct Offer {
     const char* item;
@@ -35,7 +39,9 @@ void BuildOffer(Kit& kit, Object& list, const Offer& o) {
     item.Add<LayoutElement>(-1.0f, kItemHeight);
     item.Add<Group>(1.0f);
     Picture(kit, item, "Picture", At({0, 0.5f}, {72, 0}, {96, 96}), o.picture).Get<ImageWidget>().touchable = false;
-    Label(item, o.title, At({0, 0.5f}, {140, 0}, {380, 80}, {0, 0.5f}), 28, text::Align::MiddleLeft);
+    Label(item, o.title, At({0, 0.5f}, {140, 0}, {380, 80}, {0, 0.5f}), kTitleFont, text::Align::MiddleLeft)
+        .Get<TextWidget>()
+        .SetShrinkToFit(kSmallestTitleFont);
     Object& buy = PlateButton(kit, item, o.buy, At({1, 0.5f}, {-24 - kBuy.x / 2, 0}, kBuy), true);
     Label(buy, o.price, Fill(10), 28, text::Align::MiddleCenter, {}, kWhite).Get<TextWidget>().SetBold(true);
 }

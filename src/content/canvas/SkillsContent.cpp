@@ -15,6 +15,10 @@ constexpr float kBriefHeight = 120;
 constexpr float kExpandedHeight = 0;  // closed at load; the skills open one by its preferred height
 constexpr Vec2 kStatus{170, 64};
 constexpr Vec2 kUpgrade{80, 80};
+// A skill's name and level keep to one line where a smaller size allows, rather than leave the level alone
+// on a second line.
+constexpr float kNameFont = 28;
+constexpr float kSmallestNameFont = 20;
 
 struct Skill {
     const char* item;
@@ -55,9 +59,11 @@ void BuildBrief(Kit& kit, Object& item, const Skill& s) {
     Object& frame = Picture(kit, brief, s.frame, At({0, 0.5f}, {70, 0}, {92, 92}), "plate");
     frame.Get<ImageWidget>().touchable = false;
     Picture(kit, frame, "Emblem", Centre({64, 64}), s.emblem).Get<ImageWidget>().touchable = false;
-    Label(brief, s.title, At({0, 0.5f}, {134, 0}, {330, 80}, {0, 0.5f}), 28, text::Align::MiddleLeft)
-        .Get<TextWidget>()
-        .SetBold(true);
+    auto& name =
+        Label(brief, s.title, At({0, 0.5f}, {134, 0}, {330, 80}, {0, 0.5f}), kNameFont, text::Align::MiddleLeft)
+            .Get<TextWidget>();
+    name.SetBold(true);
+    name.SetShrinkToFit(kSmallestNameFont);
     Object& status = PlateButton(kit, brief, s.statusButton, At({1, 0.5f}, {-136 - kStatus.x / 2, 0}, kStatus));
     Label(status, s.statusText, Fill(8), 24);
     Object& upgrade = PlateButton(kit, brief, s.upgrade, At({1, 0.5f}, {-24 - kUpgrade.x / 2, 0}, kUpgrade), true);
@@ -72,7 +78,8 @@ void BuildExpand(Kit& kit, Object& item, const Skill& s) {
     const RectSpec text = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12},
                            .size = {-48, 200}};
     Label(expand, s.description, text, 24, text::Align::UpperLeft, {}, kSoftInk);
-    Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kSoftInk)
+    // Never seen: a right-to-left description is shaped in it and handed to the one above.
+    Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kClear)
         .Get<TextWidget>()
         .SetVisualOrder(true);
     ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -250}, {560, 24}, {0, 0.5f}));

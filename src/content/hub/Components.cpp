@@ -1,6 +1,12 @@
 #include "content/hub/CharacterComponents.h"
 #include "content/hub/Hub.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "engine/widgets/Widgets.h"
+
 #include "game/core/Attributes.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/Database.h"
@@ -10,6 +16,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/core/Tween.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
@@ -21,6 +28,7 @@
 #include "game/hub/Magnet.h"
 #include "game/hub/Purification.h"
 #include "game/hub/Shop.h"
+#include "game/ui/ArabicText.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "content/canvas/Kit.h"
 #include "game/ui/CharacterCanvas.h"
@@ -31,6 +39,14 @@
 namespace content {
 
 namespace {
+
+/// The widgets that shape their own right-to-left text: the skills' descriptions and the wing descriptions.
+constexpr std::string_view kShapedInPlace[] = {
+    "MystriousProtectionDescriptionRightToLeftText",
+    "EnergyTransformDescriptionRightToLeftText",
+    "NegativeEnergyImmunityDescriptionRightToLeftText",
+    "WingsDescriptionRightToLeftText",
+};
 
 /// The seven mirrors, then the managers of the hub's rewards (the calendar after the energy manager,
 /// which it asks for the bonus pieces as it starts).
@@ -88,6 +104,7 @@ void PlaceComponents(engine::World& world) {
     scripts.Add<game::HourglassTimer>();
     scripts.Add<game::LevelOpeningAnimation>();
     scripts.Add<game::UnlockPuzzle>();
+    scripts.Add<game::UnlockPuzzlePatternData>();
     scripts.Add<game::LevelBackend>();
     scripts.Add<game::BossLevelData>();
     // ---- end of energy, the bar and the skills ----
@@ -95,6 +112,12 @@ void PlaceComponents(engine::World& world) {
     // ---- the hub's mirrors, calendar, magnet, fountains and shop ----
     PlaceMirrorComponents(world, scripts);
     // ---- end of the hub's mirrors, calendar, magnet, fountains and shop ----
+
+    // The right-to-left shapers, once the skills they report to exist.
+    for (engine::TextWidget* text : world.Find("CharacterCanvas").GetInTree<engine::TextWidget>(true))
+        if (std::find(std::begin(kShapedInPlace), std::end(kShapedInPlace), text->object().name) !=
+            std::end(kShapedInPlace))
+            text->object().Add<game::ArabicText>();
 
     // ---- the guided tutorials, last: they read every manager above ----
     scripts.Add<game::Tutorial>();

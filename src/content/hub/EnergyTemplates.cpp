@@ -19,7 +19,7 @@ namespace {
 
 /// Templates wait far below the flat, where nothing tests them and no camera looks.
 const Vec3 kParked{0, -20, 0};
-const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};   // #FFD66B
+using hub::kGold;
 const Vec4 kViolet{0.706f, 0.298f, 1.0f, 1.0f};  // #B44CFF
 const Vec4 kDusk{0.169f, 0.09f, 0.271f, 1.0f};   // #2B1745
 
@@ -123,8 +123,7 @@ void BuildHubEnergyTemplates(World& world) {
     // The magnet's pull: a swirl of gold motes drawn in toward the character.
     Object& attractor = world.Create("AttractorParticle");
     attractor.transform().SetPosition(kParked);
-    auto& e = attractor.Add<ParticleEmitter>();
-    e.randomSeed = NextSeed();
+    auto& e = hub::AddSparks(attractor, NextSeed(), kGold, 0.5f, 0.2f, 0.3f);
     e.shape.kind = EmitterShapeKind::Sphere;
     e.shape.radius = 2.5f;
     e.shape.radiusThickness = 0.0f;
@@ -132,11 +131,6 @@ void BuildHubEnergyTemplates(World& world) {
     e.startLifetime = {0.8f, 1.2f};
     e.startSpeed = {-2.4f, -1.6f};
     e.startSize = {0.06f, 0.14f};
-    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
-    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.2f, 0.3f);
-    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
-    e.look.blend = EffectBlend::Additive;
-    e.look.glow = 0.5f;
 }
 
 void BuildLevelEnergyTemplates(World& world) { BuildPieces(world, false); }
@@ -167,8 +161,7 @@ void RegisterEnergyResources(World& world) {
         ring.look.sprite = EffectSprite(EffectTexture::Ring);
         ring.look.blend = EffectBlend::Additive;
         Object& motes = world.Create("Motes", &burst);
-        auto& m = motes.Add<ParticleEmitter>();
-        m.randomSeed = NextSeed();
+        auto& m = hub::AddSparks(motes, NextSeed(), kViolet, 0.5f, 0.0f, 0.6f);
         m.looping = false;
         m.duration = 1.0f;
         m.rateOverTime = 0.0f;
@@ -179,18 +172,12 @@ void RegisterEnergyResources(World& world) {
         m.startLifetime = {0.6f, 1.0f};
         m.startSpeed = {3.0f, 5.0f};
         m.startSize = {0.06f, 0.14f};
-        m.startColor = ColorRange{Vec4{1, 1, 1, 1}, kViolet};
-        m.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.0f, 0.6f);
-        m.look.sprite = EffectSprite(EffectTexture::Sparkle);
-        m.look.blend = EffectBlend::Additive;
-        m.look.glow = 0.5f;
     });
     resources.RegisterTemplate("Particles/EnergyTransformParticle", [&world](Object& root) {
         // A warm flash where the arc turns darkness into light: gold sparks rising in a fan.
         Object& flash = world.Create("EnergyTransformParticle", &root);
         flash.Add<game::EnergyTransformParticle>();
-        auto& e = flash.Add<ParticleEmitter>();
-        e.randomSeed = NextSeed();
+        auto& e = hub::AddSparks(flash, NextSeed(), kGold, 0.6f, 0.1f, 0.5f);
         e.looping = false;
         e.duration = 3.0f;
         e.rateOverTime = 20.0f;
@@ -202,11 +189,6 @@ void RegisterEnergyResources(World& world) {
         e.startLifetime = {0.8f, 1.6f};
         e.startSpeed = {0.8f, 2.0f};
         e.startSize = {0.08f, 0.2f};
-        e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
-        e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.1f, 0.5f);
-        e.look.sprite = EffectSprite(EffectTexture::Sparkle);
-        e.look.blend = EffectBlend::Additive;
-        e.look.glow = 0.6f;
     });
 }
 

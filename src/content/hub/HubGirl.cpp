@@ -10,6 +10,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
+#include "game/core/CollisionDetection.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,6 +38,12 @@ constexpr float kGirlCellSize = 0.03f;
 /// The grid of her lighter body for the small pictures (the water's and the mirrors'), where she is a few
 /// dozen pixels tall.
 constexpr float kGirlCoarseCellSize = 0.05f;
+/// The twin: how much of her glass one sees, and a brighter rim so that her outline holds on the floor.
+constexpr float kTwinOpacity = 0.5f;
+constexpr float kTwinRim = 0.6f;
+/// Where the twin waits while no mirror-world level runs: far off every course, since she still trips
+/// switches.
+const Vec3 kTwinAway{-400.0f, 0.0f, -400.0f};
 
 /// The figure's mesh as the renderer wants it, built once and shared: the hub is rebuilt by every test
 /// and every playtest run, and the body never changes.
@@ -48,7 +55,8 @@ std::shared_ptr<Mesh> GirlRenderMesh(const SkinnedMeshData& data) {
     // turn in our left-handed space, so each triangle is read backwards.
     mesh->indices.reserve(data.indices.size());
     for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3)
-        mesh->indices.insert(mesh->indices.end(), {data.indices[t], data.indices[t + 2], data.indices[t + 1]});
+        mesh->indices.insert(mesh->indices.end(),
+                             {data.indices[t], data.indices[t + 2], data.indices[t + 1]});
     mesh->colors.reserve(data.colors.size());
     for (const Vec4& c : data.colors) mesh->colors.emplace_back(SrgbToLinear(Vec3(c)), c.w);
     mesh->boneIndices.reserve(data.boneIndices.size());
@@ -73,10 +81,8 @@ const GirlModel& SharedGirl() {
     return model;
 }
 
-void AddBody(Object& girl) {
+void AddBody(Object& girl, std::shared_ptr<Material> material) {
     const GirlModel& model = SharedGirl();
-    auto material = LitMaterial("girl", "#FFFFFF", kGirlRim);
-    material->SetNumber("_Ambient", kGirlAmbient);
     auto& skin = girl.Add<SkinnedMeshRenderer>(model.mesh, material);
     for (const std::string& path : model.data.bonePaths) skin.bones.emplace_back(&girl.Find(path));
     skin.bindPoses = model.data.bindPoses;
@@ -85,7 +91,22 @@ void AddBody(Object& girl) {
 }
 
 /// A soft red cap with a white brim and bobble, leaning back a little, sat on the head bone.
-void AddHat(World& world, Object& head) {
+std::shared_ptr<Material> GirlMaterial() {
+    auto material = LitMaterial("girl", "#FFFFFF", kGirlRim);
+    material->SetNumber("_Ambient", kGirlAmbient);
+    return material;
+}
+
+/// The twin is the same figure in pale glass: her colours show through a cool tint.
+std::shared_ptr<Material> TwinMaterial() {
+    auto material = LitMaterial("twin", "#D6ECFF", kTwinRim);
+    material->SetNumber("_Ambient", kGirlAmbient);
+    material->SetColour("_Color", Vec4(0.84f, 0.93f, 1.0f, kTwinOpacity));
+    material->blend = BlendMode::Alpha;
+    return material;
+}
+
+Object& AddHat(World& world, Object& head, const char* name) {
     auto hat = Mesh::Make("christmas hat");
     const Vec4 red{SrgbToLinear(Vec3(HexColor("#D8343F"))), 1.0f};
     const Vec4 white{SrgbToLinear(Vec3(HexColor("#FBF8F2"))), 1.0f};
@@ -107,9 +128,10 @@ void AddHat(World& world, Object& head) {
     hat->Append(*shapes::Sphere(0.04f, 12, 8), glm::translate(Mat4(1.0f), Vec3(0.0f, 0.3f, -0.14f)), white);
     hat->MarkChanged();
 
-    Object& holder = Place(world, "ChristmasHat", &head, {0.0f, 0.05f, -0.01f});
+    Object& holder = Place(world, name, &head, {0.0f, 0.05f, -0.01f});
     holder.Add<MeshRenderer>(hat, LitMaterial("christmas hat", "#FFFFFF", kGirlRim));
     holder.SetActive(false);
+    return holder;
 }
 
 }  // namespace
@@ -117,18 +139,20 @@ void AddHat(World& world, Object& head) {
 void BuildGirl(World& world) {
     Object& character = Place(world, "Character", nullptr, kGirlStart);
     character.tag = "Character";
-    character.Add<physics::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight, Vec3(0.0f, kCapsuleHeight / 2, 0.0f));
+    character.Add<physics::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight,
+                                            Vec3(0.0f, kCapsuleHeight / 2, 0.0f));
     auto& body = character.Add<physics::Body>();
     body.useGravity = false;  // the hub is flat; the walking worlds switch gravity on
     auto& agent = character.Add<physics::NavAgent>();
     agent.speed = kAgentSpeed;
     agent.stoppingDistance = kAgentStoppingDistance;
+    character.Add<game::CollisionDetection>();
 
     Object& girl = world.Create("Girl", &character);
     girl.tag = "Character";
     BuildBones(girl, GirlRig());
-    AddBody(girl);
-    AddHat(world, girl.Find(GirlRig().PathOf("Bip001 Head")));
+    AddBody(girl, GirlMaterial());
+    AddHat(world, girl.Find(GirlRig().PathOf("Bip001 Head")), "ChristmasHat");
     Place(world, "CharacterLeftWingPivot", &girl, kWingPivotLeft);
     Place(world, "CharacterRightWingPivot", &girl, kWingPivotRight);
 
@@ -136,6 +160,22 @@ void BuildGirl(World& world) {
     auto& blob = shadow.Add<BlobShadow>();
     blob.radius = 0.42f;
     blob.strength = 0.3f;
+}
+
+void BuildTwin(World& world) {
+    Object& twin = Place(world, "TransparentCharacter", nullptr, kTwinAway);
+    twin.tag = "TransparentCharacter";
+    twin.Add<physics::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight, Vec3(0.0f, kCapsuleHeight / 2, 0.0f));
+    // She is pushed out of the obstacles of her side like the girl, but never falls: the girl's height
+    // carries her.
+    twin.Add<physics::Body>().useGravity = false;
+    twin.Add<game::CollisionDetection>();
+
+    Object& girl = world.Create("Girl", &twin);
+    girl.tag = "TransparentCharacter";
+    BuildBones(girl, GirlRig());
+    AddBody(girl, TwinMaterial());
+    AddHat(world, girl.Find(GirlRig().PathOf("Bip001 Head")), "TransparentChristmasHat");
 }
 
 }  // namespace content::hub

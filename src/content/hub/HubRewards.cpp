@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
+using hub::kGold;
 
 std::uint64_t NextSeed() {
     static std::uint64_t seed = 7301;
@@ -29,8 +29,7 @@ std::uint64_t NextSeed() {
 /// A streak of the magnet: a short bright trail of motes.
 void BuildMagnetStreak(Object& root) {
     root.Add<game::MagnetParticle>();
-    auto& e = root.Add<ParticleEmitter>();
-    e.randomSeed = NextSeed();
+    auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.7f, 0.05f, 0.6f);
     e.shape.kind = EmitterShapeKind::Sphere;
     e.shape.radius = 0.1f;
     e.rateOverTime = 40.0f;
@@ -38,11 +37,6 @@ void BuildMagnetStreak(Object& root) {
     e.startLifetime = {0.3f, 0.5f};
     e.startSpeed = {0.0f, 0.2f};
     e.startSize = {0.08f, 0.16f};
-    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
-    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.05f, 0.6f);
-    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
-    e.look.blend = EffectBlend::Additive;
-    e.look.glow = 0.7f;
 }
 
 /// A gift box: coral paper, a white ribbon each way and a bow. Authored lying on its side (the gift turns
@@ -69,8 +63,11 @@ void BuildGiftBox(World& world, Object& root) {
 /// A small fountain: warm energy rising and falling back in a soft column.
 void BuildSmallFountain(Object& root) {
     root.Add<game::Fountain>();
-    auto& e = root.Add<ParticleEmitter>();
-    e.randomSeed = NextSeed();
+    // A low stone ring marks it from across the area, where its sparks are too small to see.
+    Object& basin = root.world().Create("Basin", &root);
+    basin.transform().SetLocalPosition({0, 0.05f, 0});
+    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f), hub::LitMaterial("small fountain basin", "#F4F1EA", 0.5f));
+    auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);
     e.shape.kind = EmitterShapeKind::Cone;
     e.shape.euler = {-90.0f, 0.0f, 0.0f};
     e.shape.radius = 0.25f;
@@ -80,11 +77,6 @@ void BuildSmallFountain(Object& root) {
     e.startSpeed = {3.0f, 4.0f};
     e.gravityModifier = 0.3f;
     e.startSize = {0.08f, 0.18f};
-    e.startColor = ColorRange{Vec4{1, 1, 1, 1}, kGold};
-    e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.1f, 0.4f);
-    e.look.sprite = EffectSprite(EffectTexture::Sparkle);
-    e.look.blend = EffectBlend::Additive;
-    e.look.glow = 0.8f;
 }
 
 }  // namespace

@@ -39,9 +39,13 @@ constexpr ClipRow kClips[] = {
     {"Sounds/Teleport Wind Sound", "teleport-wind-sound"},
 };
 
-std::string ClipFile(const char* name) { return AssetDirectory() + "/sounds/" + name + ".ogg"; }
+std::string ClipFile(const char* name) {
+    return AssetDirectory() + "/sounds/" + name + ".ogg";
+}
 
-/// Clips the scene itself holds are decoded once for the whole run: the hub is built again by every
+}  // namespace
+
+/// Clips the scenes themselves hold are decoded once for the whole run: the hub is built again by every
 /// test and playtest, and a minute of music takes a while to decode.
 std::shared_ptr<AudioClip> SharedClip(const char* name) {
     static std::mutex guard;
@@ -52,6 +56,8 @@ std::shared_ptr<AudioClip> SharedClip(const char* name) {
     return clip;
 }
 
+namespace {
+
 struct SourceRow {
     const char* name;
     const char* clip;  // what the source holds in the scene (null: nothing until the game gives it one)
@@ -60,12 +66,9 @@ struct SourceRow {
 };
 /// Under "Sounds": footsteps, the two interface sources and the three effect sources.
 constexpr SourceRow kSources[] = {
-    {"CharacterSounds", "footsteps", 0.55f, true},
-    {"InterfaceSounds", "tap", 0.8f, false},
-    {"SecondInterfaceSounds", nullptr, 0.8f, false},
-    {"ParticleSounds", nullptr, 0.8f, false},
-    {"SecondParticleSounds", nullptr, 0.8f, false},
-    {"ThirdParticleSounds", nullptr, 0.8f, false},
+    {"CharacterSounds", "footsteps", 0.55f, true},   {"InterfaceSounds", "tap", 0.8f, false},
+    {"SecondInterfaceSounds", nullptr, 0.8f, false}, {"ParticleSounds", nullptr, 0.8f, false},
+    {"SecondParticleSounds", nullptr, 0.8f, false},  {"ThirdParticleSounds", nullptr, 0.8f, false},
 };
 constexpr float kMusicVolume = 0.7f;
 

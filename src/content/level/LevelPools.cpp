@@ -121,7 +121,12 @@ void BuildLevelPools(World& world) {
     airWall.SetActive(false);
     Object& bigMirror = Group(world, "BigMirror", &others);
     BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(230, 240, 255, 0.25f)));
+    // Turned so that its length (local x) runs along the course and its thin side faces the two halves.
+    bigMirror.transform().SetLocalEuler({0, 90, 0});
     bigMirror.SetActive(false);
+    // Where the figures hang while they walk a vertical wall: hers on the left, the twin's on the right.
+    Group(world, "VerticalWallLeftReferencePoint", &others);
+    Group(world, "VerticalWallRightReferencePoint", &others);
     Object& goal = Group(world, "Destination", &others);
     goal.transform().SetPosition(kWaiting);
     // The goal is a column of light with motes rising in it.

@@ -15,7 +15,11 @@
 #include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 
@@ -61,11 +65,6 @@ void BuildMainFountain(World& world) {
 /// Zevora du Vuzovoro and the light-beam levels give them their bodies), the side-wall reference points, the
 /// fan that shows a mirror's reach, the negative-energy cloud over her, and the hourglass's ticking.
 void BuildLevelFigures(World& world) {
-    Object* parent = &world.Create("TransparentCharacter");
-    for (const char* bone : {"Girl", "Bip001", "Bip001 Pelvis", "Bip001 Spine", "Bip001 Spine1", "Bip001 Spine2",
-                             "Bip001 Neck", "Bip001 Head"})
-        parent = &world.Create(bone, parent);
-    world.Create("TransparentChristmasHat", parent);
     world.Create("TransparentCharacterTeleportTrail");
     Object& hold = world.Create("CharacterHoldPose");
     world.Create("ChristmasHat", &hold);
@@ -92,12 +91,22 @@ void BuildLevelScene(World& world) {
     BuildLevelPools(world);
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
+    hub::BuildTwin(world);
     BuildLevelFigures(world);
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
+    // The layouts of the walking levels, where the flow and the level scripts look them up.
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
-    scripts.Add<game::LevelAssetManager>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
+    // The script of levels 1-10 finds the layout above when it is created.
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
+    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

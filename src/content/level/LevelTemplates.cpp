@@ -11,6 +11,7 @@
 #include "game/core/Teleport.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LightBeamPieces.h"
+#include "game/levels/framework/PuzzleSwitch.h"
 #include "game/levels/framework/Switches.h"
 
 namespace content {
@@ -114,6 +115,7 @@ void BuildPuzzleSwitch(Object& root) {
     Picture(root, EffectTexture::Sparkle, Rgb(200, 170, 255));
     Motes(Child(root, "Glow"), Rgb(190, 160, 255), 0.45f, 12, gSeed++);
     Motes(Child(root, "Sparks"), Rgb(240, 230, 255), 0.2f, 6, gSeed++);
+    root.Add<game::PuzzleSwitch>();
 }
 
 void BuildHourglass(Object& root) {

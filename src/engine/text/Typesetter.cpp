@@ -12,6 +12,12 @@ namespace engine::text {
 
 namespace {
 
+/// The characters after which a line must break: line feed, vertical tab, form feed, carriage return,
+/// next line, and the line and paragraph separators.
+bool EndsALine(char32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 // A line may overrun the box by this much (canvas units) and still count as fitting: rounding in the
 // advances must not push a word that fits exactly onto the next line.
 constexpr float kFitTolerance = 0.001f;
@@ -186,9 +192,12 @@ void Typesetter::FindBreaks() {
     lineBreaks->setText(utf16);
     graphemes->setText(utf16);
     for (int32_t p = lineBreaks->next(); p != icu::BreakIterator::DONE; p = lineBreaks->next()) {
-        const int32_t status = lineBreaks->getRuleStatus();
-        const bool hard = status >= UBRK_LINE_HARD && status < UBRK_LINE_HARD_LIMIT && p < utf16.length();
-        breaks.push_back({characterOfUnit[static_cast<std::size_t>(p)], hard});
+        // A break is mandatory only after a line-ending character. The iterator's status is not enough:
+        // the breaks it finds between Thai words by dictionary all carry the status of the break that
+        // ends their run, which is mandatory when a "\r" ends it.
+        const std::uint32_t at = characterOfUnit[static_cast<std::size_t>(p)];
+        const bool hard = p < utf16.length() && at > 0 && EndsALine(text[at - 1]);
+        breaks.push_back({at, hard});
     }
 }
 

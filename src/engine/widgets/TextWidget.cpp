@@ -1,11 +1,22 @@
 #include "engine/widgets/TextWidget.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {
 
 namespace {
+// A text shrunk to fit comes down in steps this small: a glyph's width follows its size closely, but
+// not exactly (hinting), so the first guess is checked and lowered until it fits.
+constexpr float kShrinkStep = 0.5f;
+
+text::Style WithSize(text::Style style, float size) {
+    style.fontSize = size;
+    return style;
+}
+
 bool SameStyle(const text::Style& a, const text::Style& b) {
     return a.fontSize == b.fontSize && a.align == b.align && a.wrap == b.wrap &&
            a.lineSpacing == b.lineSpacing && a.bold == b.bold && a.pixelScale == b.pixelScale &&
@@ -50,6 +61,10 @@ void TextWidget::SetBold(bool bold) {
 void TextWidget::SetVisualOrder(bool on) {
     style_.visualOrder = on;
 }
+void TextWidget::SetShrinkToFit(float smallest) {
+    shrinkToFit_ = smallest;
+    Touch();
+}
 
 const text::Layout& TextWidget::layout() {
     // The raster scale is the canvas's, not the widget's own: a panel popping in from scale 0 keeps its
@@ -60,16 +75,33 @@ const text::Layout& TextWidget::layout() {
     const Rect* rect = object().TryGet<Rect>();
     const Vec2 box = rect ? glm::max(rect->size() - 2.0f * padding, Vec2{0}) : Vec2{0};
     if (laidOut_ && box == laidBox_ && text_ == laidText_ && icon == laidIcon_ &&
-        SameStyle(style_, laidStyle_))
+        shrinkToFit_ == laidShrink_ && style_.fontSize == laidFontSize_ &&
+        SameStyle(style_, WithSize(laidStyle_, style_.fontSize)))
         return layout_;
 
     text::Engine* engine = nullptr;
     if (auto* widgets = world().TryService<WidgetSystem>()) engine = &widgets->textEngine();
     if (!engine) engine = &text::Engine::Instance();
-    layout_ = icon ? engine->LayoutIcon(icon, box, style_) : engine->LayoutText(text_, box, style_);
+    text::Style style = style_;
+    const auto lay = [&] {
+        layout_ = icon ? engine->LayoutIcon(icon, box, style) : engine->LayoutText(text_, box, style);
+    };
+    lay();
+    const float smallest = std::min(shrinkToFit_, style_.fontSize);
+    const float width = layout_.preferredSize.x;
+    if (shrinkToFit_ > 0.0f && !icon && width > box.x && width > 0.0f) {
+        style.fontSize = std::max(smallest, style_.fontSize * box.x / width);
+        lay();
+        while (style.fontSize > smallest && layout_.preferredSize.x > box.x) {
+            style.fontSize = std::max(smallest, style.fontSize - kShrinkStep);
+            lay();
+        }
+    }
     laidOut_ = true;
     laidText_ = text_;
-    laidStyle_ = style_;
+    laidStyle_ = style;
+    laidFontSize_ = style_.fontSize;
+    laidShrink_ = shrinkToFit_;
     laidBox_ = box;
     laidIcon_ = icon;
     return layout_;

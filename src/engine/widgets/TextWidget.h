@@ -33,6 +33,15 @@ public:
     void SetBold(bool bold);
     /// For text that arrives already in display order (shaped right-to-left text): no reordering.
     void SetVisualOrder(bool on);
+    /// Keeps the text on one line of its rectangle's width by laying it out smaller than the font size,
+    /// down to `smallest`; a text that fits keeps the font size. 0 turns it off.
+    void SetShrinkToFit(float smallest);
+    float shrinkToFit() const { return shrinkToFit_; }
+    /// The size the text is laid out at: the font size, or less where it is shrunk to fit.
+    float shownFontSize() {
+        layout();
+        return laidStyle_.fontSize;
+    }
 
     Vec4 color{0.141f, 0.204f, 0.302f, 1.0f};  // panel ink
     bool touchable = false;
@@ -46,7 +55,7 @@ public:
     const text::Layout& layout();
     const std::vector<text::Line>& lines() { return layout().lines; }
     Vec2 preferredSize() { return layout().preferredSize; }
-    /// The style as laid out (its pixel scale is the canvas's).
+    /// The style asked for (its pixel scale is the canvas's).
     const text::Style& style() const { return style_; }
 
 private:
@@ -54,6 +63,7 @@ private:
 
     std::string text_;
     text::Style style_;
+    float shrinkToFit_ = 0.0f;
     text::Layout layout_;
     bool laidOut_ = false;
     // What the current layout was made for.
@@ -61,6 +71,8 @@ private:
     text::Style laidStyle_;
     Vec2 laidBox_{-1.0f};
     char32_t laidIcon_ = 0;
+    float laidShrink_ = 0.0f;
+    float laidFontSize_ = 0.0f;  // the size asked for; laidStyle_ holds the size laid out at
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "game/core/CameraRig.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
@@ -11,6 +14,7 @@
 #include "game/core/Joystick.h"
 #include "game/core/Mathematics.h"
 #include "game/core/Transitions.h"
+#include "game/hub/PurificationArea.h"
 
 namespace game {
 
@@ -26,6 +30,11 @@ constexpr float kFall = 24.29f;
 // Where the camera stands above and behind the character in the hub and world views.
 constexpr engine::Vec3 kTopDownOffset{0, 6, -4};
 constexpr engine::Vec3 kPurificationOffset{0, 6.5f, -3.5f};
+constexpr float kPurificationPitch = 50.0f;
+// The fountain area's view holds this much ground across (or, weighted, in depth) at the offset above;
+// a wider spread of character and fountains takes the camera up and back in proportion.
+constexpr float kFramedSpread = 8.0f;
+constexpr float kDepthWeight = 1.4f;
 constexpr engine::Vec3 kIllusionWorldOffset{0, 8, -6};
 constexpr engine::Vec3 kShowMirrorOffset{0, 4, -4};
 constexpr engine::Vec3 kFreedomSelectionOffset{0, 6, -10};
@@ -76,6 +85,24 @@ void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mou
 void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderTexture>& picture) {
     if (material && picture) material->SetPicture("_MainTexture", picture);
 }
+/// The fountain area: the view takes in the character and all three fountains, aimed at the middle of
+/// them and as far up and back as their spread needs.
+engine::Vec3 PurificationView(engine::Vec3 character) {
+    engine::Vec3 lo = character, hi = character;
+    for (const engine::Vec3 f : kSmallFountainPositions) {
+        lo = glm::min(lo, f);
+        hi = glm::max(hi, f);
+    }
+    lo = glm::min(lo, kMainFountainPosition);
+    hi = glm::max(hi, kMainFountainPosition);
+    const float spread = std::max(hi.x - lo.x, (hi.z - lo.z) * kDepthWeight);
+    const float scale = std::max(1.0f, spread / kFramedSpread);
+    const engine::Vec3 offset = kPurificationOffset * scale;
+    // The view's centre meets the ground this far ahead of the point the offset is taken from.
+    const float ahead = offset.y / std::tan(kPurificationPitch * engine::kDegToRad) + offset.z;
+    return engine::Vec3{0.5f * (lo.x + hi.x), character.y, 0.5f * (lo.z + hi.z) - ahead} + offset;
+}
+
 }  // namespace
 
 engine::Transform& CameraRig::Camera() const {
@@ -149,7 +176,7 @@ void CameraRig::CameraFollowing() {
             Follow(40, kTurn, c + kTopDownOffset, kQuick);
             break;
         case CameraMode::Purification:
-            Follow(50, kTurn, c + kPurificationOffset, kGlide);
+            Follow(kPurificationPitch, kTurn, PurificationView(c), kGlide);
             break;
         case CameraMode::IllusionWorld:
             Follow(35, kTurn, c + kIllusionWorldOffset, kGlide);

@@ -83,6 +83,7 @@ void Controller::Step() {
     InputEvents();
     PinchZooming();
     RotateCharacter();
+    CharacterPositionSynchronization();
 }
 
 // ---- small helpers ----
@@ -183,9 +184,7 @@ void Controller::MoveByJoystick() {
             }
             break;
         case CameraMode::IllusionLevel:
-            RaiseRunningSpeed();
-            SetRun(true);
-            if (transparentCharacterAnimator) transparentCharacterAnimator->SetBool("Run", true);
+            MoveMirrored();
             break;
         case CameraMode::Introspection: {
             const float h = JoystickHeading();

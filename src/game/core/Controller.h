@@ -5,7 +5,7 @@
 /// the level views and the hub pinch zoom.
 ///
 /// Sits on "Scripts". Each step runs, in this order: UpdateMovement, CheckPathfinding, CameraControl,
-/// InputEvents, PinchZooming, RotateCharacter.
+/// InputEvents, PinchZooming, RotateCharacter, CharacterPositionSynchronization.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -29,6 +29,7 @@ class GameObjectManager;
 class CharacterCanvas;
 class Tween;
 class Teleport;
+class LevelBackend;
 
 class Controller final : public engine::Component {
     ENGINE_COMPONENT(Controller)
@@ -40,6 +41,8 @@ class Controller final : public engine::Component {
     CharacterCanvas* characterCanvas = nullptr;
     Tween* tween = nullptr;
     Teleport* teleport = nullptr;
+    /// The level run controller, for the vertical walls of the mirror world; found once a level runs.
+    LevelBackend* levelBackend = nullptr;
 
     /// The navigation agent of the character.
     engine::physics::NavAgent* agent = nullptr;
@@ -95,6 +98,8 @@ class Controller final : public engine::Component {
     void InputEvents();
     void PinchZooming();
     void RotateCharacter();
+    /// The mirror world: puts the figure that does not drive at the mirror image of the one that does.
+    void CharacterPositionSynchronization();
 
     /// Switches the character's "Run" on or off.
     void SetRun(bool on);
@@ -107,6 +112,8 @@ class Controller final : public engine::Component {
     void MoveIdle();
     void MoveByJoystick();
     void MirrorAdjustment();
+    engine::Transform* Twin() const;
+    void MoveMirrored();
     void RaiseRunningSpeed();
     void FaceAndRun(engine::Vec3 point);
     float JoystickHeading() const;

@@ -1,16 +1,33 @@
 #include "game/core/InterfaceSounds.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "game/core/SoundTable.h"
 
 namespace game {
 
 namespace {
+
 constexpr float kPreloadDelay = 0.5f;
-}
+
+using Row = SoundRow<InterfaceSounds>;
+constexpr auto kFirst = &InterfaceSounds::firstInterfaceAudioSource;
+constexpr auto kSecond = &InterfaceSounds::secondInterfaceAudioSource;
+/// By id: 1 a small energy piece, 2 a boost, 3 a bubble, 4 a day signed, 5 a level finished, 6 a star,
+/// 7 a December day signed, 8 electricity.
+const Row kSounds[] = {
+    {kFirst, "Sounds/Small Positive Energy", &InterfaceSounds::smallPositiveEnergy},
+    {kSecond, "Sounds/Energy Boost", &InterfaceSounds::energyBoost},
+    {kSecond, "Sounds/Bubble", &InterfaceSounds::bubble},
+    {kFirst, "Sounds/Finish Signing"},
+    {kFirst, "Sounds/Finish Level"},
+    {kFirst, "Sounds/Star Sound", &InterfaceSounds::starSound},
+    {kFirst, "Sounds/Christmas Ring"},
+    {kSecond, "Sounds/Electricity Sound", &InterfaceSounds::electricitySound},
+};
+
+}  // namespace
 
 void InterfaceSounds::Created() {
     firstInterfaceAudioSource = &world().Find("Sounds/InterfaceSounds").Get<engine::SoundSource>();
@@ -19,50 +36,13 @@ void InterfaceSounds::Created() {
 }
 
 void InterfaceSounds::LateLoadAudio() {
-    auto& resources = world().resources();
-    smallPositiveEnergy = resources.Get<engine::AudioClip>("Sounds/Small Positive Energy");
-    energyBoost = resources.Get<engine::AudioClip>("Sounds/Energy Boost");
-    bubble = resources.Get<engine::AudioClip>("Sounds/Bubble");
-    starSound = resources.Get<engine::AudioClip>("Sounds/Star Sound");
-    electricitySound = resources.Get<engine::AudioClip>("Sounds/Electricity Sound");
+    LoadSoundRows(*this, kSounds, world().resources());
 }
 
 void InterfaceSounds::PlaySound(int audioId) {
     firstInterfaceAudioSource->Stop();
-    auto& resources = world().resources();
-    auto playOn = [](engine::SoundSource* source, std::shared_ptr<engine::AudioClip> clip) {
-        source->clip = std::move(clip);
-        source->Play();
-    };
-    switch (audioId) {
-        case 1:
-            playOn(firstInterfaceAudioSource, smallPositiveEnergy);
-            break;
-        case 2:
-            playOn(secondInterfaceAudioSource, energyBoost);
-            break;
-        case 3:
-            playOn(secondInterfaceAudioSource, bubble);
-            break;
-        case 4:
-            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Signing"));
-            break;
-        case 5:
-            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Finish Level"));
-            break;
-        case 6:
-            playOn(firstInterfaceAudioSource, starSound);
-            break;
-        case 7:
-            playOn(firstInterfaceAudioSource, resources.Get<engine::AudioClip>("Sounds/Christmas Ring"));
-            break;
-        case 8:
-            playOn(secondInterfaceAudioSource, electricitySound);
-            break;
-        default:
-            firstInterfaceAudioSource->Play();
-            break;
-    }
+    // An unknown id plays the first source's last sound again.
+    if (!PlaySoundRow(*this, kSounds, audioId, world().resources())) firstInterfaceAudioSource->Play();
 }
 
 }  // namespace game

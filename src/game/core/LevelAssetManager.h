@@ -1,8 +1,15 @@
 #pragma once
 /// The bootstrap of the level scene, on its object "LevelScripts": when it starts, every object of the
-/// scene exists, and it asks the game-flow director to wire the level machinery.
+/// scene exists, and it asks the game-flow director to wire the level machinery. It also holds the music
+/// tracks that come with the level scene and hands them to the music player.
+
+#include <memory>
 
 #include "engine/scene/Component.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace game {
 
@@ -12,6 +19,10 @@ class LevelAssetManager final : public engine::Component {
     ENGINE_COMPONENT(LevelAssetManager)
   public:
     Tween* tween = nullptr;
+    /// The mirror worlds' tracks, set by the scene; an empty one leaves the player's as it is.
+    std::shared_ptr<engine::AudioClip> changeAudioClip;
+    std::shared_ptr<engine::AudioClip> openSkyAudioClip;
+    std::shared_ptr<engine::AudioClip> positiveDronesAudioClip;
 
     void Started() override;
 };

@@ -1,16 +1,28 @@
 #include "game/core/ParticleSounds.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "game/core/SoundTable.h"
 
 namespace game {
 
 namespace {
+
 constexpr float kPreloadDelay = 0.5f;
-}
+
+using Row = SoundRow<ParticleSounds>;
+constexpr auto kFirst = &ParticleSounds::particleAudioSource;
+/// By id: 1 a switch, 2 to 4 the three skills, each on a source of its own, 5 a teleport's wind.
+const Row kSounds[] = {
+    {kFirst, "Sounds/Switch Sound"},
+    {kFirst, "Sounds/Mysterious Protection"},
+    {&ParticleSounds::secondParticleAudioSource, "Sounds/Energy Transform"},
+    {&ParticleSounds::thirdParticleAudioSource, "Sounds/Negative Energy Immunity"},
+    {kFirst, "Sounds/Teleport Wind Sound", &ParticleSounds::teleportWindSound},
+};
+
+}  // namespace
 
 void ParticleSounds::Started() {
     particleAudioSource = &world().Find("Sounds/ParticleSounds").Get<engine::SoundSource>();
@@ -20,36 +32,12 @@ void ParticleSounds::Started() {
 }
 
 void ParticleSounds::LateLoadAudio() {
-    teleportWindSound = world().resources().Get<engine::AudioClip>("Sounds/Teleport Wind Sound");
+    LoadSoundRows(*this, kSounds, world().resources());
 }
 
 void ParticleSounds::PlaySound(int audioId) {
     particleAudioSource->Stop();
-    auto& resources = world().resources();
-    auto playOn = [](engine::SoundSource* source, std::shared_ptr<engine::AudioClip> clip) {
-        source->clip = std::move(clip);
-        source->Play();
-    };
-    switch (audioId) {
-        case 1:
-            playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Switch Sound"));
-            break;
-        case 2:
-            playOn(particleAudioSource, resources.Get<engine::AudioClip>("Sounds/Mysterious Protection"));
-            break;
-        case 3:
-            playOn(secondParticleAudioSource, resources.Get<engine::AudioClip>("Sounds/Energy Transform"));
-            break;
-        case 4:
-            playOn(thirdParticleAudioSource,
-                   resources.Get<engine::AudioClip>("Sounds/Negative Energy Immunity"));
-            break;
-        case 5:
-            playOn(particleAudioSource, teleportWindSound);
-            break;
-        default:
-            break;
-    }
+    PlaySoundRow(*this, kSounds, audioId, world().resources());
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/Mathematics.h"
 #include "game/core/ParticleSounds.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/VerticalWalls.h"
 
 namespace game {
 
@@ -208,6 +210,14 @@ void Teleport::TeleportMovement() {
 }
 
 void Teleport::FinishTeleport() {
+    // A flight onto a vertical wall ends with both figures hung on the wall's reference points.
+    if (attributes->verticalWallState) {
+        if (!levelBackend)
+            if (auto* scripts = world().TryFind("Scripts"))
+                levelBackend = scripts->TryGet<LevelBackend>();
+        AttachToVerticalWall(*attributes, *gameObjectManager,
+                             levelBackend ? levelBackend->localPositionOnVerticalWall : engine::Vec3{0});
+    }
     previousTargetDestination = {0, 0, 0};
     attributes->characterActionLocked = false;
     if (auto* body = Character().object().TryGet<engine::physics::Body>()) {

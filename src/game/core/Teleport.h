@@ -20,6 +20,7 @@ class CharacterCanvas;
 class Controller;
 class CameraRig;
 class GameObjectManager;
+class LevelBackend;
 class ParticleSounds;
 
 class Teleport final : public engine::Component {
@@ -29,6 +30,8 @@ class Teleport final : public engine::Component {
     CharacterCanvas* characterCanvas = nullptr;
     Controller* controller = nullptr;
     CameraRig* cameraRig = nullptr;
+    /// The level run controller: where the figures stand on a vertical wall. Found once a level runs.
+    LevelBackend* levelBackend = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     ParticleSounds* particleSounds = nullptr;
 

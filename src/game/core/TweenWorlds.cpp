@@ -11,6 +11,7 @@
 #include "game/core/Tween.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Purification.h"
+#include "game/hub/PurificationArea.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -26,11 +27,7 @@ constexpr float kFadeOutDelay = 1.0f;
 constexpr const char* kLevelScene = "Level";
 constexpr const char* kSmallFountainPath = "Particles/SmallPositiveEnergyFountainParticle";
 
-// The purification area.
-constexpr engine::Vec3 kAreaCharacterPosition{21.08095f, 0.0f, 6.58357f};
-constexpr engine::Vec3 kAreaCharacterEuler{0.0f, 45.0f, 0.0f};
-constexpr engine::Vec3 kMainFountainPosition{32.36f, 0.0f, 17.03f};
-constexpr engine::Vec3 kSmallFountainPositions[] = {{29.73f, 0.0f, 8.98f}, {20.07f, 0.0f, 16.71f}};
+// The purification area (where its fountains stand: PurificationArea.h).
 constexpr float kWorldRunningSpeed = 4.0f;
 constexpr float kAreaMaximumRunningSpeed = 4.24f;
 constexpr float kHubRunningSpeed = 3.75f;

@@ -1,6 +1,5 @@
 #include "game/ui/Languages.h"
 
-#include <algorithm>
 
 #include "engine/particles/WorldSprite.h"
 #include "engine/platform/Platform.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/hub/Skills.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/LanguagesRows.h"
@@ -23,11 +23,6 @@ using languages_rows::Destination;
 constexpr float kRightToLeftWindow = 5.0f;
 /// Written before the converted energy word of the shop's first item, so that the count reads first.
 constexpr const char* kCountPrefix = "30 x ";
-/// A mirror's name stays on one line of its banner: it starts at the banner's font size and shrinks,
-/// down to the smallest size that still reads from across the water, until it fits.
-constexpr float kBannerFontSize = 30.0f;
-constexpr float kSmallestBannerFontSize = 18.0f;
-constexpr float kBannerFontStep = 0.5f;
 
 bool IsRightToLeft(int languageId) {
     const LanguageInfo* info = LanguageFor(languageId);
@@ -38,20 +33,6 @@ std::string Text(LanguageTexts::Text text) {
     return std::string(text.value);
 }
 
-void FitBannerName(engine::TextWidget& banner) {
-    const float width = banner.object().Get<engine::Rect>().size().x;
-    banner.SetFontSize(kBannerFontSize);
-    const float unwrapped = banner.preferredSize().x;
-    if (unwrapped <= width || unwrapped <= 0.0f) return;
-    // Glyphs scale nearly in proportion to the size; hinting may leave a little, which the steps take.
-    float size = std::max(kSmallestBannerFontSize, kBannerFontSize * width / unwrapped);
-    banner.SetFontSize(size);
-    while (size > kSmallestBannerFontSize && banner.preferredSize().x > width) {
-        size = std::max(kSmallestBannerFontSize, size - kBannerFontStep);
-        banner.SetFontSize(size);
-    }
-}
-
 }  // namespace
 
 void Languages::Created() {
@@ -59,6 +40,7 @@ void Languages::Created() {
     attributes = &scripts.Get<Attributes>();
     characterCanvas = &scripts.Get<CharacterCanvas>();
     gameObjectManager = &scripts.Get<GameObjectManager>();
+    skills = scripts.TryGet<Skills>();
     arabicTextConverter =
         &world()
              .Find(
@@ -149,6 +131,7 @@ void Languages::WriteTexts(const LanguageTexts& texts, bool rightToLeft) {
     if (rightToLeft) {
         continuouslyConvertRightToLeftTextFinished = false;
         startRightToLeftConversion = true;
+        ++rightToLeftApplications;
         After(kRightToLeftWindow, &Languages::LateResetRightToLeftConversionState);
     }
 }
@@ -216,10 +199,7 @@ void Languages::CommonTail(bool rightToLeft) {
     };
     for (int i = 0; i < kHubMirrorCount; ++i) {
         auto& banner = gameObjectManager->mirrors[i].bannerText;
-        if (banner && *panelNames[i]) {
-            banner->SetText((*panelNames[i])->text());
-            FitBannerName(*banner);
-        }
+        if (banner && *panelNames[i]) banner->SetText((*panelNames[i])->text());
     }
     if (c.multiContentPanelTitle) contactUsString = c.multiContentPanelTitle->text();
     // Three tutorial labels repeat a word the interface already shows.
@@ -230,6 +210,8 @@ void Languages::CommonTail(bool rightToLeft) {
     }
     if (GateOpen(Gate::ZevoraLessons) && c.characterSignTutorialText)
         c.characterSignTutorialText->SetText(yourCharacterString);
+    // Chosen from the language panel: the skills panel is rebuilt in the new language at once.
+    if (attributes->gameState == GameState::LanguagePanel && skills) skills->SetSkillsData();
     if (!rightToLeft) ComposeWingDescriptions();
 }
 

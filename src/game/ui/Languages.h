@@ -19,6 +19,7 @@ class Attributes;
 class CharacterCanvas;
 class GameObjectManager;
 class ArabicTextConverter;
+class Skills;
 
 class Languages final : public engine::Component {
     ENGINE_COMPONENT(Languages)
@@ -27,6 +28,7 @@ class Languages final : public engine::Component {
     CharacterCanvas* characterCanvas = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     ArabicTextConverter* arabicTextConverter = nullptr;  // on the language panel's conversion text
+    Skills* skills = nullptr;
 
     // ---- texts that other components read when they build a text ----
     // Multi-content panel titles.
@@ -61,6 +63,9 @@ class Languages final : public engine::Component {
     bool startRightToLeftConversion = false;
     /// False from a right-to-left application until the wing descriptions have been composed.
     bool continuouslyConvertRightToLeftTextFinished = true;
+    /// Counts the right-to-left applications: the shapers take their raw text afresh after each one, also
+    /// when Arabic follows Persian (or Persian Arabic) with no left-to-right language between.
+    int rightToLeftApplications = 0;
 
     void Created() override;
 

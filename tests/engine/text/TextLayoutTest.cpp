@@ -215,6 +215,17 @@ TEST(Wrapping, ThaiBreaksOnlyBetweenWords) {
     }
 }
 
+// Fault: the breaks found between Thai words took the mandatory break of the "\r" that ended their run, so
+// a Thai line written with "\r\n" came out one word a line however wide the box.
+TEST(Wrapping, ThaiBeforeACarriageReturnStaysOnOneLine) {
+    for (const std::string text : {"ภาษาไทยสวัสดีครับ\r\nภาษาไทย", "ภาษาไทยสวัสดีครับ\rภาษาไทย"}) {
+        std::vector<std::size_t> starts;
+        for (const Line& l : Lay(text).lines) starts.push_back(l.firstCharacter);
+        EXPECT_EQ(starts, (std::vector<std::size_t>{0, starts.back()})) << text;
+        EXPECT_GT(starts.back(), 0u) << text;
+    }
+}
+
 TEST(Wrapping, JapaneseNeverStartsALineWithClosingPunctuation) {
     const std::string text = "エネルギーが満タンになりました。次のレベルへ進みましょう、きっと楽しい。「はい」と言った。";
     const float em = kSize;

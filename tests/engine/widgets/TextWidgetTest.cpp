@@ -45,5 +45,35 @@ TEST_F(Text, GlyphsAreDrawnSharpAtTheScreensPixelScale) {
     EXPECT_EQ(list.vertices[0].color, Vec4(1, 0, 0, 1));
 }
 
+TEST_F(Text, ShrinksToFitOnOneLineDownToItsSmallestSize) {
+    // 10 units a character at size 20, in a box 100 wide: eight characters fit at the full size.
+    struct Case {
+        const char* text;
+        float smallest;
+        float shown;
+    };
+    const Case cases[] = {
+        {"abcdefgh", 10, 20},             // fits as it is
+        {"abcdefghijklmnop", 10, 12.5f},  // sixteen characters: just fits at 12.5
+        {"abcdefghijklmnop", 16, 16},     // held at the smallest size, wider than the box
+        {"abcdefghijklmnop", 0, 20},      // off
+    };
+    for (const Case& c : cases) {
+        Object& label = CreateWidget(*canvas, "Label", {.size = {100, 40}});
+        auto& text = label.Add<TextWidget>(c.text, 20.0f);
+        text.SetShrinkToFit(c.smallest);
+        EXPECT_FLOAT_EQ(text.shownFontSize(), c.shown) << c.text << " down to " << c.smallest;
+        EXPECT_EQ(text.fontSize(), 20.0f);
+        EXPECT_EQ(fakeText.lastStyle.fontSize, c.shown) << "the last layout is the one kept";
+    }
+    // A shorter text grows back to the font size.
+    Object& label = CreateWidget(*canvas, "Label", {.size = {100, 40}});
+    auto& text = label.Add<TextWidget>("abcdefghijklmnop", 20.0f);
+    text.SetShrinkToFit(10);
+    ASSERT_LT(text.shownFontSize(), 20.0f);
+    text.SetText("abc");
+    EXPECT_EQ(text.shownFontSize(), 20.0f);
+}
+
 }  // namespace
 }  // namespace engine::testing

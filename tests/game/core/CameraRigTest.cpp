@@ -7,6 +7,7 @@
 
 namespace {
 
+// The fountain area's view frames its fountains rather than keep one pose: PurificationViewTest.cpp.
 TEST(CameraRig, HubViewsSettleOnTheirPose) {
     struct Case {
         game::CameraMode mode;
@@ -15,7 +16,6 @@ TEST(CameraRig, HubViewsSettleOnTheirPose) {
     };
     const Case cases[] = {
         {game::CameraMode::TopDown, {0, 6, -4}, 40},
-        {game::CameraMode::Purification, {0, 6.5f, -3.5f}, 50},
         {game::CameraMode::IllusionWorld, {0, 8, -6}, 35},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,8 @@ struct SoundWorld {
         for (const char* name :
              {"Sounds/Small Positive Energy", "Sounds/Energy Boost", "Sounds/Bubble", "Sounds/Star Sound",
               "Sounds/Electricity Sound", "Sounds/Teleport Wind Sound", "Sounds/Switch Sound",
-              "Sounds/Energy Transform", "Sounds/Mysterious Protection", "Sounds/Negative Energy Immunity"})
+              "Sounds/Energy Transform", "Sounds/Mysterious Protection", "Sounds/Negative Energy Immunity",
+              "Sounds/Finish Signing", "Sounds/Finish Level", "Sounds/Christmas Ring"})
             resources.Put<engine::AudioClip>(name, Clip(name));
         for (const char* name : {"Sprites/Settings/SoundOn", "Sprites/Settings/SoundOff",
                                  "Sprites/Settings/MusicOn", "Sprites/Settings/MusicOff"})
@@ -103,6 +104,46 @@ TEST(Sounds, ALaterRequestOnTheFirstSourceCutsOffTheLast) {
     w.interfaceSounds->PlaySound(2);
     EXPECT_FALSE(w.interfaceSounds->firstInterfaceAudioSource->isPlaying());
     EXPECT_EQ(w.interfaceSounds->secondInterfaceAudioSource->clip, w.interfaceSounds->energyBoost);
+}
+
+TEST(Sounds, EachIdPlaysItsClipOnItsSource) {
+    SoundWorld w;
+    game::InterfaceSounds& ui = *w.interfaceSounds;
+    game::ParticleSounds& fx = *w.particleSounds;
+    struct Case {
+        bool interface;
+        int id;
+        engine::SoundSource* source;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {true, 1, ui.firstInterfaceAudioSource, "Sounds/Small Positive Energy"},
+        {true, 2, ui.secondInterfaceAudioSource, "Sounds/Energy Boost"},
+        {true, 3, ui.secondInterfaceAudioSource, "Sounds/Bubble"},
+        {true, 4, ui.firstInterfaceAudioSource, "Sounds/Finish Signing"},
+        {true, 5, ui.firstInterfaceAudioSource, "Sounds/Finish Level"},
+        {true, 6, ui.firstInterfaceAudioSource, "Sounds/Star Sound"},
+        {true, 7, ui.firstInterfaceAudioSource, "Sounds/Christmas Ring"},
+        {true, 8, ui.secondInterfaceAudioSource, "Sounds/Electricity Sound"},
+        {false, 1, fx.particleAudioSource, "Sounds/Switch Sound"},
+        {false, 2, fx.particleAudioSource, "Sounds/Mysterious Protection"},
+        {false, 3, fx.secondParticleAudioSource, "Sounds/Energy Transform"},
+        {false, 4, fx.thirdParticleAudioSource, "Sounds/Negative Energy Immunity"},
+        {false, 5, fx.particleAudioSource, "Sounds/Teleport Wind Sound"},
+    };
+    for (const Case& c : cases) {
+        c.source->Stop();
+        c.interface ? ui.PlaySound(c.id) : fx.PlaySound(c.id);
+        ASSERT_TRUE(c.source->clip) << c.clip;
+        EXPECT_EQ(c.source->clip->name, c.clip);
+        EXPECT_TRUE(c.source->isPlaying()) << c.clip;
+    }
+    // An unknown id: the interface plays its first source's last clip again, the particles nothing.
+    ui.PlaySound(9);
+    EXPECT_EQ(ui.firstInterfaceAudioSource->clip->name, "Sounds/Christmas Ring");
+    EXPECT_TRUE(ui.firstInterfaceAudioSource->isPlaying());
+    fx.PlaySound(0);
+    EXPECT_FALSE(fx.particleAudioSource->isPlaying());
 }
 
 TEST(Sounds, MusicTracksReplaceEachOther) {

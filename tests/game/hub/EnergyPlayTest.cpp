@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "content/hub/EnergyTemplates.h"
@@ -60,7 +62,8 @@ struct Play {
 };
 
 std::string StoreFile(const char* name) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    // Named for this run: other runs of the same tests may share the folder.
+    const auto path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
     std::filesystem::remove(path);
     return path.string();
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -28,6 +30,11 @@
 namespace {
 
 using game::GameState;
+
+/// A store file named for this run: other runs of the same tests may share the folder.
+std::string RunStore(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+}
 
 struct Launch {
     int edition = 1;
@@ -236,7 +243,7 @@ TEST(Magnet, GathersTheRemainingBonusPieces) {
 }
 
 TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
-    const std::string store = (std::filesystem::temp_directory_path() / "calendar-store.db").string();
+    const std::string store = RunStore("calendar-store.db");
     std::filesystem::remove(store);
     {
         Play play({.clock = "2025-02-28T10:00:00", .store = store});
@@ -299,7 +306,7 @@ TEST(Calendar, TheBonusEndLeavesAMirrorsPanelAlone) {
 }
 
 TEST(Purification, ThreeFountainsPayThenTheCooldownCountsOnAcrossARelaunch) {
-    const std::string store = (std::filesystem::temp_directory_path() / "fountain-store.db").string();
+    const std::string store = RunStore("fountain-store.db");
     std::filesystem::remove(store);
     {
         Play play({.store = store});

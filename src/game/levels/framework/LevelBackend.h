@@ -12,7 +12,8 @@
 /// On "Scripts". The bodies are spread over files by topic: LevelBackend.cpp (results, storage,
 /// panel buttons), LevelBackendButtons.cpp (level buttons and progress), LevelBackendLists.cpp (lists),
 /// LevelBackendPause.cpp (pause panel), LevelBackendFinish.cpp (finish panel sequence),
-/// LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment).
+/// LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
+/// LevelBackendVerticalWalls.cpp (the vertical walls of the mirror world).
 
 #include <array>
 #include <string>
@@ -95,6 +96,12 @@ class LevelBackend final : public engine::Component {
     /// The water and ground follow the character; off once a walking level has ended.
     bool terrainSynchronization = false;
 
+    // ---- vertical walls of the mirror world ----
+    /// Where both figures sit in their wall reference points' frames while on a wall.
+    engine::Vec3 localPositionOnVerticalWall{0};
+    /// On a wall the figures move in world coordinates instead of their reference points' frames.
+    bool globalPositionMovement = false;
+
     // ---- availability (levels not locked), counted by UpdateLevelData ----
     int numberOfAvailableIntrospectionLevels = 1;
     int numberOfAvailableIllusionLevels = 1;
@@ -176,10 +183,6 @@ class LevelBackend final : public engine::Component {
     /// That mirror's local rotation as she came near it, and the base the fine-tuning slider turns from.
     engine::Quat previousReflectionMirrorQuaternion{1, 0, 0, 0};
     engine::Quat originalReflectionMirrorQuaternion{1, 0, 0, 0};
-    /// Local position given to the figures on a side wall.
-    engine::Vec3 localPositionOnVerticalWall{0};
-    /// The side-wall figures move in world coordinates.
-    bool globalPositionMovement = false;
 
     void LightColumnParticleAnimation();
     void TerrainSynchronization();
@@ -194,10 +197,6 @@ class LevelBackend final : public engine::Component {
     void ResetMirrorAdjustment();
     /// What Confirm and Cancel share: the camera back, the figures away, the buttons swapped.
     void EndMirrorAdjustment();
-    void SetVerticalWallState(engine::Vec3 leftReferencePointPosition, engine::Quat leftReferencePointRotation,
-                              engine::Vec3 rightReferencePointPosition, engine::Quat rightReferencePointRotation,
-                              engine::Vec3 localPosition);
-    void ResetVerticalWallState();
     // ---- end of display ----
 
     /// The level buttons of each list, indexed by level number; entry 0 is empty.
@@ -259,6 +258,15 @@ class LevelBackend final : public engine::Component {
     void LateShowFinishedPanelButtons();
     void LatePlayRemainingTimeRewardAnimation();
     void LatePlayHourglassAnimation();
+
+    // ---- vertical walls (LevelBackendVerticalWalls.cpp) ----
+    /// A pad onto a wall: places both reference points and where the figures will stand on them.
+    void SetVerticalWallState(engine::Vec3 leftReferencePointPosition,
+                              engine::Quat leftReferencePointRotation,
+                              engine::Vec3 rightReferencePointPosition,
+                              engine::Quat rightReferencePointRotation, engine::Vec3 localPosition);
+    /// A pad off the wall: both figures let go of their points.
+    void ResetVerticalWallState();
 };
 
 }  // namespace game

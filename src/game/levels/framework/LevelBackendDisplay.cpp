@@ -240,38 +240,4 @@ void LevelBackend::ResetMirrorAdjustment() {
     Park(g.normalDashLineFanShapeSpriteTransform, attributes->invisiblePosition);
 }
 
-// ---- side walls ----
-
-void LevelBackend::SetVerticalWallState(engine::Vec3 leftReferencePointPosition,
-                                        engine::Quat leftReferencePointRotation,
-                                        engine::Vec3 rightReferencePointPosition,
-                                        engine::Quat rightReferencePointRotation, engine::Vec3 localPosition) {
-    if (attributes->verticalWallReferenceReady) return;
-    GameObjectManager& g = *gameObjectManager;
-    attributes->verticalWallReferenceReady = true;
-    attributes->verticalWallState = true;
-    SetGravity(*g.characterTransform, false);
-    g.characterTransform->object().SetParent(nullptr);
-    if (g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetParent(nullptr);
-    if (g.verticalWallLeftReferencePointTransform) {
-        g.verticalWallLeftReferencePointTransform->SetLocalPosition(leftReferencePointPosition);
-        g.verticalWallLeftReferencePointTransform->SetLocalRotation(leftReferencePointRotation);
-    }
-    if (g.verticalWallRightReferencePointTransform) {
-        g.verticalWallRightReferencePointTransform->SetLocalPosition(rightReferencePointPosition);
-        g.verticalWallRightReferencePointTransform->SetLocalRotation(rightReferencePointRotation);
-    }
-    localPositionOnVerticalWall = localPosition;
-}
-
-void LevelBackend::ResetVerticalWallState() {
-    GameObjectManager& g = *gameObjectManager;
-    attributes->verticalWallState = false;
-    for (engine::Ref<engine::Transform>* figure : {&g.characterTransform, &g.transparentCharacterTransform}) {
-        if (!*figure) continue;
-        (*figure)->object().SetParent(nullptr);
-        (*figure)->SetLocalRotation(engine::FromEuler(0, (*figure)->euler().y, 0));
-    }
-}
-
 }  // namespace game

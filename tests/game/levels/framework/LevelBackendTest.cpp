@@ -14,6 +14,7 @@
 #include "game/core/Attributes.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace {
@@ -51,8 +52,11 @@ struct LevelRun {
     void OpenLevels(int last) {
         for (int level = 1; level <= last; ++level) Run("pref IntrospectionLevel" + std::to_string(level) + " 0");
     }
-    /// The HUD stars of a level script's calls, one call per id in a frame, then `frames` frames.
+    /// The HUD stars of a level script's calls, one call per id in a frame, then `frames` frames. The level's
+    /// own script is stopped first, or its live stars would answer the count, which stays at zero here.
     void Stars(std::initializer_list<int> ids, int frames) {
+        auto& levelScripts = driver.world().Find("LevelScripts");
+        if (auto* script = levelScripts.TryGet<game::VaveroRoZavizadedovozGameLogicOne>()) script->SetEnabled(false);
         for (int id : ids) Backend().PlayLevelStarAnimation(id);
         driver.Step(frames);
     }

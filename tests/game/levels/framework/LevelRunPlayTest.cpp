@@ -121,6 +121,53 @@ TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
     EXPECT_NE(run.out.str().find("\"outcome\":\"timeout\""), std::string::npos);
 }
 
+TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
+    LevelPlay run(1);
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    auto& manager = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+    manager.GenerateExtraTimeHourglassObject({.position = {21, 1.2f, 16}, .parent = game::InPartition(0)});
+    engine::Object* pickUp = nullptr;
+    for (engine::Object* child : manager.partitionTransform[0]->object().children())
+        if (child->TryGet<game::ExtraTimeHourglass>()) pickUp = child;
+    ASSERT_NE(pickUp, nullptr);
+    run.Wait(0.5f);
+    const float restingHeight = pickUp->Get<game::ExtraTimeHourglass>().yValue;
+    EXPECT_NEAR(restingHeight, 1.2f, 1e-4f);
+    run.Wait(0.5f);
+    EXPECT_GT(pickUp->transform().localPosition().y, restingHeight) << "it floats above its resting height";
+
+    const float before = run.hourglass().remainingTime;
+    run.Do("put 21 0 15");
+    run.Wait(1.5f);
+    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f) << "15 s more, less the second that passed";
+    EXPECT_LT(pickUp->transform().position().y, -1.0f) << "parked below the level";
+    const float after = run.hourglass().remainingTime;
+    run.Wait(2);
+    EXPECT_NEAR(run.hourglass().remainingTime, after - 2, 1.0f) << "it gives its time once";
+}
+
+TEST(LevelRun, TheGoalsColumnRisesAtTheFinishAndStandsAgainAfterARestart) {
+    LevelPlay run(1);
+    game::CharacterCanvas& canvas = run.canvas();
+    engine::Transform& column = *run.registry().lightColumnParticleTransform;
+    const engine::Vec3 goal = run.registry().destinationTransform->position();
+    run.girl().SetPosition(goal);
+    ASSERT_TRUE(run.StepUntil(2, [&] { return run.backend().playLightColumnParticleAnimation; }));
+    run.Wait(1);
+    EXPECT_GT(column.localPosition().y, 5.0f) << "rises 10 a second";
+    EXPECT_NEAR(column.localScale().x, 0.05f, 1e-6f);
+    run.Do("state");
+    EXPECT_NE(run.out.str().find("\"outcome\":\"goal\""), std::string::npos);
+
+    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    run.Tap(canvas.finishedRestartButton->object());
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.backend().levelStarted; }));
+    EXPECT_FALSE(run.backend().playLightColumnParticleAnimation);
+    EXPECT_EQ(column.localPosition(), engine::Vec3(0));
+    EXPECT_EQ(column.localScale(), engine::Vec3(1));
+}
+
 TEST(LevelRun, PausingBeforeTheHourglassHasTurnedHoldsTheSand) {
     LevelPlay run(1);
     // The pause comes before the hourglass has turned upright; the panel stays open for a long while.
@@ -233,8 +280,9 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     };
     for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
-        // In the air, she pauses and chooses at once: the white comes before the flight would end.
-        run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
+        // In the air, she pauses and chooses at once: the white comes before the flight would end. (Sideways,
+        // clear of the level's pads, which would take the flight over on the way.)
+        run.Fly(run.girl().position() + engine::Vec3{200, 0, 0});
         run.driver.Step(3);
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;

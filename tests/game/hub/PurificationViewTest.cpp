@@ -1,0 +1,55 @@
+// The fountain area's camera, on the real scenes: the character and all three fountains in view, from the
+// entry and wherever she walks among them.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
+#include "game/hub/PurificationArea.h"
+
+namespace {
+
+/// How far inside the screen's edges, as a share of its size, a fountain must stand to count as framed.
+constexpr float kMargin = 0.08f;
+
+TEST(PurificationView, FramesTheCharacterAndAllThreeFountains) {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "hub", "put 88 0 89.5", "step 2", "stick 0 1", "wait 1",
+                             "stick off", "until gameState 13 20"})
+        driver.Execute(line);
+    engine::Object& scripts = driver.world().Find("Scripts");
+    const game::GameObjectManager& registry = scripts.Get<game::GameObjectManager>();
+    const engine::Camera& camera = registry.characterCameraTransform->object().Get<engine::Camera>();
+    const engine::Vec2 screen{float(driver.options().width), float(driver.options().height)};
+    const auto framed = [&](engine::Vec3 at) {
+        const engine::Vec3 p = camera.WorldToScreen(at, screen);
+        return p.z > 0 && p.x > kMargin && p.x < screen.x - kMargin && p.y > kMargin &&
+               p.y < screen.y - kMargin;
+    };
+    // From the entry, and standing a little short of each fountain in turn (near enough would use it up).
+    const engine::Vec3 stands[] = {game::kAreaCharacterPosition,
+                                   game::kMainFountainPosition - engine::Vec3{0, 0, 3},
+                                   game::kSmallFountainPositions[0] + engine::Vec3{3, 0, 0},
+                                   game::kSmallFountainPositions[1] - engine::Vec3{3, 0, 0}};
+    for (const engine::Vec3 stand : stands) {
+        driver.Execute("put " + std::to_string(stand.x) + " 0 " + std::to_string(stand.z));
+        driver.Execute("wait 4");
+        const std::string where = "standing at " + std::to_string(stand.x) + ", " + std::to_string(stand.z);
+        EXPECT_TRUE(framed(registry.characterTransform->position())) << "the character, " << where;
+        EXPECT_TRUE(framed(game::kMainFountainPosition)) << "the main fountain, " << where;
+        for (const engine::Vec3 small : game::kSmallFountainPositions)
+            EXPECT_TRUE(framed(small))
+                << "a small fountain at " << small.x << ", " << small.z << ", " << where;
+    }
+}
+
+}  // namespace
