@@ -1,9 +1,6 @@
 // The first play from an empty store to the end of the main tutorial, on the real scenes and by the
-// player's input, following tests/routes/first-play.route; and the same after quitting at one stage or
+// player's input alone (tests/routes/first-play.route); and the same after quitting at one stage or
 // another, since every launch before the end plays the tutorial again from its start.
-//
-// The first level is finished by putting her on its destination: the route's walk through it needs the
-// level's pads and switches.
 
 #include <gtest/gtest.h>
 
@@ -22,32 +19,19 @@
 
 namespace {
 
-/// The route's lines, with its walk through level 1 replaced by a step onto the level's destination.
+/// The route's lines.
 std::vector<std::string> Script() {
     std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
     std::vector<std::string> lines;
-    bool inLevel = false;
-    for (std::string line; std::getline(route, line);) {
-        if (line.rfind("# level 1:", 0) == 0) {
-            inLevel = true;
-            lines.push_back("put 55 0 203");
-        } else if (inLevel && line.rfind("walk 55 203", 0) == 0) {
-            inLevel = false;
-        } else if (!inLevel) {
-            lines.push_back(line);
-        }
-    }
+    for (std::string line; std::getline(route, line);) lines.push_back(line);
     return lines;
 }
 
 struct Launch {
     std::ostringstream out;
     playtest::Driver driver;
-    Launch(const std::string& store, bool fresh)
-        : driver(Options(store), std::make_unique<playtest::HalvaneSetup>()) {
+    explicit Launch(const std::string& store) : driver(Options(store), std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
-        // An empty store starts a first play only once the build says so; until then the test says it.
-        if (fresh) driver.Execute("pref FirstTimePlay 1");
     }
     static playtest::Options Options(const std::string& store) {
         playtest::Options o;
@@ -69,7 +53,7 @@ std::string FreshStore(const std::string& name) {
 TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
     const std::string store = FreshStore("first-play");
     {
-        Launch play(store, true);
+        Launch play(store);
         int number = 0;
         for (const std::string& line : Script()) {
             try {
@@ -81,7 +65,7 @@ TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
         EXPECT_EQ(play.attributes().firstTimePlay, 0);
         EXPECT_EQ(play.attributes().tutorialProgressId, 93);
     }
-    Launch later(store, false);
+    Launch later(store);
     later.driver.Execute("hub");
     EXPECT_EQ(later.attributes().firstTimePlay, 0) << "the end is stored";
     EXPECT_EQ(later.attributes().tutorialProgressId, 0);
@@ -97,14 +81,14 @@ TEST_P(QuitAndReplay, StillReachesTheEnd) {
     const int quitAt = GetParam();
     const std::string store = FreshStore("first-play-replay-" + std::to_string(quitAt));
     {
-        Launch play(store, true);
+        Launch play(store);
         for (const std::string& line : Script()) {
             play.driver.Execute(line);
             if (play.attributes().tutorialProgressId >= quitAt) break;
         }
         ASSERT_GE(play.attributes().tutorialProgressId, quitAt);
     }
-    Launch again(store, false);
+    Launch again(store);
     for (const std::string& line : Script()) {
         try {
             again.driver.Execute(line);
