@@ -40,12 +40,13 @@ constexpr float kReferenceHeight = 768.0f;
 constexpr float kFaded = 0.05f;
 constexpr float kShown = 0.95f;
 
-/// The step of every main id, built once from the two halves of the table.
+/// The step of every main id, built once from the four parts of the table.
 const std::array<const MainStep*, kMainFinished>& StepsById() {
     static const auto table = [] {
         std::array<const MainStep*, kMainFinished> byId{};
-        for (auto half : {tutorial_steps::HubSteps(), tutorial_steps::MirrorSteps()})
-            for (const MainStep& step : half) byId[step.id] = &step;
+        for (auto part : {tutorial_steps::HubSteps(), tutorial_steps::PanelSteps(), tutorial_steps::MirrorSteps(),
+                          tutorial_steps::ShopSteps()})
+            for (const MainStep& step : part) byId[step.id] = &step;
         return byId;
     }();
     return table;

@@ -1,6 +1,5 @@
-// The main tutorial in the hub (ids 1-43): the welcome, the joystick and the target sign, the first
-// energy, the camera, collecting along a signed path, the energy bar, the magnet and path finding to the
-// Vavero ro Zavizadedovoz. The ids run 1-26, 36-38, 27-35, 39-43.
+// The main tutorial's first hub lessons (ids 1-26): the welcome, the joystick and the target sign, the
+// first energy, the camera, and collecting along a signed path.
 
 #include "engine/animation/AnimationController.h"
 #include "engine/scene/World.h"
@@ -23,31 +22,10 @@ using engine::Vec3;
 
 constexpr float kWelcomeYes = 0.2f;
 constexpr float kEnergyYes = 0.18f;
-constexpr float kTimedAdvance = 1.5f;
 constexpr float kJoystickShowDelay = 2.0f;
 constexpr float kTargetReach = 2.0f;
-constexpr float kOpening = 0.01f;
-constexpr float kOpen = 0.99f;
-constexpr float kLevelTextShowing = 0.1f;
 
-CharacterCanvas& C(Tutorial& t) {
-    return *t.characterCanvas;
-}
-void Show(engine::Object* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class W>
-void Show(const engine::Ref<W>& w, bool on) {
-    if (w) w->object().SetActive(on);
-}
-template <class W>
-void Size(const engine::Ref<W>& w, float s) {
-    if (w) w->object().transform().SetLocalScale(Vec3{s});
-}
 
-engine::Transform& Of(engine::Component& c) {
-    return c.object().transform();
-}
 
 struct SignRow {
     float x, z, yaw;
@@ -69,28 +47,8 @@ void ParkBonusEnergies(Tutorial& t) {
             if (energy) energy->SetPosition(t.attributes->invisiblePosition);
 }
 
-/// Takes the joystick away from the player: hidden, knob centred, the character held.
-void TakeJoystick(Tutorial& t) {
-    Show(C(t).joystickTransform, false);
-    t.RecentreJoystick();
-    t.joystick->isMoving = false;
-    t.HaltCharacter();
-}
 
-/// Gives it back: knob centred, in front of the tutorial layer, the character free.
-void GiveJoystick(Tutorial& t) {
-    t.RecentreJoystick();
-    t.Lift(*C(t).joystickTransform);
-    Show(C(t).joystickTransform, true);
-    t.ReleaseCharacter();
-}
 
-bool Opening(const engine::Ref<engine::Transform>& panel) {
-    return panel->localScale().x > kOpening;
-}
-bool Open(const engine::Ref<engine::Transform>& panel) {
-    return panel->localScale().x > kOpen;
-}
 
 const MainStep kSteps[] = {
     // ---- welcome ----
@@ -295,173 +253,6 @@ const MainStep kSteps[] = {
              TakeJoystick(t);
          },
      .next = 36},
-
-    // ---- the energy bar ----
-    {.id = 36,
-     .fade = Fade::In,
-     .then =
-         [](Tutorial& t) {
-             CharacterCanvas& c = C(t);
-             Show(c.tutorialText10, true);
-             t.Lift(*c.energyBarTransform);
-             t.PlacePointer(*c.energyBarTransform, kDownRight.offset, kDownRight.angle);
-         },
-     .next = 37},
-    {.id = 37,
-     .pulse = true,
-     .until =
-         [](Tutorial& t) {
-             return t.attributes->energyBarInformationMode == EnergyBarInformationMode::LevelNext &&
-                    C(t).energyLevelTextCanvasGroup->opacity() > kLevelTextShowing;
-         },
-     .then =
-         [](Tutorial& t) {
-             C(t).energyBarTransform->object().SetParent(&C(t).energyBarLayerTransform->object());
-             Show(C(t).tutorialImage2Transform, false);
-             Show(C(t).tutorialText10, false);
-         },
-     .next = 38},
-    {.id = 38, .fade = Fade::Out, .next = 27},
-
-    // ---- the magnet ----
-    {.id = 27,
-     .fade = Fade::In,
-     .then =
-         [](Tutorial& t) {
-             CharacterCanvas& c = C(t);
-             engine::Transform& magnetButton = Of(*c.magnetButton);
-             t.ScaledMove(magnetButton, *c.tutorialButtonLayerTransform, *c.mainLayerTransform);
-             Size(c.tutorialText8, 1);
-             t.PlacePointer(magnetButton, kDownLeft.offset, kDownLeft.angle);
-             engine::Transform& panel = *c.multiContentPanelTransform;
-             const Vec3 scale = panel.localScale();
-             panel.SetLocalScale(Vec3{1});
-             t.Pin(Of(*c.exitContactButton));
-             Show(c.exitContactButton, false);
-             panel.SetLocalScale(scale);
-             t.Lift(panel);
-             t.ScatterSmallEnergies();
-             if (c.magnetText && c.zevoraDuVuzovoroItemPriceText)
-                 c.magnetText->SetText(c.zevoraDuVuzovoroItemPriceText->text());
-         },
-     .next = 28},
-    {.id = 28,
-     .pulse = true,
-     .until = [](Tutorial& t) { return Opening(C(t).multiContentPanelTransform); },
-     .then =
-         [](Tutorial& t) {
-             Size(C(t).tutorialText8, 0);
-             t.Pin(Of(*C(t).magnetButton));
-         },
-     .next = 29},
-    {.id = 29,
-     .fadeOutMeanwhile = true,
-     .until = [](Tutorial& t) { return Open(C(t).multiContentPanelTransform); },
-     .then =
-         [](Tutorial& t) {
-             C(t).tutorialLayerCanvasGroup->SetOpacity(0);
-             t.After(kTimedAdvance, &Tutorial::MoveTo31);
-         },
-     .next = 30},
-    {.id = 31, .fade = Fade::In, .then = [](Tutorial& t) { Show(C(t).tutorialText9, true); }, .next = 32},
-    {.id = 32,
-     .pulse = true,
-     .until = [](Tutorial& t) { return t.magnet->usingMagnet; },
-     .then =
-         [](Tutorial& t) {
-             CharacterCanvas& c = C(t);
-             Show(c.tutorialText9, false);
-             t.SendBack(Present(c.tutorialText9Transform));
-             t.magnet->noMoreEnergy = false;
-             engine::Transform& start = Of(*c.startUsingMagnetButton);
-             start.object().SetParent(&c.magnetContentTransform->object());
-             start.object().SetActive(false);
-             t.SetFence(108.6f, 115.7f, 113.6f, 124);
-         },
-     .next = 33},
-    {.id = 33,
-     .fade = Fade::Out,
-     .until = [](Tutorial& t) { return C(t).multiContentPanelTransform->localScale().x < kOpening; },
-     .then = [](Tutorial& t) { GiveJoystick(t); },
-     .next = 34},
-    {.id = 34,
-     .until = [](Tutorial& t) { return t.magnet->noMoreEnergy; },
-     .then = [](Tutorial& t) { Show(C(t).tutorialImage2Transform, false); },
-     .next = 35},
-    {.id = 35,
-     .fade = Fade::In,
-     .then =
-         [](Tutorial& t) {
-             CharacterCanvas& c = C(t);
-             Size(c.tutorialText11, 1);
-             TakeJoystick(t);
-             engine::Transform& button = *c.pathfindingButtonTransform;
-             t.ScaledMove(button, *c.tutorialButtonLayerTransform, *c.mainLayerTransform);
-             t.Pin(*c.pathFindingLayerTransform);
-             t.PlacePointer(button, kUpLeft.offset, kUpLeft.angle);
-         },
-     .next = 39},
-
-    // ---- path finding to the Vavero ro Zavizadedovoz ----
-    {.id = 39,
-     .pulse = true,
-     .until = [](Tutorial& t) { return Opening(C(t).pathFindingLayerTransform); },
-     .then =
-         [](Tutorial& t) {
-             C(t).pathfindingButtonTransform->SetLocalScale(Vec3{0});
-             Size(C(t).tutorialText11, 0);
-             Show(C(t).tutorialImage2Transform, false);
-         },
-     .next = 40},
-    {.id = 40,
-     .fadeOutMeanwhile = true,
-     .until = [](Tutorial& t) { return Open(C(t).pathFindingLayerTransform); },
-     .then =
-         [](Tutorial& t) {
-             t.ScaledMove(*C(t).pathfindingButtonTransform, *C(t).mainLayerTransform, *C(t).mainLayerTransform);
-         },
-     .next = 41},
-    {.id = 41,
-     .fade = Fade::In,
-     .then =
-         [](Tutorial& t) {
-             CharacterCanvas& c = C(t);
-             Show(c.tutorialText12, true);
-             engine::Transform& main = *c.mainLayerTransform;
-             main.SetLocalScale(Vec3{1});
-             c.pathfindingButtonTransform->SetLocalScale(Vec3{1});
-             t.Pin(*c.pathfindingButtonTransform);
-             main.SetLocalScale(Vec3{0});
-             c.pathFindingLayerTransform->object().SetParent(Present(c.openingLayer));
-             t.Pin(*c.pathFindingLayerTransform);
-             t.Lift(*c.vaveroRoZavizadedovozButtonTransform);
-             t.BringToFront(Present(c.tutorialText12Transform));
-             t.PlacePointer(*c.vaveroRoZavizadedovozButtonTransform, kDownRight.offset, kDownRight.angle);
-         },
-     .next = 42},
-    {.id = 42,
-     .pulse = true,
-     .until = [](Tutorial& t) { return t.tween->tweenState == TweenState::MarkerToIntrospection; },
-     .then =
-         [](Tutorial& t) {
-             Show(C(t).tutorialImage2Transform, false);
-             Show(C(t).tutorialText12, false);
-             t.SendBack(Present(C(t).tutorialText12Transform));
-             t.SetFence(9.75f, 191.1f, 9.599998f, 185.85f);
-             Show(&t.gameObjectManager->worldCanvasTransform->object(), true);
-             t.ReturnPathFindingEntry(*C(t).vaveroRoZavizadedovozButtonTransform);
-         },
-     .next = 43},
-    {.id = 43,
-     .fade = Fade::Out,
-     .then =
-         [](Tutorial& t) {
-             t.RecentreJoystick();
-             t.Pin(*C(t).joystickTransform);
-             t.ReleaseCharacter();
-             t.After(kTimedAdvance, &Tutorial::LateShowJoystick);
-         },
-     .next = 44},
 };
 
 }  // namespace
