@@ -3,6 +3,7 @@
 
 #include "content/level/LevelScene.h"
 
+#include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
@@ -14,6 +15,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/flying/EnergyAIData.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/MirrorOfFreedomLevelDataOne.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
@@ -93,7 +98,9 @@ void BuildLevelScene(World& world) {
     BuildMainFountain(world);
     hub::BuildTwin(world);
     BuildLevelFigures(world);
-    // Last: when its bootstrap starts, everything above exists.
+    BuildFlyingWorld(world);
+    // Last: when its bootstrap starts, everything above exists. The flying course's bookkeeping comes
+    // before the formations and recipes that find it.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
     // The layouts of the walking levels, where the flow and the level scripts look them up.
@@ -105,8 +112,16 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
     // The script of levels 1-10 finds the layout above when it is created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    scripts.Add<game::FlyingSystemObjectManager>();
+    scripts.Add<game::EnergyAIData>();
+    scripts.Add<game::MirrorOfFreedomLevelDataOne>();
+    scripts.Add<game::MirrorOfFreedomLevelGameLogic>();
+    auto& assets = scripts.Add<game::LevelAssetManager>();
+    static const std::shared_ptr<AudioClip> change =
+        LoadAudioFile(AssetDirectory() + "/sounds/introspection-change.ogg");
+    assets.changeAudioClip = change;
     // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
-    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
+    assets.openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

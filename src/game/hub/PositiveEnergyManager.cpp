@@ -1,5 +1,7 @@
 #include "game/hub/PositiveEnergyManager.h"
 
+#include "game/levels/framework/LevelBackend.h"
+
 #include <cmath>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -50,6 +53,7 @@ void PositiveEnergyManager::Started() {
     energyManager = &scripts.Get<EnergyManager>();
     skills = &scripts.Get<Skills>();
     database = &scripts.Get<Database>();
+    levelBackend = scripts.TryGet<LevelBackend>();
 }
 
 void PositiveEnergyManager::Step() { PlayEnergyPercentageTextTween(); }
@@ -79,6 +83,11 @@ void PositiveEnergyManager::CheckLevelUp(int addingEnergy) {
         triggerLevelUpMode = true;
         targetEnergyValue = targetEnergyValue - levelUp + static_cast<float>(addingEnergy);
     }
+    // A level counts the whole amount, even where the bar stopped at empty: its stars are judged on it.
+    const GameState state = attributes->gameState;
+    if (levelBackend && (state == GameState::IntrospectionLevel || state == GameState::IllusionLevel ||
+                         state == GameState::FreedomLevel))
+        levelBackend->collectedEnergyInThisLevel += addingEnergy;
     UpdateValuesToDatabase();
 }
 

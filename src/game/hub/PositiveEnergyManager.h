@@ -22,6 +22,7 @@ class EnergyBar;
 class EnergyManager;
 class Skills;
 class Database;
+class LevelBackend;
 
 /// The amount an id is worth; ids outside the table are worth nothing.
 int EnergyAmount(int energyId);
@@ -35,6 +36,8 @@ class PositiveEnergyManager final : public engine::Component {
     EnergyManager* energyManager = nullptr;
     Skills* skills = nullptr;
     Database* database = nullptr;
+    /// Counts what a level gains and loses toward its stars.
+    LevelBackend* levelBackend = nullptr;
 
     /// The bar energy after every amount applied so far (0 up to the level-up energy); stored, and what
     /// the shown value eases to.
