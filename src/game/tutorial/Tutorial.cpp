@@ -16,6 +16,7 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Magnet.h"
 #include "game/hub/Shop.h"
@@ -71,7 +72,7 @@ void Tutorial::Created() {
     shop = &scripts.Get<Shop>();
     skills = &scripts.Get<Skills>();
     levelBackend = scripts.TryGet<LevelBackend>();
-    levelObjectManager = scripts.TryGet<LevelObjectManager>();
+    flyingSystem = scripts.TryGet<FlyingSystem>();
     joystick = &world().Find(kJoystickPath).Get<Joystick>();
 }
 
@@ -81,7 +82,9 @@ LevelBackend* Tutorial::Run() {
 }
 
 void Tutorial::Step() {
-    if (!levelObjectManager) levelObjectManager = world().Find("Scripts").TryGet<LevelObjectManager>();
+    // The building interface comes with the level scene; the game flow finds it there.
+    if (!levelObjectManager) levelObjectManager = tween->levelObjectManager;
+    if (!flyingSystem) flyingSystem = world().Find("Scripts").TryGet<FlyingSystem>();
     MainTutorial();
     VaveroRoZavizadedovozTutorial();
     ZevoraDuVuzovoroTutorial();

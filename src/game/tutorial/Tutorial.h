@@ -53,10 +53,10 @@ class Tutorial final : public engine::Component {
     Joystick* joystick = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     EnergyManager* energyManager = nullptr;
-    /// On "Scripts" once the level scene is in: looked up again until found.
+    /// The level scene's building interface, once the level scene is in.
     LevelObjectManager* levelObjectManager = nullptr;
     LevelBackend* levelBackend = nullptr;
-    /// The flight is not in the game yet: the flying lessons run without pausing it.
+    /// Read and paused by the flying lessons.
     FlyingSystem* flyingSystem = nullptr;
     Languages* languages = nullptr;
     Magnet* magnet = nullptr;

@@ -13,6 +13,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/tutorial/Tutorial.h"
@@ -205,6 +206,7 @@ bool Triggered(Tutorial& t, const Machine& m, const Lesson& lesson) {
         case Where::Beyond:
             return p.z > lesson.point.z && p.y > kFallenBelow;
         case Where::Course: {
+            if (!t.flyingSystem || !t.flyingSystem->startFlying) return false;
             LevelObjectManager* objects = t.levelObjectManager;
             if (!objects || objects->partitionTransform.empty() || !objects->partitionTransform[0]) return false;
             return objects->partitionTransform[0]->localPosition().z < kCourseMoved;
@@ -224,6 +226,7 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (!Triggered(t, m, *lesson)) return;
             if (m.flying) {
                 SwitchContent(c, m);
+                t.flyingSystem->PauseScene();
                 for (auto* layer : {Present(c.joystickTransform), Present(c.energyBarLayerTransform),
                                     Present(c.levelLayerTransform)})
                     if (layer) layer->SetLocalScale(Vec3{0});
@@ -274,6 +277,7 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (&m == &Introspection() && id == m.lastId)
                 t.After(kCleanUpDelay, &Tutorial::DestroyVaveroRoZavizadedovozTutorialComponents);
             t.world().Service<engine::Platform>().preferences().SetInt(m.key, lesson->firstId + 5);
+            if (m.flying && t.flyingSystem) t.flyingSystem->ResumeScene();
             id = lesson->firstId + 5;
             return;
         }
