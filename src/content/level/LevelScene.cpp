@@ -21,6 +21,8 @@
 #include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
@@ -110,8 +112,10 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
-    // The script of levels 1-10 finds the layout above when it is created.
+    // The scripts of levels 1-10, 11-20 and 21-30 find the layouts above when they are created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicThree>();
     scripts.Add<game::FlyingSystemObjectManager>();
     scripts.Add<game::EnergyAIData>();
     scripts.Add<game::MirrorOfFreedomLevelDataOne>();

@@ -38,6 +38,8 @@ class LevelOpeningAnimation;
 class LevelObjectManager;
 class UnlockPuzzle;
 class VaveroRoZavizadedovozLevelDataOne;
+class VaveroRoZavizadedovozLevelDataTwo;
+class VaveroRoZavizadedovozLevelDataThree;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -67,6 +69,8 @@ class Tween final : public engine::Component {
     // Found on "LevelScripts" when the level scene is wired.
     LevelObjectManager* levelObjectManager = nullptr;
     VaveroRoZavizadedovozLevelDataOne* vaveroRoZavizadedovozLevelDataOne = nullptr;
+    VaveroRoZavizadedovozLevelDataTwo* vaveroRoZavizadedovozLevelDataTwo = nullptr;
+    VaveroRoZavizadedovozLevelDataThree* vaveroRoZavizadedovozLevelDataThree = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.

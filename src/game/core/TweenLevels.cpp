@@ -27,6 +27,8 @@
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -71,6 +73,8 @@ constexpr int kFaceLayerInHub = 9;
 const engine::Vec3 kLevelStart{21, 0, 9};
 constexpr float kLevelLight = 0.5f;
 constexpr int kLayoutOneLast = 10;
+constexpr int kLayoutTwoLast = 20;
+constexpr int kLayoutThreeLast = 30;
 
 void SetScale(engine::Ref<engine::Transform>& node, float scale) {
     if (node) node->SetLocalScale(engine::Vec3{scale});
@@ -366,9 +370,15 @@ void Tween::RebuildLevel() {
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
-    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) && backend.selectedLevelId >= 1 &&
-        backend.selectedLevelId <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
-        vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(backend.selectedLevelId);
+    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List)) {
+        const int id = backend.selectedLevelId;
+        if (id >= 1 && id <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
+            vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(id);
+        else if (id > kLayoutOneLast && id <= kLayoutTwoLast && vaveroRoZavizadedovozLevelDataTwo)
+            vaveroRoZavizadedovozLevelDataTwo->GenerateLevelObjects(id);
+        else if (id > kLayoutTwoLast && id <= kLayoutThreeLast && vaveroRoZavizadedovozLevelDataThree)
+            vaveroRoZavizadedovozLevelDataThree->GenerateLevelObjects(id);
+    }
     if (levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
         a.cameraMode = CameraMode::Introspection;
 

@@ -20,6 +20,8 @@
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -98,6 +100,12 @@ void Tween::LoadOtherObjects() {
     // The layouts build through the interface that lives beside them in the level scene.
     if (vaveroRoZavizadedovozLevelDataOne && !vaveroRoZavizadedovozLevelDataOne->levelObjectManager)
         vaveroRoZavizadedovozLevelDataOne->levelObjectManager = levelObjectManager;
+    vaveroRoZavizadedovozLevelDataTwo = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataTwo>();
+    if (vaveroRoZavizadedovozLevelDataTwo && !vaveroRoZavizadedovozLevelDataTwo->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataTwo->levelObjectManager = levelObjectManager;
+    vaveroRoZavizadedovozLevelDataThree = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataThree>();
+    if (vaveroRoZavizadedovozLevelDataThree && !vaveroRoZavizadedovozLevelDataThree->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataThree->levelObjectManager = levelObjectManager;
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
