@@ -32,6 +32,23 @@ game_pid=$!
 # The mean brightness (0-1) of the band where the title heading stands.
 title_band() { convert "$1" -crop 1000x120+140+120 -colorspace Gray -format '%[fx:mean]' info:; }
 shot() { DISPLAY=$display import -window root "$shots/$1.png"; }
+# The difference (0-1) between two pictures, over the whole screen or a crop.
+difference() {
+    { compare -metric RMSE ${3:+-crop "$3"} "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
+}
+# Waits until the middle of the screen, where the panels and cards stand, has stopped changing (a panel has
+# finished sliding in), for at most about 15 s: a busy machine draws slowly, and a click sent during an
+# animation may land on what is moving.
+settle() {
+    shot settle-a
+    for _ in $(seq 20); do
+        sleep 0.5
+        shot settle-b
+        d=$(difference "$shots/settle-a.png" "$shots/settle-b.png" 600x200+340+200)
+        awk -v d="$d" 'BEGIN { exit !(d < 0.01) }' && return 0
+        mv "$shots/settle-b.png" "$shots/settle-a.png"
+    done
+}
 
 sleep 1.5
 shot window-splash
@@ -51,7 +68,8 @@ awk -v s="$splash" 'BEGIN { exit !(s < 0.2) }' || { echo "no black splash first 
 # A real click on the title leads into the hub: the heading goes and the language panel slides in.
 sleep 1
 DISPLAY=$display xdotool mousemove 640 400 click 1
-sleep 4
+sleep 2
+settle
 shot window-hub
 # (the panel is as bright as the title, so the band is compared rather than weighed)
 hub=$({ compare -metric RMSE -crop 1000x120+140+120 "$shots/window-title.png" "$shots/window-hub.png" null: 2>&1 ||
@@ -59,10 +77,12 @@ hub=$({ compare -metric RMSE -crop 1000x120+140+120 "$shots/window-title.png" "$
 awk -v h="$hub" 'BEGIN { exit !(h > 0.05) }' || { echo "the title stayed after a click ($hub)"; exit 1; }
 # English, then the welcome's Yes: the tutorial hands her the joystick.
 DISPLAY=$display xdotool mousemove 370 289 click 1
-sleep 6
+sleep 2
+settle
 shot window-welcome
 DISPLAY=$display xdotool mousemove 640 588 click 1
-sleep 4
+sleep 2
+settle
 # A real drag on the joystick walks her: the camera follows, so the flat moves under the interface.
 shot window-hub
 DISPLAY=$display xdotool mousemove 207 597 mousedown 1 mousemove 230 597 mousemove 290 590
