@@ -10,7 +10,9 @@
 #include "game/core/Database.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
+#include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -25,6 +27,10 @@ constexpr float kPulseShare = 0.15f;
 bool BarShown(GameState s) {
     return s == GameState::Hub || s == GameState::IntrospectionLevel || s == GameState::CalendarPanel ||
            s == GameState::PurificationActive || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
+}
+
+bool InLevel(GameState s) {
+    return s == GameState::IntrospectionLevel || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
 }
 
 }  // namespace
@@ -50,6 +56,8 @@ void PositiveEnergyManager::Started() {
     energyManager = &scripts.Get<EnergyManager>();
     skills = &scripts.Get<Skills>();
     database = &scripts.Get<Database>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    shop = scripts.TryGet<Shop>();
 }
 
 void PositiveEnergyManager::Step() { PlayEnergyPercentageTextTween(); }
@@ -79,6 +87,8 @@ void PositiveEnergyManager::CheckLevelUp(int addingEnergy) {
         triggerLevelUpMode = true;
         targetEnergyValue = targetEnergyValue - levelUp + static_cast<float>(addingEnergy);
     }
+    // The level counts the whole amount, even what the empty bar could not lose.
+    if (levelBackend && InLevel(attributes->gameState)) levelBackend->collectedEnergyInThisLevel += addingEnergy;
     UpdateValuesToDatabase();
 }
 
@@ -89,6 +99,11 @@ void PositiveEnergyManager::UpdateValuesToDatabase() {
 }
 
 void PositiveEnergyManager::UpdateEnergyBarValue() {
+    // During the shop's reward the bar is read back from the store, so the shown value jumps to it.
+    if (shop && shop->playPurchaseAnimation) {
+        database->UpdateCharacterData();
+        return;
+    }
     CharacterCanvas& c = *characterCanvas;
     if (c.energyLevelText) c.energyLevelText->SetText("Lv." + std::to_string(attributes->characterLevel));
     if (c.energyPercentageText)

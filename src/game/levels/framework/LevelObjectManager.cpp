@@ -217,6 +217,9 @@ void LevelObjectManager::PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p,
     engine::Transform& entry = *pool.pool.entries.at(index);
     Attach(entry.object(), ParentOf(p.parent));
     entry.SetLocalPosition(p.position);
+    // A piece comes back at rest: one parked in the middle of the protection's push keeps the signs of
+    // its scale that mark the push, and would otherwise glide off from its new place and never hit.
+    entry.SetLocalScale(glm::abs(entry.localScale()));
     if (keepsReferenceY) pool.referenceYValues.at(index) = p.referenceY;
 }
 
