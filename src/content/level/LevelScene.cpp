@@ -122,8 +122,9 @@ void BuildLevelFigures(World& world) {
 
 void BuildLevelScene(World& world) {
     RegisterLevelTemplates(world);
-    BuildLevelPools(world);
+    // The energy pieces before the pools, whose templates they are.
     BuildLevelEnergyTemplates(world);
+    BuildLevelPools(world);
     BuildMainFountain(world);
     BuildSkillObjects(world);
     hub::BuildTwin(world);
