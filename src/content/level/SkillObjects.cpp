@@ -33,9 +33,12 @@ void BuildShield(World& world, Object& root, const std::string& name, Vec4 tint,
     bubble.Add<MeshRenderer>(shapes::Sphere(1.15f, 32, 20), skin);
     Object& ring = world.Create("Ring", &shield);
     ring.transform().SetLocalPosition({0, -0.55f, 0});
+    ring.transform().SetLocalEuler({90, 0, 0});  // the ring is made standing; laid level round her
     ring.Add<MeshRenderer>(shapes::Torus(1.16f, 0.03f, 64, 8), level::Glow(name + " ring", Vec4(Vec3(tint) * 0.8f, 1)));
     // A few sparks held on the ring, turning with the shield.
-    auto& sparks = hub::AddSparks(world.Create("Sparks", &ring), seed, tint, 0.8f, 0.2f, 0.4f);
+    Object& held = world.Create("Sparks", &shield);
+    held.transform().SetLocalPosition({0, -0.55f, 0});
+    auto& sparks = hub::AddSparks(held, seed, tint, 0.8f, 0.2f, 0.4f);
     sparks.shape.kind = EmitterShapeKind::Circle;
     sparks.shape.radius = 1.16f;
     sparks.shape.radiusThickness = 0.0f;
