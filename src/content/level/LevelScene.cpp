@@ -37,19 +37,19 @@ const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
 constexpr std::uint64_t kFountainSeed = 8101;
 constexpr float kTickVolume = 0.6f;
 
-/// The light of the fountain's column: a bright core in soft sides across, full at the foot and fading out
-/// towards the top, so that the quad reads as a shaft of light and never as a card.
+/// The light of the fountain's column: a bright core in soft sides across, rising out of the basin, at its
+/// fullest low down and fading out towards the top, so that the quad reads as a shaft of light, never a card.
 std::shared_ptr<Image> ColumnLight() {
     constexpr int kWidth = 64, kHeight = 256;
     auto image = Image::Make(kWidth, kHeight, "fountain column light");
     for (int y = 0; y < kHeight; ++y) {
         const float up = 1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
-        const float along = (1.0f - up * up) * glm::smoothstep(0.0f, 0.06f, up);
+        const float along = std::pow(1.0f - up, 1.4f) * glm::smoothstep(0.0f, 0.3f, up);
         for (int x = 0; x < kWidth; ++x) {
             const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
             const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
-            const float core = std::exp(-across * across * 40.0f);
-            const float v = glm::clamp((0.55f * sides + 0.6f * core) * along, 0.0f, 1.0f);
+            const float core = std::exp(-across * across * 14.0f);
+            const float v = glm::clamp((0.35f * sides + 0.5f * core) * along, 0.0f, 1.0f);
             std::uint8_t* px = image->at(x, y);
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
@@ -68,7 +68,8 @@ void BuildMainFountain(World& world) {
     // round to face the same way.
     column.transform().SetLocalEuler({0, 180.0f, 0});
     auto light = Material::Make("Additive", "fountain column");
-    light->SetColour("_Color", kGold);
+    // Added to the bright flat, full gold would burn to white: a softer gold keeps its colour.
+    light->SetColour("_Color", Vec4(Vec3(1.0f, 0.74f, 0.3f) * 0.6f, 1.0f));
     light->SetPicture("_MainTexture", ColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
