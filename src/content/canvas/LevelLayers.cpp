@@ -120,11 +120,13 @@ void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {
         float size;
         Vec4 tint;
     } icons[] = {
-        {"SmallPositiveEnergy", "glow", 56, kWhite},
-        {"MediumPositiveEnergy", "glow", 72, kWhite},
-        {"LargePositiveEnergy", "glow", 96, kWhite},
-        {"SmallNegativeEnergy", "glow", 56, {0.42f, 0.2f, 0.7f, 1}},
-        {"LargeNegativeEnergy", "glow", 96, {0.42f, 0.2f, 0.7f, 1}},
+        // The pieces' own pictures, so that what she touched is what flies to the bar: a white glow was
+        // lost over the bright flat.
+        {"SmallPositiveEnergy", "energy-positive", 56, kWhite},
+        {"MediumPositiveEnergy", "energy-positive", 72, kWhite},
+        {"LargePositiveEnergy", "energy-positive", 96, kWhite},
+        {"SmallNegativeEnergy", "energy-negative", 56, kWhite},
+        {"LargeNegativeEnergy", "energy-negative", 96, kWhite},
         {"ChristmasGift", "star", 72, kWhite},
         {"PurchasePositiveEnergy", "glow", 120, kWhite},
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "HalvaneSetup.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -171,9 +173,31 @@ TEST(LevelEnergyPlay, ADarkPieceCostsOneEvenOnAnEmptyBarSlowsHerAndTheColourRetu
     LevelEnergyPlay run(4, {"pref CharacterEnergyBarValue 0.0"});
     const float speed = run.attributes().characterRunningSpeed;
     engine::Transform& dark = run.DarkPieceAt(18, 18);
-    run.Put({18, 0, 18});
+    // She stands still near it and the piece is brought to her, so that the camera is at rest.
+    run.Put({18, 0, 15});
+    run.Wait(2);
+    dark.SetPosition({run.girl().position().x, dark.position().y, run.girl().position().z});
+    const game::EnergyManager::IconPool& icons = run.energy().icons(game::EnergyIconKind::SmallNegative);
+    engine::Vec3 last = dark.position();
+    for (int i = 0; i < 60 && !Parked(dark); ++i) {
+        last = dark.position();
+        run.driver.Step();
+    }
+    ASSERT_TRUE(Parked(dark));
+    // Its icon set out from where the piece was on the screen, and took one step of its flight to the bar.
+    const int sent = (icons.index + 7) % 8;
+    ASSERT_TRUE(icons.flying[sent]);
+    const engine::Transform& icon = *icons.icons[sent];
+    const auto& camera = run.scripts().Get<game::GameObjectManager>().characterCamera;
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 screen = camera->WorldToScreen(last, {run.attributes().screenWidth, run.attributes().screenHeight});
+    const engine::Vec3 start{screen.x, screen.y, 0};
+    const engine::Vec3 first = start + std::min(1.0f, kFrame * 4.29f) * (run.energy().energyBarPosition - start);
+    EXPECT_LT(glm::distance(icon.position(), first), 2.0f)
+        << icon.position().x << ", " << icon.position().y << ", " << icon.position().z;
+    // The amount counts when the icon reaches the bar.
+    EXPECT_EQ(run.collected(), 0);
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.collected() == -1; }));
-    EXPECT_TRUE(Parked(dark));
     // The bar cannot go below empty, but the level's count does.
     run.Put({21, 0, 12});
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
