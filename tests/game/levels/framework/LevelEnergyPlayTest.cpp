@@ -292,6 +292,10 @@ TEST(LevelEnergyPlay, TheImmunityEndsTheSlowDownAndHoldsOffTheDarkPiecesUntilIts
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.collected() == -1; }));
     run.Put({18, 0, 20.5f});
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
+    // The mirrored twin stands by, as in a mirror-world course: the second shield is hers.
+    engine::Transform& twin = *run.scripts().Get<game::GameObjectManager>().transparentCharacterTransform;
+    twin.object().SetActive(true);
+    twin.SetPosition({24, 0, 12});
     const double used = run.driver.world().time();
     run.Tap(c.negativeEnergyImmunityButton->object());
     EXPECT_EQ(run.attributes().characterEnergyState, CharacterEnergyState::Normal);
@@ -305,6 +309,10 @@ TEST(LevelEnergyPlay, TheImmunityEndsTheSlowDownAndHoldsOffTheDarkPiecesUntilIts
     run.Wait(1);
     EXPECT_NEAR(skills.shieldGroupTransform->position().y, run.girl().position().y + 1.5f, 0.01f);
     EXPECT_TRUE(skills.negativeEnergyImmunityParticleTransform->object().activeSelf());
+    twin.SetPosition({25, 0, 14});
+    run.driver.Step();
+    EXPECT_LT(glm::distance(skills.shieldGroupTwoTransform->position(), engine::Vec3{25, 1.5f, 14}), 0.01f);
+    EXPECT_TRUE(skills.negativeEnergyImmunityParticleTwoTransform->object().activeSelf());
     run.Shot("halvane-level-skill-immunity.png");
     EXPECT_EQ(run.collected(), -1);
     EXPECT_FALSE(Parked(dark));
