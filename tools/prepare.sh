@@ -9,7 +9,7 @@ packages=(
     libglm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libsqlite3-dev
     nlohmann-json3-dev libcli11-dev libstb-dev libgtest-dev libgmock-dev libvorbis-dev
     librsvg2-bin fluidsynth fluid-soundfont-gm sox libsox-fmt-all
-    fonts-noto-core fonts-noto-cjk fonts-fork-awesome
+    fonts-noto-core fonts-noto-cjk fonts-fork-awesome fontconfig
     xvfb xdotool
 )
 

@@ -42,8 +42,9 @@ template <class Done>
 void WaitFor(Driver& driver, const char* command, const char* what, Done done) {
     const int limit = static_cast<int>(kLegPatience / engine::World::kStep);
     for (int i = 0; i < limit && !done(); ++i) driver.Step();
-    if (!done()) throw CommandError(std::string(command) + ": " + what + " did not happen in " +
-                                    std::to_string(static_cast<int>(kLegPatience)) + " s");
+    if (!done())
+        throw CommandError(std::string(command) + ": " + what + " did not happen in " +
+                           std::to_string(static_cast<int>(kLegPatience)) + " s");
 }
 
 void Press(Driver& driver, engine::Vec2 at) {
@@ -61,7 +62,8 @@ std::optional<engine::Vec2> OnScreen(Driver& driver, const engine::Object& widge
     const engine::Vec4 b = rect->WorldBounds();
     if (b.z - b.x < 2 || b.w - b.y < 2) return std::nullopt;
     const engine::Vec2 centre{(b.x + b.z) * 0.5f, (b.y + b.w) * 0.5f};
-    if (centre.x < 0 || centre.y < 0 || centre.x > driver.options().width || centre.y > driver.options().height)
+    if (centre.x < 0 || centre.y < 0 || centre.x > driver.options().width ||
+        centre.y > driver.options().height)
         return std::nullopt;
     return centre;
 }
@@ -79,14 +81,51 @@ void TapWhenSettled(Driver& driver, const char* command, const char* what, const
     Press(driver, *last);
 }
 
+/// `enter freedom N`: from the hub, through the path-finding panel, the mirror, the flying list, level N's
+/// button and the wings shown on the carousel, until the flight's interface is up.
+void EnterFreedom(Driver& driver, int level) {
+    if (level < 1 || level > game::LevelBackend::numberOfFreedomLevels)
+        throw CommandError("enter: N is a flying level from 1 to 10");
+    game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
+    game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
+    game::Tween& tween = Part<game::Tween>(driver, "flow director");
+    if (attributes.gameState != game::GameState::Hub) throw CommandError("enter: start from the hub");
+    TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
+    WaitFor(driver, "enter", "the path-finding panel opening",
+            [&] { return tween.tweenState == game::TweenState::Idle; });
+    TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
+    WaitFor(driver, "enter", "the flying list",
+            [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    if (level >= static_cast<int>(backend.mirrorOfFreedomLevelButtons.size()) ||
+        !backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)])
+        throw CommandError("enter: the flying list has no button for level " + std::to_string(level));
+    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    TapWhenSettled(driver, "enter", "the level's button",
+                   backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)]->object());
+    WaitFor(driver, "enter", "the wings on show",
+            [&] { return attributes.cameraMode == game::CameraMode::WingSelection && canvas.selectWingsButton &&
+                         canvas.selectWingsButton->object().activeInHierarchy() &&
+                         canvas.selectWingsButtonTransform->localScale().x > 0.9f &&
+                         canvas.wingSetStatesTransform && canvas.wingSetStatesTransform->localScale().x > 0.9f; });
+    TapWhenSettled(driver, "enter", "the wings' select button", canvas.selectWingsButton->object());
+    WaitFor(driver, "enter", "the flight's interface", [&] {
+        return attributes.gameState == game::GameState::FreedomLevel && attributes.cameraMode == game::CameraMode::Flight &&
+               !attributes.characterActionLocked && canvas.energyBarLayerTransform->localScale().x > 0.9f;
+    });
+}
+
 /// `enter introspection N`: from the hub, through the path-finding panel, the mirror, the world's list and
 /// level N's button, until she may move.
 void EnterCommand(Driver& driver, const Command& c) {
     c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
-    if (mirror == "illusion" || mirror == "freedom")
-        throw CommandError("enter: the worlds of that mirror are not in the game yet");
+    if (mirror == "illusion") throw CommandError("enter: the worlds of that mirror are not in the game yet");
+    if (mirror == "freedom") {
+        EnterFreedom(driver, level);
+        return;
+    }
     if (mirror != "introspection") throw CommandError("enter: the mirror is introspection, illusion or freedom");
     if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
         throw CommandError("enter: N is a level from 1 to 30");
@@ -99,22 +138,30 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
     WaitFor(driver, "enter", "the path-finding panel opening",
             [&] { return tween.tweenState == game::TweenState::Idle; });
-    TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice", canvas.vaveroRoZavizadedovozButton->object());
+    TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice",
+                   canvas.vaveroRoZavizadedovozButton->object());
     WaitFor(driver, "enter", "the level list",
             [&] { return attributes.gameState == game::GameState::IntrospectionLevelList; });
 
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    // A level is open by its own stored state (4 is locked), whatever is open before it.
+    constexpr int kLocked = 4;
+    if (driver.preferences().GetInt("IntrospectionLevel" + std::to_string(level), kLocked) == kLocked)
+        throw CommandError("enter: level " + std::to_string(level) + " is locked");
     if (level >= static_cast<int>(backend.vaveroRoZavizadedovozLevelButtons.size()) ||
         !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
-    engine::Object& button = backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
+    engine::Object& button =
+        backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
     // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
     // The drag runs over the list's panel, where a finger finds the list.
-    const auto* view = canvas.levelSelectionBackground ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
-                                                       : nullptr;
+    const auto* view = canvas.levelSelectionBackground
+                           ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
+                           : nullptr;
     const auto* buttonRect = button.TryGet<engine::Rect>();
     // The list first glides to the page it opens at; a finger waits for it to come to rest.
-    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    WaitFor(driver, "enter", "the list settling",
+            [&] { return !backend.startNavigation && !backend.startPageLocation; });
     for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
         const engine::Vec4 b = view->WorldBounds();
         const engine::Vec4 at = buttonRect->WorldBounds();
@@ -139,8 +186,9 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");
     WaitFor(driver, "enter", "the level's banner handing over", [&] {
-        return attributes.gameState == game::GameState::IntrospectionLevel && !attributes.characterActionLocked &&
-               controller.cameraControl && backend.selectedLevelId == level;
+        return attributes.gameState == game::GameState::IntrospectionLevel &&
+               !attributes.characterActionLocked && controller.cameraControl &&
+               backend.selectedLevelId == level;
     });
 }
 
@@ -184,7 +232,8 @@ void AddLevelState(engine::World& world, Json& state) {
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
     } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
-               canvas->gameFinishContentTransform && canvas->gameFinishContentTransform->object().activeInHierarchy()) {
+               canvas->gameFinishContentTransform &&
+               canvas->gameFinishContentTransform->object().activeInHierarchy()) {
         outcome = "goal";
     }
     state["outcome"] = outcome;

@@ -27,12 +27,14 @@ Object& Faded(Object& widget, float opacity = 1.0f) {
 /// A chamber of the hourglass and its sand. The top chamber is turned over, so that its sand, moving up
 /// in the chamber's own units as the time runs, sinks on screen toward the neck.
 void Chamber(Object& glass, const std::string& fill, bool top) {
-    Object& window = CreateWidget(glass, fill + "Window", Centre(kChamber, {0, top ? kChamberCentre : -kChamberCentre}));
+    Object& window =
+        CreateWidget(glass, fill + "Window", Centre(kChamber, {0, top ? kChamberCentre : -kChamberCentre}));
     window.Add<ImageWidget>(nullptr, kClear);
     window.Add<Mask>().showGraphic = false;
     if (top) window.transform().SetLocalEuler({0, 0, 180});
-    Plain(window, fill, At({0.5f, 0.5f}, {0, 0}, {kChamber.x, top ? 26.0f : kChamber.y}, {0.5f, top ? 0.5f : 1.0f}),
-          kSand, false);
+    Plain(window, fill,
+          At({0.5f, 0.5f}, {0, 0}, {kChamber.x, top ? 26.0f : kChamber.y}, {0.5f, top ? 0.5f : 1.0f}), kSand,
+          false);
 }
 
 }  // namespace
@@ -50,10 +52,12 @@ void BuildHourglass(Kit& kit, Object& level) {
     Object& plate = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -76}, {104, 104}), "plate");
     HourglassGlass(kit, plate, "Hourglass", Centre({48, 72}));
     // The time's pill is drawn tall and shown squashed to 0.4 of its height while the sand runs.
-    Object& pill = Picture(kit, plate, "HourglassTimerTextBackground", At({0.5f, 0}, {0, -34}, {128, 110}), "pill");
+    Object& pill =
+        Picture(kit, plate, "HourglassTimerTextBackground", At({0.5f, 0}, {0, -34}, {128, 110}), "pill");
     pill.Get<ImageWidget>().touchable = false;
     SetScale(pill, 0.0f);
-    Label(plate, "HourglassTimerText", At({0.5f, 0}, {0, -34}, {128, 44}), 30, text::Align::MiddleCenter, "00:00")
+    Label(plate, "HourglassTimerText", At({0.5f, 0}, {0, -34}, {128, 44}), 30, text::Align::MiddleCenter,
+          "00:00")
         .Get<TextWidget>()
         .SetBold(true);
 }
@@ -75,10 +79,12 @@ void BuildMirrorAdjustment(Kit& kit, Object& level, Object& wingSkillButton) {
 
     const Vec2 button{kIconButton, kIconButton};
     SetScale(IconButton(kit, level, "MirrorAdjustmentButton", At({1, 0}, {-80, 320}, button), "arrow"), 0.0f);
-    SetScale(IconButton(kit, level, "ConfirmAdjustingMirrorButton", At({1, 0}, {-80, 200}, button), "button-yes"),
-             0.0f);
-    SetScale(IconButton(kit, level, "CancelAdjustingMirrorButton", At({1, 0}, {-192, 200}, button), "button-no"),
-             0.0f);
+    SetScale(
+        IconButton(kit, level, "ConfirmAdjustingMirrorButton", At({1, 0}, {-80, 200}, button), "button-yes"),
+        0.0f);
+    SetScale(
+        IconButton(kit, level, "CancelAdjustingMirrorButton", At({1, 0}, {-192, 200}, button), "button-no"),
+        0.0f);
     Object& tuning = Panel(kit, level, "FineTuningComponent", At({0.5f, 0}, {0, 72}, {520, 72}));
     ProgressBar(kit, tuning, "FineTuningSlideBar", Fill(22)).SetValue(0.5f);
     SetScale(tuning, 0.0f);
@@ -89,22 +95,27 @@ void BuildOpeningBanner(Kit& kit, Object& layer) {
     Faded(Plain(layer, "LevelShadow", Fill(), kDusk, false), 0.0f);
     Faded(Plain(layer, "HorizontalBar", Centre({kit.canvas.x + 40, 120}), kBannerBlue, false), 0.0f);
     Faded(Plain(layer, "VerticalBar", Centre({8, 150}, {-190, 0}), kBannerGold, false), 0.0f);
-    Object& title = Label(layer, "LevelInformationText", Centre({440, 100}), 64, text::Align::MiddleCenter, {}, kWhite);
+    Object& title =
+        Label(layer, "LevelInformationText", Centre({440, 100}), 64, text::Align::MiddleCenter, {}, kWhite);
     title.Get<TextWidget>().SetBold(true);
     Faded(title, 0.0f);
     // The Zevora du Vuzovoro: one bar with a title for each of the two figures.
     Faded(Plain(layer, "LevelShadowTwo", Fill(), kDusk, false), 0.0f);
     Faded(Plain(layer, "MediumBar", Centre({760, 110}), kBannerBlue, false), 0.0f);
-    for (const auto& [name, x] : {std::pair{"LevelInformationTextLeft", -190.0f}, std::pair{"LevelInformationTextRight", 190.0f}}) {
-        Object& side = Label(layer, name, Centre({340, 90}, {x, 0}), 52, text::Align::MiddleCenter, {}, kWhite);
+    for (const auto& [name, x] :
+         {std::pair{"LevelInformationTextLeft", -190.0f}, std::pair{"LevelInformationTextRight", 190.0f}}) {
+        Object& side =
+            Label(layer, name, Centre({340, 90}, {x, 0}), 52, text::Align::MiddleCenter, {}, kWhite);
         side.Get<TextWidget>().SetBold(true);
         Faded(side, 0.0f);
     }
     // The Mirror of Freedom: one panel that fades in and out.
     Object& flying = Faded(Panel(kit, layer, "FlyingOpeningComponent", Centre({520, 180})), 0.0f);
-    Label(flying, "FlyingLevelInformationText", At({0.5f, 1}, {0, -60}, {480, 70}), 52).Get<TextWidget>().SetBold(true);
-    Label(flying, "FlyingProgressInformationText", At({0.5f, 0}, {0, 48}, {480, 50}), 28, text::Align::MiddleCenter, {},
-          kSoftInk);
+    Label(flying, "FlyingLevelInformationText", At({0.5f, 1}, {0, -60}, {480, 70}), 52)
+        .Get<TextWidget>()
+        .SetBold(true);
+    Label(flying, "FlyingProgressInformationText", At({0.5f, 0}, {0, 48}, {480, 50}), 28,
+          text::Align::MiddleCenter, {}, kSoftInk);
 }
 
 void BuildPuzzleDressing(Kit& kit, Object& puzzle) {

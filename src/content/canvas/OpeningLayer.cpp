@@ -7,7 +7,7 @@ namespace content::canvas {
 using namespace engine;
 
 namespace {
-constexpr Vec2 kHeadingSize{960, 208};
+constexpr Vec2 kHeadingSize{960, 288};  // as the title pictures are shown
 constexpr float kHeadingRise = 150;  // above the screen's middle: the horizon line sits under the name
 constexpr Vec2 kSubheadingSize{720, 64};
 constexpr float kSubheadingDrop = -170;
@@ -30,7 +30,7 @@ void BuildSplashLayer(Kit& kit, Object& total) {
 
 void BuildOpeningLayer(Kit& kit, Object& total) {
     Object& opening = Layer(total, "OpeningLayer");
-    Picture(kit, opening, "Heading", Centre(kHeadingSize, {0, kHeadingRise}), "heading");
+    Picture(kit, opening, "Heading", Centre(kHeadingSize, {0, kHeadingRise}), "heading-english");
     Object& subheading = CreateWidget(opening, "Subheading", Centre(kSubheadingSize, {0, kSubheadingDrop}));
     subheading.Add<Group>(kSubheadingOpacity);
     Object& text = Label(subheading, "SubheadingText", Fill(), 34);

@@ -48,10 +48,11 @@ constexpr SwappedSprite kSwapped[] = {
 };
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kHeadingSuffix = "HeadingSprite";
 constexpr Vec4 kPlateBorder{40, 40, 40, 40};
 constexpr Vec4 kPanelBorder{48, 48, 48, 48};
 
-void AddHolder(Kit& kit, Object& root, std::string_view name, const char* sprite) {
+void AddHolder(Kit& kit, Object& root, std::string_view name, const std::string& sprite) {
     Object& holder = kit.world.Create(std::string(name), &root);
     holder.Add<WorldSprite>(kit.sprites.Get(sprite)).color = Vec4{1, 1, 1, 0};
 }
@@ -66,10 +67,13 @@ std::string Lower(std::string s) {
 void BuildSpriteHolders(Kit& kit) {
     Object& root = kit.world.Create("Sprites");
     root.transform().SetPosition(kHolderPlace);
-    // For now every language shows the one title picture.
-    for (const auto& language : game::kLanguages) {
-        const std::string_view path = language.headingSprite;
-        AddHolder(kit, root, path.substr(path.find('/') + 1), "heading");
+    // Each language's title picture is named after its holder: "Sprites/GermanHeadingSprite" holds
+    // "heading-german".
+    for (const auto& info : game::kLanguages) {
+        const std::string_view path = info.headingSprite;
+        const std::string_view name = path.substr(path.find('/') + 1);
+        const std::string language(name.substr(0, name.size() - kHeadingSuffix.size()));
+        AddHolder(kit, root, name, "heading-" + Lower(language));
     }
     for (const Holder& h : kHolders) AddHolder(kit, root, h.name, h.sprite);
 }

@@ -18,6 +18,9 @@
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
+#include "game/flying/WingSkillButton.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
@@ -117,6 +120,13 @@ void PlaceComponents(engine::World& world) {
         if (std::find(std::begin(kShapedInPlace), std::end(kShapedInPlace), text->object().name) !=
             std::end(kShapedInPlace))
             text->object().Add<game::ArabicText>();
+    // ---- the flying world: wind before the flight that reads it ----
+    if (engine::Object* skill =
+            world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelLayer/WingSkillButton"))
+        skill->Add<game::WingSkillButton>();
+    scripts.Add<game::RandomWindSystem>();
+    scripts.Add<game::FlyingSystem>();
+    // ---- end of the flying world ----
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
@@ -20,8 +21,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/flying/EnergyAIData.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/MirrorOfFreedomLevelDataOne.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
@@ -131,7 +138,9 @@ void BuildLevelScene(World& world) {
     BuildSkillObjects(world);
     hub::BuildTwin(world);
     BuildLevelFigures(world);
-    // Last: when its bootstrap starts, everything above exists.
+    BuildFlyingWorld(world);
+    // Last: when its bootstrap starts, everything above exists. The flying course's bookkeeping comes
+    // before the formations and recipes that find it.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
     // The layouts of the walking levels, where the flow and the level scripts look them up.
@@ -141,10 +150,20 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
-    // The script of levels 1-10 finds the layout above when it is created.
+    // The scripts of levels 1-10, 11-20 and 21-30 find the layouts above when they are created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicThree>();
+    scripts.Add<game::FlyingSystemObjectManager>();
+    scripts.Add<game::EnergyAIData>();
+    scripts.Add<game::MirrorOfFreedomLevelDataOne>();
+    scripts.Add<game::MirrorOfFreedomLevelGameLogic>();
+    auto& assets = scripts.Add<game::LevelAssetManager>();
+    static const std::shared_ptr<AudioClip> change =
+        LoadAudioFile(AssetDirectory() + "/sounds/introspection-change.ogg");
+    assets.changeAudioClip = change;
     // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
-    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
+    assets.openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

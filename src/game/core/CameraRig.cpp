@@ -12,8 +12,10 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
+#include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Mathematics.h"
 #include "game/core/Transitions.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/PurificationArea.h"
 
 namespace game {
@@ -215,6 +217,8 @@ void CameraRig::CameraFollowing() {
                 camera.SetPosition(kWingsView);
                 if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
                 if (controller) controller->SetRun(true);
+                // She rises slowly from the bridge's end to her flying place at the take-off.
+                if (auto* flight = object().TryGet<FlyingSystem>()) flight->characterFlyingReferenceLerpValue = 0.1f;
                 attributes->cameraMode = CameraMode::BridgeWalk;
             }
             break;
@@ -237,6 +241,8 @@ void CameraRig::CameraFollowing() {
             } else {
                 if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
                 if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
+                if (auto* flight = object().TryGet<FlyingSystem>()) flight->characterFlyingReferenceLerpValue = 0.95f;
+                if (auto* opening = object().TryGet<LevelOpeningAnimation>()) opening->playOpeningAnimation = true;
                 attributes->cameraMode = CameraMode::Flight;
             }
             break;

@@ -7,14 +7,18 @@
 namespace game {
 
 void LevelAssetManager::Started() {
-    engine::Object& scripts = world().Find("Scripts");
-    if (Music* music = scripts.TryGet<Music>()) {
-        if (changeAudioClip) music->changeAudioClip = changeAudioClip;
-        if (openSkyAudioClip) music->openSkyAudioClip = openSkyAudioClip;
-        if (positiveDronesAudioClip) music->positiveDronesAudioClip = positiveDronesAudioClip;
-    }
-    tween = &scripts.Get<Tween>();
+    tween = &world().Find("Scripts").Get<Tween>();
+    LoadAudio();
     tween->LoadOtherObjects();
+}
+
+void LevelAssetManager::LoadAudio() {
+    Music* music = world().Find("Scripts").TryGet<Music>();
+    if (!music) return;
+    // A track the scene does not hold leaves the player's own.
+    if (changeAudioClip) music->changeAudioClip = changeAudioClip;
+    if (openSkyAudioClip) music->openSkyAudioClip = openSkyAudioClip;
+    if (positiveDronesAudioClip) music->positiveDronesAudioClip = positiveDronesAudioClip;
 }
 
 }  // namespace game

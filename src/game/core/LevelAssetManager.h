@@ -25,6 +25,8 @@ class LevelAssetManager final : public engine::Component {
     std::shared_ptr<engine::AudioClip> positiveDronesAudioClip;
 
     void Started() override;
+    /// Gives the level scene's music to the music player of the hub.
+    void LoadAudio();
 };
 
 }  // namespace game

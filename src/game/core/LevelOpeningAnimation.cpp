@@ -10,6 +10,8 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
@@ -89,7 +91,8 @@ void LevelOpeningAnimation::InitializeAttributes() {
     c.verticalBarTransform->SetPosition(verticalBarOriginalPosition);
 
     levelInformationTextOriginalPosition = c.levelInformationTextTransform->position();
-    levelInformationTextTargetPosition = levelInformationTextOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
+    levelInformationTextTargetPosition =
+        levelInformationTextOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
 
     mediumBarTargetPosition = c.mediumBarTransform->position();
     mediumBarOriginalPosition = mediumBarTargetPosition + engine::Vec3{0, height * 0.5f, 0};
@@ -97,7 +100,8 @@ void LevelOpeningAnimation::InitializeAttributes() {
     c.mediumBarTransform->SetPosition(mediumBarOriginalPosition);
 
     levelInformationTextLeftOriginalPosition = c.levelInformationTextLeftTransform->position();
-    levelInformationTextLeftTargetPosition = levelInformationTextLeftOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
+    levelInformationTextLeftTargetPosition =
+        levelInformationTextLeftOriginalPosition - engine::Vec3{kTitleDrift, 0, 0};
     levelInformationTextRightOriginalPosition = c.levelInformationTextRightTransform->position();
     levelInformationTextRightTargetPosition =
         levelInformationTextRightOriginalPosition + engine::Vec3{kTitleDrift, 0, 0};
@@ -338,16 +342,16 @@ void LevelOpeningAnimation::FadeOpeningAnimation() {
             const float distance = glm::distance(bar.position(), mediumBarOriginalPosition);
             if (distance > kSnapDistance) {
                 const float o = distance / mediumTotalDistance;
-                for (engine::Ref<engine::Group>* g : {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
-                                                      &c.levelInformationTextLeftCanvasGroup,
-                                                      &c.levelInformationTextRightCanvasGroup})
+                for (engine::Ref<engine::Group>* g :
+                     {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
+                      &c.levelInformationTextLeftCanvasGroup, &c.levelInformationTextRightCanvasGroup})
                     SetOpacity(*g, o);
                 slide(bar, mediumBarOriginalPosition);
                 return;
             }
-            for (engine::Ref<engine::Group>* g : {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
-                                                  &c.levelInformationTextLeftCanvasGroup,
-                                                  &c.levelInformationTextRightCanvasGroup})
+            for (engine::Ref<engine::Group>* g :
+                 {&c.mediumBarCanvasGroup, &c.levelShadowTwoCanvasGroup,
+                  &c.levelInformationTextLeftCanvasGroup, &c.levelInformationTextRightCanvasGroup})
                 SetOpacity(*g, 0);
             bar.SetPosition(mediumBarOriginalPosition);
             GiveControl();
@@ -368,8 +372,9 @@ void LevelOpeningAnimation::FadeOpeningAnimation() {
             if (distance > kSnapDistance) {
                 const float o = distance / horizontalTotalDistance;
                 SetOpacity(c.horizontalBarCanvasGroup, o);
-                SetOpacity(c.verticalBarCanvasGroup,
-                           glm::distance(vertical.position(), verticalBarOriginalPosition) / verticalTotalDistance);
+                SetOpacity(
+                    c.verticalBarCanvasGroup,
+                    glm::distance(vertical.position(), verticalBarOriginalPosition) / verticalTotalDistance);
                 SetOpacity(c.levelShadowCanvasGroup, o);
                 SetOpacity(c.levelInformationTextCanvasGroup, o);
                 slide(horizontal, horizontalBarOriginalPosition);
@@ -404,7 +409,9 @@ void LevelOpeningAnimation::GiveControl() {
 }
 
 void LevelOpeningAnimation::LateShowFlyingUI() {
-    // The flight interface and the wind belong to the flying world; what the banner owns comes on here.
+    engine::Object& scripts = object();
+    if (auto* flight = scripts.TryGet<FlyingSystem>()) flight->ShowFlyingUI();
+    if (auto* wind = scripts.TryGet<RandomWindSystem>()) wind->windState = RandomWindSystem::kBetweenGusts;
     if (cameraRig) cameraRig->cameraEffectState = 1;
     if (gameObjectManager->cloudParticle) gameObjectManager->cloudParticle->Play();
 }

@@ -9,6 +9,7 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/levels/framework/LevelBackend.h"
 
 namespace game {
@@ -32,6 +33,8 @@ constexpr engine::Vec3 kBridgeStart{100, 500, 6};
 constexpr float kBridgeReached = 0.15f;
 constexpr float kWingsZ = 10.75f;
 constexpr float kBridgeSpeed = 3.75f;
+constexpr float kSquareUp = 0.2f;
+constexpr float kFreedomListDelay = 1.25f;  // share of her turn toward the bridge per frame
 constexpr float kTwinX = 105.0f;
 
 constexpr float kWhitePanelDelay = 1.0f;
@@ -66,6 +69,7 @@ void Transitions::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     if (!controller) controller = scripts.TryGet<Controller>();
     if (!tween) tween = scripts.TryGet<Tween>();
+    if (!flyingSystem) flyingSystem = scripts.TryGet<FlyingSystem>();
     levelBackend = scripts.TryGet<LevelBackend>();
     levelOpeningAnimation = scripts.TryGet<LevelOpeningAnimation>();
 }
@@ -177,7 +181,8 @@ void Transitions::Emerge(engine::Transform& mirror) {
             if (levelOpeningAnimation) {
                 if (transitionStates == S::BackFromIntrospection)
                     levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce = false;
-                if (transitionStates == S::BackFromIllusion) levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
+                if (transitionStates == S::BackFromIllusion)
+                    levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
             }
             After(kMainLayerDelay, &Transitions::LateShowMainLayer);
             transitionStates = S::NoTransition;
@@ -208,6 +213,9 @@ void Transitions::Sink(engine::Transform& mirror) {
         mirrorTargetPosition = kBigMirrorTop;
         After(kBigMirrorDelay, &Transitions::LateShowBigMirrorAnimation);
     }
+    // Behind her the mirror has gone; the flying levels' list comes up.
+    if (transitionStates == TransitionState::FreedomMirrorSinking)
+        After(kFreedomListDelay, &Transitions::LateShowSelectionPanel);
     transitionStates = TransitionState::NoTransition;
 }
 
@@ -244,10 +252,14 @@ void Transitions::EmergeInFreedom() {
 void Transitions::WalkToWings() {
     engine::Transform& character = Character();
     if (character.localPosition().z < kWingsZ) {
-        const engine::Vec3 step = character.forward() * kBridgeSpeed * world().dt();
-        character.SetPosition(character.position() + character.rotation() * step);
+        // Straight along the bridge, whatever way the level's opening turn left her facing: she squares
+        // up to the bridge as she walks.
+        character.SetLocalRotation(engine::Slerp(character.localRotation(), engine::Quat{1, 0, 0, 0}, kSquareUp));
+        character.SetLocalPosition(character.localPosition() + engine::Vec3{0, 0, kBridgeSpeed * world().dt()});
         return;
     }
+    if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();  // made after this component
+    if (flyingSystem) flyingSystem->EquipWings();
     if (controller->characterAnimator) controller->characterAnimator->SetBool("Fly", true);
     attributes->cameraMode = CameraMode::TakeOff;
     transitionStates = TransitionState::NoTransition;

@@ -20,6 +20,7 @@ class Attributes;
 class GameObjectManager;
 class Controller;
 class Tween;
+class FlyingSystem;
 class LevelBackend;
 class LevelOpeningAnimation;
 
@@ -30,6 +31,7 @@ class Transitions final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     Controller* controller = nullptr;
     Tween* tween = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
     LevelBackend* levelBackend = nullptr;
     LevelOpeningAnimation* levelOpeningAnimation = nullptr;
 

@@ -9,6 +9,7 @@
 #include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -28,6 +29,9 @@
 namespace game {
 
 namespace {
+
+constexpr float kWingCarouselX = 100, kWingSetSpacing = 7;
+const engine::Vec3 kWingSelectionView{100, 502, 6};
 
 constexpr float kSplashDelay = 2.0f;
 /// The black splash fades in at 0.025 opacity per 0.035 s.
@@ -184,6 +188,16 @@ void Tween::HeadingPulseStep() {
 
 void Tween::LateChangeCameraMode() {
     attributes->cameraMode = CameraMode::WingSelection;
+    // The carousel opens on the set chosen last, in front of the camera.
+    auto* flight = object().TryGet<FlyingSystem>();
+    if (!flight) return;
+    if (flight->hud.wingsSelectionLayer) flight->hud.wingsSelectionLayer->SetActive(true);
+    flight->targetWingSetPositionX = kWingCarouselX - kWingSetSpacing * static_cast<float>(flight->wingSetIndex);
+    flight->UpdateWingSetInformation();
+    if (gameObjectManager->characterCameraTransform) {
+        gameObjectManager->characterCameraTransform->SetLocalPosition(kWingSelectionView);
+        gameObjectManager->characterCameraTransform->SetLocalRotation(engine::Quat{1, 0, 0, 0});
+    }
 }
 
 void Tween::LateStartTutorial() {

@@ -38,6 +38,8 @@ class LevelOpeningAnimation;
 class LevelObjectManager;
 class UnlockPuzzle;
 class VaveroRoZavizadedovozLevelDataOne;
+class VaveroRoZavizadedovozLevelDataTwo;
+class VaveroRoZavizadedovozLevelDataThree;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -67,6 +69,8 @@ class Tween final : public engine::Component {
     // Found on "LevelScripts" when the level scene is wired.
     LevelObjectManager* levelObjectManager = nullptr;
     VaveroRoZavizadedovozLevelDataOne* vaveroRoZavizadedovozLevelDataOne = nullptr;
+    VaveroRoZavizadedovozLevelDataTwo* vaveroRoZavizadedovozLevelDataTwo = nullptr;
+    VaveroRoZavizadedovozLevelDataThree* vaveroRoZavizadedovozLevelDataThree = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -91,6 +95,10 @@ class Tween final : public engine::Component {
     /// A contact, shop or quit panel was asked for while another animation ran: it opens as soon as the
     /// tween machine is idle.
     bool multiContentPanelWaiting = false;
+    /// The hub's water and ground sizes, kept while a world stretches them; the hub's walls hang from the
+    /// ground and take its scale.
+    engine::Vec3 hubWaterScale{0};
+    engine::Vec3 hubGroundScale{0};
 
     void Enabled() override;
     void Step() override;
@@ -174,8 +182,13 @@ class Tween final : public engine::Component {
     // TweenLevels.cpp: the walking worlds and their levels.
     void EnterWalkingWorld();
     void LeaveWalkingWorld();
+    /// The flying world's entry and exit (TweenFlying.cpp).
+    void EnterFreedomWorld();
+    void LeaveFreedomWorld();
     void RebuildLevel();
     void StartLevel();
+    /// The end of the fade-out of a flying level: the wing selection, the opening banner or the list.
+    void StartFlyingLevel();
     void WriteLevelTexts();
 };
 

@@ -18,6 +18,8 @@
 #include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingLevelFlow.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/BossLevelData.h"
@@ -25,6 +27,8 @@
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -69,6 +73,8 @@ constexpr int kFaceLayerInHub = 9;
 const engine::Vec3 kLevelStart{21, 0, 9};
 constexpr float kLevelLight = 0.5f;
 constexpr int kLayoutOneLast = 10;
+constexpr int kLayoutTwoLast = 20;
+constexpr int kLayoutThreeLast = 30;
 
 void SetScale(engine::Ref<engine::Transform>& node, float scale) {
     if (node) node->SetLocalScale(engine::Vec3{scale});
@@ -90,7 +96,8 @@ void SetFaceLayer(engine::Transform& character, int layer) {
 void SetExposure(engine::World& world, CharacterCanvas& canvas, float exposure) {
     canvas.skyboxExposure = exposure;
     if (engine::Object* sky = world.TryFind("Sky"))
-        if (auto* s = sky->TryGet<engine::Sky>(); s && s->material) s->material->SetNumber("_Exposure", exposure);
+        if (auto* s = sky->TryGet<engine::Sky>(); s && s->material)
+            s->material->SetNumber("_Exposure", exposure);
 }
 
 void SetWaterTexture(GameObjectManager& g, int size) {
@@ -146,11 +153,13 @@ void Tween::EnterWalkingWorld() {
     // Only this world's mirror stays; it stands behind her as she comes out of it.
     for (std::size_t m = 0; m < g.mirrors.size(); ++m) {
         if (g.mirrors[m].transform)
-            g.mirrors[m].transform->object().SetActive(m == static_cast<std::size_t>(HubMirror::Introspection));
+            g.mirrors[m].transform->object().SetActive(m ==
+                                                       static_cast<std::size_t>(HubMirror::Introspection));
         if (g.mirrors[m].bannerTransform) g.mirrors[m].bannerTransform->object().SetActive(false);
     }
     engine::Transform& her = *g.characterTransform;
-    if (auto& mirror = g.mirror(HubMirror::Introspection).transform) mirror->SetPosition(kWorldMirrorPosition);
+    if (auto& mirror = g.mirror(HubMirror::Introspection).transform)
+        mirror->SetPosition(kWorldMirrorPosition);
     her.SetPosition(kWorldMirrorPosition);
     her.SetEuler(kBackToTheMirror);
     SetFaceLayer(her, kFaceLayerInLevels);
@@ -191,8 +200,8 @@ void Tween::EnterWalkingWorld() {
         levelBackend->collectedEnergyInThisLevel = 0;
         levelBackend->starValue = 0;
         levelBackend->playLightColumnParticleAnimation = false;
-        levelBackend->starOnePLayedSound = levelBackend->starTwoPLayedSound = levelBackend->starThreePLayedSound =
-            false;
+        levelBackend->starOnePLayedSound = levelBackend->starTwoPLayedSound =
+            levelBackend->starThreePLayedSound = false;
     }
     SetScale(c.evluationStarShadowTransform, 1);
     SetScale(c.levelEvluationStarOneTransform, 0);
@@ -208,8 +217,14 @@ void Tween::EnterWalkingWorld() {
     SetWaterTexture(g, kWorldWaterTexture);
     SetExposure(world(), c, kWorldExposure);
     if (g.characterCamera) g.characterCamera->farClip = kWorldFarClip;
-    if (g.waterTransform) g.waterTransform->SetLocalScale(kWorldWaterScale);
-    if (g.groundTransform) g.groundTransform->SetLocalScale(kWorldGroundScale);
+    if (g.waterTransform) {
+        hubWaterScale = g.waterTransform->localScale();
+        g.waterTransform->SetLocalScale(kWorldWaterScale);
+    }
+    if (g.groundTransform) {
+        hubGroundScale = g.groundTransform->localScale();
+        g.groundTransform->SetLocalScale(kWorldGroundScale);
+    }
     if (a.firstTimePlay == 1 && a.tutorialProgressId > kTutorialShownFrom) {
         SetScale(c.tutorialLayerTransform, 0);
         if (c.mainTutorialContentRoot) c.mainTutorialContentRoot->transform().SetLocalScale(engine::Vec3{0});
@@ -274,8 +289,14 @@ void Tween::LeaveWalkingWorld() {
 
     SetActive(g.motionBlurPostProcessingVolume, false);
     if (levelBackend) levelBackend->terrainSynchronization = false;
-    if (g.waterTransform) g.waterTransform->SetPosition(kHubWaterPosition);
-    if (g.groundTransform) g.groundTransform->SetPosition(kHubGroundPosition);
+    if (g.waterTransform) {
+        g.waterTransform->SetPosition(kHubWaterPosition);
+        g.waterTransform->SetLocalScale(hubWaterScale);
+    }
+    if (g.groundTransform) {
+        g.groundTransform->SetPosition(kHubGroundPosition);
+        g.groundTransform->SetLocalScale(hubGroundScale);
+    }
     SetWaterTexture(g, kHubWaterTexture);
     if (g.directionalLight) g.directionalLight->intensity = kHubLight;
     if (g.additionalLight) g.additionalLight->SetEnabled(true);
@@ -349,9 +370,15 @@ void Tween::RebuildLevel() {
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
-    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) && backend.selectedLevelId >= 1 &&
-        backend.selectedLevelId <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
-        vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(backend.selectedLevelId);
+    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List)) {
+        const int id = backend.selectedLevelId;
+        if (id >= 1 && id <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
+            vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(id);
+        else if (id > kLayoutOneLast && id <= kLayoutTwoLast && vaveroRoZavizadedovozLevelDataTwo)
+            vaveroRoZavizadedovozLevelDataTwo->GenerateLevelObjects(id);
+        else if (id > kLayoutTwoLast && id <= kLayoutThreeLast && vaveroRoZavizadedovozLevelDataThree)
+            vaveroRoZavizadedovozLevelDataThree->GenerateLevelObjects(id);
+    }
     if (levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
         a.cameraMode = CameraMode::Introspection;
 
@@ -370,10 +397,10 @@ void Tween::RebuildLevel() {
     backend.starOnePLayedSound = backend.starTwoPLayedSound = backend.starThreePLayedSound = false;
 
     // From the air wall to the goal: how far the pause panel's progress has to go.
-    const engine::Ref<engine::Transform>& airWall = levelObjectManager ? levelObjectManager->airWallTransform
-                                                                       : g.airWallTransform;
-    const engine::Ref<engine::Transform>& goal = levelObjectManager ? levelObjectManager->destinationTransform
-                                                                    : g.destinationTransform;
+    const engine::Ref<engine::Transform>& airWall =
+        levelObjectManager ? levelObjectManager->airWallTransform : g.airWallTransform;
+    const engine::Ref<engine::Transform>& goal =
+        levelObjectManager ? levelObjectManager->destinationTransform : g.destinationTransform;
     if (airWall && goal) backend.totalLevelDistance = glm::distance(airWall->position(), goal->position());
 
     if (skills) skills->ResetAllSkills();
@@ -403,14 +430,36 @@ void Tween::StartLevel() {
     }
 }
 
+void Tween::StartFlyingLevel() {
+    const PauseButton choice = levelBackend->pausePanelButtonId;
+    FlyingLevelFlow(world()).AfterFadeOut(choice);
+    switch (choice) {
+        case PauseButton::None:
+            if (levelOpeningAnimation) levelOpeningAnimation->PrepareAnimationElements();
+            After(kOpeningDelay, &Tween::LateChangeCameraMode);
+            break;
+        case PauseButton::Restart:
+        case PauseButton::Next:
+            After(kOpeningDelay, &Tween::LatePlayOpeningAnimation);
+            break;
+        case PauseButton::List:
+            After(kListDelay, &Tween::LateShowSelectionPanel);
+            break;
+        default:
+            break;
+    }
+}
+
 void Tween::WriteLevelTexts() {
     CharacterCanvas& c = *characterCanvas;
     const std::string level = languages ? languages->levelString : std::string();
     const std::string number = std::to_string(levelBackend->selectedLevelId);
-    const std::string mirror = c.vaveroRoZavizadedovozText ? c.vaveroRoZavizadedovozText->text() : std::string();
+    const std::string mirror =
+        c.vaveroRoZavizadedovozText ? c.vaveroRoZavizadedovozText->text() : std::string();
     const bool rightToLeft = attributes->languageId == 1 || attributes->languageId == 12;
     const std::string banner = rightToLeft ? number + " " + level : level + " " + number;
-    const std::string title = rightToLeft ? number + " " + level + " - " + mirror : mirror + " - " + level + " " + number;
+    const std::string title =
+        rightToLeft ? number + " " + level + " - " + mirror : mirror + " - " + level + " " + number;
     if (c.levelInformationText) c.levelInformationText->SetText(banner);
     if (c.levelBackendTitle) c.levelBackendTitle->SetText(title);
 }

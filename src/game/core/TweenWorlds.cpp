@@ -9,6 +9,9 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingLevelFlow.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Purification.h"
 #include "game/hub/PurificationArea.h"
@@ -17,6 +20,8 @@
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -76,8 +81,10 @@ void PlaceAreaWalls(LevelObjectManager& building, bool up, engine::Vec3 parked) 
 void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
     EnergyPools& pools = building.energyPools;
     const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
-        {EnergyPoolKind::SmallPositive, &pools.smallPositive},   {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
-        {EnergyPoolKind::LargePositive, &pools.largePositive},   {EnergyPoolKind::SmallNegative, &pools.smallNegative},
+        {EnergyPoolKind::SmallPositive, &pools.smallPositive},
+        {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
+        {EnergyPoolKind::LargePositive, &pools.largePositive},
+        {EnergyPoolKind::SmallNegative, &pools.smallNegative},
         {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
     for (auto [kind, pool] : kinds) {
         EnergyManager::PiecePool& watched = energy.pool(kind);
@@ -107,9 +114,12 @@ void Tween::HandleResources() {
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
         if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::LeavingFreedom) LeaveFreedomWorld();
         if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
+        if (state == GameState::FreedomLevel && levelBackend) FlyingLevelFlow(world()).AtFullWhite(levelBackend->pausePanelButtonId);
     } else if (tweenState == TweenState::WhiteFadeOut) {
         if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+        if (state == GameState::FreedomLevel && levelBackend) StartFlyingLevel();
     }
 }
 
@@ -120,10 +130,24 @@ void Tween::LoadOtherObjects() {
     // The layouts build through the interface that lives beside them in the level scene.
     if (vaveroRoZavizadedovozLevelDataOne && !vaveroRoZavizadedovozLevelDataOne->levelObjectManager)
         vaveroRoZavizadedovozLevelDataOne->levelObjectManager = levelObjectManager;
+    vaveroRoZavizadedovozLevelDataTwo = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataTwo>();
+    if (vaveroRoZavizadedovozLevelDataTwo && !vaveroRoZavizadedovozLevelDataTwo->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataTwo->levelObjectManager = levelObjectManager;
+    vaveroRoZavizadedovozLevelDataThree = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataThree>();
+    if (vaveroRoZavizadedovozLevelDataThree && !vaveroRoZavizadedovozLevelDataThree->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataThree->levelObjectManager = levelObjectManager;
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
-    if (world().TryFind("FlyingSystemRoot/Cloud")) gameObjectManager->ProcessFlyingSystemObjects();
+    if (world().TryFind("FlyingSystemRoot/Cloud")) {
+        gameObjectManager->ProcessFlyingSystemObjects();
+        engine::Object& scripts = object();
+        if (auto* wind = scripts.TryGet<RandomWindSystem>()) wind->InitializeAttributes();
+        if (auto* flight = scripts.TryGet<FlyingSystem>()) {
+            flight->FindHud();
+            flight->InitializeAttributes();
+        }
+    }
     gameObjectManager->DestroyObjects();
     characterCanvas->ProcessSecondaryUI();
     if (levelBackend) levelBackend->GetUIElemets();
@@ -144,6 +168,7 @@ void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
     if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
+    if (attributes->gameState == GameState::EnteringFreedom) EnterFreedomWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }

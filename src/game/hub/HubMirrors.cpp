@@ -42,7 +42,7 @@ using T = TransitionState;
 /// rather than walk the player into a world that is not there and leave her without a way on.
 constexpr bool kIntrospectionWorldInTheGame = true;
 constexpr bool kIllusionWorldInTheGame = false;
-constexpr bool kFreedomWorldInTheGame = false;
+constexpr bool kFreedomWorldInTheGame = true;
 
 bool LeadsIntoMissingWorld(GameState state) {
     return (state == G::EnteringIntrospection && !kIntrospectionWorldInTheGame) ||

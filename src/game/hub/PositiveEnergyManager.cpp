@@ -1,5 +1,7 @@
 #include "game/hub/PositiveEnergyManager.h"
 
+#include "game/levels/framework/LevelBackend.h"
+
 #include <cmath>
 #include <string>
 
@@ -27,10 +29,6 @@ constexpr float kPulseShare = 0.15f;
 bool BarShown(GameState s) {
     return s == GameState::Hub || s == GameState::IntrospectionLevel || s == GameState::CalendarPanel ||
            s == GameState::PurificationActive || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
-}
-
-bool InLevel(GameState s) {
-    return s == GameState::IntrospectionLevel || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
 }
 
 }  // namespace
@@ -87,8 +85,11 @@ void PositiveEnergyManager::CheckLevelUp(int addingEnergy) {
         triggerLevelUpMode = true;
         targetEnergyValue = targetEnergyValue - levelUp + static_cast<float>(addingEnergy);
     }
-    // The level counts the whole amount, even what the empty bar could not lose.
-    if (levelBackend && InLevel(attributes->gameState)) levelBackend->collectedEnergyInThisLevel += addingEnergy;
+    // A level counts the whole amount, even where the bar stopped at empty: its stars are judged on it.
+    const GameState state = attributes->gameState;
+    if (levelBackend && (state == GameState::IntrospectionLevel || state == GameState::IllusionLevel ||
+                         state == GameState::FreedomLevel))
+        levelBackend->collectedEnergyInThisLevel += addingEnergy;
     UpdateValuesToDatabase();
 }
 

@@ -38,6 +38,7 @@ class PositiveEnergyManager final : public engine::Component {
     EnergyManager* energyManager = nullptr;
     Skills* skills = nullptr;
     Database* database = nullptr;
+    /// Counts what a level gains and loses toward its stars.
     LevelBackend* levelBackend = nullptr;
     Shop* shop = nullptr;
 

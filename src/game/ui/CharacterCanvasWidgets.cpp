@@ -4,6 +4,7 @@
 #include "game/core/Settings.h"
 #include "game/core/Tween.h"
 #include "engine/scene/World.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/Calendar.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/Magnet.h"
@@ -56,7 +57,8 @@ const PathRow kPathRows[] = {
     {"NoneOpeningLayer/WingsSelectionLayer/WingSetStates/WingSetLock/WingSetConditionText",
      {&C::wingSetConditionText}},
     {"NoneOpeningLayer/WingsSelectionLayer/WingSetStates/SelectWingsButton",
-     {&C::selectWingsButton, &C::selectWingsButtonTransform}},
+     {&C::selectWingsButton, &C::selectWingsButtonTransform},
+     [](C& c) { Scripts<FlyingSystem>(c).SelectWings(); }},
     {"NoneOpeningLayer/LevelSelectionLayer", {&C::levelSelectionLayerTransform}},
     {"NoneOpeningLayer/LevelSelectionLayer/LevelSelectionBackground", {&C::levelSelectionBackground}},
     {"NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView",

@@ -73,4 +73,20 @@ TEST_F(MirrorWalk, BridgeWalkGoesAlongPlusZToTheWings) {
     EXPECT_EQ(w.attributes->cameraMode, game::CameraMode::TakeOff);
 }
 
+TEST_F(MirrorWalk, BridgeWalkGoesStraightAlongTheBridgeWhereverTheOpeningTurnLeftHer) {
+    w.agent->SetEnabled(false);
+    // The opening turn ends anywhere at or below 50 degrees of yaw.
+    for (const float yaw : {50.0f, 30.0f, 0.0f}) {
+        SCOPED_TRACE(yaw);
+        she().SetPosition({100, 500, 6});
+        she().SetEuler({0, yaw, 0});
+        w.attributes->cameraMode = game::CameraMode::BridgeWalk;
+        w.transitions->transitionStates = TransitionState::WalkToWings;
+        w.Step(60);
+        EXPECT_EQ(w.transitions->transitionStates, TransitionState::NoTransition);
+        EXPECT_NEAR(she().position().x, 100.0f, 1e-3f);
+        EXPECT_EQ(w.attributes->cameraMode, game::CameraMode::TakeOff);
+    }
+}
+
 }  // namespace

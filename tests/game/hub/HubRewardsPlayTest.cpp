@@ -133,12 +133,21 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
         EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire.
-    for (const char* locked : {"ZevoraDuVuzovoro", "MirrorOfFreedom"}) {
-        Play play;
-        play.Hub();
-        play.WalkInto(locked);
-        EXPECT_EQ(play.attributes().gameState, GameState::Hub) << locked;
+    // Locked level mirrors do not fire; open, the Mirror of Freedom takes her in, while the Zevora du
+    // Vuzovoro stays quiet until its world is in the game.
+    const struct {
+        const char* mirror;
+        GameState whenOpen;
+    } locked[] = {{"ZevoraDuVuzovoro", GameState::Hub}, {"MirrorOfFreedom", GameState::EnteringFreedom}};
+    for (const auto& [mirror, whenOpen] : locked) {
+        for (const bool open : {false, true}) {
+            Play play;
+            if (open) play.Run(std::string("pref ") + mirror + "State 1");
+            play.Hub();
+            play.WalkInto(mirror);
+            EXPECT_EQ(play.attributes().gameState, open ? whenOpen : GameState::Hub)
+                << mirror << (open ? " (open)" : "");
+        }
     }
 }
 

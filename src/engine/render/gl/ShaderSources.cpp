@@ -118,6 +118,33 @@ void main() {
 }
 )";
 
+// A sea of clouds seen from above: a tiling density texture, drifting at (_WaveSpeedX, _WaveSpeedY) while
+// _CloudMoving is 1, lit white on its crests and shaded in its hollows, dissolving into the horizon far
+// away (its own distances: the sea lies far below whoever looks at it).
+constexpr const char* kCloudsFragment = R"(
+uniform sampler2D _MainTexture;
+uniform vec4 _Color;
+uniform vec4 _ShadeColor;
+uniform float _WaveSpeedX;
+uniform float _WaveSpeedY;
+uniform float _CloudMoving;
+uniform float _CloudScale;
+uniform float _FadeStart;
+uniform float _FadeEnd;
+void main() {
+    ClipBelow();
+    vec2 p = v_World.xz * _CloudScale;
+    vec2 drift = vec2(_WaveSpeedX, _WaveSpeedY) * (u_CameraPosition.w * 0.004 * _CloudMoving);
+    float a = texture(_MainTexture, p + drift).r;
+    float b = texture(_MainTexture, p * 2.7 + drift * 1.6 + vec2(0.37, 0.61)).r;
+    float density = clamp(a * 0.72 + b * 0.28, 0.0, 1.0);
+    vec3 color = mix(_ShadeColor.rgb, _Color.rgb, smoothstep(0.3, 0.8, density));
+    float dist = length(u_CameraPosition.xyz - v_World);
+    color = mix(color, u_SkyHorizon.rgb, smoothstep(_FadeStart, _FadeEnd, dist));
+    o_Color = OutputColor(color, 1.0);
+}
+)";
+
 constexpr const char* kWaterFragment = R"(
 uniform sampler2D _ReflectionTexture;
 uniform sampler2D _NormalTexture;
@@ -395,6 +422,15 @@ const std::vector<ShaderSource>& Sources() {
           {"_CrustFade", Num(28.0f)},
           {"_Reflectivity", Num(0.65f)},
           {"_GlintStrength", Num(1.5f)}}},
+        {"Clouds", kMeshVertex, Mesh(kCloudsFragment),
+         {{"_Color", Col(1, 1, 1)},
+          {"_ShadeColor", Col(0.49f, 0.58f, 0.79f)},
+          {"_WaveSpeedX", Num(1.0f)},
+          {"_WaveSpeedY", Num(1.0f)},
+          {"_CloudMoving", Num(1.0f)},
+          {"_CloudScale", Num(0.002f)},
+          {"_FadeStart", Num(900.0f)},
+          {"_FadeEnd", Num(4000.0f)}}},
         {"Sky", kSkyVertex, kSkyFragment, {{"_Exposure", Num(1.0f)}, {"_Tint", Col(1, 1, 1)}, {"_CloudMoving", Num(0.0f)}}},
         {"BlobShadow", kBlobVertex, kBlobFragment, {}},
         {"Ui", kUiVertex, kUiFragment, {}},

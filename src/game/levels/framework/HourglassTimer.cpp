@@ -143,7 +143,8 @@ void HourglassTimer::Tick() {
 }
 
 void HourglassTimer::ShowTime(float seconds) {
-    if (characterCanvas->hourglassTimerText) characterCanvas->hourglassTimerText->SetText(HourglassTimeText(seconds));
+    if (characterCanvas->hourglassTimerText)
+        characterCanvas->hourglassTimerText->SetText(HourglassTimeText(seconds));
 }
 
 // ---- the pick-up ----
@@ -170,7 +171,8 @@ void ExtraTimeHourglass::Step() {
     const auto near = [&](const engine::Ref<engine::Transform>& figure) {
         return figure && glm::distance(figure->position(), self.position()) < kReachDistance;
     };
-    if (near(gameObjectManager->characterTransform) || near(gameObjectManager->transparentCharacterTransform)) {
+    if (near(gameObjectManager->characterTransform) ||
+        near(gameObjectManager->transparentCharacterTransform)) {
         startPlayingAnimation = true;
         if (introspection && !triggered) {
             triggered = true;
@@ -186,8 +188,7 @@ void ExtraTimeHourglass::Step() {
             self.SetEuler({0, gameObjectManager->characterCameraTransform->euler().y, 0});
     }
     if (startPlayingAnimation)
-        self.SetRotation(self.rotation() *
-                         engine::FromEuler(0, kSpinDegreesPerSecond * world().dt(), 0));
+        self.SetRotation(self.rotation() * engine::FromEuler(0, kSpinDegreesPerSecond * world().dt(), 0));
 }
 
 void ExtraTimeHourglass::LateDisappear() {

@@ -105,7 +105,8 @@ void LevelBackend::TerrainSynchronization() {
     const engine::Vec3 her = gameObjectManager->characterTransform->position();
     if (gameObjectManager->waterTransform)
         gameObjectManager->waterTransform->SetPosition({her.x, kWaterHeight, her.z + ahead});
-    if (gameObjectManager->groundTransform) gameObjectManager->groundTransform->SetPosition({her.x, 0, her.z + ahead});
+    if (gameObjectManager->groundTransform)
+        gameObjectManager->groundTransform->SetPosition({her.x, 0, her.z + ahead});
 }
 
 // ---- the joystick fades while used, in the Zevora du Vuzovoro ----
@@ -223,7 +224,8 @@ void LevelBackend::ResetMirrorAdjustment() {
             g.characterTransform->SetLocalScale(engine::Vec3{1});
             SetGravity(*g.characterTransform, true);
         }
-        if (attributes->cameraMode == CameraMode::MirrorAdjustment) attributes->cameraMode = CameraMode::Introspection;
+        if (attributes->cameraMode == CameraMode::MirrorAdjustment)
+            attributes->cameraMode = CameraMode::Introspection;
     }
     // A mirror she stood by took the pause and skill buttons away; the build recycles that mirror, so
     // nothing else would give them back.

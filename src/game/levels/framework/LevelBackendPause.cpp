@@ -9,6 +9,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
@@ -38,6 +39,8 @@ void LevelBackend::LateShowPausePanel() {
         hourglassTimer->startHourglassTimer = false;
         if (hourglassTimer->hourglassSounds) hourglassTimer->hourglassSounds->Stop();
     }
+    if (attributes->gameState == GameState::FreedomLevel)
+        if (auto* flight = world().Find("Scripts").TryGet<FlyingSystem>()) flight->PauseScene();
     Activate(characterCanvas->exitLevelSelectionButton, false);
     After(kLateDelay, &LevelBackend::ShowPausePanel);
 }
@@ -105,6 +108,8 @@ void LevelBackend::LevelPauseAnimation() {
             enabledSwipe = true;
             if (controller) controller->cameraControl = true;
             if (hourglassTimer) hourglassTimer->startHourglassTimer = true;
+            if (attributes->gameState == GameState::FreedomLevel)
+                if (auto* flight = world().Find("Scripts").TryGet<FlyingSystem>()) flight->ResumeScene();
             break;
         default: break;
     }

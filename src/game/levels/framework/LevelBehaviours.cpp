@@ -200,6 +200,25 @@ void RunPuzzleReward(const Frame& frame, const PuzzleReward& reward) {
         *puzzle.unlockSuccess = false;
     }
     if (!flags[0]) return;
+    if (reward.kind == RewardKind::PadReveal) {
+        engine::Transform* pad = Entry(frame.objects.teleportTransfrom, reward.group);
+        const engine::Transform* toward = Entry(frame.objects.dynamicObjectTransfrom, reward.carrier);
+        if (pad && toward) {
+            engine::Vec3 along = toward->localPosition() - frame.character.localPosition();
+            along.y = 0;
+            if (glm::length(along) > 0) pad->SetLocalPosition(pad->localPosition() + 2.0f * glm::normalize(along));
+            pad->object().SetActive(true);
+        }
+        flags[0] = false;
+        return;
+    }
+    if (reward.kind == RewardKind::EndlessTurn) {
+        if (engine::Transform* turning = Entry(frame.objects.dynamicObjectTransfrom, reward.carrier)) {
+            const engine::Quat to = engine::FromEuler({reward.turnTo.x, reward.turnTo.y, reward.turnTo.z});
+            turning->SetLocalRotation(engine::Nlerp(turning->localRotation(), to, frame.dt * kEase));
+        }
+        return;
+    }
     engine::Transform* group = Entry(frame.objects.lightBridgeGroupTransfrom, reward.group);
     if (!group) return;
     const engine::Vec3 to = V(reward.to);

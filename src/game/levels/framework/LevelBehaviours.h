@@ -255,6 +255,8 @@ enum class RewardKind {
     None,
     EndlessSlide,  // the group eases toward its place for the rest of the level
     SlideAndOpen,  // ... and on arrival shows pads and opens a fence, once
+    PadReveal,     // a hidden pad comes out two steps from her toward a carrier, once
+    EndlessTurn,   // a carrier turns toward its pose for the rest of the level
 };
 inline constexpr float kRewardArrival = 0.05f;
 
@@ -265,6 +267,8 @@ struct PuzzleReward {
     Point to;
     int opens = 0;  // the entry whose back fence goes off on arrival
     std::span<const int> padsShown;
+    int carrier = 0;  // PadReveal: the pad comes out toward it; EndlessTurn: the one that turns
+    Angles turnTo;    // EndlessTurn, relative to its parent
 };
 
 /// The unlock puzzle as the reward needs it. The component fills it from the puzzle's components.

@@ -7,6 +7,10 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/InterfaceSounds.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
 #include "game/ui/CharacterCanvas.h"
@@ -17,6 +21,9 @@ namespace {
 
 /// A partition is parked this far below its place.
 constexpr float kParkDrop = -500;
+/// Where a flying course starts, under the flying world: on the axis through the flyer's centre.
+const engine::Vec3 kFlyingCourseRoot{100, 505, 0};
+constexpr float kFlightPieceScale = 2.5f;
 
 const char* ColourName(LightColor color) {
     return ColorRow(color).name;
@@ -86,11 +93,28 @@ void LevelObjectManager::InitializeLevelAttributes() {
     emptyGameObject = &w.Find("EmptyGameObject");
     transparentWall = &w.Find("TransparentWall");
     referenceObstacleAnimatedLineTransform = &w.Find("ReferenceObstacle/Line").transform();
+    if (engine::Object* scripts = w.TryFind("Scripts")) {
+        if (!levelBackend) levelBackend = scripts->TryGet<LevelBackend>();
+        if (!flyingSystem) flyingSystem = scripts->TryGet<FlyingSystem>();
+        if (!interfaceSounds) interfaceSounds = scripts->TryGet<InterfaceSounds>();
+    }
+    if (engine::Object* levelScripts = w.TryFind("LevelScripts"))
+        if (!flyingSystemObjectManager) flyingSystemObjectManager = levelScripts->TryGet<FlyingSystemObjectManager>();
 }
 
 // ---- partitions ----
 
+bool LevelObjectManager::Flying() const {
+    return attributes && attributes->gameState == GameState::FreedomLevel && flyingSystemObjectManager;
+}
+
 void LevelObjectManager::InitializePartitions(int size) {
+    if (attributes && attributes->gameState == GameState::FreedomLevel) {
+        // A flying course runs along +z through the flyer's centre, under the flying world.
+        engine::Object* flyingRoot = world().TryFind("FlyingSystemRoot");
+        if (flyingRoot) partitionObjectRootTransform->object().SetParent(flyingRoot);
+        partitionObjectRootTransform->SetLocalPosition(kFlyingCourseRoot);
+    }
     partitionTransform.clear();
     for (int i = 0; i < size; ++i) {
         engine::Object& partition = world().Clone(*emptyGameObject);
@@ -145,6 +169,10 @@ engine::Transform* LevelObjectManager::ParentOf(Parent parent) const {
             return emptyGroupTransfrom.at(parent.id).get();
         case ParentList::BridgeGroup:
             return lightBridgeGroupTransfrom.at(parent.id).get();
+        case ParentList::EnergyAIObject:
+            return flyingSystemObjectManager->current().transform.get();
+        case ParentList::EnergyAISubObject:
+            return flyingSystemObjectManager->current().subTransform.at(parent.id).get();
         case ParentList::None:
             break;
     }
@@ -211,16 +239,20 @@ void LevelObjectManager::GenerateBatteryObject(Parent parent) {
 
 // ---- pooled energies ----
 
-void LevelObjectManager::PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p, bool keepsReferenceY) {
-    if (pool.pool.entries.empty()) return;
+engine::Transform* LevelObjectManager::PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p,
+                                                   bool keepsReferenceY) {
+    if (pool.pool.entries.empty()) return nullptr;
     const int index = pool.pool.GetOne();
     engine::Transform& entry = *pool.pool.entries.at(index);
     Attach(entry.object(), ParentOf(p.parent));
     entry.SetLocalPosition(p.position);
-    // A piece comes back at rest: one parked in the middle of the protection's push keeps the signs of
-    // its scale that mark the push, and would otherwise glide off from its new place and never hit.
-    entry.SetLocalScale(glm::abs(entry.localScale()));
+    // Seen from a flyer ten to twenty units away, a piece must be larger than on foot to read. Every piece
+    // comes back at rest: one parked in the middle of the protection's push keeps the signs of its scale
+    // that mark the push, and would otherwise glide off from its new place and never hit.
+    if (pool.baseScale.x < 0) pool.baseScale = glm::abs(entry.localScale());
+    entry.SetLocalScale(Flying() ? pool.baseScale * kFlightPieceScale : pool.baseScale);
     if (keepsReferenceY) pool.referenceYValues.at(index) = p.referenceY;
+    return &entry;
 }
 
 void LevelObjectManager::GenerateSmallPositiveEnergy(const EnergyPlacement& p) {
@@ -233,7 +265,11 @@ void LevelObjectManager::GenerateLargePositiveEnergy(const EnergyPlacement& p) {
     PlaceEnergy(energyPools.largePositive, p, true);
 }
 void LevelObjectManager::GenerateSmallNegativeEnergy(const EnergyPlacement& p) {
-    PlaceEnergy(energyPools.smallNegative, p, true);
+    engine::Transform* entry = PlaceEnergy(energyPools.smallNegative, p, true);
+    // Inside a formation it turns with the formation, from upright.
+    const bool inFormation =
+        p.parent.list == ParentList::EnergyAIObject || p.parent.list == ParentList::EnergyAISubObject;
+    if (entry && inFormation) entry->SetLocalRotation(kNoTurn);
 }
 void LevelObjectManager::GenerateLargeNegativeEnergy(const EnergyPlacement& p) {
     PlaceEnergy(energyPools.largeNegative, p, false);
@@ -292,7 +328,14 @@ void LevelObjectManager::GenerateDynamicObject(const GroupPlacement& p) {
     engine::Object& carrier = world().Clone(*emptyGameObject);
     carrier.name = "DynamicObject";
     Attach(carrier, ParentOf(p.parent));
-    SetLocal(carrier.transform(), p.position, p.rotation, p.scale);
+    engine::Vec3 position = p.position;
+    if (Flying()) {
+        // In a flying level every carrier is a battery slot on the course's chain of battery gaps.
+        position = flyingSystemObjectManager->CalculateBatteryPosition(position);
+        flyingSystemObjectManager->batteryObjectFilled.push_back(false);
+        flyingSystemObjectManager->batteryObjectRecycled.push_back(false);
+    }
+    SetLocal(carrier.transform(), position, p.rotation, p.scale);
     AppendFlags(dynamicObjectBooleanAttribute, p.flags);
     dynamicObjectTransfrom.push_back(&carrier.transform());
 }
@@ -310,7 +353,14 @@ void LevelObjectManager::GenerateEmptyGroupObject(const GroupPlacement& p) {
     engine::Object& group = world().Clone(*emptyGameObject);
     group.name = "EmptyGameObject";
     Attach(group, ParentOf(p.parent));
-    SetLocal(group.transform(), p.position, p.rotation, p.scale);
+    engine::Vec3 position = p.position;
+    if (Flying()) {
+        // In a flying level every empty group is a pickup slot on its own chain of gaps.
+        position = flyingSystemObjectManager->CalculatePositiveEnergyPosition(position);
+        flyingSystemObjectManager->positiveEnergyFilled.push_back(false);
+        flyingSystemObjectManager->positiveEnergyRecycled.push_back(false);
+    }
+    SetLocal(group.transform(), position, p.rotation, p.scale);
     AppendFlags(emptyGroupBooleanAttributes, p.flags);
     emptyGroupTransfrom.push_back(&group.transform());
 }

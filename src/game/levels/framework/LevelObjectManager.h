@@ -40,6 +40,10 @@ class CharacterCanvas;
 class GameObjectManager;
 class SimpleSwitch;
 class AdvancedSwitch;
+class FlyingSystemObjectManager;
+class FlyingSystem;
+class InterfaceSounds;
+class LevelBackend;
 
 /// The per-level list that a new object's parent is taken from, by index at the moment of the call.
 enum class ParentList {
@@ -48,6 +52,8 @@ enum class ParentList {
     Carrier,      // dynamicObjectTransfrom
     EmptyGroup,   // emptyGroupTransfrom
     BridgeGroup,  // lightBridgeGroupTransfrom
+    EnergyAIObject,     // the flying formation being filled (id unused)
+    EnergyAISubObject,  // one of its sub-objects, by index
 };
 
 struct Parent {
@@ -66,6 +72,12 @@ constexpr Parent InEmptyGroup(int id) {
 }
 constexpr Parent OnBridgeGroup(int id) {
     return {ParentList::BridgeGroup, id};
+}
+constexpr Parent OnEnergyAIObject() {
+    return {ParentList::EnergyAIObject, 0};
+}
+constexpr Parent OnEnergyAISubObject(int id) {
+    return {ParentList::EnergyAISubObject, id};
 }
 constexpr Parent NoParent() {
     return {ParentList::None, 0};
@@ -193,6 +205,13 @@ class LevelObjectManager final : public engine::Component {
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
+    /// The flying course's bookkeeping, set once the level scene is in: in a flying level the battery and
+    /// pickup slots take their place along the course from it, and the formation modes place into it.
+    FlyingSystemObjectManager* flyingSystemObjectManager = nullptr;
+    /// The run state and the flight, for the battery pick-up of a flying level; set with the above.
+    LevelBackend* levelBackend = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
+    InterfaceSounds* interfaceSounds = nullptr;
 
     // ---- level-scene objects, found by InitializeLevelAttributes ----
     engine::Ref<engine::Transform> partitionObjectRootTransform;  // "PartitionObjectRoot"
@@ -303,9 +322,13 @@ class LevelObjectManager final : public engine::Component {
     engine::Transform* ParentOf(Parent parent) const;
     engine::Object& Clone(const std::string& resourcePath);
     void PlacePooled(ObjectPool& pool, const Placement& p);
-    void PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p, bool keepsReferenceY);
+    engine::Transform* PlaceEnergy(EnergyPool& pool, const EnergyPlacement& p, bool keepsReferenceY);
+    /// A flying level is being built or flown, with its bookkeeping in place.
+    bool Flying() const;
     void ReturnToPools(engine::Object& partition);
     void ReferenceObstacleMovement();
+    /// A flying level's batteries within reach of the flyer charge the wings.
+    void CheckDistance();
     void SynchronizeLines(const TransformList& lines);
 };
 

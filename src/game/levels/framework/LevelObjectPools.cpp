@@ -5,6 +5,10 @@
 
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/InterfaceSounds.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 
 namespace game {
@@ -148,6 +152,7 @@ void LevelObjectManager::DeactivateAllLevelObjects() {
 // ---- flowing lines ----
 
 void LevelObjectManager::Step() {
+    CheckDistance();
     switch (attributes->gameState) {
         case GameState::IntrospectionLevelList:
         case GameState::IntrospectionLevel:
@@ -164,6 +169,26 @@ void LevelObjectManager::Step() {
     SynchronizeLines(obstacleAnimatedLineTransform);
     SynchronizeLines(obstacleWithStarOneAnimatedLineTransform);
     SynchronizeLines(obstacleWithStarTwoAnimatedLineTransform);
+}
+
+void LevelObjectManager::CheckDistance() {
+    if (attributes->gameState != GameState::FreedomLevel || !levelBackend || !levelBackend->levelStarted) return;
+    if (!flyingSystem || !gameObjectManager || !gameObjectManager->characterTransform) return;
+    constexpr float kReachSquared = 9, kCharge = 90;
+    constexpr int kBatterySound = 8;
+    const engine::Vec3 flyer = gameObjectManager->characterTransform->position();
+    for (const auto& battery : batteryPool.entries) {
+        if (!battery) continue;
+        if (engine::SquareDistance(battery->position(), flyer) < kReachSquared) {
+            flyingSystem->wingsBattery = std::min(flyingSystem->wingsBattery + kCharge, flyingSystem->batteryCapacity);
+            if (interfaceSounds) interfaceSounds->PlaySound(kBatterySound);
+            levelBackend->batteryAnimationState = 1;  // the battery bar swells
+            battery->SetPosition(attributes->invisiblePosition);
+        }
+        // It stays upright however the flying world leans.
+        const engine::Vec3 e = battery->euler();
+        battery->SetEuler({e.x, e.y, 0});
+    }
 }
 
 void LevelObjectManager::ReferenceObstacleMovement() {

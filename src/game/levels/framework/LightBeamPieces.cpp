@@ -376,6 +376,7 @@ void IceCube::Land(const engine::Contact& contact) {
 }
 
 void IceCube::Melt() {
+    meltPosition = transform().position();
     transform().SetLocalPosition({0, kMeltDrop, 0});
     transform().SetLocalScale(engine::Vec3{0});
     if (auto* body = object().TryGet<engine::physics::Body>()) {

@@ -161,6 +161,7 @@ class IceCube final : public engine::Component {
     engine::Ref<engine::Transform> iceCubeSpriteTransform;
     bool frozePosition = false;      // it has landed
     engine::Vec3 groundPosition{0};  // where it landed
+    engine::Vec3 meltPosition{0};    // where it was when the beam melted it
 
     void Started() override;
     void Step() override;

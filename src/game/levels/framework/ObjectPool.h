@@ -46,6 +46,8 @@ struct ObjectPool {
 struct EnergyPool {
     ObjectPool pool;
     std::vector<float> referenceYValues;
+    /// The pieces' own scale, taken from the first one handed out (all are clones of one template).
+    engine::Vec3 baseScale{-1};
     explicit EnergyPool(int size) : pool(size), referenceYValues(size, 0.0f) {}
 };
 
@@ -56,7 +58,7 @@ struct EnergyPools {
     EnergyPool mediumPositive{5};
     EnergyPool largePositive{3};
     EnergyPool smallNegative{60};
-    EnergyPool largeNegative{8};
+    EnergyPool largeNegative{12};  // three formations of four in view at once
 };
 
 }  // namespace game

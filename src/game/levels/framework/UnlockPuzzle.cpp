@@ -70,7 +70,8 @@ void UnlockPuzzle::Created() {
     interfaceSounds = scripts.TryGet<InterfaceSounds>();
     particleSounds = scripts.TryGet<ParticleSounds>();
     calendar = scripts.TryGet<Calendar>();
-    if (engine::Object* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
+    if (engine::Object* stick =
+            world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
         joystick = stick->TryGet<Joystick>();
 }
 
@@ -95,7 +96,8 @@ void UnlockPuzzle::InitializeAttributes() {
             clone.SetParent(&layer);
             clone.transform().SetLocalScale(engine::Vec3{1});
             clone.SetActive(false);
-            if constexpr (std::is_same_v<std::decay_t<decltype(pool)>, std::vector<engine::Ref<engine::Rect>>>)
+            if constexpr (std::is_same_v<std::decay_t<decltype(pool)>,
+                                         std::vector<engine::Ref<engine::Rect>>>)
                 pool.emplace_back(&clone.Get<engine::Rect>());
             else
                 pool.emplace_back(&clone.transform());
@@ -115,9 +117,12 @@ void UnlockPuzzle::InitializeAttributes() {
     world().Destroy(line);
     world().Destroy(halo);
     // The arrow, the exit and the stamp draw over the figure.
-    for (engine::Object* top : {characterCanvas->assistantArrowTransform ? &characterCanvas->assistantArrowTransform->object() : nullptr,
-                                characterCanvas->exitUnlockPuzzleButton ? &characterCanvas->exitUnlockPuzzleButton->object() : nullptr,
-                                characterCanvas->unlockSuccessImage ? &characterCanvas->unlockSuccessImage->object() : nullptr})
+    for (engine::Object* top :
+         {characterCanvas->assistantArrowTransform ? &characterCanvas->assistantArrowTransform->object()
+                                                   : nullptr,
+          characterCanvas->exitUnlockPuzzleButton ? &characterCanvas->exitUnlockPuzzleButton->object()
+                                                  : nullptr,
+          characterCanvas->unlockSuccessImage ? &characterCanvas->unlockSuccessImage->object() : nullptr})
         if (top) top->SetParent(&layer);
 }
 
@@ -136,7 +141,8 @@ void UnlockPuzzle::ResetAll() {
     if (c.exitUnlockPuzzleButton) c.exitUnlockPuzzleButton->object().SetActive(true);
     if (c.unlockSuccessImage) {
         c.unlockSuccessImage->object().SetActive(false);
-        if (calendar && !calendar->finishSigningImages.empty()) c.unlockSuccessImage->sprite = calendar->finishSigningImages[0];
+        if (calendar && !calendar->finishSigningImages.empty())
+            c.unlockSuccessImage->sprite = calendar->finishSigningImages[0];
     }
     successImageIndex = 0;
     for (auto* pool : {&pointTransform, &extraPointTransform})
@@ -157,7 +163,8 @@ void UnlockPuzzle::ResetAll() {
             h->object().SetActive(false);
         }
     std::fill(pointBackgroundAnimationAttributes.begin(), pointBackgroundAnimationAttributes.end(), true);
-    std::fill(extraPointBackgroundAnimationAttributes.begin(), extraPointBackgroundAnimationAttributes.end(), true);
+    std::fill(extraPointBackgroundAnimationAttributes.begin(), extraPointBackgroundAnimationAttributes.end(),
+              true);
     c.unlockPuzzleLayerTransform->object().SetActive(false);
 }
 
@@ -188,7 +195,8 @@ void UnlockPuzzle::ActiveOneExtraLine(int lineId, engine::Vec3 startPosition, en
 
 void UnlockPuzzle::ActiveOnePointBackgroung(int pointBackgroundId, engine::Vec3 targetPosition) {
     for (auto& extra : extraPointBackgroundTransform)
-        if (extra->object().activeSelf() && glm::distance(extra->position(), targetPosition) <= kHaloShared) return;
+        if (extra->object().activeSelf() && glm::distance(extra->position(), targetPosition) <= kHaloShared)
+            return;
     engine::Transform& halo = *pointBackgroundTransform.at(static_cast<std::size_t>(pointBackgroundId));
     halo.SetPosition(targetPosition);
     halo.object().SetActive(true);
@@ -212,7 +220,8 @@ void UnlockPuzzle::LayLine(engine::Rect& line, engine::Vec3 from, engine::Vec3 t
 void UnlockPuzzle::LockCharacterControl() {
     generatedPattern = false;
     panelArmed = true;
-    if (controller && controller->targetCameraRotationTransform && gameObjectManager->characterCameraReferencePointTransform)
+    if (controller && controller->targetCameraRotationTransform &&
+        gameObjectManager->characterCameraReferencePointTransform)
         controller->targetCameraRotationTransform->SetRotation(
             gameObjectManager->characterCameraReferencePointTransform->rotation());
     attributes->characterActionLocked = true;
@@ -319,7 +328,8 @@ void UnlockPuzzle::InputEvnets() {
     if (attributes->gameState != GameState::IntrospectionLevel || !enablePuzzle || !Shown()) return;
     const int k = lineProgressId;
     if (k >= lineMaxNumber) {
-        if (characterCanvas->exitUnlockPuzzleButton) characterCanvas->exitUnlockPuzzleButton->object().SetActive(false);
+        if (characterCanvas->exitUnlockPuzzleButton)
+            characterCanvas->exitUnlockPuzzleButton->object().SetActive(false);
         After(kStampDelay, &UnlockPuzzle::LateStartPlayingUnlockSuccessAnimation);
         enablePuzzle = false;
         return;
@@ -355,7 +365,8 @@ void UnlockPuzzle::InputEvnets() {
 
 void UnlockPuzzle::DrawLine(engine::Vec3 to, float shorten, float extra) {
     const engine::Vec3 from = pointTransform[static_cast<std::size_t>(lineProgressId)]->position();
-    LayLine(*lineRectTransform[static_cast<std::size_t>(lineProgressId)], from, to, shorten * Length(from, to) + extra);
+    LayLine(*lineRectTransform[static_cast<std::size_t>(lineProgressId)], from, to,
+            shorten * Length(from, to) + extra);
 }
 
 void UnlockPuzzle::ShrinkLine() {
@@ -370,10 +381,12 @@ void UnlockPuzzle::AssistantAnimation() {
     engine::Transform& arrow = *c.assistantArrowTransform;
     const float dt = world().dt();
     const engine::Vec3 next = pointTransform[static_cast<std::size_t>(lineProgressId + 1)]->position();
-    arrow.SetLocalScale(arrow.localScale() + (engine::Vec3{1} - arrow.localScale()) * std::clamp(dt * kArrowGrowRate, 0.0f, 1.0f));
+    arrow.SetLocalScale(arrow.localScale() +
+                        (engine::Vec3{1} - arrow.localScale()) * std::clamp(dt * kArrowGrowRate, 0.0f, 1.0f));
     arrow.SetEuler({0, 0, DegreesInScreen(arrow.position(), next) - 90.0f});
     if (glm::distance(arrow.position(), next) > kArrowArrived) {
-        arrow.SetPosition(arrow.position() + (next - arrow.position()) * std::clamp(dt * kArrowGlideRate, 0.0f, 1.0f));
+        arrow.SetPosition(arrow.position() +
+                          (next - arrow.position()) * std::clamp(dt * kArrowGlideRate, 0.0f, 1.0f));
     } else {
         arrow.SetPosition(pointTransform[static_cast<std::size_t>(lineProgressId)]->position());
     }
@@ -413,7 +426,8 @@ void UnlockPuzzle::UnlockSuccessAnimation() {
     if (successImageIndex <= kStampLastFrame) {
         if (c.unlockSuccessImage && calendar &&
             successImageIndex < static_cast<int>(calendar->finishSigningImages.size()))
-            c.unlockSuccessImage->sprite = calendar->finishSigningImages[static_cast<std::size_t>(successImageIndex)];
+            c.unlockSuccessImage->sprite =
+                calendar->finishSigningImages[static_cast<std::size_t>(successImageIndex)];
         ++successImageIndex;
         return;
     }

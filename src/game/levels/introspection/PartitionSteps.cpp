@@ -1,5 +1,8 @@
 #include "game/levels/introspection/PartitionSteps.h"
 
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+
 #include "engine/scene/Object.h"
 #include "game/core/Attributes.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -34,6 +37,18 @@ void RunPartitionBuild(LevelObjectManager& manager, Attributes& attributes, cons
         }
     }
     if (engine::Transform* built = partition(partitionId)) built->SetLocalPosition(engine::Vec3{0});
+}
+
+void SetTimeAndStars(HourglassTimer* hourglass, LevelBackend* backend, const layouts::Setup& setup) {
+    if (hourglass) {
+        hourglass->totalTime = setup.timeLimit;
+        hourglass->ResetHourglassTimer();
+    }
+    if (backend) {
+        backend->oneStarValue = setup.stars.one;
+        backend->twoStarValue = setup.stars.two;
+        backend->threeStarValue = setup.stars.three;
+    }
 }
 
 }  // namespace game

@@ -9,9 +9,14 @@
 namespace game {
 
 class Attributes;
+class HourglassTimer;
+class LevelBackend;
 class LevelObjectManager;
 
 using EnergyCall = std::function<void(int partitionId)>;
+
+/// The level's countdown and star thresholds, set as the level is built (either may be missing).
+void SetTimeAndStars(HourglassTimer* hourglass, LevelBackend* backend, const layouts::Setup& setup);
 
 /// A level without a build for `partitionId` (or no level at all) only parks and brings in.
 void RunPartitionBuild(LevelObjectManager& manager, Attributes& attributes, const layouts::SetLayout* level,

@@ -14,6 +14,7 @@
 #include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/scripts/FirstTenScripts.h"
+#include "game/levels/introspection/scripts/ScriptSupport.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -38,65 +39,28 @@ void VaveroRoZavizadedovozGameLogicOne::Created() {
 }
 
 void VaveroRoZavizadedovozGameLogicOne::Step() {
-    if (!levelBackend->levelStarted) return;
-    if (attributes->gameState != GameState::IntrospectionLevel &&
-        attributes->gameState != GameState::LeavingIntrospection)
-        return;
+    if (!scripts::ScriptsAct(levelBackend, attributes)) return;
     LevelEvaluation();
     if (const behaviours::LevelScript* script = scripts::FirstTenScript(levelBackend->selectedLevelId))
         behaviours::RunLevelScript(MakeFrame(), *script);
 }
 
 behaviours::Frame VaveroRoZavizadedovozGameLogicOne::MakeFrame() {
-    return {.objects = *levelObjectManager,
-            .character = *gameObjectManager->characterTransform,
-            .dt = world().dt(),
-            .levelId = levelBackend->selectedLevelId,
-            .teleport = teleport,
-            .canvas = characterCanvas,
-            .characterLocked = &attributes->characterActionLocked,
-            .puzzle = {.generatedPattern = unlockPuzzle ? &unlockPuzzle->generatedPattern : nullptr,
-                       .unlockSuccess = unlockPuzzle ? &unlockPuzzle->unlockSuccess : nullptr,
-                       .layOutFigure = [this](int id) { LayOutFigure(id); }},
-            .buildPartition = [this](int p) { vaveroRoZavizadedovozLevelDataOne->BuildPartition(p); }};
+    const scripts::ScriptLinks links{.attributes = attributes,
+                                     .canvas = characterCanvas,
+                                     .objects = levelObjectManager,
+                                     .backend = levelBackend,
+                                     .registry = gameObjectManager,
+                                     .teleport = teleport,
+                                     .puzzle = unlockPuzzle,
+                                     .patterns = unlockPuzzlePatternData};
+    return scripts::MakeScriptFrame(links, world().dt(),
+                                    [this](int p) { vaveroRoZavizadedovozLevelDataOne->BuildPartition(p); });
 }
 
 void VaveroRoZavizadedovozGameLogicOne::LevelEvaluation() {
-    const int id = levelBackend->selectedLevelId;
-    if (id > kLastLevel) return;
-    const auto scale = [](const engine::Ref<engine::Transform>& star) {
-        return star ? star->localScale().x : 0.0f;
-    };
-    const CharacterCanvas& c = *characterCanvas;
-    const behaviours::StarRequests requests = behaviours::EvaluateStars(
-        levelBackend->collectedEnergyInThisLevel, levelBackend->oneStarValue, levelBackend->twoStarValue,
-        levelBackend->threeStarValue,
-        {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
-         scale(c.levelEvluationStarThreeTransform)});
-    for (int i = 0; i < requests.count; ++i)
-        levelBackend->PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
-}
-
-void VaveroRoZavizadedovozGameLogicOne::LayOutFigure(int levelId) {
-    if (!unlockPuzzle || !unlockPuzzlePatternData) return;
-    UnlockPuzzle& puzzle = *unlockPuzzle;
-    const LaidOutPuzzle figure = unlockPuzzlePatternData->GeneratePuzzlePattern(levelId);
-    const PuzzleFigure names = UnlockPuzzlePatternData::Figure(levelId);
-    puzzle.ResetAll();
-    for (std::size_t i = 0; i < figure.points.size(); ++i)
-        puzzle.ActiveOnePoint(static_cast<int>(i), figure.points[i]);
-    for (std::size_t i = 0; i < figure.extraPoints.size(); ++i)
-        puzzle.ActiveOneExtraPoint(static_cast<int>(i), figure.extraPoints[i]);
-    // Halos round extra points first: a halo on a path point that shares a spot with one is left out.
-    int extraHalos = 0, pathHalos = 0;
-    for (std::size_t i = 0; i < figure.halos.size() && i < names.halos.size(); ++i)
-        if (names.halos[i].extra) puzzle.ActiveOneExtraPointBackgroung(extraHalos++, figure.halos[i]);
-    for (std::size_t i = 0; i < figure.halos.size() && i < names.halos.size(); ++i)
-        if (!names.halos[i].extra) puzzle.ActiveOnePointBackgroung(pathHalos++, figure.halos[i]);
-    for (std::size_t i = 0; i < figure.lines.size(); ++i)
-        puzzle.ActiveOneExtraLine(static_cast<int>(i), figure.lines[i].first, figure.lines[i].second);
-    puzzle.lineMaxNumber = figure.lineMaxNumber;
-    puzzle.generatedPattern = true;
+    if (levelBackend->selectedLevelId > kLastLevel) return;
+    scripts::EvaluateLiveStars(*levelBackend, *characterCanvas);
 }
 
 }  // namespace game

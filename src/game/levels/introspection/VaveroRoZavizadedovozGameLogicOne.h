@@ -44,8 +44,6 @@ class VaveroRoZavizadedovozGameLogicOne final : public engine::Component {
 
   private:
     void LevelEvaluation();
-    /// The puzzle figure of a level, laid out on the puzzle panel from the pattern table.
-    void LayOutFigure(int levelId);
     behaviours::Frame MakeFrame();
 };
 

@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/PartitionSteps.h"
 #include "game/levels/introspection/layouts/RowPlacer.h"
@@ -19,6 +21,8 @@ void VaveroRoZavizadedovozLevelDataThree::Created() {
     attributes = scripts.TryGet<Attributes>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
+    hourglassTimer = scripts.TryGet<HourglassTimer>();
+    levelBackend = scripts.TryGet<LevelBackend>();
 }
 
 const SetLayout* VaveroRoZavizadedovozLevelDataThree::Selected() const {
@@ -27,7 +31,10 @@ const SetLayout* VaveroRoZavizadedovozLevelDataThree::Selected() const {
 
 void VaveroRoZavizadedovozLevelDataThree::GenerateLevelObjects(int levelId) {
     selectedLevelId = levelId;
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).SetUpLevel(*level);
+    if (const SetLayout* level = Selected()) {
+        SetTimeAndStars(hourglassTimer, levelBackend, level->setup);
+        RowPlacer(*levelObjectManager, *attributes).SetUpLevel(*level);
+    }
     GenerateNegativeEnergy(0);
     GenerateNegativeEnergy(1);
     GeneratePositiveEnergy(0);

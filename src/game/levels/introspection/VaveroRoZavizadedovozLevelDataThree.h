@@ -13,6 +13,8 @@ namespace game {
 
 class Attributes;
 class GameObjectManager;
+class HourglassTimer;
+class LevelBackend;
 class LevelObjectManager;
 
 class VaveroRoZavizadedovozLevelDataThree final : public engine::Component {
@@ -21,6 +23,8 @@ class VaveroRoZavizadedovozLevelDataThree final : public engine::Component {
     Attributes* attributes = nullptr;
     LevelObjectManager* levelObjectManager = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
+    HourglassTimer* hourglassTimer = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     /// The level the per-kind steps and partition builds work on: the one last asked for.
     int selectedLevelId = 0;

@@ -5,6 +5,8 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/hub/EnergyManager.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/PartitionSteps.h"
 #include "game/levels/introspection/layouts/RowPlacer.h"
@@ -21,6 +23,8 @@ void VaveroRoZavizadedovozLevelDataTwo::Created() {
     energyManager = scripts.TryGet<EnergyManager>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
+    hourglassTimer = scripts.TryGet<HourglassTimer>();
+    levelBackend = scripts.TryGet<LevelBackend>();
 }
 
 const SetLayout* VaveroRoZavizadedovozLevelDataTwo::Selected() const {
@@ -29,7 +33,10 @@ const SetLayout* VaveroRoZavizadedovozLevelDataTwo::Selected() const {
 
 void VaveroRoZavizadedovozLevelDataTwo::GenerateLevelObjects(int levelId) {
     selectedLevelId = levelId;
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).SetUpLevel(*level);
+    if (const SetLayout* level = Selected()) {
+        SetTimeAndStars(hourglassTimer, levelBackend, level->setup);
+        RowPlacer(*levelObjectManager, *attributes).SetUpLevel(*level);
+    }
     GenerateNegativeEnergy(0);
     GenerateNegativeEnergy(1);
     GeneratePositiveEnergy(0);

@@ -15,6 +15,8 @@ namespace game {
 class Attributes;
 class EnergyManager;
 class GameObjectManager;
+class HourglassTimer;
+class LevelBackend;
 class LevelObjectManager;
 
 class VaveroRoZavizadedovozLevelDataTwo final : public engine::Component {
@@ -25,6 +27,8 @@ class VaveroRoZavizadedovozLevelDataTwo final : public engine::Component {
         nullptr;  // kept for the set's scripts; the layouts place through the manager
     LevelObjectManager* levelObjectManager = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
+    HourglassTimer* hourglassTimer = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     /// The level the per-kind steps and partition builds work on: the one last asked for.
     int selectedLevelId = 0;

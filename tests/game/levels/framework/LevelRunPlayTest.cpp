@@ -18,6 +18,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Music.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -82,7 +83,12 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     EXPECT_EQ(run.backend().oneStarValue, 5);
     EXPECT_EQ(run.backend().threeStarValue, 17);
     EXPECT_TRUE(run.backend().levelStarted);
-    const auto& airWall = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
+    // The world's own slow music took over from the hub's water drops as she came out of the mirror.
+    const game::Music& music = run.scripts().Get<game::Music>();
+    ASSERT_TRUE(music.changeAudioClip);
+    EXPECT_EQ(music.sceneAudioSource->clip, music.changeAudioClip);
+    const auto& airWall =
+        run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
     EXPECT_NEAR(run.backend().totalLevelDistance,
                 glm::distance(airWall->position(), run.registry().destinationTransform->position()), 1e-3f);
     // The banner said "Go" and went: control is hers, the banner layer is gone, the HUD is up.
@@ -97,6 +103,25 @@ TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     run.Wait(2.1f);
     EXPECT_EQ(run.hourglass().remainingTime, 148.0f);
     EXPECT_EQ(run.canvas().hourglassTimerText->text(), "02:28");
+
+    // The shortcut builds the next partition as a checkpoint would: two in place at most.
+    auto& partitions =
+        run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().partitionTransform;
+    ASSERT_EQ(partitions.size(), 6u);
+    EXPECT_LT(partitions[2]->localPosition().y, -10.0f);
+    run.Do("partition 2");
+    EXPECT_GT(partitions[2]->localPosition().y, -10.0f);
+    EXPECT_LT(partitions[0]->localPosition().y, -10.0f);
+    EXPECT_THROW(run.Do("partition 6"), playtest::CommandError);
+}
+
+TEST(LevelRun, TheEnergyShePicksUpInALevelCountsTowardItsStars) {
+    LevelPlay run(1);
+    const float bar = run.attributes().characterEnergyBarValue;
+    run.Do("walk 21 45");
+    run.Wait(2);
+    EXPECT_GT(run.backend().collectedEnergyInThisLevel, 0);
+    EXPECT_NE(run.attributes().characterEnergyBarValue, bar) << "the bar takes it too";
 }
 
 TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
@@ -139,7 +164,8 @@ TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
     const float before = run.hourglass().remainingTime;
     run.Do("put 21 0 15");
     run.Wait(1.5f);
-    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f) << "15 s more, less the second that passed";
+    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f)
+        << "15 s more, less the second that passed";
     EXPECT_LT(pickUp->transform().position().y, -1.0f) << "parked below the level";
     const float after = run.hourglass().remainingTime;
     run.Wait(2);
@@ -159,8 +185,10 @@ TEST(LevelRun, TheGoalsColumnRisesAtTheFinishAndStandsAgainAfterARestart) {
     run.Do("state");
     EXPECT_NE(run.out.str().find("\"outcome\":\"goal\""), std::string::npos);
 
-    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
-                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    ASSERT_TRUE(run.StepUntil(15, [&] {
+        return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f;
+    }));
     run.Tap(canvas.finishedRestartButton->object());
     ASSERT_TRUE(run.StepUntil(20, [&] { return run.backend().levelStarted; }));
     EXPECT_FALSE(run.backend().playLightColumnParticleAnimation);
@@ -194,11 +222,13 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
         puzzle.generatedPattern = true;
     };
     const auto trace = [&](engine::Vec3 from, engine::Vec3 to) {
-        run.driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = {from.x, from.y}});
+        run.driver.input().Push(
+            {.kind = engine::InputEvent::Kind::Down, .id = 0, .position = {from.x, from.y}});
         run.driver.Step();
         for (int s = 1; s <= 5; ++s) {
             const engine::Vec3 at = from + (to - from) * (s / 5.0f);
-            run.driver.input().Push({.kind = engine::InputEvent::Kind::Move, .id = 0, .position = {at.x, at.y}});
+            run.driver.input().Push(
+                {.kind = engine::InputEvent::Kind::Move, .id = 0, .position = {at.x, at.y}});
             run.driver.Step();
         }
         run.driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = {to.x, to.y}});
@@ -221,7 +251,8 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
     trace(points[0], points[1]);
     trace(points[1], points[2]);
     EXPECT_EQ(puzzle.lineProgressId, 2);
-    ASSERT_TRUE(run.StepUntil(12, [&] { return puzzle.unlockSuccess && !run.attributes().characterActionLocked; }));
+    ASSERT_TRUE(
+        run.StepUntil(12, [&] { return puzzle.unlockSuccess && !run.attributes().characterActionLocked; }));
     EXPECT_TRUE(run.hourglass().startHourglassTimer);
 
     // A time-out just after reaching a switch: the switch's call comes after the finish and is refused.
@@ -253,11 +284,14 @@ TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) 
     run.hourglass().remainingTime = 0;
     run.hourglass().startHourglassTimer = true;
     ASSERT_TRUE(run.StepUntil(3, [&] { return !backend.levelStarted; }));
-    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
-                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    ASSERT_TRUE(run.StepUntil(15, [&] {
+        return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f;
+    }));
     run.Tap(canvas.finishedRestartButton->object());
     ASSERT_TRUE(run.StepUntil(20, [&] {
-        return backend.levelStarted && !run.attributes().characterActionLocked && backend.pausePanelButtonId == game::PauseButton::Restart;
+        return backend.levelStarted && !run.attributes().characterActionLocked &&
+               backend.pausePanelButtonId == game::PauseButton::Restart;
     }));
 
     EXPECT_FALSE(backend.adjustingMirror);
@@ -273,12 +307,50 @@ TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) 
     EXPECT_TRUE(backend.adjustingMirror);
 }
 
+TEST(LevelRun, AMirrorAdjustmentEndsWhereConfirmOrCancelSays) {
+    for (const bool confirm : {true, false}) {
+        LevelPlay run(1);
+        game::LevelBackend& backend = run.backend();
+        engine::Object& mirror = run.driver.world().Create("TestMirror");
+        mirror.transform().SetPosition({23, 0, 14});
+        mirror.transform().SetEuler({0, 90, 0});
+        const engine::Vec3 stood = run.girl().position();
+        backend.previousReflectionMirrorQuaternion = mirror.transform().localRotation();
+        backend.nearestReflectionMirrorTransform = &mirror.transform();
+        backend.EnterMirrorAdjustmentState();
+        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::MirrorAdjustment);
+        EXPECT_EQ(run.registry().characterHoldPoseTransform->parent(), &mirror.transform());
+        // Turned twice while adjusting; the second Enter changes nothing.
+        mirror.transform().SetEuler({0, 130, 0});
+        backend.EnterMirrorAdjustmentState();
+        mirror.transform().SetEuler({0, 155, 0});
+        confirm ? backend.ConfirmAdjustingMirror() : backend.CancelAdjustingMirror();
+        run.driver.Step();
+        EXPECT_FALSE(backend.adjustingMirror);
+        EXPECT_EQ(run.girl().localScale().x, 1.0f);
+        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
+        EXPECT_EQ(run.canvas().mirrorAdjustmentButtonTransform->localScale().x, 1.0f);
+        EXPECT_EQ(run.canvas().confirmAdjustingMirrorButtonTransform->localScale().x, 0.0f);
+        if (confirm) {
+            EXPECT_NEAR(mirror.transform().euler().y, 155.0f, 0.01f) << "the mirror keeps its turn";
+            const engine::Vec3 behind = mirror.transform().position() - 1.5f * mirror.transform().forward();
+            EXPECT_NEAR(run.girl().position().x, behind.x, 0.05f);
+            EXPECT_NEAR(run.girl().position().z, behind.z, 0.05f);
+        } else {
+            EXPECT_NEAR(mirror.transform().euler().y, 90.0f, 0.01f) << "back exactly as it stood";
+            EXPECT_NEAR(run.girl().position().x, stood.x, 0.05f);
+            EXPECT_NEAR(run.girl().position().z, stood.z, 0.05f);
+        }
+    }
+}
+
 TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     struct Case {
         const char* name;
         game::PauseButton choice;
     };
-    for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
+    for (const Case& c :
+         {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
         // In the air, she pauses and chooses at once: the white comes before the flight would end. (Sideways,
         // clear of the level's pads, which would take the flight over on the way.)
@@ -287,25 +359,39 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;
         run.Tap(run.canvas().pauseButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.backend().clickedPauseButton && run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
-                                               run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f; }))
-            << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] {
+            return run.backend().clickedPauseButton &&
+                   run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
+                   run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+        })) << c.name;
         run.Tap(c.choice == game::PauseButton::Restart ? run.canvas().restartButton->object()
                                                        : run.canvas().exitMirrorButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; }))
+            << c.name;
         ASSERT_TRUE(run.teleport().startTeleport) << c.name << ": the flight ended before the white";
         // Right behind the white the flight is over and she is a solid figure again.
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; }))
+            << c.name;
         EXPECT_FALSE(run.teleport().startTeleport) << c.name << ": still flying behind the white";
         EXPECT_FALSE(run.body().isKinematic) << c.name << ": left kinematic";
-        const GameState settled = c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
-        ASSERT_TRUE(run.StepUntil(30, [&] {
-            return run.attributes().gameState == settled && run.tween().tweenState == game::TweenState::Idle &&
-                   !run.attributes().characterActionLocked;
-        })) << c.name << " gameState " << static_cast<int>(run.attributes().gameState);
+        const GameState settled =
+            c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
+        ASSERT_TRUE(run.StepUntil(30,
+                                  [&] {
+                                      return run.attributes().gameState == settled &&
+                                             run.tween().tweenState == game::TweenState::Idle &&
+                                             !run.attributes().characterActionLocked;
+                                  }))
+            << c.name << " gameState " << static_cast<int>(run.attributes().gameState);
         EXPECT_FALSE(run.teleport().startTeleport) << c.name;
         EXPECT_FALSE(run.body().isKinematic) << c.name << ": she would float through the level";
         EXPECT_EQ(run.girl().localScale().x, 1.0f) << c.name;
+        if (c.choice == game::PauseButton::ExitMirror) {
+            // The hub's walls hang from its ground: the world's stretched ground must not come back with her.
+            const engine::Vec3 ground = run.registry().groundTransform->localScale();
+            EXPECT_EQ(ground, run.tween().hubGroundScale);
+            EXPECT_LT(ground.x, 78000.0f);
+        }
         if (c.choice == game::PauseButton::Restart) {
             EXPECT_TRUE(run.body().useGravity) << c.name;
             EXPECT_EQ(run.canvas().mysteriousProtectionButton->transform().localScale().x, 1.0f) << c.name;

@@ -1,0 +1,72 @@
+#include "game/levels/introspection/scripts/ScriptSupport.h"
+
+#include "engine/scene/Object.h"
+#include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/framework/UnlockPuzzlePatternData.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace game::scripts {
+
+bool ScriptsAct(const LevelBackend* backend, const Attributes* attributes) {
+    // A scene built without the run controller (a picture of the course alone) runs no script.
+    if (!backend || !attributes) return false;
+    return backend->levelStarted && (attributes->gameState == GameState::IntrospectionLevel ||
+                                     attributes->gameState == GameState::LeavingIntrospection);
+}
+
+void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& c) {
+    const auto scale = [](const engine::Ref<engine::Transform>& star) {
+        return star ? star->localScale().x : 0.0f;
+    };
+    const behaviours::StarRequests requests = behaviours::EvaluateStars(
+        backend.collectedEnergyInThisLevel, backend.oneStarValue, backend.twoStarValue,
+        backend.threeStarValue,
+        {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
+         scale(c.levelEvluationStarThreeTransform)});
+    for (int i = 0; i < requests.count; ++i)
+        backend.PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
+}
+
+void LayOutPuzzleFigure(UnlockPuzzle* unlockPuzzle, UnlockPuzzlePatternData* patterns, int levelId) {
+    if (!unlockPuzzle || !patterns) return;
+    UnlockPuzzle& puzzle = *unlockPuzzle;
+    const LaidOutPuzzle figure = patterns->GeneratePuzzlePattern(levelId);
+    const PuzzleFigure names = UnlockPuzzlePatternData::Figure(levelId);
+    puzzle.ResetAll();
+    for (std::size_t i = 0; i < figure.points.size(); ++i)
+        puzzle.ActiveOnePoint(static_cast<int>(i), figure.points[i]);
+    for (std::size_t i = 0; i < figure.extraPoints.size(); ++i)
+        puzzle.ActiveOneExtraPoint(static_cast<int>(i), figure.extraPoints[i]);
+    // Halos round extra points first: a halo on a path point that shares a spot with one is left out.
+    int extraHalos = 0, pathHalos = 0;
+    for (std::size_t i = 0; i < figure.halos.size() && i < names.halos.size(); ++i)
+        if (names.halos[i].extra) puzzle.ActiveOneExtraPointBackgroung(extraHalos++, figure.halos[i]);
+    for (std::size_t i = 0; i < figure.halos.size() && i < names.halos.size(); ++i)
+        if (!names.halos[i].extra) puzzle.ActiveOnePointBackgroung(pathHalos++, figure.halos[i]);
+    for (std::size_t i = 0; i < figure.lines.size(); ++i)
+        puzzle.ActiveOneExtraLine(static_cast<int>(i), figure.lines[i].first, figure.lines[i].second);
+    puzzle.lineMaxNumber = figure.lineMaxNumber;
+    puzzle.generatedPattern = true;
+}
+
+behaviours::Frame MakeScriptFrame(const ScriptLinks& l, float dt, std::function<void(int)> buildPartition) {
+    UnlockPuzzle* puzzle = l.puzzle;
+    UnlockPuzzlePatternData* patterns = l.patterns;
+    return {
+        .objects = *l.objects,
+        .character = *l.registry->characterTransform,
+        .dt = dt,
+        .levelId = l.backend->selectedLevelId,
+        .teleport = l.teleport,
+        .canvas = l.canvas,
+        .characterLocked = &l.attributes->characterActionLocked,
+        .puzzle = {.generatedPattern = puzzle ? &puzzle->generatedPattern : nullptr,
+                   .unlockSuccess = puzzle ? &puzzle->unlockSuccess : nullptr,
+                   .layOutFigure = [puzzle, patterns](int id) { LayOutPuzzleFigure(puzzle, patterns, id); }},
+        .buildPartition = std::move(buildPartition)};
+}
+
+}  // namespace game::scripts
