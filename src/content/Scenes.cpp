@@ -4,6 +4,7 @@
 
 #include "content/hub/Hub.h"
 #include "content/hub/HubRewards.h"
+#include "content/hub/TutorialSigns.h"
 #include "content/level/LevelScene.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -28,6 +29,7 @@ void RegisterScenes(engine::World& world) {
     });
     world.RegisterScene(kLevelScene, [](engine::World& w) { BuildLevelScene(w); });
     RegisterRewardResources(world);
+    RegisterTutorialSigns(world);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a real X window (a virtual display), as a new player would, and checks the
-# picture: black splash first, then the bright title; a click on the title leads into the hub.
+# picture: black splash first, then the bright title; a click on the title leads to the language panel,
+# the language to the first play's welcome, and its Yes to the joystick that walks her.
 # Usage: window.sh GAME_EXECUTABLE SHOT_FOLDER
 set -euo pipefail
 
@@ -47,15 +48,22 @@ done
 splash=$(title_band "$shots/window-splash.png")
 awk -v s="$splash" 'BEGIN { exit !(s < 0.2) }' || { echo "no black splash first ($splash)"; exit 1; }
 
-# A real click on the title leads into the hub: the heading goes and the flat shows through.
+# A real click on the title leads into the hub: the heading goes and the language panel slides in.
 sleep 1
 DISPLAY=$display xdotool mousemove 640 400 click 1
 sleep 4
 shot window-hub
-hub=$(title_band "$shots/window-hub.png")
-awk -v h="$hub" -v t="$bright" 'BEGIN { exit !(h < t - 0.05) }' || { echo "the title stayed after a click ($hub)"; exit 1; }
+# (the panel is as bright as the title, so the band is compared rather than weighed)
+hub=$({ compare -metric RMSE -crop 1000x120+140+120 "$shots/window-title.png" "$shots/window-hub.png" null: 2>&1 ||
+    true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
+awk -v h="$hub" 'BEGIN { exit !(h > 0.05) }' || { echo "the title stayed after a click ($hub)"; exit 1; }
+# English, then the welcome's Yes: the tutorial hands her the joystick.
+DISPLAY=$display xdotool mousemove 370 289 click 1
+sleep 6
+shot window-welcome
+DISPLAY=$display xdotool mousemove 640 588 click 1
+sleep 4
 # A real drag on the joystick walks her: the camera follows, so the flat moves under the interface.
-sleep 1
 shot window-hub
 DISPLAY=$display xdotool mousemove 207 597 mousedown 1 mousemove 230 597 mousemove 290 590
 sleep 1.5

@@ -1,5 +1,6 @@
 #include "HalvaneMovement.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,9 @@ Finger& HeldFinger(Driver& driver) {
 
 game::Joystick& StickOf(Driver& driver) {
     engine::Object* stick = driver.world().TryFind(game::kJoystickPath);
+    // The first play's tutorial lifts the stick in front of its layer for a while.
+    for (const char* layer : {"TutorialButtonLayer/Joystick", "TutorialUntouchableLayer/Joystick"})
+        if (!stick) stick = driver.world().TryFind(std::string("CharacterCanvas/CharacterCanvasTotalLayer/") + layer);
     game::Joystick* joystick = stick ? stick->TryGet<game::Joystick>() : nullptr;
     if (!joystick) throw CommandError("no joystick at " + std::string(game::kJoystickPath));
     return *joystick;
@@ -123,13 +127,23 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
     // In a walking level, a pad, a puzzle switch or a panel that takes her out of the player's hands ends
-    // the walk there, as a player lets go of the stick when she flies off.
+    // the walk there, as a player lets go of the stick when she flies off. So does a tutorial that moves
+    // on and holds her (at the sign or the energy she was sent to, or for a lesson): the player did what
+    // was asked.
     const bool inLevel = attributes.gameState == game::GameState::IntrospectionLevel ||
                          attributes.gameState == game::GameState::IllusionLevel;
     const bool lockedAtStart = attributes.characterActionLocked;
+    const auto lessons = [&] {
+        return std::array{attributes.tutorialProgressId, attributes.vaveroRoZavizadedovozTutorialProgressId,
+                          attributes.zevoraDuVuzovoroTutorialProgressId,
+                          attributes.mirrorOfFreedomTutorialProgressId};
+    };
+    const auto lessonsAtStart = lessons();
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived || (inLevel && !lockedAtStart && attributes.characterActionLocked)) {
+        const bool heldByLevel = inLevel && !lockedAtStart && attributes.characterActionLocked;
+        const bool heldByTutorial = lessons() != lessonsAtStart && attributes.characterActionLocked;
+        if (left < kWalkArrived || heldByLevel || heldByTutorial) {
             Let(driver);
             return;
         }

@@ -92,6 +92,10 @@ Json HalvaneSetup::State(engine::World& world) {
     state["cameraMode"] = static_cast<int>(attributes->cameraMode);
     state["firstTimePlay"] = attributes->firstTimePlay;
     state["tutorialProgressId"] = attributes->tutorialProgressId;
+    state["locked"] = attributes->characterActionLocked;
+    state["lessonIds"] = {attributes->vaveroRoZavizadedovozTutorialProgressId,
+                          attributes->zevoraDuVuzovoroTutorialProgressId,
+                          attributes->mirrorOfFreedomTutorialProgressId};
     state["characterLevel"] = attributes->characterLevel;
     state["characterEnergyBarValue"] = Number(attributes->characterEnergyBarValue);
     // She ignores the stick: a pad flight, the puzzle, a panel.

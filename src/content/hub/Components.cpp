@@ -37,6 +37,7 @@
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 #include "game/ui/Prompt.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace content {
 
@@ -127,6 +128,9 @@ void PlaceComponents(engine::World& world) {
     scripts.Add<game::RandomWindSystem>();
     scripts.Add<game::FlyingSystem>();
     // ---- end of the flying world ----
+
+    // ---- the guided tutorials, last: they read every manager above ----
+    scripts.Add<game::Tutorial>();
 }
 
 }  // namespace content

@@ -73,7 +73,7 @@ const text::Layout& TextWidget::layout() {
     style_.pixelScale = canvas ? canvas->pixelScale() : 1.0f;
     if (style_.pixelScale <= 0.0f) style_.pixelScale = 1.0f;
     const Rect* rect = object().TryGet<Rect>();
-    const Vec2 box = rect ? rect->size() : Vec2{0};
+    const Vec2 box = rect ? glm::max(rect->size() - 2.0f * padding, Vec2{0}) : Vec2{0};
     if (laidOut_ && box == laidBox_ && text_ == laidText_ && icon == laidIcon_ &&
         shrinkToFit_ == laidShrink_ && style_.fontSize == laidFontSize_ &&
         SameStyle(style_, WithSize(laidStyle_, style_.fontSize)))

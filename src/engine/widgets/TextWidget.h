@@ -47,6 +47,9 @@ public:
     bool touchable = false;
     /// When set, the widget shows this symbol of the icon font instead of its text (social links).
     char32_t icon = 0;
+    /// Canvas units kept free inside the rectangle on the left and right (x) and at the top and bottom
+    /// (y): a text drawn on its own plate keeps off the plate's edge.
+    Vec2 padding{0.0f};
 
     /// The layout for the current text, style and rectangle, made now if anything changed.
     const text::Layout& layout();

@@ -89,7 +89,7 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
             AppendImage(out, *image, bounds, s.world, color, s.clipped ? &s.clip : nullptr);
         }
         if (TextWidget* text = o.TryGet<TextWidget>(); text && text->enabled())
-            AppendText(out, *text, bounds, s);
+            AppendText(out, *text, bounds + Vec4{text->padding, -text->padding}, s);
         if (mask && s.screen) {
             const Vec4 box = ScreenBox(s.world, bounds);
             s.clip = s.clipped ? Vec4{std::max(s.clip.x, box.x), std::max(s.clip.y, box.y),

@@ -21,10 +21,9 @@ struct BuildSettings {
     std::array<std::string_view, 2> videoGameIds;
 };
 
-/// "FirstTimePlay" of a player who has none stored. The first play leads into the main tutorial, which is
-/// not in the game yet; until it is, a new player starts as one who has finished it, so that nobody is left
-/// under a tutorial layer with nothing to follow. It becomes 1 when the tutorial arrives.
-inline constexpr int kFirstTimePlayWhenUnset = 0;
+/// "FirstTimePlay" of a player who has none stored: a new player's first play leads through the main
+/// tutorial.
+inline constexpr int kFirstTimePlayWhenUnset = 1;
 
 inline constexpr BuildSettings kBuildSettings{
     .edition = 1,

@@ -1,5 +1,7 @@
 #include "game/core/Database.h"
 
+#include "game/core/BuildSettings.h"
+
 #include <cmath>
 #include <string>
 
@@ -86,8 +88,11 @@ void Database::LoadData() {
 
     if (c.calendarText) c.calendarText->SetText(std::to_string(platform.Now().day));
 
-    // The fountains' cooldown goes on from where the last visit ended.
-    if (auto* timer = world().Find("Scripts").TryGet<Timer>())
+    // The fountains' cooldown goes on from where the last visit ended, but not in a first play, whose
+    // tutorial leads to the fountains again on every replay.
+    if (auto* timer = world().Find("Scripts").TryGet<Timer>(); timer && store.GetInt("FirstTimePlay", kFirstTimePlayWhenUnset) == 1)
+        timer->ClearWaitingTime();
+    else if (timer)
         timer->MinusOfflineTime(store.GetInt("PreviousDay", 0), store.GetInt("PreviousHour", 0),
                                 store.GetInt("PreviousMinute", 0), store.GetInt("PreviousSecond", 0));
 }

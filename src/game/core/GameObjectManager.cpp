@@ -1,5 +1,7 @@
 #include "game/core/GameObjectManager.h"
 
+#include "game/tutorial/Tutorial.h"
+
 #include <string>
 
 #include "engine/particles/ParticleEmitter.h"
@@ -183,6 +185,15 @@ void GameObjectManager::DestroyObjects() {
     characterCanvas->bubbleOneCanvasGroup.reset();
     characterCanvas->bubbleTwoCanvasGroup.reset();
     characterCanvas->bubbleThreeCanvasGroup.reset();
+    // The contents of the tutorials that are over.
+    Tutorial* found = w.Find("Scripts").TryGet<Tutorial>();
+    if (!found) return;
+    Tutorial& tutorial = *found;
+    if (attributes->firstTimePlay == 0) tutorial.DestroyMainTutorialComponents();
+    if (attributes->vaveroRoZavizadedovozTutorialProgressId > 25)
+        tutorial.DestroyVaveroRoZavizadedovozTutorialComponents();
+    if (attributes->zevoraDuVuzovoroTutorialProgressId > 15) tutorial.DestroyZevoraDuVuzovoroTutorialComponents();
+    if (attributes->mirrorOfFreedomTutorialProgressId > 10) tutorial.DestroyMirrorOfFreedomTutorialComponents();
 }
 
 }  // namespace game

@@ -95,6 +95,7 @@ void CharacterCanvas::Enabled() {
     SetImportantValues();
     FindWidgetsByPath();
     WalkHubLayers();
+    FindTutorialWidgets();
     energyTransformArcRectTransform = &world().Find("WorldCanvas/EnergyTransformArc").Get<engine::Rect>();
     GetSprites();
     InitializeAttributes();
@@ -147,6 +148,37 @@ void CharacterCanvas::FindWidgetsByPath() {
 
 void CharacterCanvas::WalkHubLayers() {
     for (const Walk& walk : HubWalks()) WalkLayer(*this, *(this->*walk.root), walk.rows);
+}
+
+void CharacterCanvas::FindTutorialWidgets() {
+    const auto walk = [&](const Walk& w) {
+        WalkActive(*(this->*w.root), [&](engine::Object& node) {
+            for (const WalkRow& row : w.rows)
+                if (node.name == row.name) Register(*this, row, node);
+        });
+    };
+    if (attributes->firstTimePlay == 1) {
+        for (const PathRow& row : MainTutorialPaths())
+            if (engine::Object* widget = world().TryFind(std::string(kPrefix) + std::string(row.path)))
+                Register(*this, row, *widget);
+        walk(MainTutorialWalk());
+    }
+    // A mirror tutorial's content is readied while a lesson of it is still to come; its root stays
+    // active after the walk and its own node goes to scale 0 until a lesson shows it.
+    const int ids[] = {attributes->vaveroRoZavizadedovozTutorialProgressId,
+                       attributes->zevoraDuVuzovoroTutorialProgressId,
+                       attributes->mirrorOfFreedomTutorialProgressId};
+    const int lastIds[] = {25, 15, 10};
+    const Field<engine::Object> contents[] = {&C::vaveroRoZavizadedovozTutorialContent,
+                                              &C::zevoraDuVuzovoroTutorialContent,
+                                              &C::mirrorOfFreedomTutorialContent};
+    const auto walks = MirrorTutorialWalks();
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+        if (ids[i] > lastIds[i]) continue;
+        (this->*walks[i].root)->SetActive(true);
+        walk(walks[i]);
+        if (auto& content = this->*contents[i]) content->transform().SetLocalScale(engine::Vec3{0});
+    }
 }
 
 void CharacterCanvas::GetSprites() {

@@ -61,6 +61,12 @@ struct Walk {
 
 std::span<const PathRow> WidgetPaths();
 std::span<const Walk> HubWalks();
+/// The main tutorial's widgets on the button layer, found by path during a first play.
+std::span<const PathRow> MainTutorialPaths();
+/// The walk of the main tutorial's content, and of each mirror tutorial's content (Introspection,
+/// Dizurevo, Freedom, in that order).
+const Walk& MainTutorialWalk();
+std::span<const Walk> MirrorTutorialWalks();
 
 /// Registers every row that a node names, over the active nodes at or below `root` (the hub walks' rule).
 void WalkLayer(C& canvas, engine::Object& root, std::span<const WalkRow> rows);

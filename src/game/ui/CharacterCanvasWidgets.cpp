@@ -12,6 +12,8 @@
 #include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game::canvas_rows {
 
@@ -89,7 +91,8 @@ const PathRow kPathRows[] = {
      "RemainingTimeRewardTitleText",
      {&C::remainingTimeRewardTitleText}},
     {"NoneOpeningLayer/LevelSelectionLayer/ExitLevelSelectionButton",
-     {&C::exitLevelSelectionButton, &C::exitLevelSelectionButtonCanvasGroup}},
+     {&C::exitLevelSelectionButton, &C::exitLevelSelectionButtonCanvasGroup},
+     [](C& c) { Scripts<LevelBackend>(c).WrapSelectionPanel(); }},
     {"NoneOpeningLayer/MultiContentPanel/ContactBackground", {&C::contactBackground}},
     {"NoneOpeningLayer/MultiContentPanel/MultiContentPanelTitle", {&C::multiContentPanelTitle}},
     {"NoneOpeningLayer/MultiContentPanel/ExitContent/ExitPanelBackgroung/ExitText", {&C::exitText}},
@@ -100,7 +103,7 @@ const PathRow kPathRows[] = {
     {"TutorialLayer", {&C::tutorialLayerTransform, &C::tutorialLayerCanvasGroup}},
     {"TutorialLayer/TutorialYesButton",
      {&C::tutorialYesButtonTransform, &C::tutorialYesButton, &C::tutorialYesButtonCanvasGroup},
-     nullptr,
+     [](C& c) { Scripts<Tutorial>(c).TutorialYesButtonEvent(); },
      Hide},
     {"TutorialButtonLayer", {&C::tutorialButtonLayerTransform}},
     {"WhitePanel", {&C::whitePanelTransform, &C::whitePanelCanvasGroup}},

@@ -202,6 +202,14 @@ void Languages::CommonTail(bool rightToLeft) {
         if (banner && *panelNames[i]) banner->SetText((*panelNames[i])->text());
     }
     if (c.multiContentPanelTitle) contactUsString = c.multiContentPanelTitle->text();
+    // Three tutorial labels repeat a word the interface already shows.
+    if (GateOpen(Gate::MainTutorial)) {
+        if (c.tutorialText3) c.tutorialText3->SetText(positiveEnergyString);
+        if (c.tutorialText17 && c.zevoraDuVuzovoroItemPriceText)
+            c.tutorialText17->SetText(c.zevoraDuVuzovoroItemPriceText->text());
+    }
+    if (GateOpen(Gate::ZevoraLessons) && c.characterSignTutorialText)
+        c.characterSignTutorialText->SetText(yourCharacterString);
     // Chosen from the language panel: the skills panel is rebuilt in the new language at once.
     if (attributes->gameState == GameState::LanguagePanel && skills) skills->SetSkillsData();
     if (!rightToLeft) ComposeWingDescriptions();

@@ -13,7 +13,11 @@ struct HubRoad : testing::Test {
     std::ostringstream out;
     playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
 
-    HubRoad() { driver.SetOutput(out); }
+    HubRoad() {
+        driver.SetOutput(out);
+        // A player past the first play's tutorial.
+        driver.Execute("pref FirstTimePlay 0");
+    }
     void Run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream errors;

@@ -65,7 +65,7 @@ TEST(Registry, WalksSkipInactiveWidgetsAndRootsFillTheirOwnFields) {
     EXPECT_EQ(canvas.batteryBarTransform->localScale().x, 0.0f);
     EXPECT_FALSE(canvas.wingsSelectionLayer->activeSelf());
     EXPECT_FALSE(canvas.tutorialYesButton->object().activeSelf());
-    EXPECT_EQ(canvas.tutorialYesButton->onClick.size(), 0u) << "its handler comes with the tutorials";
+    EXPECT_EQ(canvas.tutorialYesButton->onClick.size(), 1u) << "the tutorials' Yes";
     EXPECT_EQ(canvas.exitContactButton->onClick.size(), 1u);
 }
 

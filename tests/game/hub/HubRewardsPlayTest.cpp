@@ -49,6 +49,8 @@ struct Play {
     playtest::Driver driver;
     explicit Play(const Launch& s = {}) : driver(Options(s), std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
+        // A player past the first play's tutorial.
+        driver.Execute("pref FirstTimePlay 0");
     }
     static playtest::Options Options(const Launch& s) {
         playtest::Options o;

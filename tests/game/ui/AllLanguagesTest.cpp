@@ -62,7 +62,8 @@ std::vector<std::string> Faults(engine::TextWidget& widget, const std::string& e
     if (widget.text().empty() || widget.icon != 0) return faults;
     const engine::text::Layout& layout = widget.layout();
     if (layout.missingGlyphs) faults.push_back("a glyph missing from the fonts");
-    const engine::Vec2 box = widget.object().Get<engine::Rect>().size();
+    // A text on its own plate keeps its padding free.
+    const engine::Vec2 box = widget.object().Get<engine::Rect>().size() - 2.0f * widget.padding;
     const bool wide = layout.size.x > box.x + kOverflowTolerance;
     const bool tall = widget.wrap() && layout.size.y > box.y + kOverflowTolerance;
     if (wide || tall)
@@ -74,7 +75,8 @@ std::vector<std::string> Faults(engine::TextWidget& widget, const std::string& e
 
 TEST(AllLanguages, EveryWidgetKeepsItsTextHasItsGlyphsAndFitsInEveryLanguage) {
     Play play;
-    play.driver.Execute("pref FirstTimePlay 0");
+    // A first play, so that the main tutorial's cards carry their texts as well.
+    play.driver.Execute("pref FirstTimePlay 1");
     play.driver.Execute("hub");
 
     play.Apply(*game::LanguageFor(game::kEnglishId));

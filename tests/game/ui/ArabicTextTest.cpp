@@ -33,6 +33,8 @@ struct Play {
     explicit Play(const std::string& store = {})
         : driver(Options(store), std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
+        // A player past the first play's tutorial.
+        driver.Execute("pref FirstTimePlay 0");
     }
     static playtest::Options Options(const std::string& store) {
         playtest::Options o;
