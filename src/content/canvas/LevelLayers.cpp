@@ -104,6 +104,7 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     for (int i = 0; i < 3; ++i) {
         Object& button = IconButton(kit, level, skills[i].name,
                                     At({1, 0}, {-80 - 112.0f * i, 200}, {kIconButton, kIconButton}), skills[i].sprite);
+        button.Add<Group>(1.0f);  // dimmed while the skill is still locked
         Object& mask = Picture(kit, button, "Mask", Fill(), "skill-mask");
         auto& image = mask.Get<ImageWidget>();
         image.fill = FillMethod::Radial;

@@ -36,12 +36,18 @@ constexpr float kShieldRise = 0.2f;   // per frame
 constexpr float kShieldSink = 0.05f;  // per frame
 constexpr float kShieldGone = -4.0f;
 constexpr float kShieldTurn = 45.0f;  // degrees per second
+constexpr float kLockedOpacity = 0.45f;
 
 void SetFill(engine::Ref<engine::ImageWidget>& mask, float v) {
     if (mask) mask->SetFillAmount(v);
 }
 void SetUsable(engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
+}
+/// A skill not yet unlocked shows its button faded, so that a press that does nothing is no surprise.
+void ShowLocked(engine::Ref<engine::Button>& button, bool locked) {
+    if (!button) return;
+    if (auto* look = button->object().TryGet<engine::Group>()) look->SetOpacity(locked ? kLockedOpacity : 1.0f);
 }
 
 }  // namespace
@@ -157,6 +163,9 @@ void Skills::ResetAllSkills() {
     SetFill(c.mysteriousProtectionButtonMask, 0.0f);
     forcePushing = false;
     SetUsable(c.energyTransformButton, attributes->energyTransformState != 0);
+    ShowLocked(c.mysteriousProtectionButton, attributes->mysteriousProtectionState == 0);
+    ShowLocked(c.energyTransformButton, attributes->energyTransformState == 0);
+    ShowLocked(c.negativeEnergyImmunityButton, attributes->negativeEnergyImmunityState == 0);
     SetFill(c.energyTransformButtonMask, 0.0f);
     energyConverting = false;
     energyTransformState = 0;

@@ -221,6 +221,14 @@ TEST(LevelEnergyPlay, TheProtectionFromItsButtonPushesTheNearDarkPieceAwayAndIsB
     run.Put({19.4f, 0, 18});  // out of reach of the gold piece beside it, and of the dark one
     run.Wait(0.2f);
     const int count = run.collected();
+    // The two skills not yet unlocked show faded and a press on one does nothing.
+    for (engine::Button* locked : {c.energyTransformButton.get(), c.negativeEnergyImmunityButton.get()}) {
+        EXPECT_FALSE(locked->interactable);
+        EXPECT_LT(locked->object().Get<engine::Group>().opacity(), 0.5f);
+    }
+    run.Tap(c.energyTransformButton->object());
+    EXPECT_EQ(run.skills().energyTransformState, 0);
+    EXPECT_EQ(c.mysteriousProtectionButton->object().Get<engine::Group>().opacity(), 1.0f);
     ASSERT_TRUE(c.mysteriousProtectionButton->interactable);
     run.Tap(c.mysteriousProtectionButton->object());
     EXPECT_FALSE(c.mysteriousProtectionButton->interactable);
