@@ -3,6 +3,9 @@
 
 #include "content/canvas/Canvases.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "content/canvas/Builders.h"
 #include "content/hub/Hub.h"
 
@@ -45,6 +48,37 @@ void BuildNoneOpeningLayer(Kit& kit, Object& total) {
     BuildLanguagePanel(kit, layer);
 }
 
+/// The energy transform's arc: a 75° fan of warm light laid on the ground ahead of her. Its point is the
+/// picture's centre and it opens from straight up (local +y) 75° towards +x, so that the skill's turn of
+/// her heading less half the fan centres it on where she looks. Brightest along its rim, fading towards her.
+std::shared_ptr<Sprite> ArcSprite() {
+    constexpr int kSize = 256;
+    constexpr float kFan = 75.0f;
+    auto image = Image::Make(kSize, kSize, "energy transform arc");
+    const float half = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // From the centre, with y up as the widget's own y runs (the picture's rows run down).
+            const float dx = (x + 0.5f - half) / half, dy = (half - y - 0.5f) / half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float angle = std::atan2(dx, dy) * kRadToDeg;  // 0 straight up, growing towards +x
+            float a = 0.0f;
+            if (r < 1.0f && angle >= -2.0f && angle <= kFan + 2.0f) {
+                const float sides = glm::smoothstep(-2.0f, 2.0f, angle) * (1.0f - glm::smoothstep(kFan - 2.0f, kFan + 2.0f, angle));
+                const float fill = 0.18f + 0.3f * r * r;
+                const float rim = std::exp(-std::pow((1.0f - r) / 0.035f, 2.0f));
+                const float edge = 1.0f - glm::smoothstep(0.97f, 1.0f, r);
+                a = glm::clamp((fill + 0.8f * rim) * sides * edge, 0.0f, 1.0f) * glm::smoothstep(0.0f, 0.12f, r);
+            }
+            std::uint8_t* px = image->at(x, y);
+            px[0] = 255, px[1] = 226, px[2] = 140;
+            px[3] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
+        }
+    }
+    image->version++;
+    return Sprite::Whole(image, "energy transform arc");
+}
+
 /// The world canvas is shared with the hub world, which may have made it already (with the mirror banner).
 void BuildWorldCanvas(WidgetSystem& widgets, World& world) {
     Object* canvas = world.TryFind("WorldCanvas");
@@ -55,7 +89,7 @@ void BuildWorldCanvas(WidgetSystem& widgets, World& world) {
     if (Object* banner = canvas->TryFind("MirrorBanner")) StyleMirrorBanner(*banner);
     if (!canvas->TryFind("EnergyTransformArc")) {
         Object& arc = CreateWidget(*canvas, "EnergyTransformArc", Centre(kEnergyArcSize));
-        arc.Add<ImageWidget>(nullptr, kClear).touchable = false;
+        arc.Add<ImageWidget>(ArcSprite()).touchable = false;
     }
 }
 

@@ -104,6 +104,7 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     for (int i = 0; i < 3; ++i) {
         Object& button = IconButton(kit, level, skills[i].name,
                                     At({1, 0}, {-80 - 112.0f * i, 200}, {kIconButton, kIconButton}), skills[i].sprite);
+        button.Add<Group>(1.0f);  // dimmed while the skill is still locked
         Object& mask = Picture(kit, button, "Mask", Fill(), "skill-mask");
         auto& image = mask.Get<ImageWidget>();
         image.fill = FillMethod::Radial;
@@ -120,11 +121,13 @@ void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {
         float size;
         Vec4 tint;
     } icons[] = {
-        {"SmallPositiveEnergy", "glow", 56, kWhite},
-        {"MediumPositiveEnergy", "glow", 72, kWhite},
-        {"LargePositiveEnergy", "glow", 96, kWhite},
-        {"SmallNegativeEnergy", "glow", 56, {0.42f, 0.2f, 0.7f, 1}},
-        {"LargeNegativeEnergy", "glow", 96, {0.42f, 0.2f, 0.7f, 1}},
+        // The pieces' own pictures, so that what she touched is what flies to the bar: a white glow was
+        // lost over the bright flat.
+        {"SmallPositiveEnergy", "energy-positive", 56, kWhite},
+        {"MediumPositiveEnergy", "energy-positive", 72, kWhite},
+        {"LargePositiveEnergy", "energy-positive", 96, kWhite},
+        {"SmallNegativeEnergy", "energy-negative", 56, kWhite},
+        {"LargeNegativeEnergy", "energy-negative", 96, kWhite},
         {"ChristmasGift", "star", 72, kWhite},
         {"PurchasePositiveEnergy", "glow", 120, kWhite},
     };

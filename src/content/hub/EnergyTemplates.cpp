@@ -91,7 +91,9 @@ Object& BuildPiece(World& world, Object* parent, const std::string& name, Kind k
     // Tagged by kind, as the level's pieces are: clearing a level returns each to its pool by its tag.
     piece.tag = name;
     auto& sprite = piece.Add<WorldSprite>(PieceSprite(kind, width));
-    sprite.look.blend = kind == Kind::Positive ? EffectBlend::Additive : EffectBlend::Alpha;
+    // Laid over the flat rather than added to it: added, the gold burns out to white over the bright water
+    // and the pieces read as specks of glare.
+    sprite.look.blend = EffectBlend::Alpha;
     sprite.look.glow = kind == Kind::Positive ? 0.3f : 0.0f;
     AddPieceParticle(world, piece, kind, width);
     return piece;

@@ -94,22 +94,25 @@ void BuildLevelPools(World& world) {
     cell.transform().SetLocalPosition(kWaiting);
     Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
 
-    // The small and medium positive groups come with the hub; their templates are made here if it has none.
-    for (const auto& [name, size] :
-         {std::pair{"SmallPositiveEnergy", 0.7f}, std::pair{"MediumPositiveEnergy", 1.1f}}) {
-        const std::string group = std::string(name) + "Group";
-        Object* holder = world.TryFind(group);
-        if (!holder) holder = &Group(world, group);
-        if (!holder->TryFind(name))
-            BuildEnergy(Waiting(world, name, *holder), name, EffectTexture::SoftGlow, Rgb(255, 230, 150),
-                        size, 10);
+    // The energy templates come with the hub and the level scene's own pieces (one look for the hub's and the
+    // levels' energy); a template is made here only where a group has none.
+    const struct {
+        const char* name;
+        EffectTexture look;
+        Vec4 color;
+        float size;
+        std::uint64_t seed;
+    } energies[] = {
+        {"SmallPositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 230, 150), 0.7f, 10},
+        {"MediumPositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 230, 150), 1.1f, 10},
+        {"LargePositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11},
+        {"SmallNegativeEnergy", EffectTexture::Sparkle, Rgb(70, 40, 110), 0.8f, 12},
+        {"LargeNegativeEnergy", EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13},
+    };
+    for (const auto& e : energies) {
+        Object& holder = Group(world, std::string(e.name) + "Group");
+        if (!holder.TryFind(e.name)) BuildEnergy(Waiting(world, e.name, holder), e.name, e.look, e.color, e.size, e.seed);
     }
-    BuildEnergy(Waiting(world, "LargePositiveEnergy", Group(world, "LargePositiveEnergyGroup")),
-                "LargePositiveEnergy", EffectTexture::SoftGlow, Rgb(255, 220, 130), 1.6f, 11);
-    BuildEnergy(Waiting(world, "SmallNegativeEnergy", Group(world, "SmallNegativeEnergyGroup")),
-                "SmallNegativeEnergy", EffectTexture::Sparkle, Rgb(70, 40, 110), 0.8f, 12);
-    BuildEnergy(Waiting(world, "LargeNegativeEnergy", Group(world, "LargeNegativeEnergyGroup")),
-                "LargeNegativeEnergy", EffectTexture::Sparkle, Rgb(50, 20, 80), 1.6f, 13);
 
     // The roots a level hangs on.
     Group(world, "PartitionObjectRoot");

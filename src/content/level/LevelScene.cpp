@@ -3,12 +3,18 @@
 
 #include "content/level/LevelScene.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
+#include "content/level/SkillObjects.h"
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "content/Scenes.h"
@@ -38,14 +44,44 @@ const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
 constexpr std::uint64_t kFountainSeed = 8101;
 constexpr float kTickVolume = 0.6f;
 
+/// The light of the fountain's column: a bright core in soft sides across, rising out of the basin, at its
+/// fullest low down and fading out towards the top, so that the quad reads as a shaft of light, never a card.
+std::shared_ptr<Image> ColumnLight() {
+    constexpr int kWidth = 64, kHeight = 256;
+    auto image = Image::Make(kWidth, kHeight, "fountain column light");
+    for (int y = 0; y < kHeight; ++y) {
+        const float up = 1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
+        const float along = std::pow(1.0f - up, 1.4f) * glm::smoothstep(0.0f, 0.3f, up);
+        for (int x = 0; x < kWidth; ++x) {
+            const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
+            const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
+            const float core = std::exp(-across * across * 14.0f);
+            const float v = glm::clamp((0.35f * sides + 0.5f * core) * along, 0.0f, 1.0f);
+            std::uint8_t* px = image->at(x, y);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+        }
+    }
+    image->version++;
+    return image;
+}
+
 /// The main fountain: a tall column of light that faces the camera, with energy welling up in it.
 void BuildMainFountain(World& world) {
     Object& fountain = world.Create("FountainParticle");
     Object& column = world.Create("LightColumn", &fountain);
-    column.transform().SetLocalPosition({0, 2.0f, 0});
-    column.Add<MeshRenderer>(shapes::Quad(1.1f, 4.0f), hub::UnlitMaterial("fountain column", "#FFF1C4"));
+    column.transform().SetLocalPosition({0, 2.4f, 0});
+    // The fountain turns its forward (+z) to the camera; the quad shows its face along −z, so it turns
+    // round to face the same way.
+    column.transform().SetLocalEuler({0, 180.0f, 0});
+    auto light = Material::Make("Additive", "fountain column");
+    // Added to the bright flat, full gold would burn to white: a softer gold keeps its colour.
+    light->SetColour("_Color", Vec4(Vec3(1.0f, 0.74f, 0.3f) * 0.6f, 1.0f));
+    light->SetPicture("_MainTexture", ColumnLight());
+    column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
     basin.transform().SetLocalPosition({0, 0.05f, 0});
+    basin.transform().SetLocalEuler({90, 0, 0});  // the ring is made standing; the basin lies on the flat
     basin.Add<MeshRenderer>(shapes::Torus(0.9f, 0.08f), hub::LitMaterial("fountain basin", "#F4F1EA", 0.5f));
 
     auto& e = fountain.Add<ParticleEmitter>();
@@ -95,9 +131,11 @@ void BuildLevelFigures(World& world) {
 
 void BuildLevelScene(World& world) {
     RegisterLevelTemplates(world);
-    BuildLevelPools(world);
+    // The energy pieces before the pools, whose templates they are.
     BuildLevelEnergyTemplates(world);
+    BuildLevelPools(world);
     BuildMainFountain(world);
+    BuildSkillObjects(world);
     hub::BuildTwin(world);
     BuildLevelFigures(world);
     BuildFlyingWorld(world);

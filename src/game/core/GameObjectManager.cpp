@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -114,6 +115,8 @@ void GameObjectManager::Created() {
     referenceTransform = Node(w, "ReferenceObject");
     subReferenceTransform = Node(w, "ReferenceObject/SubReferenceObject");
     characterCameraTransform = Node(w, "CharacterCamera");
+    // The camera itself: the energy icons start from where a piece stands on the screen through it.
+    if (characterCameraTransform) characterCamera = characterCameraTransform->object().TryGet<engine::Camera>();
     christmasHat = Hidden(w, kChristmasHatPath);
     snowParticle = Hidden(w, "CharacterCamera/CameraParticles/SnowParticle");
     motionBlurPostProcessingVolume = &w.Find("MotionBlurPostProcessing");

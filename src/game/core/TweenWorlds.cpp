@@ -49,6 +49,35 @@ void ShowObject(engine::Ref<engine::Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
+/// The fence round the fountain area: the first four starred rails of the level pools, borrowed while she
+/// is there.
+struct AreaWall {
+    engine::Vec3 position;
+    float yaw;
+    float length;
+};
+constexpr AreaWall kAreaWalls[] = {
+    {{13.36f, 0.7f, 12.64f}, 45.0f, 22.0f},
+    {{40.26f, 0.7f, 16.92f}, -135.0f, 22.0f},
+    {{24.63f, 0.7f, 1.31f}, -45.0f, 16.0f},
+    {{28.93f, 0.7f, 28.27f}, 135.0f, 16.0f},
+};
+
+void PlaceAreaWalls(LevelObjectManager& building, bool up, engine::Vec3 parked) {
+    auto& walls = building.obstacleWithStarTwoPool.entries;
+    for (std::size_t i = 0; i < std::size(kAreaWalls) && i < walls.size(); ++i) {
+        engine::Transform& wall = *walls[i];
+        if (!up) {
+            wall.SetPosition(parked);
+            continue;
+        }
+        const AreaWall& w = kAreaWalls[i];
+        wall.SetPosition(w.position);
+        wall.SetRotation(engine::FromEuler(0.0f, w.yaw, 0.0f));
+        wall.SetLocalScale({1.0f, 1.0f, w.length});
+    }
+}
+
 void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
     EnergyPools& pools = building.energyPools;
     const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
@@ -61,6 +90,7 @@ void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
         EnergyManager::PiecePool& watched = energy.pool(kind);
         watched.entries = pool->pool.entries;
         watched.referenceYValues.assign(watched.entries.size(), 0.0f);
+        watched.placedReferenceYValues = &pool->referenceYValues;
     }
     energy.DeactivateAllEnergy();
 }
@@ -167,6 +197,14 @@ void Tween::EnterPurification() {
     }
     if (attributes->specialEventId == 1) ShowObject(g.christmasHat, true);
 
+    if (energyManager) {
+        energyManager->ActivateAllEnergy();
+        energyManager->ResetCharacterEnergyState(true);
+    }
+    if (levelObjectManager) {
+        levelObjectManager->ActivateAllLevelObjects();
+        PlaceAreaWalls(*levelObjectManager, true, attributes->invisiblePosition);
+    }
     if (engine::Object* fountain = world().TryFind("FountainParticle")) {
         fountain->SetActive(true);
         fountain->transform().SetPosition(kMainFountainPosition);
@@ -190,6 +228,11 @@ void Tween::LeavePurification() {
     if (c.energyBarLayerTransform) c.energyBarLayerTransform->SetLocalScale(engine::Vec3{0});
     ShowObject(g.wallGroup, true);
     RestoreHub();
+    if (levelObjectManager) {
+        PlaceAreaWalls(*levelObjectManager, false, attributes->invisiblePosition);
+        levelObjectManager->DeactivateAllLevelObjects();
+    }
+    if (energyManager) energyManager->DeactivateAllEnergy();
     attributes->characterRegularRunningSpeed = attributes->characterRunningSpeed = kHubRunningSpeed;
     attributes->characterMaximumRunningSpeed = kHubMaximumRunningSpeed;
     if (g.characterTransform) {

@@ -191,10 +191,8 @@ void EnergyManager::ColourChange() {
 }
 
 void EnergyManager::CharacterStates() {
-    // The return belongs to a running level; the level run controller is not in the game yet, so the
-    // coloured look stays, as it does in the hub.
-    const bool levelStarted = false;
-    if (!levelStarted || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
+    // The return belongs to a running level: in the hub and the fountain area the coloured look stays.
+    if (!LevelRunning() || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
     if (Now() - backupEnergyStateTime <= kColourHold) return;
     switch (attributes->characterEnergyState) {
         case CharacterEnergyState::Positive: ReturnToNormal(true); break;
@@ -255,10 +253,18 @@ void EnergyManager::ResetCharacterEnergyState(bool completeReset) {
 
 void EnergyManager::EnergyAnimation() {
     const GameState s = attributes->gameState;
-    // Level pieces bob only while a level runs, which needs the level run controller; the hub's pieces
-    // stand at the last bob height and face the camera.
-    if (s != GameState::Hub || !gameObjectManager->characterCameraTransform) return;
+    if (!gameObjectManager->characterCameraTransform) return;
     const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
+    const bool walking = s == GameState::IntrospectionLevel || s == GameState::LeavingIntrospection ||
+                         s == GameState::IllusionLevel || s == GameState::LeavingIllusion;
+    if (LevelRunning() && walking) {
+        BobLevelPieces();
+    } else if (LevelRunning() && s == GameState::FreedomLevel && enableEnergyAlignment) {
+        for (auto& piece : pool(EnergyPoolKind::SmallNegative).entries)
+            if (piece && piece->position().y > 0.0f) piece->SetRotation(facing);
+    }
+    // The hub's pieces stand at the last bob height (the bob only moves in a level) and face the camera.
+    if (s != GameState::Hub) return;
     for (auto* list : {&bonusSmallPositiveEnergyTransform, &bonusMediumPositiveEnergyTransform}) {
         for (auto& piece : *list) {
             if (!piece || piece->position().y <= 0.0f) continue;
@@ -266,6 +272,37 @@ void EnergyManager::EnergyAnimation() {
             piece->SetPosition({p.x, referenceYValue, p.z});
             piece->SetRotation(facing);
         }
+    }
+}
+
+void EnergyManager::BobLevelPieces() {
+    referenceYValue += floatingSpeed;
+    if (referenceYValue > kBobTop) floatingSpeed = -kBobStep;
+    else if (referenceYValue < kBobBottom) floatingSpeed = kBobStep;
+    if (!attributes->loadedLevelObjects) return;
+    const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
+    // Pieces straight on a partition bob around their own height; one on a carrier rides with it and only
+    // turns to the camera. A pushed small negative (scale y below 0) glides on its own path.
+    for (int k = 0; k <= static_cast<int>(EnergyPoolKind::SmallNegative); ++k) {
+        PiecePool& p = piecePools[k];
+        const bool negative = k == static_cast<int>(EnergyPoolKind::SmallNegative);
+        for (std::size_t i = 0; i < p.entries.size(); ++i) {
+            engine::Transform* piece = p.entries[i].get();
+            if (!piece || piece->position().y <= 0.0f) continue;
+            const engine::Transform* parent = piece->parent();
+            const bool onPartition = parent && parent->object().name == "Partition";
+            if (onPartition && (!negative || piece->localScale().y > 0.0f)) {
+                const engine::Vec3 at = piece->position();
+                piece->SetPosition({at.x, p.ReferenceY(i) + referenceYValue, at.z});
+            }
+            piece->SetRotation(facing);
+        }
+    }
+    for (auto& piece : pool(EnergyPoolKind::LargeNegative).entries) {
+        if (!piece || piece->position().y <= 0.0f) continue;
+        const engine::Vec3 at = piece->position();
+        piece->SetPosition({at.x, referenceYValue, at.z});
+        piece->SetRotation(facing);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/hub/EnergyBar.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void EnergyManager::Started() {
     interfaceSounds = &scripts.Get<InterfaceSounds>();
     characterSpecialEffects = &scripts.Get<CharacterSpecialEffects>();
     teleport = &scripts.Get<Teleport>();
+    levelBackend = scripts.TryGet<LevelBackend>();
     InitializeAttributes();
 }
 
@@ -39,6 +41,8 @@ void EnergyManager::CheckDistance() {
     CheckLevelDistance();
     CheckBonusDistance();
 }
+
+bool EnergyManager::LevelRunning() const { return levelBackend && levelBackend->levelStarted; }
 
 void EnergyManager::Park(engine::Transform& piece) { piece.SetPosition(attributes->invisiblePosition); }
 

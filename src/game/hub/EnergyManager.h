@@ -33,6 +33,7 @@ class CharacterSpecialEffects;
 class EnergyBar;
 class GameObjectManager;
 class InterfaceSounds;
+class LevelBackend;
 class PositiveEnergyManager;
 class Skills;
 class Teleport;
@@ -59,8 +60,16 @@ class EnergyManager final : public engine::Component {
         std::vector<engine::Ref<engine::Transform>> entries;
         /// The height each entry bobs around (and a converted small negative's height); set when placed.
         std::vector<float> referenceYValues;
+        /// The heights the level-building interface keeps for the pieces it places, when the pool watches
+        /// its pieces; read in place of `referenceYValues`.
+        const std::vector<float>* placedReferenceYValues = nullptr;
         int index = 0;         // hand-out cursor
         int currentIndex = 0;  // test cursor
+
+        float ReferenceY(std::size_t i) const {
+            const std::vector<float>& heights = placedReferenceYValues ? *placedReferenceYValues : referenceYValues;
+            return i < heights.size() ? heights[i] : 0.0f;
+        }
     };
 
     // ---- references ----
@@ -73,6 +82,7 @@ class EnergyManager final : public engine::Component {
     InterfaceSounds* interfaceSounds = nullptr;
     CharacterSpecialEffects* characterSpecialEffects = nullptr;
     Teleport* teleport = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     /// The ids whose icons are on their way, oldest first.
     std::deque<int> energyQueue;
@@ -164,6 +174,9 @@ class EnergyManager final : public engine::Component {
     void ColourChange();
     void ReturnToNormal(bool positive);
     void Park(engine::Transform& piece);
+    /// A level of a mirror world runs (its pickups, colour return and bobbing act only then).
+    bool LevelRunning() const;
+    void BobLevelPieces();
     engine::Vec3 ScreenPoint(engine::Vec3 world) const;
     float Now() const;
 };

@@ -148,7 +148,7 @@ void EnergyManager::SetRenderOrder(int spriteOrder, int particleOrder) {
 void EnergyManager::CheckLevelDistance() {
     const GameState s = attributes->gameState;
     if (s != GameState::IntrospectionLevel && s != GameState::IllusionLevel && s != GameState::FreedomLevel) return;
-    if (!gameObjectManager->characterTransform) return;
+    if (!LevelRunning() || !gameObjectManager->characterTransform) return;
     negativeEnergyDetectionDistance =
         s == GameState::FreedomLevel ? kHitFreedom : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
     const bool teleporting = teleport && teleport->startTeleport;
@@ -260,7 +260,7 @@ void EnergyManager::TestSmallNegative(int i) {
         engine::AngleBetween(toPiece, character.forward()) < kConversionHalfAngle) {
         engine::Object& converted = world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));
         converted.SetParent(&world().Find("SpawnedObjectRoot"));
-        converted.transform().SetPosition({piece.position().x, p.referenceYValues[i] + kConvertedLift, piece.position().z});
+        converted.transform().SetPosition({piece.position().x, p.ReferenceY(static_cast<std::size_t>(i)) + kConvertedLift, piece.position().z});
         Park(piece);
     }
     finish();

@@ -12,6 +12,7 @@
 #include "game/core/Database.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
+#include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
@@ -54,6 +55,7 @@ void PositiveEnergyManager::Started() {
     skills = &scripts.Get<Skills>();
     database = &scripts.Get<Database>();
     levelBackend = scripts.TryGet<LevelBackend>();
+    shop = scripts.TryGet<Shop>();
 }
 
 void PositiveEnergyManager::Step() { PlayEnergyPercentageTextTween(); }
@@ -98,6 +100,11 @@ void PositiveEnergyManager::UpdateValuesToDatabase() {
 }
 
 void PositiveEnergyManager::UpdateEnergyBarValue() {
+    // During the shop's reward the bar is read back from the store, so the shown value jumps to it.
+    if (shop && shop->playPurchaseAnimation) {
+        database->UpdateCharacterData();
+        return;
+    }
     CharacterCanvas& c = *characterCanvas;
     if (c.energyLevelText) c.energyLevelText->SetText("Lv." + std::to_string(attributes->characterLevel));
     if (c.energyPercentageText)

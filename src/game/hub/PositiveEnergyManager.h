@@ -5,7 +5,8 @@
 /// producer appends an `EnergyId` and sends one fly-to-bar icon; each icon that reaches the bar applies
 /// the oldest queued amount. An icon does not know which amount it carries, so a producer must append
 /// exactly one id per icon. 100 points make a level, the remainder carries over, and the bar never goes
-/// below zero. Both stored keys are written after every applied amount.
+/// below zero. Both stored keys are written after every applied amount. In a running level every amount
+/// also goes to the level's own count, which judges its stars and may fall below zero.
 ///
 /// Each step, while the bar is on screen, the shown value eases to the applied one and the bar's texts
 /// pulse; a level-up flips the bar's label and rebuilds the skills.
@@ -23,6 +24,7 @@ class EnergyManager;
 class Skills;
 class Database;
 class LevelBackend;
+class Shop;
 
 /// The amount an id is worth; ids outside the table are worth nothing.
 int EnergyAmount(int energyId);
@@ -38,6 +40,7 @@ class PositiveEnergyManager final : public engine::Component {
     Database* database = nullptr;
     /// Counts what a level gains and loses toward its stars.
     LevelBackend* levelBackend = nullptr;
+    Shop* shop = nullptr;
 
     /// The bar energy after every amount applied so far (0 up to the level-up energy); stored, and what
     /// the shown value eases to.

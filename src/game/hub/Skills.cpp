@@ -9,6 +9,7 @@
 #include "game/core/ParticleSounds.h"
 #include "game/core/Tween.h"
 #include "game/hub/EnergyBar.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -32,6 +33,7 @@ void Skills::Started() {
     gameObjectManager = &scripts.Get<GameObjectManager>();
     energyBar = &scripts.Get<EnergyBar>();
     characterSpecialEffects = &scripts.Get<CharacterSpecialEffects>();
+    levelBackend = scripts.TryGet<LevelBackend>();
     if (engine::Object* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
         joystick = stick->TryGet<Joystick>();
     After(kLayoutDelay, &Skills::PreSetSkillsLayout);

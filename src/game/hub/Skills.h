@@ -25,6 +25,7 @@ class GameObjectManager;
 class EnergyBar;
 class CharacterSpecialEffects;
 class Joystick;
+class LevelBackend;
 
 class Skills final : public engine::Component {
     ENGINE_COMPONENT(Skills)
@@ -39,6 +40,7 @@ class Skills final : public engine::Component {
     EnergyBar* energyBar = nullptr;
     CharacterSpecialEffects* characterSpecialEffects = nullptr;
     Joystick* joystick = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     // ---- levels and upgrades ----
     /// Added to the unlock and upgrade levels: 3 in the first edition, 0 in the others.
@@ -110,6 +112,7 @@ class Skills final : public engine::Component {
     void SkillsRecover();
 
   private:
+    void AnimateShields(engine::Transform& her);
     void BuildItemTexts(int skillId, int level);
     int UnlockLevel(int skillId) const;
 };

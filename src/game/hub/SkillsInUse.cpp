@@ -11,6 +11,7 @@
 #include "game/core/ParticleSounds.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -35,12 +36,18 @@ constexpr float kShieldRise = 0.2f;   // per frame
 constexpr float kShieldSink = 0.05f;  // per frame
 constexpr float kShieldGone = -4.0f;
 constexpr float kShieldTurn = 45.0f;  // degrees per second
+constexpr float kLockedOpacity = 0.45f;
 
 void SetFill(engine::Ref<engine::ImageWidget>& mask, float v) {
     if (mask) mask->SetFillAmount(v);
 }
 void SetUsable(engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
+}
+/// A skill not yet unlocked shows its button faded, so that a press that does nothing is no surprise.
+void ShowLocked(engine::Ref<engine::Button>& button, bool locked) {
+    if (!button) return;
+    if (auto* look = button->object().TryGet<engine::Group>()) look->SetOpacity(locked ? kLockedOpacity : 1.0f);
 }
 
 }  // namespace
@@ -156,6 +163,9 @@ void Skills::ResetAllSkills() {
     SetFill(c.mysteriousProtectionButtonMask, 0.0f);
     forcePushing = false;
     SetUsable(c.energyTransformButton, attributes->energyTransformState != 0);
+    ShowLocked(c.mysteriousProtectionButton, attributes->mysteriousProtectionState == 0);
+    ShowLocked(c.energyTransformButton, attributes->energyTransformState == 0);
+    ShowLocked(c.negativeEnergyImmunityButton, attributes->negativeEnergyImmunityState == 0);
     SetFill(c.energyTransformButtonMask, 0.0f);
     energyConverting = false;
     energyTransformState = 0;
@@ -195,36 +205,74 @@ void Skills::SkillAnimation() {
             arc.SetPosition(her->position() + kArcOffset);
         }
     }
-    // The shield rises around her, turns while it holds and sinks once the recovery time is over.
+    AnimateShields(*her);
+}
+
+void Skills::AnimateShields(engine::Transform& her) {
     if (!shieldGroupTransform || negativeEnergyImmunityStates == 0) return;
     engine::Transform& shield = *shieldGroupTransform;
-    const engine::Vec3 p = her->position();
-    auto follow = [&](engine::Ref<engine::Transform>& particle) {
-        if (particle) particle->SetLocalPosition(p);
+    engine::Transform* twin = gameObjectManager->transparentCharacterTransform.get();
+    const bool twinShown = twin && twin->object().activeInHierarchy();
+    const engine::Vec3 park = attributes->invisiblePosition;
+    auto place = [](engine::Ref<engine::Transform>& t, engine::Vec3 at) {
+        if (t) t->SetLocalPosition(at);
+    };
+    auto show = [](engine::Ref<engine::Transform>& t, bool on) {
+        if (t) t->object().SetActive(on);
+    };
+    // While a mirror is being turned the camera looks elsewhere: the shields wait out of sight.
+    if (levelBackend && levelBackend->adjustingMirror) {
+        for (auto* t : {&shieldGroupTransform, &shieldGroupTwoTransform, &negativeEnergyImmunityParticleTransform,
+                        &negativeEnergyImmunityParticleTwoTransform})
+            place(*t, park);
+        return;
+    }
+    const engine::Vec3 p = her.position();
+    const engine::Vec3 t = twinShown ? twin->position() : park;
+    const engine::Vec3 hold{0, kShieldHold, 0};
+    // The twin's shield and motes keep to the twin, or wait away while the twin is not there.
+    auto twinAt = [&](float height) { return twinShown ? engine::Vec3{t.x, height, t.z} : park; };
+    auto followMotes = [&] {
+        place(negativeEnergyImmunityParticleTransform, p);
+        place(negativeEnergyImmunityParticleTwoTransform, t);
     };
     switch (negativeEnergyImmunityStates) {
         case 1:
+            // Rising round both figures by a fixed step a frame, then held over them.
             if (shield.position().y < p.y + kShieldHold) {
                 shield.SetLocalPosition({p.x, shield.position().y + kShieldRise, p.z});
+                if (shieldGroupTwoTransform) {
+                    const float y = shieldGroupTwoTransform->position().y + kShieldRise;
+                    place(shieldGroupTwoTransform, twinAt(y));
+                }
             } else {
-                shield.SetLocalPosition(p + engine::Vec3{0, kShieldHold, 0});
-                if (negativeEnergyImmunityParticleTransform) negativeEnergyImmunityParticleTransform->object().SetActive(true);
+                shield.SetLocalPosition(p + hold);
+                place(shieldGroupTwoTransform, twinShown ? t + hold : park);
+                show(negativeEnergyImmunityParticleTransform, true);
+                show(negativeEnergyImmunityParticleTwoTransform, twinShown);
+                followMotes();
                 negativeEnergyImmunityStates = 2;
             }
             break;
-        case 2:
-            shield.SetLocalPosition(p + engine::Vec3{0, kShieldHold, 0});
-            shield.SetRotation(shield.rotation() * engine::FromEuler(0.0f, kShieldTurn * world().dt(), 0.0f));
-            follow(negativeEnergyImmunityParticleTransform);
+        case 2: {
+            const engine::Quat turn = engine::FromEuler(0.0f, kShieldTurn * world().dt(), 0.0f);
+            shield.SetLocalPosition(p + hold);
+            shield.SetRotation(shield.rotation() * turn);
+            if (shieldGroupTwoTransform) {
+                place(shieldGroupTwoTransform, twinShown ? t + hold : park);
+                shieldGroupTwoTransform->SetRotation(shieldGroupTwoTransform->rotation() * turn);
+            }
+            followMotes();
             break;
+        }
         case 3:
             shield.SetLocalPosition({p.x, shield.position().y - kShieldSink, p.z});
-            follow(negativeEnergyImmunityParticleTransform);
+            if (shieldGroupTwoTransform) place(shieldGroupTwoTransform, twinAt(shieldGroupTwoTransform->position().y - kShieldSink));
+            followMotes();
             if (shield.position().y < p.y + kShieldGone) {
-                shield.object().SetActive(false);
-                if (shieldGroupTwoTransform) shieldGroupTwoTransform->object().SetActive(false);
-                for (auto* q : {&negativeEnergyImmunityParticleTransform, &negativeEnergyImmunityParticleTwoTransform})
-                    if (*q) (*q)->object().SetActive(false);
+                for (auto* q : {&shieldGroupTransform, &shieldGroupTwoTransform, &negativeEnergyImmunityParticleTransform,
+                                &negativeEnergyImmunityParticleTwoTransform})
+                    show(*q, false);
                 negativeEnergyImmunity = false;
                 negativeEnergyImmunityStates = 0;
             }

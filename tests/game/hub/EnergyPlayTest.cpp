@@ -21,6 +21,7 @@
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace {
@@ -223,6 +224,7 @@ TEST(EnergyPlay, ASmallNegativeRecycledInMidPushRestsWhereItIsNextPlaced) {
     };
     engine::Transform* piece = place(her + engine::Vec3{2, 0.8f, 0});
     play.attributes().gameState = GameState::IntrospectionLevel;
+    play.scripts().Get<game::LevelBackend>().levelStarted = true;  // pieces act only in a running level
     game::Skills& skills = play.skills();
     skills.forcePosition = her + engine::Vec3{0, 0.7f, 0};
     skills.forcePushing = true;
@@ -238,7 +240,8 @@ TEST(EnergyPlay, ASmallNegativeRecycledInMidPushRestsWhereItIsNextPlaced) {
     ASSERT_EQ(again, piece);
     play.driver.Step(30);
     EXPECT_EQ(again->localScale(), engine::Vec3(1, 1, 1));
-    EXPECT_LT(glm::distance(again->position(), far), 0.01f);
+    // It bobs where it stands (the height moves with the bob), but never glides away.
+    EXPECT_LT(glm::distance(glm::vec2(again->position().x, again->position().z), glm::vec2(far.x, far.z)), 0.01f);
 }
 
 }  // namespace

@@ -246,8 +246,10 @@ engine::Transform* LevelObjectManager::PlaceEnergy(EnergyPool& pool, const Energ
     engine::Transform& entry = *pool.pool.entries.at(index);
     Attach(entry.object(), ParentOf(p.parent));
     entry.SetLocalPosition(p.position);
-    // Seen from a flyer ten to twenty units away, a piece must be larger than on foot to read.
-    if (pool.baseScale.x < 0) pool.baseScale = entry.localScale();
+    // Seen from a flyer ten to twenty units away, a piece must be larger than on foot to read. Every piece
+    // comes back at rest: one parked in the middle of the protection's push keeps the signs of its scale
+    // that mark the push, and would otherwise glide off from its new place and never hit.
+    if (pool.baseScale.x < 0) pool.baseScale = glm::abs(entry.localScale());
     entry.SetLocalScale(Flying() ? pool.baseScale * kFlightPieceScale : pool.baseScale);
     if (keepsReferenceY) pool.referenceYValues.at(index) = p.referenceY;
     return &entry;
