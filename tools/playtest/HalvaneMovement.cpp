@@ -122,9 +122,14 @@ void WalkCommand(Driver& driver, const Command& command) {
     const int dtSteps = static_cast<int>(std::lround(1.0f / driver.world().dt()));
     const int window = static_cast<int>(kStuckWindow * dtSteps);
     float windowStart = GroundDistance(character.position(), target);
+    // In a walking level, a pad, a puzzle switch or a panel that takes her out of the player's hands ends
+    // the walk there, as a player lets go of the stick when she flies off.
+    const bool inLevel = attributes.gameState == game::GameState::IntrospectionLevel ||
+                         attributes.gameState == game::GameState::IllusionLevel;
+    const bool lockedAtStart = attributes.characterActionLocked;
     for (int frame = 0; frame < static_cast<int>(kWalkTimeout * dtSteps); ++frame) {
         const float left = GroundDistance(character.position(), target);
-        if (left < kWalkArrived) {
+        if (left < kWalkArrived || (inLevel && !lockedAtStart && attributes.characterActionLocked)) {
             Let(driver);
             return;
         }

@@ -4,6 +4,8 @@
 
 #include "Driver.h"
 #include "HalvaneHubCommands.h"
+#include "HalvaneLevelCommands.h"
+#include "HalvaneResultCommands.h"
 #include "HalvaneMovement.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
@@ -92,7 +94,8 @@ Json HalvaneSetup::State(engine::World& world) {
     state["tutorialProgressId"] = attributes->tutorialProgressId;
     state["characterLevel"] = attributes->characterLevel;
     state["characterEnergyBarValue"] = Number(attributes->characterEnergyBarValue);
-    // The level run's fields come with the level framework.
+    // She ignores the stick: a pad flight, the puzzle, a panel.
+    state["locked"] = attributes->characterActionLocked;
     state["selectedLevelId"] = 0;
     state["collectedEnergyInThisLevel"] = 0;
     state["starValue"] = 0;
@@ -102,6 +105,7 @@ Json HalvaneSetup::State(engine::World& world) {
     state["position"] = {Number(position.x), Number(position.y), Number(position.z)};
     state["timeLeft"] = 0;
     state["outcome"] = "none";
+    AddLevelState(world, state);
     return state;
 }
 
@@ -111,6 +115,8 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     driver.SetLocator(LocateWidget);
     AddMovementCommands(driver);
     AddHubCommands(driver);
+    AddLevelCommands(driver);
+    AddResultCommands(driver);
 }
 
 }  // namespace playtest

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/canvas/Builders.h"
+#include "content/canvas/LevelHud.h"
+#include "content/canvas/LevelPanels.h"
 
 namespace content::canvas {
 
@@ -18,6 +20,7 @@ constexpr Vec2 kLevelButton{136, 136};
 constexpr float kLevelStep = 168;
 constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
+constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 
 /// One level's button: its number, three stars and the lock, in that order.
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
@@ -27,11 +30,14 @@ void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
           std::to_string(level), kWhite)
         .Get<TextWidget>()
         .SetBold(true);
+    const float under = kUnderNumber * layout.size.y;
     for (int s = 0; s < 3; ++s) {
-        Object& star = Picture(kit, button, "Star", Centre({kStarSize, kStarSize}, {(s - 1) * 30.0f, -42}), "star");
+        Object& star =
+            Picture(kit, button, "Star", Centre({kStarSize, kStarSize}, {(s - 1) * 30.0f, under}), "star");
         star.Get<ImageWidget>().touchable = false;
     }
-    Object& lock = Picture(kit, button, "Lock", Centre({56, 56}, {0, 6}), "icon-lock");
+    // The lock takes the stars' place under the number, which stays readable through the veil.
+    Object& lock = Picture(kit, button, "Lock", Centre({34, 34}, {0, under}), "icon-lock");
     lock.Get<ImageWidget>().touchable = false;
     SetScale(lock, 0.0f);
 }
@@ -81,11 +87,12 @@ void LevelList(Kit& kit, Object& layer, const std::string& view, const std::stri
 
 void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& level = Layer(noneOpening, "LevelLayer");
-    Object& hourglass = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -80}, {112, 112}), "plate");
-    Picture(kit, hourglass, "Hourglass", Centre({48, 72}), "hourglass");
-    Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -80}, {112, 112}), "plate");
-    Picture(kit, wind, "WindArrow", Centre({40, 60}), "arrow");
-    IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    BuildHourglass(kit, level);
+    BuildWindSign(kit, level);
+    Object& wings =
+        IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    BuildMirrorAdjustment(kit, level, wings);
+    BuildPauseAndStars(kit, level);
     // The three skills, stacked above the lower right; each has a dark mask whose fill drains with the
     // skill's cooldown.
     const struct {
@@ -138,6 +145,7 @@ void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
     Picture(kit, puzzle, "AssistantArrow", Centre({48, 72}, {0, 200}), "arrow");
     IconButton(kit, puzzle, "ExitUnlockPuzzleButton", At({0, 0}, {80, 80}, {kIconButton, kIconButton}),
                "button-back");
+    BuildPuzzleDressing(kit, puzzle);
     SetScale(puzzle, 0.0f);
 }
 
@@ -158,13 +166,15 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
                "button-back")
         .Add<Group>(1.0f);
 
-    Object& backend = Layer(layer, "LevelBackendContent");
-    Object& reward = Panel(kit, backend, "RemainingTimeRewardPanel", Centre({420, 96}, {0, -250}));
-    Label(reward, "RemainingTimeRewardTitleText", Fill(16), 26);
+    BuildLevelBackendContent(kit, layer);
     SetScale(layer, 0.0f);
 }
 
-void BuildLevelAnimationLayer(Kit&, Object& noneOpening) { SetScale(Layer(noneOpening, "LevelAnimationLayer"), 0.0f); }
+void BuildLevelAnimationLayer(Kit& kit, Object& noneOpening) {
+    Object& banner = Layer(noneOpening, "LevelAnimationLayer");
+    BuildOpeningBanner(kit, banner);
+    SetScale(banner, 0.0f);
+}
 
 void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& wings = Layer(noneOpening, "WingsSelectionLayer");

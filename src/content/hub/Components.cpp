@@ -5,6 +5,12 @@
 #include "game/core/BuildSettings.h"
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/LevelOpeningAnimation.h"
+#include "game/levels/framework/BossLevelData.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/framework/UnlockPuzzlePatternData.h"
 #include "game/core/Tween.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
@@ -78,6 +84,13 @@ void PlaceComponents(engine::World& world) {
     scripts.Add<game::EnergyManager>();
     scripts.Add<game::EnergyBar>();
     scripts.Add<game::Skills>();
+    // ---- the level run: countdown, opening banner, unlock puzzle ----
+    scripts.Add<game::HourglassTimer>();
+    scripts.Add<game::LevelOpeningAnimation>();
+    scripts.Add<game::UnlockPuzzle>();
+    scripts.Add<game::UnlockPuzzlePatternData>();
+    scripts.Add<game::LevelBackend>();
+    scripts.Add<game::BossLevelData>();
     // ---- end of energy, the bar and the skills ----
 
     // ---- the hub's mirrors, calendar, magnet, fountains and shop ----

@@ -88,6 +88,8 @@ void AddPieceParticle(World& world, Object& piece, Kind kind, float width) {
 
 Object& BuildPiece(World& world, Object* parent, const std::string& name, Kind kind, float width) {
     Object& piece = world.Create(name, parent);
+    // Tagged by kind, as the level's pieces are: clearing a level returns each to its pool by its tag.
+    piece.tag = name;
     auto& sprite = piece.Add<WorldSprite>(PieceSprite(kind, width));
     sprite.look.blend = kind == Kind::Positive ? EffectBlend::Additive : EffectBlend::Alpha;
     sprite.look.glow = kind == Kind::Positive ? 0.3f : 0.0f;

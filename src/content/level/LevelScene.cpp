@@ -10,7 +10,13 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
+#include "content/Scenes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 
 namespace content {
@@ -21,6 +27,7 @@ namespace {
 
 const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
 constexpr std::uint64_t kFountainSeed = 8101;
+constexpr float kTickVolume = 0.6f;
 
 /// The main fountain: a tall column of light that faces the camera, with energy welling up in it.
 void BuildMainFountain(World& world) {
@@ -52,6 +59,29 @@ void BuildMainFountain(World& world) {
     fountain.SetActive(false);
 }
 
+/// The figures and markers the levels move around: the mirrored twin and the pose that holds a mirror (the
+/// Zevora du Vuzovoro and the light-beam levels give them their bodies), the side-wall reference points, the
+/// fan that shows a mirror's reach, the negative-energy cloud over her, and the hourglass's ticking.
+void BuildLevelFigures(World& world) {
+    world.Create("TransparentCharacterTeleportTrail");
+    Object& hold = world.Create("CharacterHoldPose");
+    world.Create("ChristmasHat", &hold);
+    Object& particles = world.Create("CharacterParticles");
+    world.Create("CharacterNegativeEnergyParticle", &particles);
+    Object& others = world.Find("OtherLevelObjects");
+    world.Create("VerticalWallLeftReferencePoint", &others);
+    world.Create("VerticalWallRightReferencePoint", &others);
+    world.Create("NormalDashLineFanShapeSprite", &others);
+
+    Object* sounds = world.TryFind("Sounds");
+    if (!sounds) sounds = &world.Create("Sounds");
+    auto& tick = world.Create("HourglassSounds", sounds).Add<SoundSource>();
+    static const std::shared_ptr<AudioClip> clip = LoadAudioFile(AssetDirectory() + "/sounds/hourglass-tick.ogg");
+    tick.clip = clip;
+    tick.loop = true;
+    tick.volume = kTickVolume;
+}
+
 }  // namespace
 
 void BuildLevelScene(World& world) {
@@ -60,13 +90,18 @@ void BuildLevelScene(World& world) {
     BuildLevelEnergyTemplates(world);
     BuildMainFountain(world);
     hub::BuildTwin(world);
+    BuildLevelFigures(world);
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
-    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
-    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
+    scripts.Add<game::LevelObjectManager>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
+    // The script of levels 1-10 finds the layout above when it is created.
+    scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
+    scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
 }
 
 }  // namespace content

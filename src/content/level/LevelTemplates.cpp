@@ -9,7 +9,9 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Teleport.h"
+#include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LightBeamPieces.h"
+#include "game/levels/framework/PuzzleSwitch.h"
 #include "game/levels/framework/Switches.h"
 
 namespace content {
@@ -113,6 +115,7 @@ void BuildPuzzleSwitch(Object& root) {
     Picture(root, EffectTexture::Sparkle, Rgb(200, 170, 255));
     Motes(Child(root, "Glow"), Rgb(190, 160, 255), 0.45f, 12, gSeed++);
     Motes(Child(root, "Sparks"), Rgb(240, 230, 255), 0.2f, 6, gSeed++);
+    root.Add<game::PuzzleSwitch>();
 }
 
 void BuildHourglass(Object& root) {
@@ -123,6 +126,7 @@ void BuildHourglass(Object& root) {
     Show(Child(root, "Sand", {0, -0.28f, 0}), Sphere(0.1f, 12, 8),
          Glow("Hourglass sand", Rgb(255, 200, 110)));
     Motes(Child(root, "Glow"), Rgb(255, 220, 150), 0.35f, 8, gSeed++);
+    root.Add<game::ExtraTimeHourglass>();
 }
 
 void BuildLightBridge(Object& root) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/hub/PositiveEnergyManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/hub/Purification.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -39,6 +40,7 @@ void Database::Created() {
     engine::Object& scripts = world().Find("Scripts");
     attributes = &scripts.Get<Attributes>();
     characterCanvas = &scripts.Get<CharacterCanvas>();
+    levelBackend = scripts.TryGet<LevelBackend>();
     LoadImportantData();
 }
 
@@ -65,6 +67,8 @@ void Database::LoadData() {
         store.GetFloat("VaveroRoZavizadedovozProgress", kDefaultProgress);
     attributes->zevoraDuVuzovoroProgress = store.GetFloat("ZevoraDuVuzovoroProgress", kDefaultProgress);
     attributes->mirrorOfFreedomProgress = store.GetFloat("MirrorOfFreedomProgress", kDefaultProgress);
+    if (levelBackend)
+        for (int mirror = 1; mirror <= 3; ++mirror) levelBackend->UpdatMirrorBannerPercentage(mirror);
 
     // An unlocked mirror can no longer be bought.
     const auto greyOut = [](engine::Ref<engine::Group>& item, engine::Ref<engine::Button>& buy,

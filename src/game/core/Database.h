@@ -13,12 +13,14 @@ namespace game {
 
 class Attributes;
 class CharacterCanvas;
+class LevelBackend;
 
 class Database final : public engine::Component {
     ENGINE_COMPONENT(Database)
   public:
     Attributes* attributes = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     void Created() override;
     void Started() override;

@@ -7,7 +7,9 @@
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/LevelOpeningAnimation.h"
 #include "game/core/Tween.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game {
 
@@ -34,6 +36,7 @@ constexpr float kTwinX = 105.0f;
 
 constexpr float kWhitePanelDelay = 1.0f;
 constexpr float kMainLayerDelay = 1.0f;
+constexpr float kSelectionPanelDelay = 1.25f;
 constexpr float kBigMirrorDelay = 1.0f;
 constexpr float kTwinDelay = 1.5f;
 }  // namespace
@@ -63,6 +66,12 @@ void Transitions::Created() {
     if (!gameObjectManager) gameObjectManager = scripts.TryGet<GameObjectManager>();
     if (!controller) controller = scripts.TryGet<Controller>();
     if (!tween) tween = scripts.TryGet<Tween>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    levelOpeningAnimation = scripts.TryGet<LevelOpeningAnimation>();
+}
+
+void Transitions::LateShowSelectionPanel() {
+    if (levelBackend) levelBackend->ShowLevelSelectionPanel();
 }
 
 void Transitions::Step() {
@@ -155,6 +164,7 @@ void Transitions::Emerge(engine::Transform& mirror) {
             if (gameObjectManager->characterShadowProjector)
                 gameObjectManager->characterShadowProjector->SetActive(true);
             mirrorTargetPosition = mirror.position() + kSinkDepth;
+            After(kSelectionPanelDelay, &Transitions::LateShowSelectionPanel);
             transitionStates = S::IntrospectionMirrorSinking;
             break;
         case S::EmergeInIllusion:
@@ -163,7 +173,12 @@ void Transitions::Emerge(engine::Transform& mirror) {
             mirrorTargetPosition = mirror.position() + kSinkDepth;
             transitionStates = S::IllusionMirrorSinking;
             break;
-        default:  // back in the hub
+        default:  // back in the hub; the next visit opens with the banner again
+            if (levelOpeningAnimation) {
+                if (transitionStates == S::BackFromIntrospection)
+                    levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce = false;
+                if (transitionStates == S::BackFromIllusion) levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce = false;
+            }
             After(kMainLayerDelay, &Transitions::LateShowMainLayer);
             transitionStates = S::NoTransition;
             break;

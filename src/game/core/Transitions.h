@@ -20,6 +20,8 @@ class Attributes;
 class GameObjectManager;
 class Controller;
 class Tween;
+class LevelBackend;
+class LevelOpeningAnimation;
 
 class Transitions final : public engine::Component {
     ENGINE_COMPONENT(Transitions)
@@ -28,6 +30,8 @@ class Transitions final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     Controller* controller = nullptr;
     Tween* tween = nullptr;
+    LevelBackend* levelBackend = nullptr;
+    LevelOpeningAnimation* levelOpeningAnimation = nullptr;
 
     TransitionState transitionStates = TransitionState::NoTransition;
     /// Where the sinking mirror or the rising big mirror is heading.
@@ -41,6 +45,8 @@ class Transitions final : public engine::Component {
     // Delayed-call targets.
     void LateShowWhitePanel();
     void LateShowMainLayer();
+    /// The world's level list, once she has come out of its mirror.
+    void LateShowSelectionPanel();
     void LateShowBigMirrorAnimation();
     void LateShowTransparentCharacter();
 

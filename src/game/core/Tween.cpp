@@ -6,7 +6,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
+#include "game/core/LevelOpeningAnimation.h"
+#include "game/hub/EnergyManager.h"
+#include "game/hub/Skills.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/UnlockPuzzle.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Music.h"
@@ -72,6 +79,13 @@ void Tween::Enabled() {
     magnet = scripts.TryGet<Magnet>();
     shop = scripts.TryGet<Shop>();
     purification = scripts.TryGet<Purification>();
+    cameraRig = scripts.TryGet<CameraRig>();
+    energyManager = scripts.TryGet<EnergyManager>();
+    skills = scripts.TryGet<Skills>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    hourglassTimer = scripts.TryGet<HourglassTimer>();
+    levelOpeningAnimation = scripts.TryGet<LevelOpeningAnimation>();
+    unlockPuzzle = scripts.TryGet<UnlockPuzzle>();
     joystick =
         &world().Find("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick").Get<Joystick>();
 

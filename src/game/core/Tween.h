@@ -29,6 +29,15 @@ class Calendar;
 class Magnet;
 class Shop;
 class Purification;
+class CameraRig;
+class EnergyManager;
+class Skills;
+class HourglassTimer;
+class LevelBackend;
+class LevelOpeningAnimation;
+class LevelObjectManager;
+class UnlockPuzzle;
+class VaveroRoZavizadedovozLevelDataOne;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -47,6 +56,17 @@ class Tween final : public engine::Component {
     Magnet* magnet = nullptr;
     Shop* shop = nullptr;
     Purification* purification = nullptr;
+    // The level machinery on "Scripts" (absent in a bare hub test).
+    CameraRig* cameraRig = nullptr;
+    EnergyManager* energyManager = nullptr;
+    Skills* skills = nullptr;
+    LevelBackend* levelBackend = nullptr;
+    HourglassTimer* hourglassTimer = nullptr;
+    LevelOpeningAnimation* levelOpeningAnimation = nullptr;
+    UnlockPuzzle* unlockPuzzle = nullptr;
+    // Found on "LevelScripts" when the level scene is wired.
+    LevelObjectManager* levelObjectManager = nullptr;
+    VaveroRoZavizadedovozLevelDataOne* vaveroRoZavizadedovozLevelDataOne = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -81,6 +101,9 @@ class Tween final : public engine::Component {
     void LateFadeSplashLayer();
     void LateDestroySplashLayer();
     void LateChangeCameraMode();
+    /// 0.5 s after a level's fade-out: the banner slides in.
+    void LatePlayOpeningAnimation();
+    void LateShowSelectionPanel();
     void LateStartTutorial();
 
     // ---- the work behind the white (TweenWorlds.cpp) ----
@@ -148,6 +171,12 @@ class Tween final : public engine::Component {
     void EnterPurification();
     void LeavePurification();
     void RestoreHub();
+    // TweenLevels.cpp: the walking worlds and their levels.
+    void EnterWalkingWorld();
+    void LeaveWalkingWorld();
+    void RebuildLevel();
+    void StartLevel();
+    void WriteLevelTexts();
 };
 
 }  // namespace game

@@ -9,7 +9,13 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyManager.h"
 #include "game/hub/Purification.h"
+#include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -41,6 +47,20 @@ void ShowObject(engine::Ref<engine::Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
+void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
+    EnergyPools& pools = building.energyPools;
+    const std::pair<EnergyPoolKind, EnergyPool*> kinds[] = {
+        {EnergyPoolKind::SmallPositive, &pools.smallPositive},   {EnergyPoolKind::MediumPositive, &pools.mediumPositive},
+        {EnergyPoolKind::LargePositive, &pools.largePositive},   {EnergyPoolKind::SmallNegative, &pools.smallNegative},
+        {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
+    for (auto [kind, pool] : kinds) {
+        EnergyManager::PiecePool& watched = energy.pool(kind);
+        watched.entries = pool->pool.entries;
+        watched.referenceYValues.assign(watched.entries.size(), 0.0f);
+    }
+    energy.DeactivateAllEnergy();
+}
+
 }  // namespace
 
 void Tween::HandleResources() {
@@ -56,13 +76,39 @@ void Tween::HandleResources() {
         }
         return;
     }
-    if (tweenState == TweenState::WhiteFadeIn && attributes->gameState == GameState::PurificationFinished)
-        LeavePurification();
+    const GameState state = attributes->gameState;
+    if (tweenState == TweenState::WhiteFadeIn) {
+        if (state == GameState::PurificationFinished) LeavePurification();
+        if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
+    } else if (tweenState == TweenState::WhiteFadeOut) {
+        if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+    }
 }
 
 void Tween::LoadOtherObjects() {
-    // The wiring steps that the level machinery has so far, in their order.
+    engine::Object& levelScripts = world().Find("LevelScripts");
+    vaveroRoZavizadedovozLevelDataOne = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataOne>();
+    levelObjectManager = levelScripts.TryGet<LevelObjectManager>();
+    // The layouts build through the interface that lives beside them in the level scene.
+    if (vaveroRoZavizadedovozLevelDataOne && !vaveroRoZavizadedovozLevelDataOne->levelObjectManager)
+        vaveroRoZavizadedovozLevelDataOne->levelObjectManager = levelObjectManager;
+    if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
+    gameObjectManager->ProcessOtherLevelObjects();
+    // The flying world's objects come with the flying world.
+    if (world().TryFind("FlyingSystemRoot/Cloud")) gameObjectManager->ProcessFlyingSystemObjects();
     gameObjectManager->DestroyObjects();
+    characterCanvas->ProcessSecondaryUI();
+    if (levelBackend) levelBackend->GetUIElemets();
+    // The building interface fills every pool, the level energies' too; the energy manager watches the same
+    // pieces for pickups, so that what a layout places is what she collects.
+    if (levelObjectManager) levelObjectManager->GenerateLevelObjects();
+    if (energyManager && levelObjectManager) ShareLevelEnergy(*energyManager, *levelObjectManager);
+    if (unlockPuzzle) unlockPuzzle->InitializeAttributes();
+    if (skills) skills->InitializeSkillObjects();
+    if (levelBackend)
+        for (LevelMirror mirror : {LevelMirror::Introspection, LevelMirror::Dizurevo, LevelMirror::Freedom})
+            levelBackend->UpdateLevelData(static_cast<int>(mirror));
     ContinueProcessAfterLoadingScene();
     attributes->loadedLevelObjects = true;
 }
@@ -70,6 +116,7 @@ void Tween::LoadOtherObjects() {
 void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
+    if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }

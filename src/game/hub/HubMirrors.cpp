@@ -38,13 +38,16 @@ constexpr float kFullProgress = 100.0f;
 using G = GameState;
 using T = TransitionState;
 
-/// The three level worlds behind their mirrors are not in the game yet. Until they are, those mirrors
-/// stay quiet rather than walk the player into a world that is not there and leave her without a way on.
-constexpr bool kLevelWorldsInTheGame = false;
+/// Which level worlds stand behind their mirrors. A mirror whose world is not in the game yet stays quiet
+/// rather than walk the player into a world that is not there and leave her without a way on.
+constexpr bool kIntrospectionWorldInTheGame = true;
+constexpr bool kIllusionWorldInTheGame = false;
+constexpr bool kFreedomWorldInTheGame = false;
 
 bool LeadsIntoMissingWorld(GameState state) {
-    return !kLevelWorldsInTheGame &&
-           (state == G::EnteringIntrospection || state == G::EnteringIllusion || state == G::EnteringFreedom);
+    return (state == G::EnteringIntrospection && !kIntrospectionWorldInTheGame) ||
+           (state == G::EnteringIllusion && !kIllusionWorldInTheGame) ||
+           (state == G::EnteringFreedom && !kFreedomWorldInTheGame);
 }
 
 // In the order of `HubMirror`.

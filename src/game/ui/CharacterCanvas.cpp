@@ -70,6 +70,13 @@ std::shared_ptr<engine::Sprite> HeldSprite(engine::World& world, const char* hol
 
 }  // namespace
 
+void canvas_rows::WalkLayer(C& canvas, engine::Object& root, std::span<const WalkRow> rows) {
+    WalkActive(root, [&](engine::Object& node) {
+        for (const WalkRow& row : rows)
+            if (node.name == row.name) Register(canvas, row, node);
+    });
+}
+
 void CharacterCanvas::Enabled() {
     engine::Object& scripts = world().Find("Scripts");
     attributes = &scripts.Get<Attributes>();
@@ -139,12 +146,7 @@ void CharacterCanvas::FindWidgetsByPath() {
 }
 
 void CharacterCanvas::WalkHubLayers() {
-    for (const Walk& walk : HubWalks()) {
-        WalkActive(*(this->*walk.root), [&](engine::Object& node) {
-            for (const WalkRow& row : walk.rows)
-                if (node.name == row.name) Register(*this, row, node);
-        });
-    }
+    for (const Walk& walk : HubWalks()) WalkLayer(*this, *(this->*walk.root), walk.rows);
 }
 
 void CharacterCanvas::GetSprites() {

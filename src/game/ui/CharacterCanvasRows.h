@@ -62,4 +62,7 @@ struct Walk {
 std::span<const PathRow> WidgetPaths();
 std::span<const Walk> HubWalks();
 
+/// Registers every row that a node names, over the active nodes at or below `root` (the hub walks' rule).
+void WalkLayer(C& canvas, engine::Object& root, std::span<const WalkRow> rows);
+
 }  // namespace game::canvas_rows

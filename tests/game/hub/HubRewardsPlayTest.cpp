@@ -117,8 +117,7 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         {"MirrorOfTrade", GameState::ShopPanel},
         {"MirrorOfContact", GameState::ContactPanel},
         {"MirrorOfPurification", GameState::EnteringPurification},
-        // The level worlds are not in the game yet: their mirrors stay quiet, even when open.
-        {"VaveroRoZavizadedovoz", GameState::Hub},
+        {"VaveroRoZavizadedovoz", GameState::EnteringIntrospection},
     };
     for (const Case& c : cases) {
         Play play;

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 
 namespace game {
@@ -37,6 +39,10 @@ void VaveroRoZavizadedovozLevelDataOne::Created() {
     attributes = scripts.TryGet<Attributes>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
+    hourglassTimer = scripts.TryGet<HourglassTimer>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    // The building interface stands beside the layouts in the level scene.
+    if (!levelObjectManager) levelObjectManager = object().TryGet<LevelObjectManager>();
 }
 
 const LevelLayout* VaveroRoZavizadedovozLevelDataOne::Selected() const {
@@ -59,6 +65,11 @@ void VaveroRoZavizadedovozLevelDataOne::GenerateLevelObjects(int levelId) {
 void VaveroRoZavizadedovozLevelDataOne::GenerateLevel(const LevelLayout& level) {
     const Setup& setup = level.setup;
     LevelObjectManager& manager = *levelObjectManager;
+    if (hourglassTimer) {
+        hourglassTimer->totalTime = setup.timeLimit;
+        hourglassTimer->ResetHourglassTimer();
+    }
+    SetStarValues(setup.stars);
     manager.InitializePartitions(setup.partitions);
     manager.SetAirWallObject(kFirstAirWallPosition, kNoTurn, V(setup.firstAirWall.scale));
     PlaceWalls(level, 0);
@@ -68,6 +79,13 @@ void VaveroRoZavizadedovozLevelDataOne::GenerateLevel(const LevelLayout& level) 
     manager.PreparePartitions();
     for (Point checkpoint : level.checkpoints) manager.checkpoint.push_back(V(checkpoint));
     if (manager.destinationTransform) manager.destinationTransform->SetPosition(V(setup.goal));
+}
+
+void VaveroRoZavizadedovozLevelDataOne::SetStarValues(const Stars& stars) {
+    if (!levelBackend) return;
+    levelBackend->oneStarValue = stars.one;
+    levelBackend->twoStarValue = stars.two;
+    levelBackend->threeStarValue = stars.three;
 }
 
 void VaveroRoZavizadedovozLevelDataOne::PlaceWalls(const LevelLayout& level, int partitionId) {

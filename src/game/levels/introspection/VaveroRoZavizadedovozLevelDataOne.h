@@ -17,6 +17,8 @@ namespace game {
 
 class Attributes;
 class GameObjectManager;
+class HourglassTimer;
+class LevelBackend;
 class LevelObjectManager;
 
 class VaveroRoZavizadedovozLevelDataOne final : public engine::Component {
@@ -25,6 +27,8 @@ class VaveroRoZavizadedovozLevelDataOne final : public engine::Component {
     Attributes* attributes = nullptr;
     LevelObjectManager* levelObjectManager = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
+    HourglassTimer* hourglassTimer = nullptr;
+    LevelBackend* levelBackend = nullptr;
 
     /// The level the per-kind steps and partition builds work on: the one last asked for.
     int selectedLevelId = 0;
@@ -45,6 +49,8 @@ class VaveroRoZavizadedovozLevelDataOne final : public engine::Component {
     /// Light bridge groups, light bridges and the one transparent wall of level 1.
     void GenerateDynamicObjects();
     void GenerateDirectionSignObjects();
+    /// The level's star thresholds into the run controller.
+    void SetStarValues(const layouts::Stars& stars);
 
   private:
     const layouts::LevelLayout* Selected() const;

@@ -1,0 +1,142 @@
+// The pause and finish panels that the shared panel layer carries over its frosted backdrop, with the
+// reward for time left and the best time; and the level screen's pause button and live stars.
+
+#include "content/canvas/LevelPanels.h"
+
+#include "content/canvas/LevelHud.h"
+
+namespace content::canvas {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kPanelButton{120, 120};
+constexpr float kButtonGap = 176;
+constexpr float kButtonRow = -222;
+constexpr Vec4 kEmptyStar{0.141f, 0.204f, 0.302f, 0.14f};  // a star not earned: a faint ink outline
+constexpr Vec2 kHudStar{48, 48};
+constexpr float kHudStarGap = 50;
+constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
+
+Object& Faded(Object& widget, float opacity = 1.0f) {
+    widget.Add<Group>(opacity);
+    return widget;
+}
+
+Object& Untouchable(Object& widget) {
+    widget.Get<ImageWidget>().touchable = false;
+    return widget;
+}
+
+/// A row of round buttons centred on the panel, in the order given.
+void ButtonRow(Kit& kit, Object& parent, std::initializer_list<std::pair<const char*, const char*>> buttons,
+               bool faded) {
+    const float first = -kButtonGap * float(buttons.size() - 1) / 2;
+    int i = 0;
+    for (const auto& [name, sprite] : buttons) {
+        Object& b = IconButton(kit, parent, name, Centre(kPanelButton, {first + kButtonGap * float(i++), kButtonRow}),
+                               sprite);
+        if (faded) Faded(b);
+    }
+}
+
+void PauseContent(Kit& kit, Object& content) {
+    Object& pause = Layer(content, "GamePauseContent");
+    // How far along the level she is: the share in large type over a long bar.
+    Label(pause, "LevelProgressText", Centre({300, 80}, {0, 86}), 56, text::Align::MiddleCenter, "0%")
+        .Get<TextWidget>()
+        .SetBold(true);
+    ProgressBar(kit, pause, "LevelProgressBar", Centre({620, 30}, {0, 20}));
+    Untouchable(Picture(kit, pause, "ProgressStart", Centre({40, 40}, {-350, 20}), "bubble"));
+    Untouchable(Picture(kit, pause, "ProgressGoal", Centre({48, 48}, {350, 20}), "glow"));
+    ButtonRow(kit, pause,
+              {{"ExitMirrorButton", "button-exit"},
+               {"ListButton", "button-list"},
+               {"RestartButton", "button-restart"},
+               {"ContinueButton", "button-play"}},
+              false);
+}
+
+/// The reward for time left: the hourglass that pours the time into the bar, and one energy for each
+/// check mark the bar passes.
+void RewardPanel(Kit& kit, Object& content) {
+    Object& reward = Panel(kit, content, "RemainingTimeRewardPanel", Centre({640, 150}, {0, 6}));
+    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -28}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
+    HourglassGlass(kit, reward, "RemainingTimeRewardHourglass", At({0, 0.5f}, {70, 4}, {48, 72}));
+    Label(reward, "RemainingTimeRewardText", At({0, 0.5f}, {70, -52}, {120, 32}), 24, text::Align::MiddleCenter,
+          "00:00");
+    constexpr float barWidth = 420;
+    constexpr float barX = 40;
+    constexpr float barY = -18;
+    ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, barY}));
+    // Each tier's energy sits on the bar where the tier is reached; its check mark lights beside it.
+    const struct {
+        const char* name;
+        float at;
+    } marks[] = {{"OnePositiveEnergyCheckMark", 0.1f}, {"TwoPositiveEnergyCheckMark", 0.6f},
+                 {"ThreePositiveEnergyCheckMark", 1.0f}};
+    for (const auto& mark : marks) {
+        const float x = barX - barWidth / 2 + barWidth * mark.at;
+        Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
+                            "energy-positive"));
+        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")), 0);
+        tick.Get<ImageWidget>().color = kZenith;
+    }
+}
+
+void FinishContent(Kit& kit, Object& content) {
+    Object& finish = Layer(content, "GameFinishContent");
+    // Three stars, the middle one larger and raised; under each, the outline of a star not earned.
+    const struct {
+        const char* name;
+        float x, y, size;
+    } stars[] = {{"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
+    for (const auto& s : stars) {
+        Untouchable(Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}), "star"))
+            .Get<ImageWidget>()
+            .color = kEmptyStar;
+        SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
+    }
+    Object& record = Faded(Layer(finish, "RecordContent"), 0);
+    Label(record, "BestRecordText", Centre({520, 48}, {0, -106}), 30).Get<TextWidget>().SetBold(true);
+    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({48, 48}, {-190, -106}), "star"));
+    badge.Get<ImageWidget>().color = kCoral;
+    ButtonRow(kit, finish,
+              {{"FinishedListButton", "button-list"},
+               {"FinishedRestartButton", "button-restart"},
+               {"FinishedNextButton", "button-next"}},
+              true);
+}
+
+}  // namespace
+
+void BuildLevelBackendContent(Kit& kit, Object& layer) {
+    Object& content = Layer(layer, "LevelBackendContent");
+    Label(content, "LevelBackendTitle", At({0.5f, 0.5f}, {0, 272}, {860, 60}), 36).Get<TextWidget>().SetBold(true);
+    // The backdrop of the panel's buttons, which fades in with them when a level is finished.
+    Faded(Well(kit, content, "LevelBackendPanel", Centre({760, 156}, {0, kButtonRow})));
+    PauseContent(kit, content);
+    FinishContent(kit, content);
+    RewardPanel(kit, content);
+}
+
+void BuildPauseAndStars(Kit& kit, Object& level) {
+    IconButton(kit, level, "PauseButton",
+               At({1, 1}, {-kMargin - kIconButton / 2, -kMargin - kIconButton / 2}, {kIconButton, kIconButton}),
+               "button-pause");
+    // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
+    // the narrowest screens), each over the outline of its place.
+    Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
+    for (int i = 0; i < 3; ++i)
+        Untouchable(Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star"))
+            .Get<ImageWidget>()
+            .color = kEmptyStar;
+    const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
+    for (int i = 0; i < 3; ++i)
+        SetScale(Untouchable(Picture(kit, level, names[i], At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
+                                     "star")),
+                 0);
+}
+
+}  // namespace content::canvas

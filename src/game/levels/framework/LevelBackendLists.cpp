@@ -1,0 +1,511 @@
+// The level lists and the pause panel, both carried by the one shared panel layer: the lists open and
+// close by scale steps, scroll by themselves to the page of the highest open level and snap to a page
+// after a drag; the pause panel grows out of the pause button and shrinks back into it.
+
+#include <cmath>
+
+#include "engine/audio/SoundSource.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Tween.h"
+#include "game/levels/framework/BossLevelData.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelBackendMirrors.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace game {
+
+namespace {
+
+using namespace level_mirrors;
+
+constexpr float kLateDelay = 0.5f;
+constexpr float kStopNavigationDelay = 1.5f;
+constexpr float kFadeScrollBarDelay = 3.0f;
+constexpr float kPageWidth = 1366.0f;
+constexpr float kRewardPanelAway = 1.2f;  // screen widths: where the reward panel waits, off screen
+constexpr float kOpenSnap = 0.875f;
+constexpr float kShutSnap = 0.125f;
+constexpr float kTouchesFrom = 0.9f;     // the list takes drags once it is this large
+constexpr float kSnapsFrom = 0.95f;
+constexpr float kOnPage = 10.0f;          // content this near a page stands on it
+constexpr float kStopNear = 20.0f;        // a drag stops the automatic scrolling only this near its page
+constexpr int kChoosePageFrame = 45;      // frames after a release before the page is chosen
+constexpr float kNavigationShare = 2.86f;
+constexpr float kSnapShare = 1.43f;
+constexpr float kFadeStep = 0.04f;
+
+/// The boss buttons' condition lines, found among the level buttons.
+struct Condition {
+    const char* name;
+    engine::Ref<engine::TextWidget> CharacterCanvas::*field;
+};
+const Condition kConditions[] = {
+    {"MirrorOfIntrospctionLevel10ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel10ConditionText},
+    {"MirrorOfIntrospctionLevel20ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel20ConditionText},
+    {"MirrorOfIntrospctionLevel30ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel30ConditionText},
+    {"ZevoraDuVuzovoroLevel10ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel10ConditionText},
+    {"ZevoraDuVuzovoroLevel20ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel20ConditionText},
+    {"ZevoraDuVuzovoroLevel30ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel30ConditionText},
+    {"MirrorOfFreedomLevel10ConditionText", &CharacterCanvas::mirrorOfFreedomLevel10ConditionText},
+};
+
+/// The list a game state shows: its content, scroll bar, scroller, pages and current page.
+struct ShownList {
+    engine::Transform* content = nullptr;
+    engine::Group* scrollBar = nullptr;
+    engine::ScrollView* scroller = nullptr;
+    const std::vector<float>* pages = nullptr;
+    int* currentPage = nullptr;
+    int maximumPage = 0;
+};
+
+ShownList ListOf(LevelBackend& b) {
+    CharacterCanvas& c = *b.characterCanvas;
+    switch (b.attributes->gameState) {
+        case GameState::IntrospectionLevelList:
+        case GameState::IntrospectionLevel:
+        case GameState::IllusionLevelList:
+        case GameState::IllusionLevel:
+            return {c.mirrorLevelScrollViewContentTransform.raw(), c.levelSelectionScrollBarCanvasGroup.raw(),
+                    c.levelSelectionScrollRect.raw(), &b.pagePosition, &b.currentPageId, b.maximumPageNumber};
+        case GameState::FreedomLevelList:
+        case GameState::FreedomLevel:
+            return {c.mirrorOfFreedomLevelScrollViewContentTransform.raw(),
+                    c.mirrorOfFreedomLevelSelectionScrollBarCanvasGroup.raw(),
+                    c.mirrorOfFreedomLevelSelectionScrollRect.raw(), &b.mirrorOfFreedomPagePosition,
+                    &b.mirrorOfFreedomCurrentPageId, b.mirrorOfFreedomMaximumPageNumber};
+        default: return {};
+    }
+}
+
+bool Ready(const ShownList& list) {
+    return list.content && list.pages && *list.currentPage >= 0 &&
+           *list.currentPage < static_cast<int>(list.pages->size());
+}
+
+/// Moves the content toward the local x `target` by the share `k` of the frame.
+void MoveToward(engine::Transform& content, float target, float share) {
+    const engine::Vec3 at = content.localPosition();
+    const engine::Vec3 goal{target, 0, 0};
+    content.SetLocalPosition(at + (goal - at) * std::clamp(share, 0.0f, 1.0f));
+}
+
+/// One frame of a fade: 1 raises the opacity to full, 2 lowers it to nothing; then the state rests.
+void Fade(engine::Group* group, int& state) {
+    if (!group || state == 0) return;
+    if (state == 1) {
+        group->SetOpacity(group->opacity() + kFadeStep);
+        if (group->opacity() >= 1.0f) {
+            group->SetOpacity(1.0f);
+            state = 0;
+        }
+    } else if (state == 2) {
+        group->SetOpacity(group->opacity() - kFadeStep);
+        if (group->opacity() <= 0.0f) {
+            group->SetOpacity(0.0f);
+            state = 0;
+        }
+    }
+}
+
+void SetInertia(engine::Ref<engine::ScrollView>& scroller, bool on) {
+    if (!scroller) return;
+    scroller->inertia = on;
+    if (!on) scroller->StopMovement();
+}
+
+template <class T>
+void Activate(engine::Ref<T>& widget, bool on) {
+    if (widget) widget->object().SetActive(on);
+}
+
+void Scale(engine::Ref<engine::Transform>& t, float s) {
+    if (t) t->SetLocalScale(engine::Vec3{s});
+}
+
+}  // namespace
+
+// ---- setting up ----
+
+void LevelBackend::InitializeAttributes() {
+    CharacterCanvas& c = *characterCanvas;
+    engine::Transform& shared = *c.levelSelectionLayerTransform;
+    shared.object().SetActive(true);
+    shared.SetLocalScale(engine::Vec3{1});
+    if (c.remainingTimeRewardPanelTransform) {
+        engine::Transform& reward = *c.remainingTimeRewardPanelTransform;
+        remainingTimeRewardPanelOriginalPosition = reward.position();
+        reward.SetPosition({kRewardPanelAway * attributes->screenWidth, reward.position().y, 0});
+        reward.object().SetActive(false);
+    }
+    shared.SetLocalScale(engine::Vec3{0});
+    shared.object().SetActive(false);
+
+    pagePosition.clear();
+    for (int i = 0; i <= maximumPageNumber; ++i) pagePosition.push_back((1 - i) * kPageWidth);
+    mirrorOfFreedomPagePosition.clear();
+    for (int i = 0; i <= mirrorOfFreedomMaximumPageNumber; ++i)
+        mirrorOfFreedomPagePosition.push_back((1 - i) * kPageWidth);
+    Scale(c.levelAnimationLayerTransform, 1);
+
+    // The first level of each mirror is always open.
+    engine::Preferences& store = world().Service<engine::Platform>().preferences();
+    for (int mirror = 1; mirror <= 3; ++mirror)
+        if (store.GetInt(LevelKey(mirror, 1), 0) == 0) store.SetInt(LevelKey(mirror, 1), 0);
+}
+
+void LevelBackend::GetUIElemets() {
+    CharacterCanvas& c = *characterCanvas;
+    struct List {
+        const std::string* path;
+        std::vector<engine::Ref<engine::Button>>* buttons;
+    };
+    const List lists[] = {{&mirrorOfIntrospctionScrollViewPathString, &vaveroRoZavizadedovozLevelButtons},
+                          {&zevoraDuVuzovoroScrollViewPathString, &zevoraDuVuzovoroLevelButtons},
+                          {&mirrorOfFreedomScrollViewPathString, &mirrorOfFreedomLevelButtons}};
+    engine::Object& shared = c.levelSelectionLayerTransform->object();
+    for (const List& list : lists) {
+        const bool introspection = list.buttons == &vaveroRoZavizadedovozLevelButtons;
+        if (introspection) shared.SetActive(true);
+        list.buttons->assign(1, engine::Ref<engine::Button>{});
+        int counter = 1;
+        // Every descendant in hierarchy order, hidden ones too: button index = level number.
+        const auto visit = [&](auto& self, engine::Object& node) -> void {
+            if (node.name == "LevelSelectionButton") {
+                auto& button = node.Get<engine::Button>();
+                list.buttons->push_back(&button);
+                node.name = std::to_string(counter);
+                const int temporaryId = counter;
+                button.AddClick([this, temporaryId] { SelectLevel(temporaryId); });
+                if (introspection && counter == 1) c.targetButtonTransform = &node.transform();
+                ++counter;
+            } else {
+                for (const Condition& condition : kConditions)
+                    if (node.name == condition.name) c.*condition.field = &node.Get<engine::TextWidget>();
+            }
+            for (engine::Object* child : node.children()) self(self, *child);
+        };
+        engine::Object& content = world().Find(*list.path);
+        for (engine::Object* child : content.children()) visit(visit, *child);
+        if (introspection) shared.SetActive(false);
+    }
+    if (bossLevelData) {
+        bossLevelData->UpdateBossLevelCondition();
+        bossLevelData->UpdateBosslevelButtonState();
+    }
+}
+
+// ---- the list ----
+
+void LevelBackend::ShowLevelSelectionPanel() {
+    CharacterCanvas& c = *characterCanvas;
+    scaleValue = 1.0f / (2 * times);
+    c.levelSelectionLayerTransform->SetLocalScale(engine::Vec3{0});
+    c.levelSelectionLayerTransform->SetPosition(attributes->screenCenter);
+    if (c.exitLevelSelectionButtonCanvasGroup) c.exitLevelSelectionButtonCanvasGroup->SetOpacity(0.0f);
+    const GameState s = attributes->gameState;
+    const bool walking = s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel ||
+                         s == GameState::IllusionLevelList || s == GameState::IllusionLevel;
+    const bool flying = s == GameState::FreedomLevelList || s == GameState::FreedomLevel;
+    if (walking || flying) {
+        if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(walking);
+        if (c.mirrorOfFreedomLevelSelectionScrollView) c.mirrorOfFreedomLevelSelectionScrollView->SetActive(flying);
+    }
+    Activate(c.exitLevelSelectionButton, true);
+    Activate(c.levelBackendContentTransform, false);
+    Activate(c.levelAnimationLayerTransform, false);
+    clickedPauseButton = clickedPauseButtonPanelButton = selectedLevel = false;
+    levelSelectionTweenState = 1;
+}
+
+void LevelBackend::LevelSelectionTween() {
+    if (levelSelectionTweenState == 0) return;
+    engine::Transform& layer = *characterCanvas->levelSelectionLayerTransform;
+    const float scale = layer.localScale().x;
+    if (levelSelectionTweenState == 1) {
+        if (scale < kOpenSnap) {
+            layer.SetLocalScale(engine::Vec3{scale + scaleValue});
+            return;
+        }
+        GameState& s = attributes->gameState;
+        if (s == GameState::EnteringIntrospection) s = GameState::IntrospectionLevelList;
+        else if (s == GameState::EnteringFreedom) s = GameState::FreedomLevelList;
+        else if (s == GameState::EnteringIllusion) s = GameState::IllusionLevelList;
+        layer.SetLocalScale(engine::Vec3{1});
+        CalculateSuitablePageId();
+        SetInertia(characterCanvas->levelSelectionScrollRect, false);
+        SetInertia(characterCanvas->mirrorOfFreedomLevelSelectionScrollRect, false);
+        startNavigation = true;
+        enableStopNavigation = false;
+        After(kStopNavigationDelay, &LevelBackend::LateEnableStopNavigation);
+        levelSelectionTweenState = 0;
+        return;
+    }
+    if (scale > kShutSnap) {
+        layer.SetLocalScale(engine::Vec3{scale - scaleValue});
+        return;
+    }
+    layer.SetLocalScale(engine::Vec3{0});
+    // Where the closed list leads: out of the world, into the chosen level, or first the character's turn
+    // toward the level on the world's first level of this visit.
+    const bool introspectionPlayed = levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce;
+    const bool dizurevoPlayed = levelOpeningAnimation && levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce;
+    switch (attributes->gameState) {
+        case GameState::IntrospectionLevelList:
+        case GameState::LeavingIntrospection:
+        case GameState::LeavingIllusion:
+        case GameState::LeavingFreedom: After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween); break;
+        case GameState::IntrospectionLevel:
+            After(kLateDelay, introspectionPlayed ? &LevelBackend::ShowGradientWhitePanelTween
+                                                  : &LevelBackend::LateRotateCharacter);
+            break;
+        case GameState::IllusionLevel:
+            After(kLateDelay,
+                  dizurevoPlayed ? &LevelBackend::ShowGradientWhitePanelTween : &LevelBackend::LateRotateCharacter);
+            break;
+        case GameState::FreedomLevel: After(kLateDelay, &LevelBackend::LateRotateCharacter); break;
+        default: break;
+    }
+    enableStopNavigation = false;
+    levelSelectionTweenState = 0;
+}
+
+void LevelBackend::CalculateSuitablePageId() {
+    const GameState s = attributes->gameState;
+    const auto walkingPage = [](int n) {
+        if (n <= 9) return 1;
+        if (n == 10) return 2;
+        if (n <= 19) return 3;
+        if (n == 20) return 4;
+        if (n <= 29) return 5;
+        return 6;
+    };
+    if (s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel)
+        currentPageId = walkingPage(numberOfAvailableIntrospectionLevels);
+    else if (s == GameState::IllusionLevelList || s == GameState::IllusionLevel)
+        currentPageId = walkingPage(numberOfAvailableIllusionLevels);
+    else if (s == GameState::FreedomLevelList || s == GameState::FreedomLevel)
+        mirrorOfFreedomCurrentPageId = numberOfAvailableFreedomLevels <= 9 ? 1 : 2;
+}
+
+void LevelBackend::PageNavigation() {
+    if (!startNavigation) return;
+    const ShownList list = ListOf(*this);
+    if (!Ready(list)) return;
+    const float page = (*list.pages)[*list.currentPage];
+    if (std::abs(list.content->localPosition().x - page) <= kOnPage) {
+        if (list.scroller) list.scroller->inertia = true;
+        exitButtonAnimationState = 1;
+        startNavigation = false;
+        return;
+    }
+    MoveToward(*list.content, page, world().dt() * kNavigationShare);
+}
+
+void LevelBackend::InputEvents() {
+    if (attributes->firstTimePlay != 0) return;
+    if (characterCanvas->levelSelectionLayerTransform->localScale().x <= kTouchesFrom) return;
+    const ShownList list = ListOf(*this);
+    if (!Ready(list)) return;
+    const auto& touches = world().Service<engine::Input>().touches();
+    if (touches.empty()) return;
+    const engine::Touch& touch = touches.front();
+    const auto dragging = [&] {
+        startPageLocation = false;
+        scrollBarAnimationState = 1;
+        exitButtonAnimationState = 2;
+    };
+    if (touch.phase == engine::TouchPhase::Began) dragging();
+    if (touch.phase == engine::TouchPhase::Moved) {
+        const float page = (*list.pages)[*list.currentPage];
+        if (std::abs(list.content->localPosition().x - page) < kStopNear && enableStopNavigation)
+            startNavigation = false;
+        dragging();
+    }
+    if (touch.phase == engine::TouchPhase::Ended && enableStopNavigation) {
+        startPageLocation = true;
+        After(kFadeScrollBarDelay, &LevelBackend::LateFadeScrollBar);
+    }
+}
+
+void LevelBackend::PageLocation() {
+    if (!startPageLocation) {
+        startPageLocationTime = 0;
+        return;
+    }
+    if (characterCanvas->levelSelectionLayerTransform->localScale().x <= kSnapsFrom) return;
+    const ShownList list = ListOf(*this);
+    if (!Ready(list)) return;
+    ++startPageLocationTime;
+    const std::vector<float>& pages = *list.pages;
+    int& current = *list.currentPage;
+    const float x = list.content->localPosition().x;
+    if (startPageLocationTime == kChoosePageFrame) {
+        for (int k = 1; k <= list.maximumPage - 1; ++k)
+            if (x < pages[k]) current = k;
+        if (current != list.maximumPage && std::abs(x - pages[current + 1]) < std::abs(x - pages[current])) ++current;
+    } else if (startPageLocationTime > kChoosePageFrame) {
+        if (std::abs(x - pages[current]) <= kOnPage) {
+            exitButtonAnimationState = 1;
+            startPageLocation = false;
+        } else {
+            MoveToward(*list.content, pages[current], world().dt() * kSnapShare);
+        }
+    }
+}
+
+void LevelBackend::ScrollBarAnimation() { Fade(ListOf(*this).scrollBar, scrollBarAnimationState); }
+
+void LevelBackend::ExitButtonAnimation() {
+    Fade(characterCanvas->exitLevelSelectionButtonCanvasGroup.raw(), exitButtonAnimationState);
+}
+
+void LevelBackend::LateFadeScrollBar() {
+    scrollBarAnimationState = 2;
+    exitButtonAnimationState = 1;
+}
+
+void LevelBackend::LateEnableStopNavigation() { enableStopNavigation = true; }
+
+void LevelBackend::LateRotateCharacter() {
+    if (levelOpeningAnimation) levelOpeningAnimation->startRotating = true;
+}
+
+void LevelBackend::ShowGradientWhitePanelTween() { tween->ShowGradientWhitePanelTween(); }
+
+void LevelBackend::WrapSelectionPanel() {
+    GameState& s = attributes->gameState;
+    if (s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel) s = GameState::LeavingIntrospection;
+    else if (s == GameState::IllusionLevelList || s == GameState::IllusionLevel) s = GameState::LeavingIllusion;
+    else if (s == GameState::FreedomLevelList || s == GameState::FreedomLevel) s = GameState::LeavingFreedom;
+    attributes->characterActionLocked = true;
+    CharacterCanvas& c = *characterCanvas;
+    Scale(c.energyBarLayerTransform, 0);
+    Scale(c.joystickTransform, 0);
+    Scale(c.levelLayerTransform, 0);
+    Activate(c.levelAnimationLayerTransform, true);
+    pausePanelButtonId = PauseButton::None;
+    After(kLateDelay, &LevelBackend::LateWrapSelectionPanel);
+}
+
+void LevelBackend::LateWrapSelectionPanel() {
+    scaleValue = 1.0f / (2 * times);
+    levelSelectionTweenState = 2;
+}
+
+// ---- the pause panel ----
+
+void LevelBackend::LateShowPausePanel() {
+    if (levelResetting || clickedPauseButton) return;
+    clickedPauseButton = true;
+    attributes->characterActionLocked = true;
+    enabledSwipe = false;
+    if (controller) controller->cameraControl = false;
+    if (hourglassTimer) {
+        hourglassTimer->startHourglassTimer = false;
+        if (hourglassTimer->hourglassSounds) hourglassTimer->hourglassSounds->Stop();
+    }
+    Activate(characterCanvas->exitLevelSelectionButton, false);
+    After(kLateDelay, &LevelBackend::ShowPausePanel);
+}
+
+void LevelBackend::ShowPausePanel() {
+    CharacterCanvas& c = *characterCanvas;
+    scaleValue = 1.0f / times;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    layer.SetLocalScale(engine::Vec3{0});
+    layer.SetPosition(button);
+    movingDirection = (attributes->screenCenter - button) / times;
+
+    // How far along the level the character is, as the crow flies from the destination.
+    GameObjectManager& g = *gameObjectManager;
+    if (c.levelProgressBar && g.characterTransform && g.destinationTransform &&
+        attributes->gameState != GameState::FreedomLevel) {
+        const float distance = glm::distance(g.characterTransform->position(), g.destinationTransform->position());
+        c.levelProgressBar->SetValue(1.0f - distance / totalLevelDistance);
+        if (c.levelProgressText)
+            c.levelProgressText->SetText(
+                std::to_string(static_cast<int>(std::floor(c.levelProgressBar->value() * 100))) + "%");
+    }
+    if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(false);
+    if (c.mirrorOfFreedomLevelSelectionScrollView) c.mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
+    Activate(c.levelBackendContentTransform, true);
+    Activate(c.gamePauseContentTransform, true);
+    Activate(c.gameFinishContentTransform, false);
+    Activate(c.levelAnimationLayerTransform, false);
+    pauseAnimationState = 1;
+}
+
+void LevelBackend::LevelPauseAnimation() {
+    if (pauseAnimationState == 0) return;
+    CharacterCanvas& c = *characterCanvas;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    const float scale = layer.localScale().x;
+    if (pauseAnimationState == 1) {
+        if (scale < kOpenSnap) {
+            layer.SetLocalScale(engine::Vec3{scale + scaleValue});
+            layer.SetPosition(layer.position() + movingDirection);
+        } else {
+            layer.SetLocalScale(engine::Vec3{1});
+            layer.SetPosition(attributes->screenCenter);
+            pauseAnimationState = 0;
+        }
+        return;
+    }
+    if (scale > kShutSnap) {
+        layer.SetLocalScale(engine::Vec3{scale - scaleValue});
+        // The finish panel shrinks where it stands; the pause panel goes back into its button.
+        const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+        if (!finishShown) layer.SetPosition(layer.position() + movingDirection);
+        return;
+    }
+    layer.SetLocalScale(engine::Vec3{0});
+    if (c.pauseButton) layer.SetPosition(c.pauseButton->transform().position());
+    clickedPauseButton = false;
+    if (!levelResetting) attributes->characterActionLocked = false;
+    switch (pausePanelButtonId) {
+        case PauseButton::Restart:
+        case PauseButton::List:
+        case PauseButton::Next: After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween); break;
+        case PauseButton::Continue:
+            enabledSwipe = true;
+            if (controller) controller->cameraControl = true;
+            if (hourglassTimer) hourglassTimer->startHourglassTimer = true;
+            break;
+        default: break;
+    }
+    clickedPauseButtonPanelButton = false;
+    pauseAnimationState = 0;
+}
+
+void LevelBackend::LateWrapPausePanel() {
+    if (clickedPauseButton) return;
+    clickedPauseButton = true;
+    After(kLateDelay, &LevelBackend::WrapPausePanel);
+}
+
+void LevelBackend::WrapPausePanel() {
+    CharacterCanvas& c = *characterCanvas;
+    const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+    scaleValue = finishShown ? 1.0f / (2 * times) : 1.0f / times;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    layer.SetLocalScale(engine::Vec3{1});
+    layer.SetPosition(attributes->screenCenter);
+    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    movingDirection = (button - attributes->screenCenter) / times;
+    Activate(c.levelAnimationLayerTransform, true);
+    if (!levelResetting) attributes->characterActionLocked = false;
+    clickedPauseButton = false;
+    pauseAnimationState = 2;
+}
+
+}  // namespace game

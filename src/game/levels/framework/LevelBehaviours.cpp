@@ -1,0 +1,284 @@
+// The shared behaviours of the level scripts, but for the movers (LevelMovers.cpp).
+
+#include "game/levels/framework/LevelBehaviours.h"
+
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Controls.h"
+#include "game/core/Teleport.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/framework/Switches.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace game::behaviours {
+
+namespace {
+
+engine::Vec3 V(Point p) {
+    return {p.x, p.y, p.z};
+}
+
+bool Within(const engine::Transform& character, engine::Vec3 point, float reach) {
+    return glm::distance(character.position(), point) < reach;
+}
+
+template <class T>
+T* Entry(const std::vector<engine::Ref<T>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
+SimpleSwitch* Switch(const Frame& frame, int index) {
+    return Entry(frame.objects.simpleSwitchScript, index);
+}
+
+bool Holds(const Frame& frame, SwitchCondition when) {
+    const SimpleSwitch* s = Switch(frame, when.index);
+    if (!s) return false;
+    return when.test == SwitchTest::On ? s->switchState : s->triggered;
+}
+
+void ShowSkills(const Frame& frame) {
+    if (!frame.canvas) return;
+    for (const auto* button :
+         {&frame.canvas->mysteriousProtectionButton, &frame.canvas->energyTransformButton,
+          &frame.canvas->negativeEnergyImmunityButton}) {
+        if (*button) (*button)->object().SetActive(true);
+    }
+}
+
+void SwitchFence(engine::Transform& owner, int fence, bool on) {
+    if (auto* collider = LevelObjectManager::GetCollider(owner.object(), fence)) collider->SetEnabled(on);
+}
+
+/// One frame of an eased slide: read relative to the parent, written in the world (the same point for
+/// anything that hangs straight in a partition in place).
+void EaseSlide(engine::Transform& object, engine::Vec3 to, float share) {
+    object.SetPosition(engine::EaseToward(object.localPosition(), to, share));
+}
+
+struct ActionRunner {
+    const Frame& frame;
+    SwitchCondition when;
+
+    void operator()(const SlideTo& slide) const {
+        engine::Transform* object = Resolve(frame.objects, slide.object);
+        if (!object) return;
+        const engine::Vec3 to = V(slide.to);
+        const Arrival& arrival = slide.arrival;
+        if (arrival.within < 0 || glm::distance(object->position(), to) > arrival.within) {
+            EaseSlide(*object, to, frame.dt * slide.k);
+            return;
+        }
+        object->SetPosition(to);
+        if (arrival.fenceOff != 0) SwitchFence(*object, arrival.fenceOff, false);
+        if (arrival.detach) frame.character.object().SetParent(nullptr);
+        if (arrival.showSkills) ShowSkills(frame);
+        if (arrival.clearSwitch) {
+            if (SimpleSwitch* s = Switch(frame, when.index)) s->switchState = false;
+        }
+    }
+
+    void operator()(const Board& board) const {
+        engine::Transform* ride = Resolve(frame.objects, board.ride);
+        if (!ride) return;
+        frame.character.object().SetParent(&ride->object());
+        if (SimpleSwitch* s = Switch(frame, when.index)) s->triggered = false;
+    }
+};
+
+}  // namespace
+
+// ---- addressing and gates ----
+
+engine::Transform* Resolve(const LevelObjectManager& objects, ObjectRef ref) {
+    switch (ref.list) {
+        case List::BridgeGroup:
+            return Entry(objects.lightBridgeGroupTransfrom, ref.index);
+        case List::Carrier:
+            return Entry(objects.dynamicObjectTransfrom, ref.index);
+        case List::EmptyGroup:
+            return Entry(objects.emptyGroupTransfrom, ref.index);
+        case List::Pad:
+            return Entry(objects.teleportTransfrom, ref.index);
+    }
+    return nullptr;
+}
+
+bool PartitionBuilt(const LevelObjectManager& objects, int partition) {
+    const engine::Transform* root = Entry(objects.partitionTransform, partition);
+    return root && root->localPosition().y > kBuiltHeight;
+}
+
+bool GateOpen(const Frame& frame, Gate gate) {
+    switch (gate.kind) {
+        case GateKind::Always:
+            return true;
+        case GateKind::Built:
+            return PartitionBuilt(frame.objects, gate.index);
+        case GateKind::PadShown: {
+            const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, gate.index);
+            return pad && pad->object().activeSelf();
+        }
+        case GateKind::BuiltNoFlight:
+            return PartitionBuilt(frame.objects, gate.index) &&
+                   !(frame.teleport && frame.teleport->startTeleport);
+    }
+    return false;
+}
+
+// ---- stars ----
+
+StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float, 3> scales) {
+    StarRequests out;
+    const auto show = [&](int k) {
+        if (scales[static_cast<std::size_t>(k - 1)] < 0.99f)
+            out.ids[static_cast<std::size_t>(out.count++)] = k;
+    };
+    const auto hide = [&](int k) {
+        if (scales[static_cast<std::size_t>(k - 1)] > 0.001f)
+            out.ids[static_cast<std::size_t>(out.count++)] = k + 3;
+    };
+    if (c < one) {
+        hide(1), hide(2), hide(3);
+    } else if (one < c && c < two) {
+        show(1), hide(2), hide(3);
+    } else if (two < c && c < three) {
+        show(1), show(2), hide(3);
+    } else if (c == two) {
+        // A +3 or +10 that lands exactly on a threshold has still passed the ones below it; the star of
+        // the threshold itself waits, as at any equal count.
+        show(1);
+    } else if (c == three) {
+        show(1), show(2);
+    }
+    if (c > three) show(1), show(2), show(3);
+    return out;
+}
+
+// ---- pads ----
+
+void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
+    if (!frame.teleport) return;
+    for (const PadBlock& block : blocks) {
+        if (!GateOpen(frame, block.gate)) continue;
+        for (const PadHop& hop : block.chain) {
+            const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, hop.pad);
+            if (!pad || !Within(frame.character, pad->position(), kPadReach)) continue;
+            if (hop.carrierFlag.index >= 0) {
+                auto& flags = frame.objects.dynamicObjectBooleanAttribute;
+                if (hop.carrierFlag.index < static_cast<int>(flags.size()))
+                    flags[static_cast<std::size_t>(hop.carrierFlag.index)] = hop.carrierFlag.value;
+            }
+            frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed, true, hop.forceCamera);
+            break;
+        }
+    }
+}
+
+// ---- switch reactions ----
+
+void RunReactions(const Frame& frame, std::span<const Reaction> reactions) {
+    for (const Reaction& reaction : reactions) {
+        if (!GateOpen(frame, reaction.gate) || !Holds(frame, reaction.when)) continue;
+        std::visit(ActionRunner{frame, reaction.when}, reaction.action);
+    }
+}
+
+// ---- the puzzle reward ----
+
+void RunPuzzleReward(const Frame& frame, const PuzzleReward& reward) {
+    if (reward.kind == RewardKind::None || !GateOpen(frame, reward.gate)) return;
+    const PuzzleLink& puzzle = frame.puzzle;
+    const bool locked = frame.characterLocked && *frame.characterLocked;
+    if (puzzle.generatedPattern && !*puzzle.generatedPattern && locked && puzzle.layOutFigure)
+        puzzle.layOutFigure(frame.levelId);
+    auto& flags = frame.objects.puzzleSwitchBooleanAttributes;
+    if (flags.empty()) return;
+    if (puzzle.unlockSuccess && *puzzle.unlockSuccess && !locked) {
+        flags[0] = true;
+        *puzzle.unlockSuccess = false;
+    }
+    if (!flags[0]) return;
+    engine::Transform* group = Entry(frame.objects.lightBridgeGroupTransfrom, reward.group);
+    if (!group) return;
+    const engine::Vec3 to = V(reward.to);
+    const float share = frame.dt * kEase;
+    if (reward.kind == RewardKind::EndlessSlide || glm::distance(group->position(), to) > kRewardArrival) {
+        EaseSlide(*group, to, share);
+        return;
+    }
+    group->SetPosition(to);
+    for (int pad : reward.padsShown) {
+        if (engine::Transform* shown = Entry(frame.objects.teleportTransfrom, pad))
+            shown->object().SetActive(true);
+    }
+    if (engine::Transform* opened = Entry(frame.objects.lightBridgeGroupTransfrom, reward.opens))
+        SwitchFence(*opened, kBackFence, false);
+    flags[0] = false;
+}
+
+// ---- streaming ----
+
+void RunStreaming(const Frame& frame, const Streaming& streaming) {
+    if (!frame.buildPartition) return;
+    const LevelObjectManager& objects = frame.objects;
+    for (int p = 2; p <= streaming.lastPartition; ++p) {
+        if (PartitionBuilt(objects, p)) continue;
+        const int checkpoint = p - 2;
+        if (checkpoint >= static_cast<int>(objects.checkpoint.size())) break;
+        float reach = kCheckpointReach;
+        for (const WideCheckpoint& wide : streaming.wider)
+            if (wide.partition == p) reach = wide.reach;
+        if (!Within(frame.character, objects.checkpoint[static_cast<std::size_t>(checkpoint)], reach))
+            continue;
+        // Partitions come in one after another: a build parks the one two behind it, so a partition
+        // below the newest one in place has been here already and never comes back, and one skipped
+        // on the way (she went round its checkpoint) is brought in first, so that every partition's
+        // pieces get the indices the scripts expect.
+        int newest = -1;
+        for (int q = static_cast<int>(objects.partitionTransform.size()) - 1; q >= 0; --q) {
+            if (PartitionBuilt(objects, q)) {
+                newest = q;
+                break;
+            }
+        }
+        if (p < newest) continue;
+        for (int q = std::max(newest + 1, 2); q <= p; ++q) frame.buildPartition(q);
+    }
+}
+
+// ---- signs and light spots ----
+
+void RunSigns(const Frame& frame, std::span<const SignRow> signs) {
+    auto& flags = frame.objects.directionSignBooleanAttributes;
+    for (const SignRow& row : signs) {
+        if (!PartitionBuilt(frame.objects, row.partition)) continue;
+        engine::Transform* sign = Entry(frame.objects.directionSignTransfrom, row.sign);
+        if (!sign || row.sign >= static_cast<int>(flags.size())) continue;
+        const auto i = static_cast<std::size_t>(row.sign);
+        if (!flags[i] && Within(frame.character, V(row.trigger), row.reach)) flags[i] = true;
+        if (flags[i])
+            sign->SetLocalPosition(engine::EaseToward(sign->position(), V(row.to), frame.dt * kSignEase));
+    }
+}
+
+void RunLightSpots(const Frame& frame, std::span<const LightSpot> spots) {
+    if (!frame.canvas) return;
+    for (const LightSpot& spot : spots) {
+        if (Within(frame.character, V(spot.at), kLightSpotReach))
+            frame.canvas->changingLightIntensity = static_cast<int>(spot.change);
+    }
+}
+
+void RunLevelScript(const Frame& frame, const LevelScript& script) {
+    RunPads(frame, script.pads);
+    RunReactions(frame, script.reactions);
+    RunMovers(frame, script.movers);
+    RunPuzzleReward(frame, script.puzzle);
+    RunStreaming(frame, script.streaming);
+    RunSigns(frame, script.signs);
+    RunLightSpots(frame, script.lights);
+}
+
+}  // namespace game::behaviours

@@ -1,0 +1,365 @@
+#pragma once
+/// What the level scripts of the walking worlds do each frame, as a few shared behaviours that a level's
+/// constant rows drive. A level script is nothing but rows: pads in gated chains, switch reactions,
+/// movers in gated blocks, the puzzle reward, the streaming of partitions, signs and light spots. The
+/// script component dispatches on the level id to one `LevelScript` and hands it to `RunLevelScript` in
+/// the frame order below; the rows address the objects that the level's layout made by their creation
+/// index, and keep whatever they must remember in the flat flag lists, in the switches' flags and in the
+/// poses of the objects, so that a rebuilt level starts over with nothing to reset.
+///
+/// A row reads, for instance:
+///     {.gate = Built(3), .when = On(0), .action = SlideTo{.object = BridgeGroup(0), .to = {61, 2.75f, 64}}}
+///     Spin{.object = 2, .axis = Axis::Forward, .speed = -60}
+///     {.gate = Built(5), .chain = kPartition5Pads}
+///
+/// Order within a frame: stars, pads, switch reactions, movers, puzzle reward, streaming, signs, light
+/// spots. Each behaviour runs to its end before the next, so a later one sees what an earlier one wrote.
+
+#include <array>
+#include <functional>
+#include <span>
+#include <variant>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class CharacterCanvas;
+class LevelObjectManager;
+class Teleport;
+
+namespace behaviours {
+
+/// Plain so that every row can be a compile-time constant.
+struct Point {
+    float x = 0, y = 0, z = 0;
+};
+struct Angles {
+    float x = 0, y = 0, z = 0;
+};
+
+/// Easing share per second that most motions use.
+inline constexpr float kEase = 2.14f;
+/// A partition root counts as in place while its local height is above this.
+inline constexpr float kBuiltHeight = -10;
+
+// ---------------------------------------------------------------------------------------------------------
+// Addressing
+
+/// A level list, by the order in which the layout made its entries.
+enum class List {
+    BridgeGroup,  // lightBridgeGroupTransfrom
+    Carrier,      // dynamicObjectTransfrom
+    EmptyGroup,   // emptyGroupTransfrom
+    Pad,          // teleportTransfrom
+};
+
+struct ObjectRef {
+    List list = List::BridgeGroup;
+    int index = 0;
+};
+constexpr ObjectRef BridgeGroup(int i) {
+    return {List::BridgeGroup, i};
+}
+constexpr ObjectRef Carrier(int i) {
+    return {List::Carrier, i};
+}
+constexpr ObjectRef EmptyGroup(int i) {
+    return {List::EmptyGroup, i};
+}
+constexpr ObjectRef PadObject(int i) {
+    return {List::Pad, i};
+}
+
+/// When a row is looked at.
+enum class GateKind {
+    Always,
+    Built,          // partition `index` is in place
+    PadShown,       // pad `index`'s own object is active
+    BuiltNoFlight,  // partition `index` is in place and no pad flight is under way
+};
+struct Gate {
+    GateKind kind = GateKind::Always;
+    int index = 0;
+};
+constexpr Gate Always() {
+    return {};
+}
+constexpr Gate Built(int partition) {
+    return {GateKind::Built, partition};
+}
+constexpr Gate PadShown(int pad) {
+    return {GateKind::PadShown, pad};
+}
+constexpr Gate BuiltNoFlight(int partition) {
+    return {GateKind::BuiltNoFlight, partition};
+}
+
+/// A flag of one of the flat flag lists, and the value a row writes to it.
+struct FlagWrite {
+    int index = -1;  // -1: none
+    bool value = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Pads: a pad in reach of her flies her to its target. In a chain the first pad in reach acts.
+
+inline constexpr float kPadReach = 1.8f;
+inline constexpr float kPadSpeed = 0.125f;
+inline constexpr float kSlowPadSpeed = 0.075f;
+
+struct PadHop {
+    int pad = 0;
+    Point to;
+    float speed = kPadSpeed;
+    bool forceCamera = false;
+    FlagWrite carrierFlag;  // written to dynamicObjectBooleanAttribute before the flight is asked for
+};
+struct PadBlock {
+    Gate gate;
+    std::span<const PadHop> chain;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Switch reactions: a gate, a test on one switch, and what happens while both hold.
+
+enum class SwitchTest {
+    On,     // the simple switch has gone off (switchState)
+    Touch,  // she is touching it (triggered)
+};
+struct SwitchCondition {
+    SwitchTest test = SwitchTest::On;
+    int index = 0;
+};
+constexpr SwitchCondition On(int i) {
+    return {SwitchTest::On, i};
+}
+constexpr SwitchCondition Touch(int i) {
+    return {SwitchTest::Touch, i};
+}
+
+/// Which fence of a bridge (the bridge-side lookup's numbering): 1 front, 2 left, 3 back, 4 right.
+inline constexpr int kFrontFence = 1;
+inline constexpr int kBackFence = 3;
+
+/// What happens once a slide with an arrival has arrived, in this order after the snap onto its target.
+struct Arrival {
+    float within = -1;         // arrives at this distance or nearer; below 0: never arrives
+    int fenceOff = 0;          // a fence of the moved object that goes off (0 none)
+    bool detach = false;       // she steps off whatever she rides
+    bool showSkills = false;   // the three skill buttons come back
+    bool clearSwitch = false;  // the condition's switch is reset, which ends the reaction for good
+};
+
+/// Eases an object's position toward a fixed point: read relative to its parent, written in the world.
+struct SlideTo {
+    ObjectRef object;
+    Point to;
+    float k = kEase;
+    Arrival arrival;
+};
+/// She boards a ride: becomes a child of the object, keeping her pose; the switch's touch is taken.
+struct Board {
+    ObjectRef ride;
+};
+
+using SwitchAction = std::variant<SlideTo, Board>;
+
+struct Reaction {
+    Gate gate;
+    SwitchCondition when;
+    SwitchAction action;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Movers: carriers (dynamic objects) by index, flags of dynamicObjectBooleanAttribute by index. Positions
+// are the carrier's own (relative to its parent) unless a row says otherwise.
+
+enum class Axis { X, Y, Z };
+/// Spins turn about the object's own axis: forward (local z) or up (local y).
+enum class SpinAxis { Forward, Up };
+
+struct Spin {
+    int object = 0;
+    SpinAxis axis = SpinAxis::Forward;
+    float speed = 0;  // degrees a second, signed
+};
+
+/// Back and forth along one axis of a fixed line, aiming just past the bound it heads for.
+struct Shuttle {
+    int object = 0;
+    Axis axis = Axis::X;
+    float low = 0, high = 0;
+    Point line;  // the other two coordinates are taken from here
+    int flag = 0;
+    float setTarget = 0, clearTarget = 0;  // where it heads while the flag is set / clear
+    float k = kEase;
+};
+
+/// A shuttle along x that steps a fixed amount every frame and rolls as it goes.
+struct Roller {
+    int object = 0;
+    float low = 0, high = 0;
+    Point line;
+    int flag = 0;
+};
+
+struct GroupMember {
+    int object = 0;
+    Point atHigh, atLow;           // where it is put when the leader passes the high / low bound
+    Point toWhenSet, toWhenClear;  // where it heads while the flag is set / clear
+};
+/// Several carriers flipped together by the first member, the leader.
+struct ShuttleGroup {
+    Axis axis = Axis::X;
+    float low = 0, high = 0;
+    int flag = 0;
+    float k = kEase;
+    std::span<const GroupMember> members;
+};
+
+/// Three carriers going round three corners, each a corner ahead of the one before.
+struct TriangleCycle {
+    std::array<int, 3> members{};
+    std::array<int, 3> flags{};
+    std::array<Point, 3> corners{};
+    float k = kEase;
+};
+
+/// Turns back and forth between two world rotations that differ in one Euler angle; arriving in a
+/// window round either end snaps onto it and turns the flag over.
+struct Swing {
+    int object = 0;
+    Axis angle = Axis::Y;  // the Euler angle that swings, read in [0, 360)
+    Angles nearEnd, farEnd;
+    float window = 1;  // degrees either side of an end
+    int flag = 0;      // set: heading for the far end
+    float k = kEase;
+};
+
+using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing>;
+
+struct MoverBlock {
+    Gate gate;
+    std::span<const Mover> movers;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The unlock puzzle's reward.
+
+enum class RewardKind {
+    None,
+    EndlessSlide,  // the group eases toward its place for the rest of the level
+    SlideAndOpen,  // ... and on arrival shows pads and opens a fence, once
+};
+inline constexpr float kRewardArrival = 0.05f;
+
+struct PuzzleReward {
+    RewardKind kind = RewardKind::None;
+    Gate gate;
+    int group = 0;  // the sliding entry of lightBridgeGroupTransfrom
+    Point to;
+    int opens = 0;  // the entry whose back fence goes off on arrival
+    std::span<const int> padsShown;
+};
+
+/// The unlock puzzle as the reward needs it. The component fills it from the puzzle's components.
+struct PuzzleLink {
+    bool* generatedPattern = nullptr;
+    bool* unlockSuccess = nullptr;
+    std::function<void(int levelId)> layOutFigure;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Streaming, signs and light spots.
+
+inline constexpr float kCheckpointReach = 4.0f;
+
+/// A checkpoint whose reach is wider than usual, where the course is wider than the usual reach and
+/// walking round it would take her onto a floor that is not there yet.
+struct WideCheckpoint {
+    int partition = 0;
+    float reach = kCheckpointReach;
+};
+struct Streaming {
+    int lastPartition = 0;  // partitions 2 to this are brought in; below 2: nothing streams
+    std::span<const WideCheckpoint> wider;
+};
+
+inline constexpr float kSignEase = 2.86f;
+struct SignRow {
+    int sign = 0;
+    int partition = 0;
+    Point trigger;
+    float reach = 8.0f;
+    Point to;
+};
+
+inline constexpr float kLightSpotReach = 1.75f;
+enum class LightChange { Restore = 1, Dim = 2 };  // the numbers the interface's light ramp takes
+struct LightSpot {
+    LightChange change = LightChange::Dim;
+    Point at;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+/// Everything a level does while it runs, each list in the order it is tested.
+struct LevelScript {
+    std::span<const PadBlock> pads;
+    std::span<const Reaction> reactions;
+    std::span<const MoverBlock> movers;
+    PuzzleReward puzzle;
+    Streaming streaming;
+    std::span<const SignRow> signs;
+    std::span<const LightSpot> lights;
+};
+
+/// What the behaviours work on in one frame.
+struct Frame {
+    LevelObjectManager& objects;
+    engine::Transform& character;
+    float dt = 0;
+    int levelId = 0;
+    Teleport* teleport = nullptr;
+    CharacterCanvas* canvas = nullptr;
+    bool* characterLocked = nullptr;  // the character ignores the joystick
+    PuzzleLink puzzle;
+    std::function<void(int partition)> buildPartition;
+};
+
+// ---- the star display ----
+
+/// The star requests for a count against the three thresholds, given the HUD stars' scales: ids 1-3
+/// show star 1-3, 4-6 hide it, in the order they are made. Stars need strictly more than a threshold.
+struct StarRequests {
+    std::array<int, 6> ids{};
+    int count = 0;
+};
+StarRequests EvaluateStars(int collected, int one, int two, int three, std::array<float, 3> starScales);
+
+// ---- the behaviours, each one frame ----
+
+bool GateOpen(const Frame& frame, Gate gate);
+bool PartitionBuilt(const LevelObjectManager& objects, int partition);
+/// Null for an index past its list or an object that is gone.
+engine::Transform* Resolve(const LevelObjectManager& objects, ObjectRef ref);
+
+void RunPads(const Frame& frame, std::span<const PadBlock> blocks);
+void RunReactions(const Frame& frame, std::span<const Reaction> reactions);
+void RunMovers(const Frame& frame, std::span<const MoverBlock> blocks);
+void RunPuzzleReward(const Frame& frame, const PuzzleReward& reward);
+void RunStreaming(const Frame& frame, const Streaming& streaming);
+void RunSigns(const Frame& frame, std::span<const SignRow> signs);
+void RunLightSpots(const Frame& frame, std::span<const LightSpot> spots);
+
+/// Pads, reactions, movers, puzzle reward, streaming, signs, light spots, in that order (the stars are
+/// the component's, since they go through the run controller).
+void RunLevelScript(const Frame& frame, const LevelScript& script);
+
+}  // namespace behaviours
+}  // namespace game

@@ -1,0 +1,262 @@
+// A level of the Vavero ro Zavizadedovoz on the real scenes, entered from the hub through the path-finding
+// panel, the mirror, the list and the level's button: the build behind the white, the banner, the
+// countdown, the unlock puzzle and mirror adjustment; with the faults of a pause before the hourglass has
+// turned, a puzzle traced while hidden or opened after the end, an adjustment cut off by the time, and a
+// rebuild or exit in the middle of a pad flight.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/physics/Colliders.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Teleport.h"
+#include "game/core/Tween.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/framework/UnlockPuzzle.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace {
+
+using game::GameState;
+
+struct LevelPlay {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+
+    /// From an empty store with the tutorials behind her, into level `level`, until she may move.
+    explicit LevelPlay(int level = 1) {
+        driver.SetOutput(out);
+        Do("pref FirstTimePlay 0");
+        Do("pref VaveroRoZavizadedovozTutorialProgressId 30");
+        Do("hub");
+        Do("enter introspection " + std::to_string(level));
+    }
+    void Do(const std::string& line) { driver.Execute(line); }
+    void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
+    template <class Done>
+    bool StepUntil(float seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
+        return done();
+    }
+    void Tap(const engine::Object& widget) {
+        const auto at = driver.Locate(widget);
+        ASSERT_TRUE(at) << widget.path();
+        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
+        driver.Step();
+        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
+        driver.Step();
+    }
+    engine::Object& scripts() { return driver.world().Find("Scripts"); }
+    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
+    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
+    game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
+    game::HourglassTimer& hourglass() { return scripts().Get<game::HourglassTimer>(); }
+    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
+    game::UnlockPuzzle& puzzle() { return scripts().Get<game::UnlockPuzzle>(); }
+    game::Teleport& teleport() { return scripts().Get<game::Teleport>(); }
+    game::Tween& tween() { return scripts().Get<game::Tween>(); }
+    engine::Transform& girl() { return *registry().characterTransform; }
+    engine::physics::Body& body() { return girl().object().Get<engine::physics::Body>(); }
+    /// Sends her on a pad flight from where she stands to `to`, as a pad does.
+    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 1.0f, true, false); }
+};
+
+TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
+    LevelPlay run(1);
+    EXPECT_EQ(run.attributes().gameState, GameState::IntrospectionLevel);
+    EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
+    // Level 1's own setup: two and a half minutes, thresholds 5, 11 and 17.
+    EXPECT_EQ(run.hourglass().remainingTime, 150.0f);
+    EXPECT_EQ(run.canvas().hourglassTimerText->text(), "02:30");
+    EXPECT_EQ(run.backend().oneStarValue, 5);
+    EXPECT_EQ(run.backend().threeStarValue, 17);
+    EXPECT_TRUE(run.backend().levelStarted);
+    const auto& airWall = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().airWallTransform;
+    EXPECT_NEAR(run.backend().totalLevelDistance,
+                glm::distance(airWall->position(), run.registry().destinationTransform->position()), 1e-3f);
+    // The banner said "Go" and went: control is hers, the banner layer is gone, the HUD is up.
+    EXPECT_EQ(run.canvas().levelInformationText->text(), "Go");
+    EXPECT_EQ(run.canvas().levelAnimationLayerTransform->localScale().x, 0.0f);
+    EXPECT_EQ(run.canvas().levelLayerTransform->localScale().x, 1.0f);
+    EXPECT_TRUE(run.scripts().Get<game::LevelOpeningAnimation>().vaveroRoZavizadedovozPlayedOnce);
+    // Never in the frame control is given: the hourglass turns a second later, then the sand runs.
+    EXPECT_FALSE(run.hourglass().startHourglassTimer);
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    EXPECT_NEAR(run.canvas().hourglassTransform->euler().z, 0.0f, 2.5f);
+    run.Wait(2.1f);
+    EXPECT_EQ(run.hourglass().remainingTime, 148.0f);
+    EXPECT_EQ(run.canvas().hourglassTimerText->text(), "02:28");
+}
+
+TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
+    LevelPlay run(1);
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    run.hourglass().remainingTime = 11;
+    ASSERT_TRUE(run.StepUntil(2, [&] { return run.hourglass().remainingTime == 9; }));
+    run.driver.Step();
+    EXPECT_TRUE(run.hourglass().hourglassSounds->isPlaying()) << "ticks from 9 s left";
+    ASSERT_TRUE(run.StepUntil(10, [&] { return run.canvas().hourglassTimerText->text() == "00:00"; }));
+    EXPECT_FALSE(run.hourglass().hourglassSounds->isPlaying()) << "silent at 0";
+    EXPECT_FALSE(run.hourglass().timeOver);
+    int steps = 0;
+    while (!run.hourglass().timeOver && steps < 60) {
+        run.driver.Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 30) << "the tick that finds nothing left ends the level";
+    run.driver.Step();
+    EXPECT_FALSE(run.backend().levelStarted);
+    run.Do("state");
+    EXPECT_NE(run.out.str().find("\"outcome\":\"timeout\""), std::string::npos);
+}
+
+TEST(LevelRun, PausingBeforeTheHourglassHasTurnedHoldsTheSand) {
+    LevelPlay run(1);
+    // The pause comes before the hourglass has turned upright; the panel stays open for a long while.
+    run.Tap(run.canvas().pauseButton->object());
+    ASSERT_TRUE(run.StepUntil(2, [&] { return run.backend().clickedPauseButton; }));
+    run.Wait(10);
+    EXPECT_FALSE(run.hourglass().startHourglassTimer) << "the sand ran under the pause panel";
+    EXPECT_EQ(run.hourglass().remainingTime, 150.0f);
+    // Continue: the hourglass finishes its turn and the countdown starts.
+    run.Tap(run.canvas().continueButton->object());
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    run.Wait(1.2f);
+    EXPECT_EQ(run.hourglass().remainingTime, 149.0f);
+}
+
+TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
+    LevelPlay run(1);
+    game::UnlockPuzzle& puzzle = run.puzzle();
+    const engine::Vec3 points[] = {{400, 300, 0}, {700, 300, 0}, {700, 500, 0}};
+    const auto layOut = [&] {
+        puzzle.ResetAll();
+        puzzle.lineMaxNumber = 2;
+        for (int i = 0; i < 3; ++i) puzzle.ActiveOnePoint(i, points[i]);
+        puzzle.generatedPattern = true;
+    };
+    const auto trace = [&](engine::Vec3 from, engine::Vec3 to) {
+        run.driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = {from.x, from.y}});
+        run.driver.Step();
+        for (int s = 1; s <= 5; ++s) {
+            const engine::Vec3 at = from + (to - from) * (s / 5.0f);
+            run.driver.input().Push({.kind = engine::InputEvent::Kind::Move, .id = 0, .position = {at.x, at.y}});
+            run.driver.Step();
+        }
+        run.driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = {to.x, to.y}});
+        run.driver.Step();
+    };
+
+    // The switch locks her; before its panel has come up, strokes over the figure do nothing.
+    puzzle.LockCharacterControl();
+    layOut();
+    trace(points[0], points[1]);
+    trace(points[1], points[2]);
+    EXPECT_EQ(puzzle.lineProgressId, 0) << "traced while hidden";
+    run.Wait(0.5f);
+    EXPECT_FALSE(puzzle.unlockSuccess);
+
+    // Shown: the same strokes solve it and the countdown stops while it is up.
+    puzzle.LatePlayUnlockPuzzlePanelTween();
+    ASSERT_TRUE(run.StepUntil(4, [&] { return puzzle.panelShown; }));
+    EXPECT_FALSE(run.hourglass().startHourglassTimer);
+    trace(points[0], points[1]);
+    trace(points[1], points[2]);
+    EXPECT_EQ(puzzle.lineProgressId, 2);
+    ASSERT_TRUE(run.StepUntil(12, [&] { return puzzle.unlockSuccess && !run.attributes().characterActionLocked; }));
+    EXPECT_TRUE(run.hourglass().startHourglassTimer);
+
+    // A time-out just after reaching a switch: the switch's call comes after the finish and is refused.
+    puzzle.LockCharacterControl();
+    run.hourglass().remainingTime = 0;
+    ASSERT_TRUE(run.StepUntil(2, [&] { return !run.backend().levelStarted; }));
+    puzzle.LatePlayUnlockPuzzlePanelTween();
+    run.Wait(3);
+    EXPECT_FALSE(run.canvas().unlockPuzzleLayerTransform->object().activeSelf()) << "opened over the finish";
+    EXPECT_FALSE(puzzle.panelShown);
+}
+
+TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) {
+    LevelPlay run(1);
+    game::LevelBackend& backend = run.backend();
+    game::CharacterCanvas& canvas = run.canvas();
+    // She stands by a mirror (the wall-side pause and skill buttons go, as a mirror does) and turns it.
+    engine::Object& mirror = run.driver.world().Create("TestMirror");
+    mirror.transform().SetPosition(run.girl().position() + engine::Vec3{0, 0, 1.5f});
+    backend.nearestReflectionMirrorTransform = &mirror.transform();
+    canvas.pauseButton->object().SetActive(false);
+    canvas.mysteriousProtectionButton->object().SetActive(false);
+    canvas.mirrorAdjustmentButtonTransform->SetLocalScale(engine::Vec3{1});
+    backend.EnterMirrorAdjustmentState();
+    ASSERT_TRUE(backend.adjustingMirror);
+    ASSERT_EQ(run.girl().localScale().x, 0.0f);
+
+    // The time runs out in the middle of it; the finish panel's Restart builds the level again.
+    run.hourglass().remainingTime = 0;
+    run.hourglass().startHourglassTimer = true;
+    ASSERT_TRUE(run.StepUntil(3, [&] { return !backend.levelStarted; }));
+    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    run.Tap(canvas.finishedRestartButton->object());
+    ASSERT_TRUE(run.StepUntil(20, [&] {
+        return backend.levelStarted && !run.attributes().characterActionLocked && backend.pausePanelButtonId == game::PauseButton::Restart;
+    }));
+
+    EXPECT_FALSE(backend.adjustingMirror);
+    EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
+    EXPECT_EQ(run.girl().localScale().x, 1.0f);
+    EXPECT_TRUE(run.body().useGravity);
+    EXPECT_TRUE(canvas.pauseButton->object().activeSelf()) << "no pause for the rest of the run";
+    EXPECT_TRUE(canvas.mysteriousProtectionButton->object().activeSelf());
+    EXPECT_EQ(canvas.mirrorAdjustmentButtonTransform->localScale().x, 0.0f);
+    EXPECT_EQ(canvas.confirmAdjustingMirrorButtonTransform->localScale().x, 0.0f);
+    // And a mirror can be adjusted again.
+    backend.EnterMirrorAdjustmentState();
+    EXPECT_TRUE(backend.adjustingMirror);
+}
+
+TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
+    struct Case {
+        const char* name;
+        game::PauseButton choice;
+    };
+    for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
+        LevelPlay run(1);
+        run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
+        run.driver.Step(3);
+        ASSERT_TRUE(run.teleport().startTeleport) << c.name;
+        ASSERT_TRUE(run.body().isKinematic) << c.name;
+        // The pause panel's choice, through its button.
+        run.Tap(run.canvas().pauseButton->object());
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.driver.Locate(run.canvas().restartButton->object()).has_value(); }))
+            << c.name;
+        run.Wait(1);
+        run.Tap(c.choice == game::PauseButton::Restart ? run.canvas().restartButton->object()
+                                                       : run.canvas().exitMirrorButton->object());
+        const GameState settled = c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
+        ASSERT_TRUE(run.StepUntil(30, [&] {
+            return run.attributes().gameState == settled && run.tween().tweenState == game::TweenState::Idle &&
+                   !run.attributes().characterActionLocked;
+        })) << c.name << " gameState " << static_cast<int>(run.attributes().gameState);
+        EXPECT_FALSE(run.teleport().startTeleport) << c.name;
+        EXPECT_FALSE(run.body().isKinematic) << c.name << ": she would float through the level";
+        EXPECT_EQ(run.girl().localScale().x, 1.0f) << c.name;
+        if (c.choice == game::PauseButton::Restart) {
+            EXPECT_TRUE(run.body().useGravity) << c.name;
+            EXPECT_EQ(run.canvas().mysteriousProtectionButton->transform().localScale().x, 1.0f) << c.name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Every level of the first ten can be finished: its route (tests/routes/introspection-NN.route) plays it
+// from the moment she has control to the goal, with the player's input only, on the real scenes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+
+namespace {
+
+std::string RoutePath(int level) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/tests/routes/introspection-%02d.route", level);
+    return std::string(HALVANE_SOURCE_DIR) + name;
+}
+
+class IntrospectionRoute : public ::testing::TestWithParam<int> {};
+
+TEST_P(IntrospectionRoute, ReachesTheGoal) {
+    const int level = GetParam();
+    std::ifstream route(RoutePath(level));
+    ASSERT_TRUE(route) << "no route for level " << level;
+
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The tutorials done and the level open, as a player who has come this far has them.
+    driver.Execute("pref FirstTimePlay 0");
+    driver.Execute("pref VaveroRoZavizadedovozTutorialProgressId 26");
+    driver.Execute("pref IntrospectionLevel" + std::to_string(level) + " 0");
+    driver.Execute("hub");
+    driver.Execute("enter introspection " + std::to_string(level));
+
+    std::string line;
+    for (int number = 1; std::getline(route, line); ++number) {
+        try {
+            driver.Execute(line, number);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << "level " << level << ", line " << number << " (" << line << "): " << e.what();
+        }
+    }
+    EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstTen, IntrospectionRoute, ::testing::Range(1, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace

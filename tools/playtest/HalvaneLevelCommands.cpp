@@ -1,0 +1,182 @@
+#include "HalvaneLevelCommands.h"
+
+#include <string>
+
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/Tween.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace playtest {
+
+namespace {
+
+/// How long each leg of `enter` may take: the walk to the mirror, the world's list, the level's banner.
+constexpr double kLegPatience = 60.0;
+constexpr int kFinger = 0;
+
+engine::Object& Scripts(Driver& driver) {
+    engine::Object* scripts = driver.world().TryFind("Scripts");
+    if (!scripts) throw CommandError("the game has no Scripts");
+    return *scripts;
+}
+
+template <class T>
+T& Part(Driver& driver, const char* what) {
+    T* part = Scripts(driver).TryGet<T>();
+    if (!part) throw CommandError(std::string("the game has no ") + what);
+    return *part;
+}
+
+/// Steps until `done` holds; fails with `what` after the patience.
+template <class Done>
+void WaitFor(Driver& driver, const char* command, const char* what, Done done) {
+    const int limit = static_cast<int>(kLegPatience / engine::World::kStep);
+    for (int i = 0; i < limit && !done(); ++i) driver.Step();
+    if (!done()) throw CommandError(std::string(command) + ": " + what + " did not happen in " +
+                                    std::to_string(static_cast<int>(kLegPatience)) + " s");
+}
+
+void Press(Driver& driver, engine::Vec2 at) {
+    driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = at});
+    driver.Step();
+    driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = at});
+    driver.Step();
+}
+
+/// A widget's centre on the screen, or nothing while it is hidden, shrunk or off the screen.
+std::optional<engine::Vec2> OnScreen(Driver& driver, const engine::Object& widget) {
+    if (!widget.activeInHierarchy()) return std::nullopt;
+    const auto* rect = widget.TryGet<engine::Rect>();
+    if (!rect) return std::nullopt;
+    const engine::Vec4 b = rect->WorldBounds();
+    if (b.z - b.x < 2 || b.w - b.y < 2) return std::nullopt;
+    const engine::Vec2 centre{(b.x + b.z) * 0.5f, (b.y + b.w) * 0.5f};
+    if (centre.x < 0 || centre.y < 0 || centre.x > driver.options().width || centre.y > driver.options().height)
+        return std::nullopt;
+    return centre;
+}
+
+/// Waits until a widget stands at rest on the screen (its panel has finished growing), then taps it.
+void TapWhenSettled(Driver& driver, const char* command, const char* what, const engine::Object& widget) {
+    std::optional<engine::Vec2> last;
+    int still = 0;
+    WaitFor(driver, command, what, [&] {
+        const auto now = OnScreen(driver, widget);
+        still = now && last && glm::distance(*now, *last) < 0.5f ? still + 1 : 0;
+        last = now;
+        return still >= 5;
+    });
+    Press(driver, *last);
+}
+
+/// `enter introspection N`: from the hub, through the path-finding panel, the mirror, the world's list and
+/// level N's button, until she may move.
+void EnterCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
+    const std::string& mirror = c.Word(0, "MIRROR");
+    const int level = c.Integer(1, "N");
+    if (mirror == "illusion" || mirror == "freedom")
+        throw CommandError("enter: the worlds of that mirror are not in the game yet");
+    if (mirror != "introspection") throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
+        throw CommandError("enter: N is a level from 1 to 30");
+
+    game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
+    game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
+    game::Tween& tween = Part<game::Tween>(driver, "flow director");
+    if (attributes.gameState != game::GameState::Hub) throw CommandError("enter: start from the hub");
+
+    TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
+    WaitFor(driver, "enter", "the path-finding panel opening",
+            [&] { return tween.tweenState == game::TweenState::Idle; });
+    TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice", canvas.vaveroRoZavizadedovozButton->object());
+    WaitFor(driver, "enter", "the level list",
+            [&] { return attributes.gameState == game::GameState::IntrospectionLevelList; });
+
+    game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    if (level >= static_cast<int>(backend.vaveroRoZavizadedovozLevelButtons.size()) ||
+        !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
+        throw CommandError("enter: the list has no button for level " + std::to_string(level));
+    engine::Object& button = backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
+    // A later page is brought in the way a player does it: a drag to the left over the list.
+    const auto* view = canvas.levelSelectionScrollView ? canvas.levelSelectionScrollView->TryGet<engine::Rect>() : nullptr;
+    for (int page = 0; view && page < 8 && !OnScreen(driver, button); ++page) {
+        const engine::Vec4 b = view->WorldBounds();
+        const engine::Vec2 from{b.x + (b.z - b.x) * 0.8f, (b.y + b.w) * 0.5f};
+        const engine::Vec2 to{b.x + (b.z - b.x) * 0.2f, from.y};
+        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
+        driver.Step();
+        for (int s = 1; s <= 6; ++s) {
+            driver.input().Push(
+                {.kind = engine::InputEvent::Kind::Move, .id = kFinger, .position = from + (to - from) * (s / 6.0f)});
+            driver.Step();
+        }
+        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
+        driver.Step(30);
+    }
+    TapWhenSettled(driver, "enter", "the level's button", button);
+    game::Controller& controller = Part<game::Controller>(driver, "controller");
+    WaitFor(driver, "enter", "the level's banner handing over", [&] {
+        return attributes.gameState == game::GameState::IntrospectionLevel && !attributes.characterActionLocked &&
+               controller.cameraControl && backend.selectedLevelId == level;
+    });
+}
+
+/// `partition N`: the running walking level builds partition N, as its checkpoint would.
+void PartitionCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 1, "partition N");
+    const int partition = c.Integer(0, "N");
+    if (Part<game::Attributes>(driver, "shared state").gameState != game::GameState::IntrospectionLevel)
+        throw CommandError("partition: no walking level is running");
+    engine::Object* levelScripts = driver.world().TryFind("LevelScripts");
+    auto* layouts = levelScripts ? levelScripts->TryGet<game::VaveroRoZavizadedovozLevelDataOne>() : nullptr;
+    auto* manager = levelScripts ? levelScripts->TryGet<game::LevelObjectManager>() : nullptr;
+    if (!layouts || !manager) throw CommandError("partition: the level scene is not loaded");
+    if (partition < 0 || partition >= static_cast<int>(manager->partitionTransform.size()))
+        throw CommandError("partition: the level has partitions 0 to " +
+                           std::to_string(static_cast<int>(manager->partitionTransform.size()) - 1));
+    layouts->BuildPartition(partition);
+}
+
+}  // namespace
+
+void AddLevelCommands(Driver& driver) {
+    driver.AddCommand("enter", EnterCommand);
+    driver.AddCommand("partition", PartitionCommand);
+}
+
+void AddLevelState(engine::World& world, Json& state) {
+    engine::Object* scripts = world.TryFind("Scripts");
+    if (!scripts) return;
+    const auto* backend = scripts->TryGet<game::LevelBackend>();
+    const auto* hourglass = scripts->TryGet<game::HourglassTimer>();
+    const auto* attributes = scripts->TryGet<game::Attributes>();
+    if (backend) {
+        state["selectedLevelId"] = backend->selectedLevelId;
+        state["collectedEnergyInThisLevel"] = backend->collectedEnergyInThisLevel;
+        state["starValue"] = backend->starValue;
+    }
+    if (hourglass) state["timeLeft"] = static_cast<int>(hourglass->remainingTime);
+    std::string outcome = "none";
+    if (hourglass && hourglass->timeOver) {
+        outcome = "timeout";
+    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && attributes &&
+               (attributes->gameState == game::GameState::IntrospectionLevel ||
+                attributes->gameState == game::GameState::IllusionLevel)) {
+        // The run ended inside the level without the time running out: she reached the destination (the
+        // finish then parks her out of the way, so her position no longer tells).
+        outcome = "goal";
+    }
+    state["outcome"] = outcome;
+}
+
+}  // namespace playtest
