@@ -16,8 +16,10 @@
 #include "game/core/LevelAssetManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 
@@ -94,7 +96,10 @@ void BuildLevelScene(World& world) {
     // Last: when its bootstrap starts, everything above exists.
     Object& scripts = world.Create("LevelScripts");
     scripts.Add<game::LevelObjectManager>();
+    // The layouts of the walking levels, where the flow and the level scripts look them up.
     scripts.Add<game::VaveroRoZavizadedovozLevelDataOne>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataTwo>();
+    scripts.Add<game::VaveroRoZavizadedovozLevelDataThree>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();

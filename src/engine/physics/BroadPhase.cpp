@@ -26,7 +26,8 @@ BroadPhase::BroadPhase() : buckets_(kBucketCount) {}
 void BroadPhase::Clear() {
     entries_.clear();
     large_.clear();
-    for (auto& b : buckets_) b.clear();
+    for (std::uint32_t b : filled_) buckets_[b].clear();
+    filled_.clear();
 }
 
 BroadPhase::CellRange BroadPhase::Cells(const Aabb& b) const {
@@ -47,7 +48,11 @@ void BroadPhase::Insert(Collider* collider, const Aabb& bounds) {
         return;
     }
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z) buckets_[Bucket(x, z)].push_back(index);
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const std::size_t b = Bucket(x, z);
+            if (buckets_[b].empty()) filled_.push_back(static_cast<std::uint32_t>(b));
+            buckets_[b].push_back(index);
+        }
 }
 
 void BroadPhase::Query(const Aabb& bounds, std::vector<Collider*>& out) {

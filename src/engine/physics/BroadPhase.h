@@ -40,6 +40,7 @@ class BroadPhase {
     std::vector<Entry> entries_;
     std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<std::uint32_t> large_;
+    std::vector<std::uint32_t> filled_;  // buckets that hold something, so Clear touches only them
     std::uint32_t queryStamp_ = 0;
 };
 

@@ -32,6 +32,11 @@ constexpr int kEscapeHalvings = 24;
 constexpr int kEscapeDoublings = 8;
 // Pushes nearly straight down against another body are left to that body to make.
 constexpr float kGiveWayBelow = -0.5f;
+// Two sideways pushes on one figure pointing this much against each other: it is wedged in a gap.
+constexpr float kOpposedPushes = -0.7f;
+// Below this a push counts as sideways; a sideways walk shorter than this has no way back to follow.
+constexpr float kSideways = 0.5f;
+constexpr float kNoWalk = 1e-6f;
 
 const float kCosWalkable = std::cos(PhysicsWorld::kWalkableSlope * kDegToRad);
 
@@ -272,26 +277,65 @@ void PhysicsWorld::Shift(Body& body, Vec3 by) {
 
 bool PhysicsWorld::ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules) {
     std::vector<Collider*> near;
+    // Boxes that pushed a figure sideways here, with the way each pushed: two pushing against each
+    // other would only hand it back and forth, and it would pass between them.
+    std::vector<std::pair<Collider*, Vec3>> sideways;
+    const bool figure = c.kind() == ShapeKind::Capsule;
+    const Vec3 arrived = c.state_.capsule.center;
     bool movedAtAll = false;
     for (int pass = 0; pass < kSolverPasses; ++pass) {
         // Look where it is and where it was: a box may have swept across the path between.
         const ColliderState& s = c.state_;
         const Vec3 back =
-            s.hadPrevious
-                ? s.previousCenter - (c.kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center)
-                : Vec3{0};
+            s.hadPrevious ? s.previousCenter - (figure ? s.capsule.center : s.box.center) : Vec3{0};
         const Aabb reach = s.bounds.Merged({s.bounds.min + back, s.bounds.max + back}).Grown(kSlop);
         near.clear();
         Candidates(reach, near);
         bool moved = false;
-        for (Collider* other : near) moved |= PushOutOf(body, c, *other, rules);
+        bool wedged = false;
+        for (Collider* other : near) {
+            Vec3 along{0};
+            if (!PushOutOf(body, c, *other, rules, &along)) continue;
+            moved = true;
+            if (!figure || other->kind() != ShapeKind::Box || std::abs(along.y) >= kSideways) continue;
+            for (const auto& [box, way] : sideways)
+                wedged |= box != other && glm::dot(way, along) < kOpposedPushes;
+            sideways.emplace_back(other, along);
+        }
+        if (wedged && StepBack(body, c, arrived, sideways)) sideways.clear();
         movedAtAll |= moved;
         if (!moved) break;
     }
     return movedAtAll;
 }
 
-bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules) {
+bool PhysicsWorld::StepBack(Body& body, Collider& c, Vec3 arrived,
+                            const std::vector<std::pair<Collider*, Vec3>>& boxes) {
+    // Wedged between boxes: it goes back along the way it walked this step, to where it first touches
+    // them, and stays there as long as it keeps walking in. Squeezed where it stood, it has no way back.
+    const ColliderState& s = c.state_;
+    if (!s.hadPrevious || s.teleported) return false;
+    Vec3 walked = arrived - s.previousCenter;
+    walked.y = 0;
+    const float length = glm::length(walked);
+    if (length < kNoWalk) return false;
+    Vec3 undo = arrived - s.capsule.center;
+    undo.y = 0;
+    const Vec3 backward = -walked / length;
+    const auto inside = [&](float distance) {
+        Capsule probe = s.capsule;
+        probe.center += undo + backward * distance;
+        for (const auto& entry : boxes)
+            if (Overlap(probe, entry.first->state_.box, -kSlop)) return true;
+        return false;
+    };
+    if (inside(length)) return false;  // the gap closed on it: the side rules keep it where it is
+    Shift(body, undo + backward * Escape(inside, length));
+    return true;
+}
+
+bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules,
+                             Vec3* along) {
     if (&other == &c || other.isTrigger || !other.state_.present) return false;
     const Object& mine = body.object();
     if (&other.object() == &mine || other.object().IsDescendantOf(mine)) return false;
@@ -318,6 +362,7 @@ bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vect
     if (otherFalls && push->dir.y < kGiveWayBelow) return false;  // the one on top moves, not the one below
 
     Shift(body, push->dir * push->distance);
+    *along = push->dir;
     const float into = glm::dot(body.velocity, push->dir);
     if (into < 0) body.velocity -= into * push->dir;  // no bounce: only the speed into the surface goes
     if (push->support) body.supported_ = true;

@@ -17,6 +17,7 @@
 /// Everything runs in creation order and keeps no hashed containers, so a run repeats exactly.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BroadPhase.h"
@@ -110,7 +111,9 @@ class PhysicsWorld final : public Service {
     void MoveBodies();
     void MoveBody(Body& body);
     bool ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules);
-    bool PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules);
+    bool PushOutOf(Body& body, Collider& c, Collider& other, std::vector<SideRule>& rules, Vec3* along);
+    bool StepBack(Body& body, Collider& c, Vec3 arrived,
+                  const std::vector<std::pair<Collider*, Vec3>>& boxes);
     void KeepSides(Body& body, const std::vector<SideRule>& rules);
     void Shift(Body& body, Vec3 by);
 

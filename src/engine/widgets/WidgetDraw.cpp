@@ -132,6 +132,8 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
     h.last = now;
     h.generation = o.id().generation;
     h.frame = frame;
+    // Nothing under a widget folded to zero is drawn; its children start afresh when it unfolds.
+    if (Flat(now.scale)) return;
     for (const Object* child : o.children()) CaptureTree(*child, frame);
 }
 

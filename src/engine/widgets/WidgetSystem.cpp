@@ -82,10 +82,14 @@ void WidgetSystem::Register(Canvas& canvas) {
     MarkLayoutDirty();
 }
 
-std::vector<Canvas*> WidgetSystem::Canvases(CanvasSpace space) {
+void WidgetSystem::DiscoverCanvases() {
     // Canvases on scene roots count even if nobody registered them (a scene built before this service).
     for (Object* root : world_.roots())
         if (Canvas* c = root->TryGet<Canvas>()) Register(*c);
+}
+
+std::vector<Canvas*> WidgetSystem::Canvases(CanvasSpace space) {
+    if (canvases_.empty()) DiscoverCanvases();
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [](const CanvasEntry& e) { return !e.canvas.alive(); }),
                     canvases_.end());
@@ -105,6 +109,7 @@ std::vector<Canvas*> WidgetSystem::Canvases(CanvasSpace space) {
 
 void WidgetSystem::RunLayout() {
     lists_.clear();
+    DiscoverCanvases();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
         for (Canvas* canvas : Canvases(space)) {
             canvas->Fit(screen_);

@@ -54,6 +54,8 @@ public:
     void Register(Canvas& canvas);
     /// Live canvases of one kind in drawing order.
     std::vector<Canvas*> Canvases(CanvasSpace space);
+    /// Registers canvases on scene roots that were built before this service existed.
+    void DiscoverCanvases();
 
     // ---- layout ----
     void MarkLayoutDirty() { layoutDirty_ = true; }

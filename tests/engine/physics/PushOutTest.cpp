@@ -37,9 +37,11 @@ TEST_F(Pushing, FigureSqueezedBetweenTwoThinBoxesStaysBetweenThem) {
 TEST_F(Pushing, GapsLetTheFigureThroughOnlyWhenWideEnough) {
     struct Case {
         float gap;
+        float startX;  // 0 walks down the middle, where the two posts push equally hard
         bool passes;
     };
-    for (const Case c : {Case{1.0f, true}, Case{0.5f, false}}) {
+    for (const Case c : {Case{1.0f, 0.1f, true}, Case{0.5f, 0.1f, false}, Case{0.5f, 0.0f, false},
+                         Case{0.5f, -0.02f, false}}) {
         World w;
         Install(w);
         Object& ground = w.Create("Ground");
@@ -50,16 +52,20 @@ TEST_F(Pushing, GapsLetTheFigureThroughOnlyWhenWideEnough) {
             post.Add<BoxCollider>(Vec3{2, 2, 0.5f});
         }
         Object& figure = w.Create("Figure");
-        figure.transform().SetLocalPosition({0.1f, 0, 0});
+        figure.transform().SetLocalPosition({c.startX, 0, 0});
         figure.Add<CapsuleCollider>(kFigureRadius, kFigureHeight, Vec3{0, kFigureHeight / 2, 0});
         figure.Add<Body>();
         figure.Add<Walker>().velocity = {0, 0, kWalkSpeed};
-        for (int i = 0; i < 60; ++i) w.Step();
-        const float z = figure.transform().position().z;
+        for (int i = 0; i < 50; ++i) w.Step();
+        const Vec3 held = figure.transform().position();
+        for (int i = 0; i < 10; ++i) w.Step();
+        const Vec3 p = figure.transform().position();
         if (c.passes) {
-            EXPECT_GT(z, 5) << "gap " << c.gap;
+            EXPECT_GT(p.z, 5) << "gap " << c.gap;
         } else {
-            EXPECT_LT(z, 3 - 0.25f) << "gap " << c.gap;  // held at the posts' corners
+            EXPECT_LT(p.z, 3 - 0.25f) << "gap " << c.gap << " from x " << c.startX;  // at the posts' corners
+            EXPECT_GT(p.z, 3 - 0.25f - kFigureRadius) << "gap " << c.gap << " from x " << c.startX;
+            EXPECT_NEAR(glm::distance(p, held), 0, 1e-3f) << "jitters, from x " << c.startX;
         }
     }
 }
