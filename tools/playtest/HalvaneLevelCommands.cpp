@@ -22,6 +22,7 @@ namespace {
 /// How long each leg of `enter` may take: the walk to the mirror, the world's list, the level's banner.
 constexpr double kLegPatience = 60.0;
 constexpr int kFinger = 0;
+constexpr int kDragSteps = 60;
 
 engine::Object& Scripts(Driver& driver) {
     engine::Object* scripts = driver.world().TryFind("Scripts");
@@ -107,21 +108,33 @@ void EnterCommand(Driver& driver, const Command& c) {
         !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
     engine::Object& button = backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
-    // A later page is brought in the way a player does it: a drag to the left over the list.
-    const auto* view = canvas.levelSelectionScrollView ? canvas.levelSelectionScrollView->TryGet<engine::Rect>() : nullptr;
-    for (int page = 0; view && page < 8 && !OnScreen(driver, button); ++page) {
+    // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
+    // The drag runs over the list's panel, where a finger finds the list.
+    const auto* view = canvas.levelSelectionBackground ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
+                                                       : nullptr;
+    const auto* buttonRect = button.TryGet<engine::Rect>();
+    // The list first glides to the page it opens at; a finger waits for it to come to rest.
+    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
         const engine::Vec4 b = view->WorldBounds();
-        const engine::Vec2 from{b.x + (b.z - b.x) * 0.8f, (b.y + b.w) * 0.5f};
-        const engine::Vec2 to{b.x + (b.z - b.x) * 0.2f, from.y};
+        const engine::Vec4 at = buttonRect->WorldBounds();
+        const bool wantedOnTheRight = (at.x + at.z) * 0.5f > (b.x + b.z) * 0.5f;
+        // Past the middle of the page, so that the list settles on the next one.
+        const float fromShare = wantedOnTheRight ? 0.99f : 0.01f;
+        const engine::Vec2 from{b.x + (b.z - b.x) * fromShare, (b.y + b.w) * 0.5f};
+        const engine::Vec2 to{b.x + (b.z - b.x) * (1.0f - fromShare), from.y};
         driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
         driver.Step();
-        for (int s = 1; s <= 6; ++s) {
-            driver.input().Push(
-                {.kind = engine::InputEvent::Kind::Move, .id = kFinger, .position = from + (to - from) * (s / 6.0f)});
+        for (int s = 1; s <= kDragSteps; ++s) {
+            driver.input().Push({.kind = engine::InputEvent::Kind::Move,
+                                 .id = kFinger,
+                                 .position = from + (to - from) * (static_cast<float>(s) / kDragSteps)});
             driver.Step();
         }
         driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
-        driver.Step(30);
+        driver.Step();
+        WaitFor(driver, "enter", "the list settling",
+                [&] { return !backend.startNavigation && !backend.startPageLocation; });
     }
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");
@@ -159,21 +172,19 @@ void AddLevelState(engine::World& world, Json& state) {
     if (!scripts) return;
     const auto* backend = scripts->TryGet<game::LevelBackend>();
     const auto* hourglass = scripts->TryGet<game::HourglassTimer>();
-    const auto* attributes = scripts->TryGet<game::Attributes>();
     if (backend) {
         state["selectedLevelId"] = backend->selectedLevelId;
         state["collectedEnergyInThisLevel"] = backend->collectedEnergyInThisLevel;
         state["starValue"] = backend->starValue;
     }
     if (hourglass) state["timeLeft"] = static_cast<int>(hourglass->remainingTime);
+    // The level ended with time left: its finish panel is up (or on its way), not the pause panel.
+    const auto* canvas = scripts->TryGet<game::CharacterCanvas>();
     std::string outcome = "none";
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
-    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && attributes &&
-               (attributes->gameState == game::GameState::IntrospectionLevel ||
-                attributes->gameState == game::GameState::IllusionLevel)) {
-        // The run ended inside the level without the time running out: she reached the destination (the
-        // finish then parks her out of the way, so her position no longer tells).
+    } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
+               canvas->gameFinishContentTransform && canvas->gameFinishContentTransform->object().activeInHierarchy()) {
         outcome = "goal";
     }
     state["outcome"] = outcome;

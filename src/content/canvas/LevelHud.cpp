@@ -11,12 +11,12 @@ namespace {
 
 constexpr Vec4 kSand{0.96f, 0.78f, 0.38f, 1.0f};
 constexpr Vec4 kBannerBlue{0.247f, 0.525f, 0.847f, 0.92f};
-constexpr Vec4 kBannerLight{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr Vec4 kBannerGold{0.98f, 0.82f, 0.45f, 1.0f};
 constexpr Vec4 kDusk{0.06f, 0.09f, 0.16f, 0.45f};
 constexpr Vec4 kPuzzleBackdrop{0.07f, 0.1f, 0.17f, 0.86f};
 /// Each chamber of the glass is a window its sand moves through; the fills' heights are the game's
 /// units (the sand travels 12.5 of them over a level).
-constexpr Vec2 kChamber{30, 28};
+constexpr Vec2 kChamber{14, 28};
 constexpr float kChamberCentre = 16.0f;
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
@@ -88,7 +88,7 @@ void BuildOpeningBanner(Kit& kit, Object& layer) {
     // The Vavero ro Zavizadedovoz: a band across the screen and an upright bar beside the title.
     Faded(Plain(layer, "LevelShadow", Fill(), kDusk, false), 0.0f);
     Faded(Plain(layer, "HorizontalBar", Centre({kit.canvas.x + 40, 120}), kBannerBlue, false), 0.0f);
-    Faded(Plain(layer, "VerticalBar", Centre({10, 160}, {-250, 0}), kBannerLight, false), 0.0f);
+    Faded(Plain(layer, "VerticalBar", Centre({8, 150}, {-190, 0}), kBannerGold, false), 0.0f);
     Object& title = Label(layer, "LevelInformationText", Centre({440, 100}), 64, text::Align::MiddleCenter, {}, kWhite);
     title.Get<TextWidget>().SetBold(true);
     Faded(title, 0.0f);

@@ -139,8 +139,9 @@ void BuildEnergyIconPool(Kit& kit, Object& noneOpening) {
 void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
     Object& puzzle = Layer(noneOpening, "UnlockPuzzleLayer");
     puzzle.Add<Group>(1.0f);
-    Picture(kit, puzzle, "PointBackground", Centre({72, 72}), "plate");
-    Picture(kit, puzzle, "Point", Centre({36, 36}), "bubble");
+    // A soft glow under each reached point, bright beads for the points, zenith strokes between them.
+    Picture(kit, puzzle, "PointBackground", Centre({96, 96}), "glow").Get<ImageWidget>().touchable = false;
+    Picture(kit, puzzle, "Point", Centre({44, 44}), "bubble").Get<ImageWidget>().touchable = false;
     Plain(puzzle, "Line", At({0.5f, 0.5f}, {0, 0}, {100, 8}, {0, 0.5f}), kZenith, false);
     Picture(kit, puzzle, "AssistantArrow", Centre({48, 72}, {0, 200}), "arrow");
     IconButton(kit, puzzle, "ExitUnlockPuzzleButton", At({0, 0}, {80, 80}, {kIconButton, kIconButton}),

@@ -20,6 +20,7 @@
 #include "game/core/Tween.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/BossLevelData.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -97,14 +98,18 @@ void SetWaterTexture(GameObjectManager& g, int size) {
     if (auto* water = g.waterTransform->object().TryGet<engine::WaterSurface>()) water->reflectionSize = size;
 }
 
-/// A pad flight in the air when the level is torn down or left: she lands where she is, solid again.
+/// A pad flight in the air when the level is torn down or left: it ends here, and she is solid, visible
+/// and falling again, rather than merely stopped in the air as a kinematic body.
 void EndPadFlight(engine::World& world, Attributes& attributes) {
     engine::Object* scripts = world.TryFind("Scripts");
     Teleport* teleport = scripts ? scripts->TryGet<Teleport>() : nullptr;
-    if (!teleport || !teleport->startTeleport) return;
-    const bool locked = attributes.characterActionLocked;
-    teleport->FinishTeleport();
-    attributes.characterActionLocked = locked;
+    if (!teleport) return;
+    if (teleport->startTeleport) {
+        const bool locked = attributes.characterActionLocked;
+        teleport->FinishTeleport();
+        attributes.characterActionLocked = locked;
+    }
+    teleport->startTeleport = false;
 }
 
 }  // namespace
@@ -169,6 +174,9 @@ void Tween::EnterWalkingWorld() {
         c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(true);
     if (c.zevoraDuVuzovoroScrollViewContentTransform)
         c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(false);
+    // A boss level whose character level has been reached meanwhile opens as she comes in.
+    if (levelBackend && levelBackend->bossLevelData)
+        levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableIntrospectionLevels + 1);
 
     // The level HUD of a walking level: the hourglass and the skills, no wind and no wings.
     SetScale(c.hourglassBackgroundTransform, 1);
@@ -322,7 +330,7 @@ void Tween::RebuildLevel() {
         SetScale(c.levelEvluationStarThreeTransform, 0);
     }
     SetGravity(her, true);
-    SetScale(c.remainingTimeRewardPanelTransform, 0);
+    SetActive(c.remainingTimeRewardPanelTransform, false);
     if (c.recordContentCanvasGroup) c.recordContentCanvasGroup->SetOpacity(0);
     controller->cameraControl = false;
 

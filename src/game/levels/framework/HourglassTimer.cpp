@@ -92,8 +92,13 @@ void HourglassTimer::TurnUpright() {
         c.hourglassTopFillTransform->SetLocalPosition(at);
         return;
     }
-    // Upright; the sand starts running only once no pause panel covers the level.
+    // Upright; the sand starts running only once no pause panel covers the level, and never after its end
+    // (a level can finish before the glass has turned).
     if (levelBackend && levelBackend->clickedPauseButton) return;
+    if (levelBackend && !levelBackend->levelStarted) {
+        startHourglassTimerAnimation = false;
+        return;
+    }
     if (c.hourglassTopFillTransform) c.hourglassTopFillTransform->SetLocalPosition({0, kTopFillFull, 0});
     if (c.hourglassTimerTextBackgroundTransform)
         c.hourglassTimerTextBackgroundTransform->SetLocalScale(kTimeBackgroundShown);

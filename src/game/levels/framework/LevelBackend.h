@@ -10,8 +10,9 @@
 /// thresholds in their `SetStarValues`, and call `PlayLevelStarAnimation` as the count crosses them.
 ///
 /// On "Scripts". The bodies are spread over files by topic: LevelBackend.cpp (results, storage,
-/// panel buttons), LevelBackendLists.cpp (lists and pause panel), LevelBackendFinish.cpp (finish panel
-/// sequence), LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
+/// panel buttons), LevelBackendButtons.cpp (level buttons and progress), LevelBackendLists.cpp (lists),
+/// LevelBackendPause.cpp (pause panel), LevelBackendFinish.cpp (finish panel sequence),
+/// LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
 /// LevelBackendVerticalWalls.cpp (the vertical walls of the mirror world).
 
 #include <array>

@@ -68,8 +68,8 @@ struct LevelPlay {
     game::Tween& tween() { return scripts().Get<game::Tween>(); }
     engine::Transform& girl() { return *registry().characterTransform; }
     engine::physics::Body& body() { return girl().object().Get<engine::physics::Body>(); }
-    /// Sends her on a pad flight from where she stands to `to`, as a pad does.
-    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 1.0f, true, false); }
+    /// Sends her on a long, slow pad flight from where she stands to `to`, as a pad does.
+    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 0.01f, true, false); }
 };
 
 TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
@@ -119,6 +119,53 @@ TEST(LevelRun, TimeRunsOutOneSecondAfterZeroTickingTheLastSeconds) {
     EXPECT_FALSE(run.backend().levelStarted);
     run.Do("state");
     EXPECT_NE(run.out.str().find("\"outcome\":\"timeout\""), std::string::npos);
+}
+
+TEST(LevelRun, AnExtraTimeHourglassFloatsAndGivesFifteenSecondsOnce) {
+    LevelPlay run(1);
+    ASSERT_TRUE(run.StepUntil(5, [&] { return run.hourglass().startHourglassTimer; }));
+    auto& manager = run.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+    manager.GenerateExtraTimeHourglassObject({.position = {21, 1.2f, 16}, .parent = game::InPartition(0)});
+    engine::Object* pickUp = nullptr;
+    for (engine::Object* child : manager.partitionTransform[0]->object().children())
+        if (child->TryGet<game::ExtraTimeHourglass>()) pickUp = child;
+    ASSERT_NE(pickUp, nullptr);
+    run.Wait(0.5f);
+    const float restingHeight = pickUp->Get<game::ExtraTimeHourglass>().yValue;
+    EXPECT_NEAR(restingHeight, 1.2f, 1e-4f);
+    run.Wait(0.5f);
+    EXPECT_GT(pickUp->transform().localPosition().y, restingHeight) << "it floats above its resting height";
+
+    const float before = run.hourglass().remainingTime;
+    run.Do("put 21 0 15");
+    run.Wait(1.5f);
+    EXPECT_NEAR(run.hourglass().remainingTime, before + 15 - 1, 1.0f) << "15 s more, less the second that passed";
+    EXPECT_LT(pickUp->transform().position().y, -1.0f) << "parked below the level";
+    const float after = run.hourglass().remainingTime;
+    run.Wait(2);
+    EXPECT_NEAR(run.hourglass().remainingTime, after - 2, 1.0f) << "it gives its time once";
+}
+
+TEST(LevelRun, TheGoalsColumnRisesAtTheFinishAndStandsAgainAfterARestart) {
+    LevelPlay run(1);
+    game::CharacterCanvas& canvas = run.canvas();
+    engine::Transform& column = *run.registry().lightColumnParticleTransform;
+    const engine::Vec3 goal = run.registry().destinationTransform->position();
+    run.girl().SetPosition(goal);
+    ASSERT_TRUE(run.StepUntil(2, [&] { return run.backend().playLightColumnParticleAnimation; }));
+    run.Wait(1);
+    EXPECT_GT(column.localPosition().y, 5.0f) << "rises 10 a second";
+    EXPECT_NEAR(column.localScale().x, 0.05f, 1e-6f);
+    run.Do("state");
+    EXPECT_NE(run.out.str().find("\"outcome\":\"goal\""), std::string::npos);
+
+    ASSERT_TRUE(run.StepUntil(15, [&] { return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
+                                               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f; }));
+    run.Tap(canvas.finishedRestartButton->object());
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.backend().levelStarted; }));
+    EXPECT_FALSE(run.backend().playLightColumnParticleAnimation);
+    EXPECT_EQ(column.localPosition(), engine::Vec3(0));
+    EXPECT_EQ(column.localScale(), engine::Vec3(1));
 }
 
 TEST(LevelRun, PausingBeforeTheHourglassHasTurnedHoldsTheSand) {
@@ -233,17 +280,24 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
     };
     for (const Case& c : {Case{"restart", game::PauseButton::Restart}, Case{"exit", game::PauseButton::ExitMirror}}) {
         LevelPlay run(1);
-        run.Fly(run.girl().position() + engine::Vec3{0, 0, 200});
+        // In the air, she pauses and chooses at once: the white comes before the flight would end. (Sideways,
+        // clear of the level's pads, which would take the flight over on the way.)
+        run.Fly(run.girl().position() + engine::Vec3{200, 0, 0});
         run.driver.Step(3);
         ASSERT_TRUE(run.teleport().startTeleport) << c.name;
         ASSERT_TRUE(run.body().isKinematic) << c.name;
-        // The pause panel's choice, through its button.
         run.Tap(run.canvas().pauseButton->object());
-        ASSERT_TRUE(run.StepUntil(3, [&] { return run.driver.Locate(run.canvas().restartButton->object()).has_value(); }))
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.backend().clickedPauseButton && run.driver.Locate(run.canvas().restartButton->object()).has_value() &&
+                                               run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f; }))
             << c.name;
-        run.Wait(1);
         run.Tap(c.choice == game::PauseButton::Restart ? run.canvas().restartButton->object()
                                                        : run.canvas().exitMirrorButton->object());
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState == game::TweenState::WhiteFadeIn; })) << c.name;
+        ASSERT_TRUE(run.teleport().startTeleport) << c.name << ": the flight ended before the white";
+        // Right behind the white the flight is over and she is a solid figure again.
+        ASSERT_TRUE(run.StepUntil(3, [&] { return run.tween().tweenState != game::TweenState::WhiteFadeIn; })) << c.name;
+        EXPECT_FALSE(run.teleport().startTeleport) << c.name << ": still flying behind the white";
+        EXPECT_FALSE(run.body().isKinematic) << c.name << ": left kinematic";
         const GameState settled = c.choice == game::PauseButton::Restart ? GameState::IntrospectionLevel : GameState::Hub;
         ASSERT_TRUE(run.StepUntil(30, [&] {
             return run.attributes().gameState == settled && run.tween().tweenState == game::TweenState::Idle &&

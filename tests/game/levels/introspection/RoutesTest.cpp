@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kBossLevel = 10;
+
 std::string RoutePath(int level) {
     char name[64];
     std::snprintf(name, sizeof name, "/tests/routes/introspection-%02d.route", level);
@@ -32,7 +34,10 @@ TEST_P(IntrospectionRoute, ReachesTheGoal) {
     // The tutorials done and the level open, as a player who has come this far has them.
     driver.Execute("pref FirstTimePlay 0");
     driver.Execute("pref VaveroRoZavizadedovozTutorialProgressId 26");
-    driver.Execute("pref IntrospectionLevel" + std::to_string(level) + " 0");
+    // The boss level opens once the nine before it are done and she has grown to level 10 (first edition).
+    for (int open = level == kBossLevel ? 1 : level; open <= level; ++open)
+        driver.Execute("pref IntrospectionLevel" + std::to_string(open) + " 0");
+    if (level == kBossLevel) driver.Execute("pref CharacterLevel 10");
     driver.Execute("hub");
     driver.Execute("enter introspection " + std::to_string(level));
 

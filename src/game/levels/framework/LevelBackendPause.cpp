@@ -1,0 +1,136 @@
+// The pause panel: it grows out of the pause button over the level and shrinks back into it; the finish
+// panel leaves by the same way, shrinking where it stands.
+
+#include <cmath>
+
+#include "engine/audio/SoundSource.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLateDelay = 0.5f;
+constexpr float kOpenSnap = 0.875f;
+constexpr float kShutSnap = 0.125f;
+
+template <class T>
+void Activate(engine::Ref<T>& widget, bool on) {
+    if (widget) widget->object().SetActive(on);
+}
+
+}  // namespace
+
+void LevelBackend::LateShowPausePanel() {
+    if (levelResetting || clickedPauseButton) return;
+    clickedPauseButton = true;
+    attributes->characterActionLocked = true;
+    enabledSwipe = false;
+    if (controller) controller->cameraControl = false;
+    if (hourglassTimer) {
+        hourglassTimer->startHourglassTimer = false;
+        if (hourglassTimer->hourglassSounds) hourglassTimer->hourglassSounds->Stop();
+    }
+    Activate(characterCanvas->exitLevelSelectionButton, false);
+    After(kLateDelay, &LevelBackend::ShowPausePanel);
+}
+
+void LevelBackend::ShowPausePanel() {
+    CharacterCanvas& c = *characterCanvas;
+    scaleValue = 1.0f / times;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    layer.SetLocalScale(engine::Vec3{0});
+    layer.SetPosition(button);
+    movingDirection = (attributes->screenCenter - button) / times;
+
+    // How far along the level the character is, as the crow flies from the destination.
+    GameObjectManager& g = *gameObjectManager;
+    if (c.levelProgressBar && g.characterTransform && g.destinationTransform &&
+        attributes->gameState != GameState::FreedomLevel) {
+        const float distance = glm::distance(g.characterTransform->position(), g.destinationTransform->position());
+        c.levelProgressBar->SetValue(1.0f - distance / totalLevelDistance);
+        if (c.levelProgressText)
+            c.levelProgressText->SetText(
+                std::to_string(static_cast<int>(std::floor(c.levelProgressBar->value() * 100))) + "%");
+    }
+    if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(false);
+    if (c.mirrorOfFreedomLevelSelectionScrollView) c.mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
+    Activate(c.levelBackendContentTransform, true);
+    Activate(c.gamePauseContentTransform, true);
+    Activate(c.gameFinishContentTransform, false);
+    Activate(c.levelAnimationLayerTransform, false);
+    pauseAnimationState = 1;
+}
+
+void LevelBackend::LevelPauseAnimation() {
+    if (pauseAnimationState == 0) return;
+    CharacterCanvas& c = *characterCanvas;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    const float scale = layer.localScale().x;
+    if (pauseAnimationState == 1) {
+        if (scale < kOpenSnap) {
+            layer.SetLocalScale(engine::Vec3{scale + scaleValue});
+            layer.SetPosition(layer.position() + movingDirection);
+        } else {
+            layer.SetLocalScale(engine::Vec3{1});
+            layer.SetPosition(attributes->screenCenter);
+            pauseAnimationState = 0;
+        }
+        return;
+    }
+    if (scale > kShutSnap) {
+        layer.SetLocalScale(engine::Vec3{scale - scaleValue});
+        // The finish panel shrinks where it stands; the pause panel goes back into its button.
+        const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+        if (!finishShown) layer.SetPosition(layer.position() + movingDirection);
+        return;
+    }
+    layer.SetLocalScale(engine::Vec3{0});
+    if (c.pauseButton) layer.SetPosition(c.pauseButton->transform().position());
+    clickedPauseButton = false;
+    if (!levelResetting) attributes->characterActionLocked = false;
+    switch (pausePanelButtonId) {
+        case PauseButton::Restart:
+        case PauseButton::List:
+        case PauseButton::Next: After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween); break;
+        case PauseButton::Continue:
+            enabledSwipe = true;
+            if (controller) controller->cameraControl = true;
+            if (hourglassTimer) hourglassTimer->startHourglassTimer = true;
+            break;
+        default: break;
+    }
+    clickedPauseButtonPanelButton = false;
+    pauseAnimationState = 0;
+}
+
+void LevelBackend::LateWrapPausePanel() {
+    if (clickedPauseButton) return;
+    clickedPauseButton = true;
+    After(kLateDelay, &LevelBackend::WrapPausePanel);
+}
+
+void LevelBackend::WrapPausePanel() {
+    CharacterCanvas& c = *characterCanvas;
+    const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+    scaleValue = finishShown ? 1.0f / (2 * times) : 1.0f / times;
+    engine::Transform& layer = *c.levelSelectionLayerTransform;
+    layer.SetLocalScale(engine::Vec3{1});
+    layer.SetPosition(attributes->screenCenter);
+    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    movingDirection = (button - attributes->screenCenter) / times;
+    Activate(c.levelAnimationLayerTransform, true);
+    if (!levelResetting) attributes->characterActionLocked = false;
+    clickedPauseButton = false;
+    pauseAnimationState = 2;
+}
+
+}  // namespace game
