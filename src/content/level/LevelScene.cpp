@@ -17,6 +17,7 @@
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -103,8 +104,11 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::ZevoraDuVuzovoroLevelDataOne>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataTwo>();
     scripts.Add<game::ZevoraDuVuzovoroLevelDataThree>();
-    // The script of levels 1-10 finds the layout above when it is created.
+    // The scripts of the levels find the layouts above when they are created.
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicTwo>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicThree>();
     // The mirror world's own music: open and airy, a harp and a flute over a soft choir.
     scripts.Add<game::LevelAssetManager>().openSkyAudioClip = hub::SharedClip("open-sky");
 }

@@ -18,6 +18,13 @@ engine::Vec3 V(Point p) {
     return {p.x, p.y, p.z};
 }
 
+/// The figure a row looks at; the twin only while she is there.
+const engine::Transform* FigureOf(const Frame& frame, Figure figure) {
+    if (figure == Figure::Character) return &frame.character;
+    if (!frame.twin || !frame.twin->object().activeInHierarchy()) return nullptr;
+    return frame.twin;
+}
+
 bool Within(const engine::Transform& character, engine::Vec3 point, float reach) {
     return glm::distance(character.position(), point) < reach;
 }
@@ -120,6 +127,8 @@ bool GateOpen(const Frame& frame, Gate gate) {
             const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, gate.index);
             return pad && pad->object().activeSelf();
         }
+        case GateKind::BuiltEither:
+            return PartitionBuilt(frame.objects, gate.index) || PartitionBuilt(frame.objects, gate.other);
         case GateKind::BuiltNoFlight:
             return PartitionBuilt(frame.objects, gate.index) &&
                    !(frame.teleport && frame.teleport->startTeleport);
@@ -164,13 +173,15 @@ void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
         if (!GateOpen(frame, block.gate)) continue;
         for (const PadHop& hop : block.chain) {
             const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, hop.pad);
-            if (!pad || !Within(frame.character, pad->position(), kPadReach)) continue;
+            const engine::Transform* figure = FigureOf(frame, hop.figure);
+            if (!pad || !figure || !Within(*figure, pad->position(), kPadReach)) continue;
             if (hop.carrierFlag.index >= 0) {
                 auto& flags = frame.objects.dynamicObjectBooleanAttribute;
                 if (hop.carrierFlag.index < static_cast<int>(flags.size()))
                     flags[static_cast<std::size_t>(hop.carrierFlag.index)] = hop.carrierFlag.value;
             }
-            frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed, true, hop.forceCamera);
+            frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed, hop.figure == Figure::Character,
+                                            hop.forceCamera);
             break;
         }
     }
@@ -223,6 +234,15 @@ void RunPuzzleReward(const Frame& frame, const PuzzleReward& reward) {
 void RunStreaming(const Frame& frame, const Streaming& streaming) {
     if (!frame.buildPartition) return;
     const LevelObjectManager& objects = frame.objects;
+    if (streaming.window > 0) {
+        for (int p = 2; p <= streaming.lastPartition; ++p) {
+            const int checkpoint = p - 2;
+            if (PartitionBuilt(objects, p) || checkpoint >= static_cast<int>(objects.checkpoint.size())) continue;
+            const float ahead = objects.checkpoint[static_cast<std::size_t>(checkpoint)].z - frame.character.position().z;
+            if (ahead > 0 && ahead < streaming.window) frame.buildPartition(p);
+        }
+        return;
+    }
     for (int p = 2; p <= streaming.lastPartition; ++p) {
         if (PartitionBuilt(objects, p)) continue;
         const int checkpoint = p - 2;
@@ -266,15 +286,25 @@ void RunSigns(const Frame& frame, std::span<const SignRow> signs) {
 void RunLightSpots(const Frame& frame, std::span<const LightSpot> spots) {
     if (!frame.canvas) return;
     for (const LightSpot& spot : spots) {
-        if (Within(frame.character, V(spot.at), kLightSpotReach))
+        const engine::Transform* figure = FigureOf(frame, spot.figure);
+        if (figure && Within(*figure, V(spot.at), kLightSpotReach))
             frame.canvas->changingLightIntensity = static_cast<int>(spot.change);
     }
+}
+
+void RunMirrorEnd(const Frame& frame, MirrorEndLine line) {
+    if (line.z < 0 || frame.character.position().z <= line.z + kMirrorEndMargin) return;
+    // Switching her off also lowers her contact flag, so a twin that ends her half against a gate does not
+    // hold the character back for the rest of the level.
+    if (frame.twin) frame.twin->object().SetActive(false);
+    frame.objects.SetAirWallObject({100, 0.75f, line.z}, engine::FromEuler(0, 0, 0), {4, 1, 1});
 }
 
 void RunLevelScript(const Frame& frame, const LevelScript& script) {
     RunPads(frame, script.pads);
     RunReactions(frame, script.reactions);
     RunMovers(frame, script.movers);
+    RunMirrorEnd(frame, script.mirrorEnd);
     RunPuzzleReward(frame, script.puzzle);
     RunStreaming(frame, script.streaming);
     RunSigns(frame, script.signs);

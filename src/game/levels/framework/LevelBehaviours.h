@@ -81,10 +81,12 @@ enum class GateKind {
     Built,          // partition `index` is in place
     PadShown,       // pad `index`'s own object is active
     BuiltNoFlight,  // partition `index` is in place and no pad flight is under way
+    BuiltEither,    // partition `index` or partition `other` is in place
 };
 struct Gate {
     GateKind kind = GateKind::Always;
     int index = 0;
+    int other = 0;
 };
 constexpr Gate Always() {
     return {};
@@ -98,6 +100,13 @@ constexpr Gate PadShown(int pad) {
 constexpr Gate BuiltNoFlight(int partition) {
     return {GateKind::BuiltNoFlight, partition};
 }
+constexpr Gate BuiltEither(int partition, int other) {
+    return {GateKind::BuiltEither, partition, other};
+}
+
+/// Which of the two figures a row looks at. In the mirror world the twin walks the right half as the
+/// character's mirror image; a row for the twin tests her and flies her, and the character follows.
+enum class Figure { Character, Twin };
 
 /// A flag of one of the flat flag lists, and the value a row writes to it.
 struct FlagWrite {
@@ -118,6 +127,7 @@ struct PadHop {
     float speed = kPadSpeed;
     bool forceCamera = false;
     FlagWrite carrierFlag;  // written to dynamicObjectBooleanAttribute before the flight is asked for
+    Figure figure = Figure::Character;  // the one it tests and flies
 };
 struct PadBlock {
     Gate gate;
@@ -241,7 +251,35 @@ struct Swing {
     float k = kEase;
 };
 
-using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing>;
+struct SwingMember {
+    int object = 0;
+    float atHigh = 0, atLow = 0;           // the yaw it is put at when the leader passes the high / low bound
+    float toWhenSet = 0, toWhenClear = 0;  // the yaw it turns toward while the flag is set / clear
+};
+/// Several carriers turned back and forth about the vertical under one flag, the first member leading:
+/// its world yaw in [0, 360) strictly past a bound puts every member at its yaw for that bound and turns
+/// the flag over. Members turn by the shorter way, so one may swing through north.
+struct SwingGroup {
+    float low = 0, high = 0;
+    int flag = 0;
+    float k = kEase;
+    std::span<const SwingMember> members;
+};
+
+/// A row of carriers that rise and fall in turn, each setting off once the one before it is far enough
+/// on its way. They turn only when the first and the last have both passed the bound they head for; with
+/// the flag clear they head for the low end.
+struct Cascade {
+    std::span<const int> objects;  // first to last; they keep their own x and z
+    float low = 0, high = 0;       // the heights they are put at when they turn
+    float lowTarget = 0, highTarget = 0;
+    std::span<const float> risingAfter;   // member i + 1 rises while member i is above this
+    std::span<const float> fallingAfter;  // member i + 1 falls while member i is below this
+    int flag = 0;
+    float k = kEase;
+};
+
+using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing, SwingGroup, Cascade>;
 
 struct MoverBlock {
     Gate gate;
@@ -288,6 +326,9 @@ struct WideCheckpoint {
 struct Streaming {
     int lastPartition = 0;  // partitions 2 to this are brought in; below 2: nothing streams
     std::span<const WideCheckpoint> wider;
+    /// Above 0: a partition is brought in only while she is less than this short of its checkpoint along
+    /// the course (the mirror world's straight courses), and nothing else is looked at.
+    float window = 0;
 };
 
 inline constexpr float kSignEase = 2.86f;
@@ -304,7 +345,15 @@ enum class LightChange { Restore = 1, Dim = 2 };  // the numbers the interface's
 struct LightSpot {
     LightChange change = LightChange::Dim;
     Point at;
+    Figure figure = Figure::Character;
 };
+
+/// The mirror world's end of the twin's half: once the character is past it, the twin is switched off and
+/// the air wall closes the course behind the character. Below 0: the level has none.
+struct MirrorEndLine {
+    float z = -1;
+};
+inline constexpr float kMirrorEndMargin = 0.25f;
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -317,12 +366,14 @@ struct LevelScript {
     Streaming streaming;
     std::span<const SignRow> signs;
     std::span<const LightSpot> lights;
+    MirrorEndLine mirrorEnd;  // after the movers
 };
 
 /// What the behaviours work on in one frame.
 struct Frame {
     LevelObjectManager& objects;
     engine::Transform& character;
+    engine::Transform* twin = nullptr;  // the mirror world's second figure
     float dt = 0;
     int levelId = 0;
     Teleport* teleport = nullptr;
@@ -356,8 +407,9 @@ void RunPuzzleReward(const Frame& frame, const PuzzleReward& reward);
 void RunStreaming(const Frame& frame, const Streaming& streaming);
 void RunSigns(const Frame& frame, std::span<const SignRow> signs);
 void RunLightSpots(const Frame& frame, std::span<const LightSpot> spots);
+void RunMirrorEnd(const Frame& frame, MirrorEndLine line);
 
-/// Pads, reactions, movers, puzzle reward, streaming, signs, light spots, in that order (the stars are
+/// Pads, reactions, movers, the mirror end line, puzzle reward, streaming, signs, light spots, in that order (the stars are
 /// the component's, since they go through the run controller).
 void RunLevelScript(const Frame& frame, const LevelScript& script);
 

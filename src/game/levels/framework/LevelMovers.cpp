@@ -1,7 +1,9 @@
-// The movers of the level scripts: spins, shuttles, rollers, shuttle groups, triangle cycles and swings.
+// The movers of the level scripts: spins, shuttles, rollers, shuttle groups, triangle cycles, swings, swing
+// groups and cascades.
 // Carriers are entries of dynamicObjectTransfrom, flags entries of dynamicObjectBooleanAttribute; a row
 // whose carrier or flag the layout has not made is passed over.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Transform.h"
@@ -150,6 +152,60 @@ struct MoverRunner {
             Flag(s.flag) = !Flag(s.flag);
         }
         t->SetRotation(engine::Nlerp(t->rotation(), Flag(s.flag) ? farEnd : nearEnd, Share(s.k)));
+    }
+
+    void operator()(const SwingGroup& g) const {
+        if (g.members.empty() || !HasFlag(g.flag)) return;
+        engine::Transform* leader = Carrier(g.members.front().object);
+        if (!leader) return;
+        const float yaw = engine::WrapDegrees(engine::ToEuler(leader->rotation()).y);
+        const bool high = yaw > g.high, low = yaw < g.low;
+        if (high || low) {
+            for (const SwingMember& m : g.members) {
+                if (engine::Transform* t = Carrier(m.object))
+                    t->SetRotation(engine::FromEuler(0, high ? m.atHigh : m.atLow, 0));
+            }
+            Flag(g.flag) = !Flag(g.flag);
+        }
+        const bool set = Flag(g.flag);
+        for (const SwingMember& m : g.members) {
+            engine::Transform* t = Carrier(m.object);
+            if (!t) continue;
+            const engine::Quat to = engine::FromEuler(0, set ? m.toWhenSet : m.toWhenClear, 0);
+            t->SetRotation(engine::Nlerp(t->rotation(), to, std::min(1.0f, Share(g.k))));
+        }
+    }
+
+    void operator()(const Cascade& c) const {
+        const std::size_t n = c.objects.size();
+        if (n < 2 || !HasFlag(c.flag) || c.risingAfter.size() + 1 < n || c.fallingAfter.size() + 1 < n) return;
+        std::array<engine::Transform*, 8> m{};
+        if (n > m.size()) return;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(m[i] = Carrier(c.objects[i]))) return;
+        const auto y = [&](std::size_t i) { return m[i]->localPosition().y; };
+        const auto putAt = [&](float height) {
+            for (std::size_t i = 0; i < n; ++i) {
+                engine::Vec3 p = m[i]->localPosition();
+                m[i]->SetLocalPosition({p.x, height, p.z});
+            }
+            Flag(c.flag) = !Flag(c.flag);
+        };
+        if (y(0) > c.high && y(n - 1) > c.high) {
+            putAt(c.high);
+        } else if (y(0) < c.low && y(n - 1) < c.low) {
+            putAt(c.low);
+        }
+        const bool rising = Flag(c.flag);
+        const float target = rising ? c.highTarget : c.lowTarget;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0) {
+                const bool underway = rising ? y(i - 1) > c.risingAfter[i - 1] : y(i - 1) < c.fallingAfter[i - 1];
+                if (!underway) continue;
+            }
+            engine::Vec3 p = m[i]->localPosition();
+            m[i]->SetLocalPosition(engine::EaseToward(p, {p.x, target, p.z}, Share(c.k)));
+        }
     }
 };
 

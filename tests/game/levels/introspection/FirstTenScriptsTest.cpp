@@ -50,6 +50,12 @@ struct FirstTenScripts : ::testing::Test, fixture::ScriptWorld {
                             for (const GroupMember& member : row.members) carrier(member.object);
                         } else if constexpr (std::is_same_v<Row, TriangleCycle>) {
                             for (int i = 0; i < 3; ++i) carrier(row.members[i]), flag(row.flags[i]);
+                        } else if constexpr (std::is_same_v<Row, SwingGroup>) {
+                            flag(row.flag);
+                            for (const SwingMember& member : row.members) carrier(member.object);
+                        } else if constexpr (std::is_same_v<Row, Cascade>) {
+                            flag(row.flag);
+                            for (int object : row.objects) carrier(object);
                         } else {
                             carrier(row.object);
                             if constexpr (requires { row.flag; }) flag(row.flag);
