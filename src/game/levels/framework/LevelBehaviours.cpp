@@ -39,7 +39,12 @@ SimpleSwitch* Switch(const Frame& frame, int index) {
     return Entry(frame.objects.simpleSwitchScript, index);
 }
 
+AdvancedSwitch* Toggle(const Frame& frame, int index) {
+    return Entry(frame.objects.advancedSwitchScript, index);
+}
+
 bool Holds(const Frame& frame, SwitchCondition when) {
+    if (when.test == SwitchTest::Turned) return Toggle(frame, when.index) != nullptr;
     const SimpleSwitch* s = Switch(frame, when.index);
     if (!s) return false;
     return when.test == SwitchTest::On ? s->switchState : s->triggered;
@@ -64,9 +69,21 @@ void EaseSlide(engine::Transform& object, engine::Vec3 to, float share) {
     object.SetPosition(engine::EaseToward(object.localPosition(), to, share));
 }
 
+void EaseToTarget(engine::Transform& object, const Target& target, float share) {
+    if (target.to) object.SetLocalPosition(engine::EaseToward(object.localPosition(), V(*target.to), share));
+    if (target.yaw)
+        object.SetLocalRotation(engine::Nlerp(object.localRotation(), engine::FromEuler(0, *target.yaw, 0), share));
+    if (target.stretch)
+        object.SetLocalScale(engine::EaseToward(object.localScale(), {*target.stretch, 1, 1}, share));
+}
+
 struct ActionRunner {
     const Frame& frame;
     SwitchCondition when;
+
+    void ClearSwitch() const {
+        if (SimpleSwitch* s = Switch(frame, when.index)) s->switchState = false;
+    }
 
     void operator()(const SlideTo& slide) const {
         engine::Transform* object = Resolve(frame.objects, slide.object);
@@ -81,8 +98,89 @@ struct ActionRunner {
         if (arrival.fenceOff != 0) SwitchFence(*object, arrival.fenceOff, false);
         if (arrival.detach) frame.character.object().SetParent(nullptr);
         if (arrival.showSkills) ShowSkills(frame);
-        if (arrival.clearSwitch) {
-            if (SimpleSwitch* s = Switch(frame, when.index)) s->switchState = false;
+        if (arrival.clearSwitch) ClearSwitch();
+        if (arrival.showSwitch >= 0) {
+            if (SimpleSwitch* shown = Switch(frame, arrival.showSwitch)) shown->object().SetActive(true);
+        }
+    }
+
+    void operator()(const Pose& pose) const {
+        if (engine::Transform* object = Resolve(frame.objects, pose.object))
+            EaseToTarget(*object, pose.target, frame.dt * pose.k);
+    }
+
+    void operator()(const TwoWay& two) const {
+        engine::Transform* object = Resolve(frame.objects, two.object);
+        const AdvancedSwitch* toggle = Toggle(frame, when.index);
+        if (!object || !toggle) return;
+        EaseToTarget(*object, toggle->switchState ? two.on : two.off, frame.dt * two.k);
+    }
+
+    void operator()(const Advance& advance) const {
+        engine::Transform* object = Resolve(frame.objects, advance.object);
+        if (!object) return;
+        if (object->localPosition().z < advance.untilZ) {
+            object->SetPosition(object->position() + object->forward() * (advance.speed * frame.dt));
+            return;
+        }
+        frame.character.object().SetParent(nullptr);
+        ClearSwitch();
+    }
+
+    void operator()(const SpinOnArrival& spin) const {
+        engine::Transform* object = Resolve(frame.objects, spin.object);
+        if (!object) return;
+        if (glm::distance(object->localPosition(), V(spin.to)) > spin.within) {
+            EaseToTarget(*object, {.to = spin.to, .stretch = spin.stretch}, frame.dt * spin.k);
+            return;
+        }
+        object->Rotate({0, spin.speed * frame.dt, 0});
+    }
+
+    void operator()(const FollowOn& follow) const {
+        const engine::Transform* leader = Resolve(frame.objects, follow.leader);
+        if (!leader || leader->localPosition().y >= follow.below) return;
+        (*this)(follow.pose);
+    }
+
+    void operator()(const FlipPlates& flip) const {
+        const AdvancedSwitch* toggle = Toggle(frame, when.index);
+        auto& flags = frame.objects.dynamicObjectBooleanAttribute;
+        const auto has = [&](int i) { return i >= 0 && i < static_cast<int>(flags.size()); };
+        if (!toggle || flip.plates.empty() || !has(flip.latch) || !has(flip.moving) || !has(flip.turn)) return;
+        const auto flag = [&](int i) { return flags[static_cast<std::size_t>(i)]; };
+        // One visit, one flip: the latch holds until she has left the switch.
+        if (toggle->triggered && !flag(flip.latch)) {
+            flag(flip.latch) = true;
+            flag(flip.moving) = true;
+            flag(flip.turn) = !toggle->switchState;
+        } else if (!toggle->triggered) {
+            flag(flip.latch) = false;
+        }
+        const float share = frame.dt * flip.k;
+        const auto landing = [&](const FlipPlate& p) {
+            const Angles a = flag(flip.turn) ? p.turned : p.unturned;
+            return engine::FromEuler(a.x, a.y, a.z);
+        };
+        if (flag(flip.moving)) {
+            const engine::Transform* lead = Resolve(frame.objects, Carrier(flip.plates.front().object));
+            const bool lifted = lead && lead->localPosition().y > flip.liftedAbove;
+            for (const FlipPlate& p : flip.plates) {
+                engine::Transform* plate = Resolve(frame.objects, Carrier(p.object));
+                if (!plate) continue;
+                if (lifted) {
+                    plate->SetLocalRotation(landing(p));
+                } else {
+                    plate->SetLocalPosition(engine::EaseToward(plate->localPosition(), V(p.raised), share));
+                    plate->SetLocalRotation(engine::Nlerp(plate->localRotation(), landing(p), share));
+                }
+            }
+            if (lifted) flag(flip.moving) = false;
+        }
+        if (!flag(flip.moving)) {
+            for (const FlipPlate& p : flip.plates)
+                if (engine::Transform* plate = Resolve(frame.objects, Carrier(p.object)))
+                    plate->SetLocalPosition(engine::EaseToward(plate->localPosition(), V(p.rest), share));
         }
     }
 
@@ -192,6 +290,9 @@ void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
 void RunReactions(const Frame& frame, std::span<const Reaction> reactions) {
     for (const Reaction& reaction : reactions) {
         if (!GateOpen(frame, reaction.gate) || !Holds(frame, reaction.when)) continue;
+        if (reaction.clears >= 0) {
+            if (SimpleSwitch* before = Switch(frame, reaction.clears)) before->switchState = false;
+        }
         std::visit(ActionRunner{frame, reaction.when}, reaction.action);
     }
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -138,8 +139,9 @@ struct PadBlock {
 // Switch reactions: a gate, a test on one switch, and what happens while both hold.
 
 enum class SwitchTest {
-    On,     // the simple switch has gone off (switchState)
-    Touch,  // she is touching it (triggered)
+    On,      // the simple switch has gone off (switchState)
+    Touch,   // she is touching it (triggered)
+    Turned,  // an advanced switch, whichever way it stands: the action reads it
 };
 struct SwitchCondition {
     SwitchTest test = SwitchTest::On;
@@ -151,6 +153,13 @@ constexpr SwitchCondition On(int i) {
 constexpr SwitchCondition Touch(int i) {
     return {SwitchTest::Touch, i};
 }
+constexpr SwitchCondition Turned(int i) {
+    return {SwitchTest::Turned, i};
+}
+
+/// Easing shares of the mirror world's switch reactions: a simple switch's, an advanced switch's.
+inline constexpr float kSwitchEase = 2.15f;
+inline constexpr float kToggleEase = 2.86f;
 
 /// Which fence of a bridge (the bridge-side lookup's numbering): 1 front, 2 left, 3 back, 4 right.
 inline constexpr int kFrontFence = 1;
@@ -163,6 +172,7 @@ struct Arrival {
     bool detach = false;       // she steps off whatever she rides
     bool showSkills = false;   // the three skill buttons come back
     bool clearSwitch = false;  // the condition's switch is reset, which ends the reaction for good
+    int showSwitch = -1;       // a hidden simple switch that comes out (-1 none)
 };
 
 /// Eases an object's position toward a fixed point: read relative to its parent, written in the world.
@@ -177,12 +187,68 @@ struct Board {
     ObjectRef ride;
 };
 
-using SwitchAction = std::variant<SlideTo, Board>;
+/// Where a switch sends an object, relative to its parent: any of a place, a heading and a length.
+struct Target {
+    std::optional<Point> to;
+    std::optional<float> yaw;      // rotation (0, yaw, 0)
+    std::optional<float> stretch;  // scale (stretch, 1, 1)
+};
+/// Eases an object toward a target.
+struct Pose {
+    ObjectRef object;
+    Target target;
+    float k = kSwitchEase;
+};
+/// An advanced switch's object, eased toward one target while the switch is on and the other while off.
+struct TwoWay {
+    ObjectRef object;
+    Target on, off;
+    float k = kToggleEase;
+};
+/// Pushes an object along its own forward axis at a steady speed until it is as far as `untilZ` (its own
+/// z), then sets her down off it and resets the switch.
+struct Advance {
+    ObjectRef object;
+    float speed = 0;
+    float untilZ = 0;
+};
+/// Moves and stretches an object toward a target; once there it turns about its own up axis instead.
+struct SpinOnArrival {
+    ObjectRef object;
+    Point to;
+    float stretch = 1;
+    float within = 0.05f;
+    float speed = 120;
+    float k = kSwitchEase;
+};
+/// A second object that follows once the first has sunk below a height.
+struct FollowOn {
+    ObjectRef leader;
+    float below = 0;
+    Pose pose;
+};
+/// Plates that an advanced switch flips: each visit lifts them, turns them half over and sets them down.
+struct FlipPlate {
+    int object = 0;
+    Point raised, rest;
+    Angles turned, unturned;  // the rotation it lands in with the turn flag set / clear
+};
+struct FlipPlates {
+    int latch = 0, moving = 0, turn = 0;  // flags of dynamicObjectBooleanAttribute
+    float liftedAbove = 3.99f;            // the first plate this high has been lifted
+    std::span<const FlipPlate> plates;
+    float k = kToggleEase;
+};
+
+using SwitchAction = std::variant<SlideTo, Board, Pose, TwoWay, Advance, SpinOnArrival, FollowOn, FlipPlates>;
 
 struct Reaction {
     Gate gate;
     SwitchCondition when;
     SwitchAction action;
+    /// In a chain of simple switches driving one object, the one before: reset while this one acts, so
+    /// that the object follows the last switch pressed (-1 none).
+    int clears = -1;
 };
 
 // ---------------------------------------------------------------------------------------------------------

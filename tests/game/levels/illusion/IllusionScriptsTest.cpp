@@ -38,6 +38,32 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
             },
             mover);
     }
+    void CheckObject(ObjectRef ref) { EXPECT_NE(Resolve(*manager, ref), nullptr) << "list entry " << ref.index; }
+    void CheckReaction(const Reaction& r) {
+        const auto& m = *manager;
+        const bool advanced = r.when.test == SwitchTest::Turned;
+        EXPECT_TRUE(advanced ? Has(m.advancedSwitchScript, r.when.index) : Has(m.simpleSwitchScript, r.when.index))
+            << "switch " << r.when.index;
+        EXPECT_TRUE(r.clears < 0 || Has(m.simpleSwitchScript, r.clears));
+        std::visit(
+            [&](const auto& a) {
+                using Action = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<Action, Board>) {
+                    CheckObject(a.ride);
+                } else if constexpr (std::is_same_v<Action, FollowOn>) {
+                    CheckObject(a.leader), CheckObject(a.pose.object);
+                } else if constexpr (std::is_same_v<Action, FlipPlates>) {
+                    for (int f : {a.latch, a.moving, a.turn}) CheckFlag(f);
+                    for (const FlipPlate& plate : a.plates) CheckCarrier(plate.object);
+                } else {
+                    CheckObject(a.object);
+                    if constexpr (std::is_same_v<Action, SlideTo>) {
+                        EXPECT_TRUE(a.arrival.showSwitch < 0 || Has(m.simpleSwitchScript, a.arrival.showSwitch));
+                    }
+                }
+            },
+            r.action);
+    }
     /// The rows whose gate opens on exactly the partitions in place now.
     void CheckOpenGates() {
         const auto open = [&](Gate g) { return GateOpen(Frame(), g); };
@@ -49,6 +75,9 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
         for (const MoverBlock& block : Script().movers) {
             if (!open(block.gate)) continue;
             for (const Mover& mover : block.movers) CheckMover(mover);
+        }
+        for (const Reaction& r : Script().reactions) {
+            if (open(r.gate)) CheckReaction(r);
         }
     }
 };

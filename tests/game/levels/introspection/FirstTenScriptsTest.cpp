@@ -28,10 +28,11 @@ struct FirstTenScripts : ::testing::Test, fixture::ScriptWorld {
             EXPECT_TRUE(Has(m.simpleSwitchScript, r.when.index)) << "switch " << r.when.index;
             std::visit(
                 [&](const auto& a) {
-                    if constexpr (requires { a.object; })
+                    if constexpr (requires { a.object; }) {
                         EXPECT_NE(Resolve(m, a.object), nullptr);
-                    else
+                    } else if constexpr (requires { a.ride; }) {
                         EXPECT_NE(Resolve(m, a.ride), nullptr);
+                    }
                 },
                 r.action);
         }

@@ -23,6 +23,16 @@ const behaviours::LevelScript& IllusionScript07();
 const behaviours::LevelScript& IllusionScript08();
 const behaviours::LevelScript& IllusionScript09();
 const behaviours::LevelScript& IllusionScript10();
+const behaviours::LevelScript& IllusionScript11();
+const behaviours::LevelScript& IllusionScript12();
+const behaviours::LevelScript& IllusionScript13();
+const behaviours::LevelScript& IllusionScript14();
+const behaviours::LevelScript& IllusionScript15();
+const behaviours::LevelScript& IllusionScript16();
+const behaviours::LevelScript& IllusionScript17();
+const behaviours::LevelScript& IllusionScript18();
+const behaviours::LevelScript& IllusionScript19();
+const behaviours::LevelScript& IllusionScript20();
 
 /// The rows of a level of the Zevora du Vuzovoro, or nothing for an id that has none.
 const behaviours::LevelScript* IllusionScript(int levelId);
