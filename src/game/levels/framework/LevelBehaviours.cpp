@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Controls.h"
 #include "game/core/Teleport.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/Switches.h"
 #include "game/ui/CharacterCanvas.h"
@@ -69,12 +70,35 @@ void EaseSlide(engine::Transform& object, engine::Vec3 to, float share) {
     object.SetPosition(engine::EaseToward(object.localPosition(), to, share));
 }
 
+/// A point with the coordinates named in `keep` taken from `current`.
+engine::Vec3 Kept(Point to, unsigned keep, engine::Vec3 current) {
+    engine::Vec3 p = V(to);
+    if (keep & kKeepX) p.x = current.x;
+    if (keep & kKeepY) p.y = current.y;
+    if (keep & kKeepZ) p.z = current.z;
+    return p;
+}
+
 void EaseToTarget(engine::Transform& object, const Target& target, float share) {
-    if (target.to) object.SetLocalPosition(engine::EaseToward(object.localPosition(), V(*target.to), share));
+    if (target.to) {
+        const engine::Vec3 at = object.localPosition();
+        object.SetLocalPosition(engine::EaseToward(at, Kept(*target.to, target.keep, at), share));
+    }
     if (target.yaw)
         object.SetLocalRotation(engine::Nlerp(object.localRotation(), engine::FromEuler(0, *target.yaw, 0), share));
+    if (target.rotation) {
+        const Angles a = *target.rotation;
+        const float pitch = target.keepPitch ? engine::ToEuler(object.localRotation()).x : a.x;
+        object.SetLocalRotation(engine::Nlerp(object.localRotation(), engine::FromEuler(pitch, a.y, a.z), share));
+    }
     if (target.stretch)
         object.SetLocalScale(engine::EaseToward(object.localScale(), {*target.stretch, 1, 1}, share));
+    if (target.scale) object.SetLocalScale(engine::EaseToward(object.localScale(), V(*target.scale), share));
+}
+
+bool IsBelow(const Frame& frame, const Below& below) {
+    const engine::Transform* t = Resolve(frame.objects, below.object);
+    return t && t->localPosition()[static_cast<int>(below.axis)] < below.value;
 }
 
 struct ActionRunner {
@@ -138,9 +162,34 @@ struct ActionRunner {
     }
 
     void operator()(const FollowOn& follow) const {
-        const engine::Transform* leader = Resolve(frame.objects, follow.leader);
-        if (!leader || leader->localPosition().y >= follow.below) return;
+        if (!IsBelow(frame, follow.after)) return;
+        if (follow.andAfter && !IsBelow(frame, *follow.andAfter)) return;
         (*this)(follow.pose);
+    }
+
+    void operator()(const Show& show) const {
+        engine::Transform* object = Resolve(frame.objects, show.object);
+        if (object && !object->object().activeSelf()) object->object().SetActive(true);
+    }
+
+    void operator()(const SpinPast& spin) const {
+        engine::Transform* object = Resolve(frame.objects, spin.object);
+        if (object && object->localPosition()[static_cast<int>(spin.axis)] > spin.above)
+            object->Rotate(SpinDegrees(spin.spin, spin.speed * frame.dt));
+    }
+
+    void operator()(const Travel& travel) const {
+        engine::Transform* object = Resolve(frame.objects, travel.object);
+        if (!object) return;
+        const engine::Vec3 at = object->position();
+        if (at.z < travel.endZ) {
+            const bool fast = at.z >= travel.faster;
+            object->SetPosition(at + engine::Vec3{0, 0, (fast ? travel.fastSpeed : travel.speed) * frame.dt});
+            object->Rotate(SpinDegrees(travel.spin, (fast ? travel.fastTurn : travel.turn) * frame.dt));
+            return;
+        }
+        object->SetPosition(engine::EaseToward(at, Kept(travel.end, travel.keep, at), frame.dt * travel.k));
+        object->SetRotation(engine::Nlerp(object->rotation(), engine::FromEuler(0, 0, 0), frame.dt * travel.turnK));
     }
 
     void operator()(const FlipPlates& flip) const {
@@ -225,6 +274,10 @@ bool GateOpen(const Frame& frame, Gate gate) {
             const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, gate.index);
             return pad && pad->object().activeSelf();
         }
+        case GateKind::CarrierShown: {
+            const engine::Transform* carrier = Entry(frame.objects.dynamicObjectTransfrom, gate.index);
+            return carrier && carrier->object().activeSelf();
+        }
         case GateKind::BuiltEither:
             return PartitionBuilt(frame.objects, gate.index) || PartitionBuilt(frame.objects, gate.other);
         case GateKind::BuiltNoFlight:
@@ -265,6 +318,23 @@ StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float,
 
 // ---- pads ----
 
+namespace {
+
+/// The right wall point mirrors the left across the big mirror: place (200 - x, y, z), turn (x, -y, -z).
+void StepOnWall(const Frame& frame, const WallAction& wall) {
+    if (!frame.backend || wall.step == WallStep::None) return;
+    if (wall.step == WallStep::Leave) {
+        frame.backend->ResetVerticalWallState();
+        return;
+    }
+    const Angles t = wall.turn;
+    frame.backend->SetVerticalWallState(V(wall.at), engine::FromEuler(t.x, t.y, t.z),
+                                        {200 - wall.at.x, wall.at.y, wall.at.z}, engine::FromEuler(t.x, -t.y, -t.z),
+                                        V(wall.local));
+}
+
+}  // namespace
+
 void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
     if (!frame.teleport) return;
     for (const PadBlock& block : blocks) {
@@ -272,12 +342,15 @@ void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
         for (const PadHop& hop : block.chain) {
             const engine::Transform* pad = Entry(frame.objects.teleportTransfrom, hop.pad);
             const engine::Transform* figure = FigureOf(frame, hop.figure);
-            if (!pad || !figure || !Within(*figure, pad->position(), kPadReach)) continue;
-            if (hop.carrierFlag.index >= 0) {
+            if (!pad || !figure || !Within(*figure, pad->position(), hop.reach)) continue;
+            if (!GateOpen(frame, hop.onlyIf)) continue;
+            if (hop.worldSteering && frame.backend) frame.backend->globalPositionMovement = true;
+            for (const FlagWrite& write : {hop.carrierFlag, hop.secondFlag}) {
                 auto& flags = frame.objects.dynamicObjectBooleanAttribute;
-                if (hop.carrierFlag.index < static_cast<int>(flags.size()))
-                    flags[static_cast<std::size_t>(hop.carrierFlag.index)] = hop.carrierFlag.value;
+                if (write.index >= 0 && write.index < static_cast<int>(flags.size()))
+                    flags[static_cast<std::size_t>(write.index)] = write.value;
             }
+            StepOnWall(frame, hop.wall);
             frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed, hop.figure == Figure::Character,
                                             hop.forceCamera);
             break;

@@ -30,6 +30,7 @@ class Transform;
 namespace game {
 
 class CharacterCanvas;
+class LevelBackend;
 class LevelObjectManager;
 class Teleport;
 
@@ -76,6 +77,10 @@ constexpr ObjectRef PadObject(int i) {
     return {List::Pad, i};
 }
 
+enum class Axis { X, Y, Z };
+/// Spins turn about the object's own axis: forward (local z), up (local y), left or right (local -x, x).
+enum class SpinAxis { Forward, Up, Left, Right };
+
 /// When a row is looked at.
 enum class GateKind {
     Always,
@@ -83,6 +88,7 @@ enum class GateKind {
     PadShown,       // pad `index`'s own object is active
     BuiltNoFlight,  // partition `index` is in place and no pad flight is under way
     BuiltEither,    // partition `index` or partition `other` is in place
+    CarrierShown,   // carrier `index`'s own object is active
 };
 struct Gate {
     GateKind kind = GateKind::Always;
@@ -104,6 +110,9 @@ constexpr Gate BuiltNoFlight(int partition) {
 constexpr Gate BuiltEither(int partition, int other) {
     return {GateKind::BuiltEither, partition, other};
 }
+constexpr Gate CarrierShown(int carrier) {
+    return {GateKind::CarrierShown, carrier};
+}
 
 /// Which of the two figures a row looks at. In the mirror world the twin walks the right half as the
 /// character's mirror image; a row for the twin tests her and flies her, and the character follows.
@@ -122,6 +131,19 @@ inline constexpr float kPadReach = 1.8f;
 inline constexpr float kPadSpeed = 0.125f;
 inline constexpr float kSlowPadSpeed = 0.075f;
 
+inline constexpr float kWallPadReach = 1.9f;
+
+/// What a pad does with the walls: puts both figures on one, takes them off, or neither. A wall is given
+/// by the left reference point's place and turn; the right one stands at its mirror image across the big
+/// mirror, turned the mirrored way, and the figures stand at `local` on both.
+enum class WallStep { None, Enter, Leave };
+struct WallAction {
+    WallStep step = WallStep::None;
+    Angles turn;
+    Point at;
+    Point local;
+};
+
 struct PadHop {
     int pad = 0;
     Point to;
@@ -129,6 +151,11 @@ struct PadHop {
     bool forceCamera = false;
     FlagWrite carrierFlag;  // written to dynamicObjectBooleanAttribute before the flight is asked for
     Figure figure = Figure::Character;  // the one it tests and flies
+    float reach = kPadReach;
+    Gate onlyIf = Always();     // a further condition for the pad to act
+    FlagWrite secondFlag;       // written after carrierFlag
+    WallAction wall;            // after the flags, before the flight
+    bool worldSteering = false; // from now on the figures on a wall are steered in world coordinates
 };
 struct PadBlock {
     Gate gate;
@@ -188,10 +215,15 @@ struct Board {
 };
 
 /// Where a switch sends an object, relative to its parent: any of a place, a heading and a length.
+inline constexpr unsigned kKeepX = 1, kKeepY = 2, kKeepZ = 4;
 struct Target {
     std::optional<Point> to;
     std::optional<float> yaw;      // rotation (0, yaw, 0)
     std::optional<float> stretch;  // scale (stretch, 1, 1)
+    unsigned keep = 0;             // coordinates of `to` left as they are (kKeepX | ...)
+    std::optional<Angles> rotation;
+    bool keepPitch = false;        // `rotation` keeps the object's own pitch
+    std::optional<Point> scale;
 };
 /// Eases an object toward a target.
 struct Pose {
@@ -221,11 +253,43 @@ struct SpinOnArrival {
     float speed = 120;
     float k = kSwitchEase;
 };
-/// A second object that follows once the first has sunk below a height.
+/// An object's own coordinate strictly below a value.
+struct Below {
+    ObjectRef object;
+    Axis axis = Axis::Y;
+    float value = 0;
+};
+/// A second object that moves only while the first (and, where given, another) has gone far enough.
 struct FollowOn {
-    ObjectRef leader;
-    float below = 0;
+    Below after;
+    std::optional<Below> andAfter;
     Pose pose;
+};
+/// Brings a hidden object out.
+struct Show {
+    ObjectRef object;
+};
+/// Turns an object about its own axis once one of its own coordinates is past a value.
+struct SpinPast {
+    ObjectRef object;
+    Axis axis = Axis::Z;
+    float above = 0;
+    SpinAxis spin = SpinAxis::Up;
+    float speed = 0;
+};
+/// A ride down the course: it goes forward along world z, turning as it goes, faster past `faster`, until
+/// `endZ`; there it eases onto `end` (kept coordinates as they are) and back to no turn.
+struct Travel {
+    ObjectRef object;
+    float endZ = 0;
+    float faster = 0;
+    float speed = 0, fastSpeed = 0;
+    SpinAxis spin = SpinAxis::Up;
+    float turn = 0, fastTurn = 0;  // degrees a second
+    Point end;
+    unsigned keep = 0;
+    float k = kToggleEase;
+    float turnK = 1.43f;
 };
 /// Plates that an advanced switch flips: each visit lifts them, turns them half over and sets them down.
 struct FlipPlate {
@@ -240,7 +304,8 @@ struct FlipPlates {
     float k = kToggleEase;
 };
 
-using SwitchAction = std::variant<SlideTo, Board, Pose, TwoWay, Advance, SpinOnArrival, FollowOn, FlipPlates>;
+using SwitchAction = std::variant<SlideTo, Board, Pose, TwoWay, Advance, SpinOnArrival, FollowOn, FlipPlates, Show,
+                                  SpinPast, Travel>;
 
 struct Reaction {
     Gate gate;
@@ -255,9 +320,6 @@ struct Reaction {
 // Movers: carriers (dynamic objects) by index, flags of dynamicObjectBooleanAttribute by index. Positions
 // are the carrier's own (relative to its parent) unless a row says otherwise.
 
-enum class Axis { X, Y, Z };
-/// Spins turn about the object's own axis: forward (local z) or up (local y).
-enum class SpinAxis { Forward, Up };
 
 struct Spin {
     int object = 0;
@@ -336,7 +398,8 @@ struct SwingGroup {
 /// on its way. They turn only when the first and the last have both passed the bound they head for; with
 /// the flag clear they head for the low end.
 struct Cascade {
-    std::span<const int> objects;  // first to last; they keep their own x and z
+    std::span<const int> objects;  // first to last; they keep their other two coordinates
+    Axis axis = Axis::Y;
     float low = 0, high = 0;       // the heights they are put at when they turn
     float lowTarget = 0, highTarget = 0;
     std::span<const float> risingAfter;   // member i + 1 rises while member i is above this
@@ -345,7 +408,59 @@ struct Cascade {
     float k = kEase;
 };
 
-using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing, SwingGroup, Cascade>;
+/// Drifts along one axis at a steady speed, turning round (with no snap) once strictly past a bound; with
+/// the flag set it goes toward the low end.
+struct Drift {
+    int object = 0;
+    Axis axis = Axis::Z;
+    float low = 0, high = 0;
+    int flag = 0;
+    float speed = 0;
+};
+
+/// Rocks about its own x between two pitches: a pitch in the ten degrees past the `up` end (or before the
+/// `down` end, read in [0, 360)) puts it on that end and turns the flag over; with the flag set it heads
+/// just past the down end. It keeps its roll.
+struct Rocker {
+    int object = 0;
+    float up = 0, down = 0;
+    float roll = 0;
+    int flag = 0;
+    float k = 1.43f;
+};
+
+/// A platform that tips under her: while its flag is set, she is full size (not flying) and her z lies in
+/// [from, to], it eases toward a pitch of 20 degrees for every 9.5 she stands from its centre.
+struct Tilt {
+    int object = 0;
+    int flag = 0;
+    float centre = 0, from = 0, to = 0;
+    float roll = 0;
+    bool gravity = false;  // and her weight comes back on it
+    float k = 0.71f;
+};
+
+/// What a moving surface hands to the left wall point while its flag is set, so that both figures ride.
+enum class CopyKind { WorldRotation, LocalPosition, LocalPose, WorldPosition, WorldPose };
+struct WallFollow {
+    int object = 0;
+    int flag = 0;
+    CopyKind copy = CopyKind::WorldRotation;
+};
+
+/// The twin's side copy of a moving surface, while its flag is set: a turntable stands at the mirror
+/// image turned the mirrored way; a roller keeps its place across the course and takes the other's z and
+/// roll.
+enum class TwinKind { Turntable, Roller };
+struct TwinSurface {
+    int object = 0;
+    int of = 0;
+    int flag = 0;
+    TwinKind kind = TwinKind::Turntable;
+};
+
+using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing, SwingGroup, Cascade, Drift,
+                           Rocker, Tilt, WallFollow, TwinSurface>;
 
 struct MoverBlock {
     Gate gate;
@@ -440,6 +555,8 @@ struct Frame {
     LevelObjectManager& objects;
     engine::Transform& character;
     engine::Transform* twin = nullptr;  // the mirror world's second figure
+    LevelBackend* backend = nullptr;    // the walls' entry and exit
+    engine::Transform* wallPoint = nullptr;  // the left wall reference point
     float dt = 0;
     int levelId = 0;
     Teleport* teleport = nullptr;
@@ -462,6 +579,8 @@ StarRequests EvaluateStars(int collected, int one, int two, int three, std::arra
 // ---- the behaviours, each one frame ----
 
 bool GateOpen(const Frame& frame, Gate gate);
+/// The turn of `degrees` about one of an object's own axes, as Euler angles for `Transform::Rotate`.
+engine::Vec3 SpinDegrees(SpinAxis axis, float degrees);
 bool PartitionBuilt(const LevelObjectManager& objects, int partition);
 /// Null for an index past its list or an object that is gone.
 engine::Transform* Resolve(const LevelObjectManager& objects, ObjectRef ref);

@@ -57,6 +57,8 @@ behaviours::Frame ZevoraDuVuzovoroLevelGameLogic::MakeFrame() {
     return {.objects = *levelObjectManager,
             .character = *gameObjectManager->characterTransform,
             .twin = gameObjectManager->transparentCharacterTransform.get(),
+            .backend = levelBackend,
+            .wallPoint = gameObjectManager->verticalWallLeftReferencePointTransform.get(),
             .dt = world().dt(),
             .levelId = levelBackend->selectedLevelId,
             .teleport = teleport,

@@ -30,6 +30,8 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
                     for (int i = 0; i < 3; ++i) CheckCarrier(row.members[i]), CheckFlag(row.flags[i]);
                 } else if constexpr (std::is_same_v<Row, Cascade>) {
                     for (int object : row.objects) CheckCarrier(object);
+                } else if constexpr (std::is_same_v<Row, TwinSurface>) {
+                    CheckCarrier(row.object), CheckCarrier(row.of);
                 } else if constexpr (requires { row.members; }) {
                     for (const auto& member : row.members) CheckCarrier(member.object);
                 } else {
@@ -51,7 +53,8 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
                 if constexpr (std::is_same_v<Action, Board>) {
                     CheckObject(a.ride);
                 } else if constexpr (std::is_same_v<Action, FollowOn>) {
-                    CheckObject(a.leader), CheckObject(a.pose.object);
+                    CheckObject(a.after.object), CheckObject(a.pose.object);
+                    if (a.andAfter) CheckObject(a.andAfter->object);
                 } else if constexpr (std::is_same_v<Action, FlipPlates>) {
                     for (int f : {a.latch, a.moving, a.turn}) CheckFlag(f);
                     for (const FlipPlate& plate : a.plates) CheckCarrier(plate.object);

@@ -21,6 +21,7 @@ namespace fixture {
 
 struct MirrorScriptWorld : LevelWorld {
     engine::Object* twin = nullptr;
+    engine::Object* wallPoint = nullptr;  // the left wall reference point
     game::Teleport* teleport = nullptr;
     game::CharacterCanvas* canvas = nullptr;
     std::array<game::ZevoraDuVuzovoroLevelData*, 3> sets{};
@@ -35,6 +36,8 @@ struct MirrorScriptWorld : LevelWorld {
         twin->Add<engine::physics::Body>().useGravity = false;
         twin->Add<game::CollisionDetection>().attributes = attributes;
         registry->transparentCharacterTransform = &twin->transform();
+        wallPoint = &world.Create("VerticalWallLeftReferencePoint");
+        registry->verticalWallLeftReferencePointTransform = &wallPoint->transform();
         attributes->gameState = game::GameState::IllusionLevel;
 
         auto& rig = scripts->Add<game::CameraRig>();
@@ -67,6 +70,7 @@ struct MirrorScriptWorld : LevelWorld {
         return {.objects = *manager,
                 .character = character->transform(),
                 .twin = &twin->transform(),
+                .wallPoint = &wallPoint->transform(),
                 .dt = world.dt(),
                 .levelId = levelId,
                 .teleport = teleport,

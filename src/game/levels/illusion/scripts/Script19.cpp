@@ -37,8 +37,7 @@ constexpr Reaction reactions[] = {
     {.gate = Built(1), .when = Turned(1), .action = FlipPlates{.latch = 3, .moving = 4, .turn = 5, .plates = plates45}},
     {.gate = Built(3), .when = On(3), .action = Pose{.object = Carrier(6), .target = {.to = Point{95, -1.5f, 161}}}},
     {.gate = Built(3), .when = On(3),
-     .action = FollowOn{.leader = Carrier(6),
-                        .below = 0,
+     .action = FollowOn{.after = {.object = Carrier(6), .axis = Axis::Y, .value = 0},
                         .pose = {.object = Carrier(7), .target = {.to = Point{105, -1.5f, 173}}}}},
 };
 
