@@ -79,17 +79,21 @@ void TapWhenSettled(Driver& driver, const char* command, const char* what, const
     Press(driver, *last);
 }
 
-/// `enter introspection N`: from the hub, through the path-finding panel, the mirror, the world's list and
-/// level N's button, until she may move.
+/// `enter introspection|illusion N`: from the hub, through the path-finding panel, the mirror, the world's
+/// list and level N's button, until she may move.
 void EnterCommand(Driver& driver, const Command& c) {
     c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
-    if (mirror == "illusion" || mirror == "freedom")
-        throw CommandError("enter: the worlds of that mirror are not in the game yet");
-    if (mirror != "introspection") throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    if (mirror == "freedom") throw CommandError("enter: the worlds of that mirror are not in the game yet");
+    if (mirror != "introspection" && mirror != "illusion")
+        throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    const bool illusion = mirror == "illusion";
     if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
         throw CommandError("enter: N is a level from 1 to 30");
+    const game::GameState listState = illusion ? game::GameState::IllusionLevelList
+                                               : game::GameState::IntrospectionLevelList;
+    const game::GameState levelState = illusion ? game::GameState::IllusionLevel : game::GameState::IntrospectionLevel;
 
     game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
     game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
@@ -99,15 +103,19 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
     WaitFor(driver, "enter", "the path-finding panel opening",
             [&] { return tween.tweenState == game::TweenState::Idle; });
-    TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice", canvas.vaveroRoZavizadedovozButton->object());
-    WaitFor(driver, "enter", "the level list",
-            [&] { return attributes.gameState == game::GameState::IntrospectionLevelList; });
+    if (illusion) {
+        TapWhenSettled(driver, "enter", "the Zevora du Vuzovoro choice", canvas.zevoraDuVuzovoroButton->object());
+    } else {
+        TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice",
+                       canvas.vaveroRoZavizadedovozButton->object());
+    }
+    WaitFor(driver, "enter", "the level list", [&] { return attributes.gameState == listState; });
 
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
-    if (level >= static_cast<int>(backend.vaveroRoZavizadedovozLevelButtons.size()) ||
-        !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
+    const auto& buttons = illusion ? backend.zevoraDuVuzovoroLevelButtons : backend.vaveroRoZavizadedovozLevelButtons;
+    if (level >= static_cast<int>(buttons.size()) || !buttons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
-    engine::Object& button = backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
+    engine::Object& button = buttons[static_cast<std::size_t>(level)]->object();
     // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
     // The drag runs over the list's panel, where a finger finds the list.
     const auto* view = canvas.levelSelectionBackground ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
@@ -139,7 +147,7 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");
     WaitFor(driver, "enter", "the level's banner handing over", [&] {
-        return attributes.gameState == game::GameState::IntrospectionLevel && !attributes.characterActionLocked &&
+        return attributes.gameState == levelState && !attributes.characterActionLocked &&
                controller.cameraControl && backend.selectedLevelId == level;
     });
 }

@@ -38,6 +38,7 @@ class LevelOpeningAnimation;
 class LevelObjectManager;
 class UnlockPuzzle;
 class VaveroRoZavizadedovozLevelDataOne;
+class ZevoraDuVuzovoroLevelData;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -67,6 +68,10 @@ class Tween final : public engine::Component {
     // Found on "LevelScripts" when the level scene is wired.
     LevelObjectManager* levelObjectManager = nullptr;
     VaveroRoZavizadedovozLevelDataOne* vaveroRoZavizadedovozLevelDataOne = nullptr;
+    /// The mirror world's layouts of levels 1-10, 11-20 and 21-30, on "LevelScripts".
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataOne = nullptr;
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataTwo = nullptr;
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataThree = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -173,6 +178,7 @@ class Tween final : public engine::Component {
     void RestoreHub();
     // TweenLevels.cpp: the walking worlds and their levels.
     void EnterWalkingWorld();
+    void LeaveMirrorWorldLevel();
     void LeaveWalkingWorld();
     void RebuildLevel();
     void StartLevel();

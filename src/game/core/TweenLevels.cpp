@@ -24,6 +24,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
@@ -60,6 +61,7 @@ constexpr float kHubFieldOfView = 75.0f;
 constexpr float kHubLight = 0.65f;
 constexpr int kHubWaterTexture = 256;
 const engine::Vec3 kHubIntrospectionMirror{104.57f, 1.7f, 90.53f};
+const engine::Vec3 kHubDizurevoMirror{96.90742f, 1.9f, 93.83f};
 const engine::Vec3 kHubWaterPosition{99, 0.15f, 99};
 const engine::Vec3 kHubGroundPosition{99, 0, 99};
 constexpr int kFaceLayerInLevels = 0;
@@ -67,6 +69,9 @@ constexpr int kFaceLayerInHub = 9;
 
 // A level.
 const engine::Vec3 kLevelStart{21, 0, 9};
+// A mirror-world level: she starts on the left half, her twin at her mirror image.
+const engine::Vec3 kMirrorLevelStart{95, 0, 20};
+const engine::Vec3 kMirrorLevelTwinStart{105, 0, 20};
 constexpr float kLevelLight = 0.5f;
 constexpr int kLayoutOneLast = 10;
 
@@ -120,6 +125,7 @@ void Tween::EnterWalkingWorld() {
     CharacterCanvas& c = *characterCanvas;
     GameObjectManager& g = *gameObjectManager;
     Attributes& a = *attributes;
+    const bool mirrorWorld = a.gameState == GameState::EnteringIllusion;
 
     if (energyManager) energyManager->ActivateAllEnergy();
     if (levelObjectManager) levelObjectManager->ActivateAllLevelObjects();
@@ -141,17 +147,23 @@ void Tween::EnterWalkingWorld() {
     a.characterRegularRunningSpeed = a.characterRunningSpeed = kWorldRunningSpeed;
     a.characterMaximumRunningSpeed = kWorldMaximumRunningSpeed;
     if (g.characterCamera) g.characterCamera->fieldOfView = kWorldFieldOfView;
-    a.cameraMode = CameraMode::Introspection;
+    a.cameraMode = mirrorWorld ? CameraMode::IllusionWorld : CameraMode::Introspection;
 
-    // Only this world's mirror stays; it stands behind her as she comes out of it.
+    // Only this world's mirror stays; it stands behind her as she comes out of it. The mirror world lies
+    // where the hub was, so its mirror keeps its place; her twin comes once the big mirror has risen.
+    const HubMirror own = mirrorWorld ? HubMirror::Dizurevo : HubMirror::Introspection;
     for (std::size_t m = 0; m < g.mirrors.size(); ++m) {
         if (g.mirrors[m].transform)
-            g.mirrors[m].transform->object().SetActive(m == static_cast<std::size_t>(HubMirror::Introspection));
+            g.mirrors[m].transform->object().SetActive(m == static_cast<std::size_t>(own));
         if (g.mirrors[m].bannerTransform) g.mirrors[m].bannerTransform->object().SetActive(false);
     }
     engine::Transform& her = *g.characterTransform;
-    if (auto& mirror = g.mirror(HubMirror::Introspection).transform) mirror->SetPosition(kWorldMirrorPosition);
-    her.SetPosition(kWorldMirrorPosition);
+    if (mirrorWorld) {
+        if (auto& mirror = g.mirror(HubMirror::Dizurevo).transform) her.SetPosition(mirror->position());
+    } else {
+        if (auto& mirror = g.mirror(HubMirror::Introspection).transform) mirror->SetPosition(kWorldMirrorPosition);
+        her.SetPosition(kWorldMirrorPosition);
+    }
     her.SetEuler(kBackToTheMirror);
     SetFaceLayer(her, kFaceLayerInLevels);
     if (a.specialEventId == 1) {
@@ -171,11 +183,11 @@ void Tween::EnterWalkingWorld() {
     }
 
     if (c.vaveroRoZavizadedovozScrollViewContentTransform)
-        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(true);
+        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(!mirrorWorld);
     if (c.zevoraDuVuzovoroScrollViewContentTransform)
-        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(false);
+        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(mirrorWorld);
     // A boss level whose character level has been reached meanwhile opens as she comes in.
-    if (levelBackend && levelBackend->bossLevelData)
+    if (levelBackend && levelBackend->bossLevelData && !mirrorWorld)
         levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableIntrospectionLevels + 1);
 
     // The level HUD of a walking level: the hourglass and the skills, no wind and no wings.
@@ -220,6 +232,18 @@ void Tween::EnterWalkingWorld() {
     }
 }
 
+/// Off any wall and out of any ride: the wall state and the world steering go, and both figures stand free.
+void Tween::LeaveMirrorWorldLevel() {
+    Attributes& a = *attributes;
+    GameObjectManager& g = *gameObjectManager;
+    if (levelBackend && a.verticalWallState) levelBackend->ResetVerticalWallState();
+    a.verticalWallState = false;
+    a.verticalWallReferenceReady = false;
+    if (levelBackend) levelBackend->globalPositionMovement = false;
+    if (g.characterTransform) g.characterTransform->object().SetParent(nullptr);
+    if (g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetParent(nullptr);
+}
+
 // ---- back to the hub ----
 
 void Tween::LeaveWalkingWorld() {
@@ -229,6 +253,9 @@ void Tween::LeaveWalkingWorld() {
     engine::Transform& her = *g.characterTransform;
 
     EndPadFlight(world(), a);
+    const bool mirrorWorld = a.gameState == GameState::LeavingIllusion;
+    if (mirrorWorld) LeaveMirrorWorldLevel();
+    if (mirrorWorld && g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetActive(false);
     if (energyManager) {
         energyManager->enableEnergyAlignment = false;
         energyManager->ResetCharacterEnergyState(true);
@@ -265,7 +292,15 @@ void Tween::LeaveWalkingWorld() {
     RestoreHub();
 
     SetFaceLayer(her, kFaceLayerInHub);
-    if (auto& mirror = g.mirror(HubMirror::Introspection).transform) {
+    if (mirrorWorld) {
+        // The big mirror goes down with the world; her own mirror is back where it stood in the hub.
+        if (g.bigMirrorTransform) g.bigMirrorTransform->object().SetActive(false);
+        if (auto& mirror = g.mirror(HubMirror::Dizurevo).transform) {
+            mirror->SetPosition(kHubDizurevoMirror);
+            mirror->object().SetActive(true);
+            her.SetPosition(mirror->position());
+        }
+    } else if (auto& mirror = g.mirror(HubMirror::Introspection).transform) {
         mirror->SetPosition(kHubIntrospectionMirror);
         her.SetPosition(mirror->position());
     }
@@ -348,12 +383,31 @@ void Tween::RebuildLevel() {
     }
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
+    const bool mirrorWorld = a.gameState == GameState::IllusionLevel;
+    if (mirrorWorld) {
+        // Both figures at the start of the course, free of any wall or ride of the last run.
+        LeaveMirrorWorldLevel();
+        her.SetPosition(kMirrorLevelStart);
+        if (g.transparentCharacterTransform) {
+            g.transparentCharacterTransform->object().SetActive(true);
+            g.transparentCharacterTransform->SetPosition(kMirrorLevelTwinStart);
+        }
+    }
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
-    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) && backend.selectedLevelId >= 1 &&
-        backend.selectedLevelId <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
+    if (mirrorWorld) {
+        const int id = backend.selectedLevelId;
+        ZevoraDuVuzovoroLevelData* layout = id <= 10 ? zevoraDuVuzovoroLevelDataOne
+                                            : id <= 20 ? zevoraDuVuzovoroLevelDataTwo
+                                                       : zevoraDuVuzovoroLevelDataThree;
+        if (!(id == 0 && choice == PauseButton::List) && id >= 1 && layout) layout->GenerateLevelObjects(id);
+    } else if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) && backend.selectedLevelId >= 1 &&
+               backend.selectedLevelId <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne) {
         vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(backend.selectedLevelId);
-    if (levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
+    }
+    if (!mirrorWorld && levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
         a.cameraMode = CameraMode::Introspection;
+    if (mirrorWorld && levelOpeningAnimation && levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce)
+        a.cameraMode = CameraMode::IllusionLevel;
 
     backend.terrainSynchronization = true;
     SetScale(c.energyUIObjectPoolLayerTransform, 1);

@@ -15,6 +15,7 @@
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -79,10 +80,12 @@ void Tween::HandleResources() {
     const GameState state = attributes->gameState;
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
-        if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
-        if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
+        if (state == GameState::LeavingIntrospection || state == GameState::LeavingIllusion) LeaveWalkingWorld();
+        if ((state == GameState::IntrospectionLevel || state == GameState::IllusionLevel) && levelBackend)
+            RebuildLevel();
     } else if (tweenState == TweenState::WhiteFadeOut) {
-        if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+        if ((state == GameState::IntrospectionLevel || state == GameState::IllusionLevel) && levelBackend)
+            StartLevel();
     }
 }
 
@@ -93,6 +96,12 @@ void Tween::LoadOtherObjects() {
     // The layouts build through the interface that lives beside them in the level scene.
     if (vaveroRoZavizadedovozLevelDataOne && !vaveroRoZavizadedovozLevelDataOne->levelObjectManager)
         vaveroRoZavizadedovozLevelDataOne->levelObjectManager = levelObjectManager;
+    zevoraDuVuzovoroLevelDataOne = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataOne>();
+    zevoraDuVuzovoroLevelDataTwo = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataTwo>();
+    zevoraDuVuzovoroLevelDataThree = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataThree>();
+    for (ZevoraDuVuzovoroLevelData* layout :
+         {zevoraDuVuzovoroLevelDataOne, zevoraDuVuzovoroLevelDataTwo, zevoraDuVuzovoroLevelDataThree})
+        if (layout && !layout->levelObjectManager) layout->levelObjectManager = levelObjectManager;
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
@@ -116,7 +125,9 @@ void Tween::LoadOtherObjects() {
 void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
-    if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
+    if (attributes->gameState == GameState::EnteringIntrospection ||
+        attributes->gameState == GameState::EnteringIllusion)
+        EnterWalkingWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;
 }

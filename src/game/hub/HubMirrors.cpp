@@ -41,7 +41,7 @@ using T = TransitionState;
 /// Which level worlds stand behind their mirrors. A mirror whose world is not in the game yet stays quiet
 /// rather than walk the player into a world that is not there and leave her without a way on.
 constexpr bool kIntrospectionWorldInTheGame = true;
-constexpr bool kIllusionWorldInTheGame = false;
+constexpr bool kIllusionWorldInTheGame = true;
 constexpr bool kFreedomWorldInTheGame = false;
 
 bool LeadsIntoMissingWorld(GameState state) {
