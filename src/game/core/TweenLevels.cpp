@@ -364,6 +364,17 @@ void Tween::RebuildLevel() {
         SetScale(c.levelEvluationStarTwoTransform, 0);
         SetScale(c.levelEvluationStarThreeTransform, 0);
     }
+    const bool mirrorWorld = a.gameState == GameState::IllusionLevel;
+    if (mirrorWorld) {
+        // Both figures at the start of the course, free of any wall or ride of the last
+        // run, before the camera is put behind her.
+        LeaveMirrorWorldLevel();
+        her.SetPosition(kMirrorLevelStart);
+        if (g.transparentCharacterTransform) {
+            g.transparentCharacterTransform->object().SetActive(true);
+            g.transparentCharacterTransform->SetPosition(kMirrorLevelTwinStart);
+        }
+    }
     SetGravity(her, true);
     SetActive(c.remainingTimeRewardPanelTransform, false);
     if (c.recordContentCanvasGroup) c.recordContentCanvasGroup->SetOpacity(0);
@@ -383,16 +394,6 @@ void Tween::RebuildLevel() {
     }
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
-    const bool mirrorWorld = a.gameState == GameState::IllusionLevel;
-    if (mirrorWorld) {
-        // Both figures at the start of the course, free of any wall or ride of the last run.
-        LeaveMirrorWorldLevel();
-        her.SetPosition(kMirrorLevelStart);
-        if (g.transparentCharacterTransform) {
-            g.transparentCharacterTransform->object().SetActive(true);
-            g.transparentCharacterTransform->SetPosition(kMirrorLevelTwinStart);
-        }
-    }
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
     if (mirrorWorld) {
         const int id = backend.selectedLevelId;
