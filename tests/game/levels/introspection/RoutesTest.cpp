@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(FirstTen, IntrospectionRoute, ::testing::Range(1, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The mirror world's levels whose routes are written (tests/routes/illusion-NN.route).
-constexpr int kIllusionRoutes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29};
+constexpr int kIllusionRoutes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30};
 
 class IllusionRoute : public ::testing::TestWithParam<int> {};
 
