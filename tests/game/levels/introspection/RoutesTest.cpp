@@ -1,6 +1,6 @@
 // Every level of the first ten can be finished: its route (tests/routes/introspection-NN.route) plays it
 // from the moment she has control to the goal, with the player's input only, on the real scenes; so can
-// the mirror world's levels whose routes are written (tests/routes/illusion-NN.route).
+// every level of the mirror world (tests/routes/illusion-NN.route).
 
 #include <gtest/gtest.h>
 
@@ -56,9 +56,6 @@ TEST_P(IntrospectionRoute, ReachesTheGoal) {
 INSTANTIATE_TEST_SUITE_P(FirstTen, IntrospectionRoute, ::testing::Range(1, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
-// The mirror world's levels whose routes are written (tests/routes/illusion-NN.route).
-constexpr int kIllusionRoutes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30};
-
 class IllusionRoute : public ::testing::TestWithParam<int> {};
 
 TEST_P(IllusionRoute, ReachesTheGoal) {
@@ -90,7 +87,7 @@ TEST_P(IllusionRoute, ReachesTheGoal) {
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
 }
 
-INSTANTIATE_TEST_SUITE_P(MirrorWorld, IllusionRoute, ::testing::ValuesIn(kIllusionRoutes),
+INSTANTIATE_TEST_SUITE_P(MirrorWorld, IllusionRoute, ::testing::Range(1, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
