@@ -381,7 +381,9 @@ void Tween::RebuildLevel() {
     controller->cameraControl = false;
 
     controller->cameraRotationThreshold = 0.1f;
-    if (cameraRig) cameraRig->cameraTransitionState = 3;
+    // The mirror world's camera follows her down the course by itself; the walking world's settles behind
+    // the point that carries it.
+    if (cameraRig) cameraRig->cameraTransitionState = mirrorWorld ? 0 : 3;
     if (g.characterCameraReferencePointTransform && g.characterCameraTransform) {
         engine::Transform& reference = *g.characterCameraReferencePointTransform;
         reference.SetPosition(her.position());
