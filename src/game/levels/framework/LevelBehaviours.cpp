@@ -289,7 +289,8 @@ bool GateOpen(const Frame& frame, Gate gate) {
 
 // ---- stars ----
 
-StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float, 3> scales) {
+StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float, 3> scales,
+                           StarsOnEqual onEqual) {
     StarRequests out;
     const auto show = [&](int k) {
         if (scales[static_cast<std::size_t>(k - 1)] < 0.99f)
@@ -305,6 +306,8 @@ StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float,
         show(1), hide(2), hide(3);
     } else if (two < c && c < three) {
         show(1), show(2), hide(3);
+    } else if (onEqual == StarsOnEqual::Keep) {
+        // An equal count leaves the stars as they are.
     } else if (c == two) {
         // A +3 or +10 that lands exactly on a threshold has still passed the ones below it; the star of
         // the threshold itself waits, as at any equal count.

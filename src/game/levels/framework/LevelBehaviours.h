@@ -574,7 +574,11 @@ struct StarRequests {
     std::array<int, 6> ids{};
     int count = 0;
 };
-StarRequests EvaluateStars(int collected, int one, int two, int three, std::array<float, 3> starScales);
+/// Landing exactly on the second or third threshold: the walking world shows the stars below it, as a +3 or
+/// +10 may jump over a threshold; the mirror world changes nothing at an equal count.
+enum class StarsOnEqual { ShowPassed, Keep };
+StarRequests EvaluateStars(int collected, int one, int two, int three, std::array<float, 3> starScales,
+                           StarsOnEqual onEqual = StarsOnEqual::ShowPassed);
 
 // ---- the behaviours, each one frame ----
 

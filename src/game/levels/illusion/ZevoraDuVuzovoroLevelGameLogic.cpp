@@ -80,7 +80,8 @@ void ZevoraDuVuzovoroLevelGameLogic::LevelEvaluation() {
         levelBackend->collectedEnergyInThisLevel, levelBackend->oneStarValue, levelBackend->twoStarValue,
         levelBackend->threeStarValue,
         {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
-         scale(c.levelEvluationStarThreeTransform)});
+         scale(c.levelEvluationStarThreeTransform)},
+        behaviours::StarsOnEqual::Keep);
     for (int i = 0; i < requests.count; ++i)
         levelBackend->PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
 }

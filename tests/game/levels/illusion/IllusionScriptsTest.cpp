@@ -105,6 +105,24 @@ TEST_F(IllusionScripts, EveryRowFindsItsObjectAsThePartitionsComeIn) {
     }
 }
 
+TEST(IllusionStars, AnEqualCountChangesNoStarAndFallingHidesTheOnesAbove) {
+    constexpr std::array<float, 3> none{0, 0, 0}, one{1, 0, 0}, all{1, 1, 1};
+    struct Case {
+        int c;
+        std::array<float, 3> scales;
+        std::vector<int> want;
+    } cases[] = {
+        {5, none, {}}, {11, none, {}}, {17, one, {}}, {17, all, {}},  // on a threshold: nothing changes
+        {12, none, {1, 2}}, {18, one, {2, 3}},                        // one past it: the stars up to it
+        {10, all, {5, 6}}, {4, all, {4, 5, 6}},                        // falling again hides the ones above
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.c);
+        const StarRequests r = EvaluateStars(k.c, 5, 11, 17, k.scales, StarsOnEqual::Keep);
+        EXPECT_EQ(std::vector<int>(r.ids.begin(), r.ids.begin() + r.count), k.want);
+    }
+}
+
 TEST_F(IllusionScripts, OnlyTheMirrorWorldsLevelsHaveRows) {
     for (int id : {0, 31, -1}) EXPECT_EQ(game::scripts::IllusionScript(id), nullptr);
 }
