@@ -91,9 +91,10 @@ void EnterCommand(Driver& driver, const Command& c) {
     const bool illusion = mirror == "illusion";
     if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
         throw CommandError("enter: N is a level from 1 to 30");
-    const game::GameState listState = illusion ? game::GameState::IllusionLevelList
-                                               : game::GameState::IntrospectionLevelList;
-    const game::GameState levelState = illusion ? game::GameState::IllusionLevel : game::GameState::IntrospectionLevel;
+    const game::GameState listState =
+        illusion ? game::GameState::IllusionLevelList : game::GameState::IntrospectionLevelList;
+    const game::GameState levelState =
+        illusion ? game::GameState::IllusionLevel : game::GameState::IntrospectionLevel;
 
     game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
     game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
@@ -104,7 +105,8 @@ void EnterCommand(Driver& driver, const Command& c) {
     WaitFor(driver, "enter", "the path-finding panel opening",
             [&] { return tween.tweenState == game::TweenState::Idle; });
     if (illusion) {
-        TapWhenSettled(driver, "enter", "the Zevora du Vuzovoro choice", canvas.zevoraDuVuzovoroButton->object());
+        TapWhenSettled(driver, "enter", "the Zevora du Vuzovoro choice",
+                       canvas.zevoraDuVuzovoroButton->object());
     } else {
         TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice",
                        canvas.vaveroRoZavizadedovozButton->object());
@@ -112,17 +114,20 @@ void EnterCommand(Driver& driver, const Command& c) {
     WaitFor(driver, "enter", "the level list", [&] { return attributes.gameState == listState; });
 
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
-    const auto& buttons = illusion ? backend.zevoraDuVuzovoroLevelButtons : backend.vaveroRoZavizadedovozLevelButtons;
+    const auto& buttons =
+        illusion ? backend.zevoraDuVuzovoroLevelButtons : backend.vaveroRoZavizadedovozLevelButtons;
     if (level >= static_cast<int>(buttons.size()) || !buttons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
     engine::Object& button = buttons[static_cast<std::size_t>(level)]->object();
     // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
     // The drag runs over the list's panel, where a finger finds the list.
-    const auto* view = canvas.levelSelectionBackground ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
-                                                       : nullptr;
+    const auto* view = canvas.levelSelectionBackground
+                           ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
+                           : nullptr;
     const auto* buttonRect = button.TryGet<engine::Rect>();
     // The list first glides to the page it opens at; a finger waits for it to come to rest.
-    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    WaitFor(driver, "enter", "the list settling",
+            [&] { return !backend.startNavigation && !backend.startPageLocation; });
     for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
         const engine::Vec4 b = view->WorldBounds();
         const engine::Vec4 at = buttonRect->WorldBounds();
@@ -192,7 +197,8 @@ void AddLevelState(engine::World& world, Json& state) {
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
     } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
-               canvas->gameFinishContentTransform && canvas->gameFinishContentTransform->object().activeInHierarchy()) {
+               canvas->gameFinishContentTransform &&
+               canvas->gameFinishContentTransform->object().activeInHierarchy()) {
         outcome = "goal";
     }
     state["outcome"] = outcome;

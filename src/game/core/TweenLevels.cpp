@@ -161,7 +161,8 @@ void Tween::EnterWalkingWorld() {
     if (mirrorWorld) {
         if (auto& mirror = g.mirror(HubMirror::Dizurevo).transform) her.SetPosition(mirror->position());
     } else {
-        if (auto& mirror = g.mirror(HubMirror::Introspection).transform) mirror->SetPosition(kWorldMirrorPosition);
+        if (auto& mirror = g.mirror(HubMirror::Introspection).transform)
+            mirror->SetPosition(kWorldMirrorPosition);
         her.SetPosition(kWorldMirrorPosition);
     }
     her.SetEuler(kBackToTheMirror);
@@ -255,7 +256,8 @@ void Tween::LeaveWalkingWorld() {
     EndPadFlight(world(), a);
     const bool mirrorWorld = a.gameState == GameState::LeavingIllusion;
     if (mirrorWorld) LeaveMirrorWorldLevel();
-    if (mirrorWorld && g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetActive(false);
+    if (mirrorWorld && g.transparentCharacterTransform)
+        g.transparentCharacterTransform->object().SetActive(false);
     if (energyManager) {
         energyManager->enableEnergyAlignment = false;
         energyManager->ResetCharacterEnergyState(true);
@@ -399,12 +401,13 @@ void Tween::RebuildLevel() {
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
     if (mirrorWorld) {
         const int id = backend.selectedLevelId;
-        ZevoraDuVuzovoroLevelData* layout = id <= 10 ? zevoraDuVuzovoroLevelDataOne
+        ZevoraDuVuzovoroLevelData* layout = id <= 10   ? zevoraDuVuzovoroLevelDataOne
                                             : id <= 20 ? zevoraDuVuzovoroLevelDataTwo
                                                        : zevoraDuVuzovoroLevelDataThree;
         if (!(id == 0 && choice == PauseButton::List) && id >= 1 && layout) layout->GenerateLevelObjects(id);
-    } else if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) && backend.selectedLevelId >= 1 &&
-               backend.selectedLevelId <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne) {
+    } else if (!(backend.selectedLevelId == 0 && choice == PauseButton::List) &&
+               backend.selectedLevelId >= 1 && backend.selectedLevelId <= kLayoutOneLast &&
+               vaveroRoZavizadedovozLevelDataOne) {
         vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(backend.selectedLevelId);
     }
     if (!mirrorWorld && levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)

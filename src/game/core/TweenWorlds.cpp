@@ -80,7 +80,8 @@ void Tween::HandleResources() {
     const GameState state = attributes->gameState;
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
-        if (state == GameState::LeavingIntrospection || state == GameState::LeavingIllusion) LeaveWalkingWorld();
+        if (state == GameState::LeavingIntrospection || state == GameState::LeavingIllusion)
+            LeaveWalkingWorld();
         if ((state == GameState::IntrospectionLevel || state == GameState::IllusionLevel) && levelBackend)
             RebuildLevel();
     } else if (tweenState == TweenState::WhiteFadeOut) {

@@ -85,11 +85,13 @@ void EaseToTarget(engine::Transform& object, const Target& target, float share) 
         object.SetLocalPosition(engine::EaseToward(at, Kept(*target.to, target.keep, at), share));
     }
     if (target.yaw)
-        object.SetLocalRotation(engine::Nlerp(object.localRotation(), engine::FromEuler(0, *target.yaw, 0), share));
+        object.SetLocalRotation(
+            engine::Nlerp(object.localRotation(), engine::FromEuler(0, *target.yaw, 0), share));
     if (target.rotation) {
         const Angles a = *target.rotation;
         const float pitch = target.keepPitch ? engine::ToEuler(object.localRotation()).x : a.x;
-        object.SetLocalRotation(engine::Nlerp(object.localRotation(), engine::FromEuler(pitch, a.y, a.z), share));
+        object.SetLocalRotation(
+            engine::Nlerp(object.localRotation(), engine::FromEuler(pitch, a.y, a.z), share));
     }
     if (target.stretch)
         object.SetLocalScale(engine::EaseToward(object.localScale(), {*target.stretch, 1, 1}, share));
@@ -189,14 +191,16 @@ struct ActionRunner {
             return;
         }
         object->SetPosition(engine::EaseToward(at, Kept(travel.end, travel.keep, at), frame.dt * travel.k));
-        object->SetRotation(engine::Nlerp(object->rotation(), engine::FromEuler(0, 0, 0), frame.dt * travel.turnK));
+        object->SetRotation(
+            engine::Nlerp(object->rotation(), engine::FromEuler(0, 0, 0), frame.dt * travel.turnK));
     }
 
     void operator()(const FlipPlates& flip) const {
         const AdvancedSwitch* toggle = Toggle(frame, when.index);
         auto& flags = frame.objects.dynamicObjectBooleanAttribute;
         const auto has = [&](int i) { return i >= 0 && i < static_cast<int>(flags.size()); };
-        if (!toggle || flip.plates.empty() || !has(flip.latch) || !has(flip.moving) || !has(flip.turn)) return;
+        if (!toggle || flip.plates.empty() || !has(flip.latch) || !has(flip.moving) || !has(flip.turn))
+            return;
         const auto flag = [&](int i) { return flags[static_cast<std::size_t>(i)]; };
         // One visit, one flip: the latch holds until she has left the switch.
         if (toggle->triggered && !flag(flip.latch)) {
@@ -332,8 +336,8 @@ void StepOnWall(const Frame& frame, const WallAction& wall) {
     }
     const Angles t = wall.turn;
     frame.backend->SetVerticalWallState(V(wall.at), engine::FromEuler(t.x, t.y, t.z),
-                                        {200 - wall.at.x, wall.at.y, wall.at.z}, engine::FromEuler(t.x, -t.y, -t.z),
-                                        V(wall.local));
+                                        {200 - wall.at.x, wall.at.y, wall.at.z},
+                                        engine::FromEuler(t.x, -t.y, -t.z), V(wall.local));
 }
 
 }  // namespace
@@ -354,8 +358,8 @@ void RunPads(const Frame& frame, std::span<const PadBlock> blocks) {
                     flags[static_cast<std::size_t>(write.index)] = write.value;
             }
             StepOnWall(frame, hop.wall);
-            frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed, hop.figure == Figure::Character,
-                                            hop.forceCamera);
+            frame.teleport->PrepareTeleport(pad->forward(), V(hop.to), hop.speed,
+                                            hop.figure == Figure::Character, hop.forceCamera);
             break;
         }
     }
@@ -414,8 +418,10 @@ void RunStreaming(const Frame& frame, const Streaming& streaming) {
     if (streaming.window > 0) {
         for (int p = 2; p <= streaming.lastPartition; ++p) {
             const int checkpoint = p - 2;
-            if (PartitionBuilt(objects, p) || checkpoint >= static_cast<int>(objects.checkpoint.size())) continue;
-            const float ahead = objects.checkpoint[static_cast<std::size_t>(checkpoint)].z - frame.character.position().z;
+            if (PartitionBuilt(objects, p) || checkpoint >= static_cast<int>(objects.checkpoint.size()))
+                continue;
+            const float ahead =
+                objects.checkpoint[static_cast<std::size_t>(checkpoint)].z - frame.character.position().z;
             if (ahead > 0 && ahead < streaming.window) frame.buildPartition(p);
         }
         return;

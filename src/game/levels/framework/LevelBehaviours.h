@@ -152,10 +152,10 @@ struct PadHop {
     FlagWrite carrierFlag;  // written to dynamicObjectBooleanAttribute before the flight is asked for
     Figure figure = Figure::Character;  // the one it tests and flies
     float reach = kPadReach;
-    Gate onlyIf = Always();     // a further condition for the pad to act
-    FlagWrite secondFlag;       // written after carrierFlag
-    WallAction wall;            // after the flags, before the flight
-    bool worldSteering = false; // from now on the figures on a wall are steered in world coordinates
+    Gate onlyIf = Always();      // a further condition for the pad to act
+    FlagWrite secondFlag;        // written after carrierFlag
+    WallAction wall;             // after the flags, before the flight
+    bool worldSteering = false;  // from now on the figures on a wall are steered in world coordinates
 };
 struct PadBlock {
     Gate gate;
@@ -222,7 +222,7 @@ struct Target {
     std::optional<float> stretch;  // scale (stretch, 1, 1)
     unsigned keep = 0;             // coordinates of `to` left as they are (kKeepX | ...)
     std::optional<Angles> rotation;
-    bool keepPitch = false;        // `rotation` keeps the object's own pitch
+    bool keepPitch = false;  // `rotation` keeps the object's own pitch
     std::optional<Point> scale;
 };
 /// Eases an object toward a target.
@@ -304,8 +304,8 @@ struct FlipPlates {
     float k = kToggleEase;
 };
 
-using SwitchAction = std::variant<SlideTo, Board, Pose, TwoWay, Advance, SpinOnArrival, FollowOn, FlipPlates, Show,
-                                  SpinPast, Travel>;
+using SwitchAction = std::variant<SlideTo, Board, Pose, TwoWay, Advance, SpinOnArrival, FollowOn, FlipPlates,
+                                  Show, SpinPast, Travel>;
 
 struct Reaction {
     Gate gate;
@@ -319,7 +319,6 @@ struct Reaction {
 // ---------------------------------------------------------------------------------------------------------
 // Movers: carriers (dynamic objects) by index, flags of dynamicObjectBooleanAttribute by index. Positions
 // are the carrier's own (relative to its parent) unless a row says otherwise.
-
 
 struct Spin {
     int object = 0;
@@ -400,7 +399,7 @@ struct SwingGroup {
 struct Cascade {
     std::span<const int> objects;  // first to last; they keep their other two coordinates
     Axis axis = Axis::Y;
-    float low = 0, high = 0;       // the heights they are put at when they turn
+    float low = 0, high = 0;  // the heights they are put at when they turn
     float lowTarget = 0, highTarget = 0;
     std::span<const float> risingAfter;   // member i + 1 rises while member i is above this
     std::span<const float> fallingAfter;  // member i + 1 falls while member i is below this
@@ -459,8 +458,8 @@ struct TwinSurface {
     TwinKind kind = TwinKind::Turntable;
 };
 
-using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing, SwingGroup, Cascade, Drift,
-                           Rocker, Tilt, WallFollow, TwinSurface>;
+using Mover = std::variant<Spin, Shuttle, Roller, ShuttleGroup, TriangleCycle, Swing, SwingGroup, Cascade,
+                           Drift, Rocker, Tilt, WallFollow, TwinSurface>;
 
 struct MoverBlock {
     Gate gate;
@@ -554,8 +553,8 @@ struct LevelScript {
 struct Frame {
     LevelObjectManager& objects;
     engine::Transform& character;
-    engine::Transform* twin = nullptr;  // the mirror world's second figure
-    LevelBackend* backend = nullptr;    // the walls' entry and exit
+    engine::Transform* twin = nullptr;       // the mirror world's second figure
+    LevelBackend* backend = nullptr;         // the walls' entry and exit
     engine::Transform* wallPoint = nullptr;  // the left wall reference point
     float dt = 0;
     int levelId = 0;
@@ -598,8 +597,8 @@ void RunSigns(const Frame& frame, std::span<const SignRow> signs);
 void RunLightSpots(const Frame& frame, std::span<const LightSpot> spots);
 void RunMirrorEnd(const Frame& frame, MirrorEndLine line);
 
-/// Pads, reactions, movers, the mirror end line, puzzle reward, streaming, signs, light spots, in that order (the stars are
-/// the component's, since they go through the run controller).
+/// Pads, reactions, movers, the mirror end line, puzzle reward, streaming, signs, light spots, in that order
+/// (the stars are the component's, since they go through the run controller).
 void RunLevelScript(const Frame& frame, const LevelScript& script);
 
 }  // namespace behaviours

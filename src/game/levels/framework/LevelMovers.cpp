@@ -179,7 +179,8 @@ struct MoverRunner {
 
     void operator()(const Cascade& c) const {
         const std::size_t n = c.objects.size();
-        if (n < 2 || !HasFlag(c.flag) || c.risingAfter.size() + 1 < n || c.fallingAfter.size() + 1 < n) return;
+        if (n < 2 || !HasFlag(c.flag) || c.risingAfter.size() + 1 < n || c.fallingAfter.size() + 1 < n)
+            return;
         std::array<engine::Transform*, 8> m{};
         if (n > m.size()) return;
         for (std::size_t i = 0; i < n; ++i)
@@ -203,7 +204,8 @@ struct MoverRunner {
         const float target = rising ? c.highTarget : c.lowTarget;
         for (std::size_t i = 0; i < n; ++i) {
             if (i > 0) {
-                const bool underway = rising ? y(i - 1) > c.risingAfter[i - 1] : y(i - 1) < c.fallingAfter[i - 1];
+                const bool underway =
+                    rising ? y(i - 1) > c.risingAfter[i - 1] : y(i - 1) < c.fallingAfter[i - 1];
                 if (!underway) continue;
             }
             engine::Vec3 p = m[i]->localPosition();
@@ -236,7 +238,8 @@ struct MoverRunner {
             Flag(r.flag) = !Flag(r.flag);
         }
         const float toward = Flag(r.flag) ? r.down - 0.1f : r.up + 0.1f;
-        t->SetLocalRotation(engine::Nlerp(t->localRotation(), engine::FromEuler(toward, 0, r.roll), Share(r.k)));
+        t->SetLocalRotation(
+            engine::Nlerp(t->localRotation(), engine::FromEuler(toward, 0, r.roll), Share(r.k)));
     }
 
     void operator()(const Tilt& tilt) const {

@@ -44,7 +44,8 @@ void ZevoraDuVuzovoroLevelGameLogicThree::Created() {
 void ZevoraDuVuzovoroLevelGameLogic::Step() {
     if (!levelBackend || !attributes || !levelObjectManager || !gameObjectManager) return;
     if (!levelBackend->levelStarted) return;
-    if (attributes->gameState != GameState::IllusionLevel && attributes->gameState != GameState::LeavingIllusion)
+    if (attributes->gameState != GameState::IllusionLevel &&
+        attributes->gameState != GameState::LeavingIllusion)
         return;
     const int id = levelBackend->selectedLevelId;
     if (id < firstLevel_ || id > lastLevel_ || !gameObjectManager->characterTransform) return;

@@ -40,11 +40,14 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
             },
             mover);
     }
-    void CheckObject(ObjectRef ref) { EXPECT_NE(Resolve(*manager, ref), nullptr) << "list entry " << ref.index; }
+    void CheckObject(ObjectRef ref) {
+        EXPECT_NE(Resolve(*manager, ref), nullptr) << "list entry " << ref.index;
+    }
     void CheckReaction(const Reaction& r) {
         const auto& m = *manager;
         const bool advanced = r.when.test == SwitchTest::Turned;
-        EXPECT_TRUE(advanced ? Has(m.advancedSwitchScript, r.when.index) : Has(m.simpleSwitchScript, r.when.index))
+        EXPECT_TRUE(advanced ? Has(m.advancedSwitchScript, r.when.index)
+                             : Has(m.simpleSwitchScript, r.when.index))
             << "switch " << r.when.index;
         EXPECT_TRUE(r.clears < 0 || Has(m.simpleSwitchScript, r.clears));
         std::visit(
@@ -61,7 +64,8 @@ struct IllusionScripts : ::testing::Test, fixture::MirrorScriptWorld {
                 } else {
                     CheckObject(a.object);
                     if constexpr (std::is_same_v<Action, SlideTo>) {
-                        EXPECT_TRUE(a.arrival.showSwitch < 0 || Has(m.simpleSwitchScript, a.arrival.showSwitch));
+                        EXPECT_TRUE(a.arrival.showSwitch < 0 ||
+                                    Has(m.simpleSwitchScript, a.arrival.showSwitch));
                     }
                 }
             },
@@ -112,9 +116,10 @@ TEST(IllusionStars, AnEqualCountChangesNoStarAndFallingHidesTheOnesAbove) {
         std::array<float, 3> scales;
         std::vector<int> want;
     } cases[] = {
-        {5, none, {}}, {11, none, {}}, {17, one, {}}, {17, all, {}},  // on a threshold: nothing changes
-        {12, none, {1, 2}}, {18, one, {2, 3}},                        // one past it: the stars up to it
-        {10, all, {5, 6}}, {4, all, {4, 5, 6}},                        // falling again hides the ones above
+        {5, none, {}},      {11, none, {}},
+        {17, one, {}},      {17, all, {}},        // on a threshold: nothing changes
+        {12, none, {1, 2}}, {18, one, {2, 3}},    // one past it: the stars up to it
+        {10, all, {5, 6}},  {4, all, {4, 5, 6}},  // falling again hides the ones above
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.c);
@@ -194,7 +199,8 @@ TEST_F(IllusionScripts, PastTheEndOfHerHalfTheTwinGoesAndTheAirWallCloses) {
     attributes->transparentCharacterCollided = true;
     Tick();
     EXPECT_FALSE(twin->activeSelf());
-    EXPECT_FALSE(attributes->transparentCharacterCollided) << "the switched-off twin would hold the character";
+    EXPECT_FALSE(attributes->transparentCharacterCollided)
+        << "the switched-off twin would hold the character";
     const engine::Vec3 wall = manager->airWallTransform->position();
     EXPECT_NEAR(wall.x, 100, 1e-4f);
     EXPECT_NEAR(wall.z, 178, 1e-4f);

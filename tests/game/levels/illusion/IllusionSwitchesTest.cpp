@@ -15,13 +15,17 @@ using namespace game::behaviours;
 
 struct IllusionSwitches : ::testing::Test, fixture::MirrorScriptWorld {
     game::SimpleSwitch& Simple(int i) { return *manager->simpleSwitchScript.at(static_cast<std::size_t>(i)); }
-    game::AdvancedSwitch& Advanced(int i) { return *manager->advancedSwitchScript.at(static_cast<std::size_t>(i)); }
+    game::AdvancedSwitch& Advanced(int i) {
+        return *manager->advancedSwitchScript.at(static_cast<std::size_t>(i));
+    }
     engine::Transform& Carrier(int i) { return Listed(manager->dynamicObjectTransfrom, i); }
     engine::Transform& Group(int i) { return Listed(manager->lightBridgeGroupTransfrom, i); }
     void React(int frames = 1) {
         for (int i = 0; i < frames; ++i) RunReactions(Frame(), Script().reactions);
     }
-    static float Yaw(const engine::Transform& t) { return engine::WrapDegrees(engine::ToEuler(t.localRotation()).y); }
+    static float Yaw(const engine::Transform& t) {
+        return engine::WrapDegrees(engine::ToEuler(t.localRotation()).y);
+    }
 };
 
 TEST_F(IllusionSwitches, AChainHandsItsObjectToTheLastSwitchPressed) {
@@ -77,7 +81,9 @@ TEST_F(IllusionSwitches, ABarTurnsIntoASweeperOnlyOnceInPlace) {
 
 TEST_F(IllusionSwitches, EachVisitToTheSwitchFlipsThePlatesOnce) {
     Play(19);
-    const auto roll = [&](int i) { return engine::WrapDegrees(engine::ToEuler(Carrier(i).localRotation()).z); };
+    const auto roll = [&](int i) {
+        return engine::WrapDegrees(engine::ToEuler(Carrier(i).localRotation()).z);
+    };
     EXPECT_NEAR(roll(3), 180, 0.01f);
     float highest = 0;
     // She arrives and stays: the spin runs and ends, the plate goes up, over and down once.

@@ -39,7 +39,9 @@ struct IllusionWalls : ::testing::Test, fixture::MirrorScriptWorld {
     }
     engine::Transform& Carrier(int i) { return Listed(manager->dynamicObjectTransfrom, i); }
     engine::Vec3 Pad(int i) { return Listed(manager->teleportTransfrom, i).position(); }
-    void SetFlag(int i, bool on) { manager->dynamicObjectBooleanAttribute.at(static_cast<std::size_t>(i)) = on; }
+    void SetFlag(int i, bool on) {
+        manager->dynamicObjectBooleanAttribute.at(static_cast<std::size_t>(i)) = on;
+    }
     static void ExpectTurn(const engine::Transform& t, engine::Vec3 euler) {
         EXPECT_GT(std::fabs(glm::dot(t.rotation(), engine::FromEuler(euler))), 0.9999f) << t.object().name;
     }
@@ -91,7 +93,9 @@ TEST_F(IllusionWalls, APadWaitsForTheWallThatASwitchBringsOut) {
 TEST_F(IllusionWalls, RockersSwingBetweenTheirPitchesKeepingTheirRoll) {
     Play(24);
     Layout().BuildPartition(2);
-    const auto pitch = [&](int i) { return engine::WrapDegrees(engine::ToEuler(Carrier(i).localRotation()).x); };
+    const auto pitch = [&](int i) {
+        return engine::WrapDegrees(engine::ToEuler(Carrier(i).localRotation()).x);
+    };
     const auto signedPitch = [&](int i) { return pitch(i) > 180 ? pitch(i) - 360 : pitch(i); };
     float lowest = 0, highest = 0;
     for (int f = 0; f < 30 * 12; ++f) {

@@ -32,7 +32,8 @@ struct MirrorScriptWorld : LevelWorld {
         twin = &world.Create("TransparentCharacter");
         twin->tag = "TransparentCharacter";
         twin->transform().SetPosition({0, 0, 200});
-        twin->Add<engine::physics::CapsuleCollider>(kGirlRadius, kGirlHeight, engine::Vec3{0, kGirlHeight / 2, 0});
+        twin->Add<engine::physics::CapsuleCollider>(kGirlRadius, kGirlHeight,
+                                                    engine::Vec3{0, kGirlHeight / 2, 0});
         twin->Add<engine::physics::Body>().useGravity = false;
         twin->Add<game::CollisionDetection>().attributes = attributes;
         registry->transparentCharacterTransform = &twin->transform();

@@ -65,7 +65,8 @@ struct MirrorPlay {
     void Choose(const engine::Object& button) {
         Tap(canvas().pauseButton->object());
         ASSERT_TRUE(StepUntil(3, [&] {
-            return driver.Locate(button).has_value() && canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+            return driver.Locate(button).has_value() &&
+                   canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
         }));
         Tap(button);
     }
@@ -83,8 +84,9 @@ TEST(MirrorWorld, ARestartFromAWallPutsBothFiguresBackAtTheStartOnTheGround) {
 
     run.Choose(run.canvas().restartButton->object());
     ASSERT_TRUE(run.StepUntil(30, [&] {
-        return run.attributes().gameState == GameState::IllusionLevel && run.tween().tweenState == game::TweenState::Idle &&
-               !run.attributes().characterActionLocked && run.backend().levelStarted;
+        return run.attributes().gameState == GameState::IllusionLevel &&
+               run.tween().tweenState == game::TweenState::Idle && !run.attributes().characterActionLocked &&
+               run.backend().levelStarted;
     }));
     EXPECT_FALSE(run.attributes().verticalWallState);
     EXPECT_FALSE(run.attributes().verticalWallReferenceReady);
@@ -104,9 +106,12 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
     run.OntoTheWall();
     ASSERT_TRUE(run.attributes().verticalWallState);
     run.Choose(run.canvas().exitMirrorButton->object());
-    ASSERT_TRUE(run.StepUntil(40, [&] {
-        return run.attributes().gameState == GameState::Hub && run.tween().tweenState == game::TweenState::Idle;
-    })) << "gameState " << static_cast<int>(run.attributes().gameState);
+    ASSERT_TRUE(run.StepUntil(40,
+                              [&] {
+                                  return run.attributes().gameState == GameState::Hub &&
+                                         run.tween().tweenState == game::TweenState::Idle;
+                              }))
+        << "gameState " << static_cast<int>(run.attributes().gameState);
     EXPECT_FALSE(run.attributes().verticalWallState);
     EXPECT_EQ(run.girl().parent(), nullptr);
     EXPECT_FALSE(run.twin().object().activeSelf());

@@ -24,7 +24,8 @@ inline constexpr behaviours::Angles kCeilingWall{0, 0, 180};
 inline constexpr behaviours::Angles kTurnedFlatWall{0, 15, 0};
 inline constexpr behaviours::Angles kTurnedSideWall{0, 15, -90};
 
-constexpr behaviours::WallAction OntoWall(behaviours::Angles turn, behaviours::Point at, behaviours::Point local = {}) {
+constexpr behaviours::WallAction OntoWall(behaviours::Angles turn, behaviours::Point at,
+                                          behaviours::Point local = {}) {
     return {.step = behaviours::WallStep::Enter, .turn = turn, .at = at, .local = local};
 }
 inline constexpr behaviours::WallAction kOffWall{.step = behaviours::WallStep::Leave};

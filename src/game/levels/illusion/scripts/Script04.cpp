@@ -1,4 +1,5 @@
-// Level 4: pads in three stretches, bars crossing the twin's half in turn and rings rising and sinking as they spin.
+// Level 4: pads in three stretches, bars crossing the twin's half in turn and rings rising and sinking as
+// they spin.
 
 #include "game/levels/illusion/scripts/IllusionScripts.h"
 
@@ -27,14 +28,34 @@ constexpr PadBlock pads[] = {
 
 // Two bars crossing the course against each other.
 constexpr GroupMember pairA[] = {
-    {.object = 0, .atHigh = {107, 1, 35}, .atLow = {103, 1, 35}, .toWhenSet = {102.9f, 1, 35}, .toWhenClear = {107.1f, 1, 35}},
-    {.object = 1, .atHigh = {103, 1, 40}, .atLow = {107, 1, 40}, .toWhenSet = {107.1f, 1, 40}, .toWhenClear = {102.9f, 1, 40}},
+    {.object = 0,
+     .atHigh = {107, 1, 35},
+     .atLow = {103, 1, 35},
+     .toWhenSet = {102.9f, 1, 35},
+     .toWhenClear = {107.1f, 1, 35}},
+    {.object = 1,
+     .atHigh = {103, 1, 40},
+     .atLow = {107, 1, 40},
+     .toWhenSet = {107.1f, 1, 40},
+     .toWhenClear = {102.9f, 1, 40}},
 };
 // Three rings, the middle one rising while the outer two sink.
 constexpr GroupMember trioB[] = {
-    {.object = 2, .atHigh = {106, 5, 66}, .atLow = {106, 1, 66}, .toWhenSet = {106, 0.9f, 66}, .toWhenClear = {106, 5.1f, 66}},
-    {.object = 3, .atHigh = {96, 1, 75}, .atLow = {96, 5, 75}, .toWhenSet = {96, 5.1f, 75}, .toWhenClear = {96, 0.9f, 75}},
-    {.object = 4, .atHigh = {106, 5, 84}, .atLow = {106, 1, 84}, .toWhenSet = {106, 0.9f, 84}, .toWhenClear = {106, 5.1f, 84}},
+    {.object = 2,
+     .atHigh = {106, 5, 66},
+     .atLow = {106, 1, 66},
+     .toWhenSet = {106, 0.9f, 66},
+     .toWhenClear = {106, 5.1f, 66}},
+    {.object = 3,
+     .atHigh = {96, 1, 75},
+     .atLow = {96, 5, 75},
+     .toWhenSet = {96, 5.1f, 75},
+     .toWhenClear = {96, 0.9f, 75}},
+    {.object = 4,
+     .atHigh = {106, 5, 84},
+     .atLow = {106, 1, 84},
+     .toWhenSet = {106, 0.9f, 84},
+     .toWhenClear = {106, 5.1f, 84}},
 };
 constexpr Mover course[] = {
     ShuttleGroup{.axis = Axis::X, .low = 103, .high = 107, .flag = 0, .members = pairA},

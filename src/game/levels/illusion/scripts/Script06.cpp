@@ -1,4 +1,5 @@
-// Level 6: the twin hops from platform to platform, past two bars crossing her half, and round a corner of pads.
+// Level 6: the twin hops from platform to platform, past two bars crossing her half, and round a corner of
+// pads.
 
 #include "game/levels/illusion/scripts/IllusionScripts.h"
 
@@ -20,8 +21,16 @@ constexpr PadHop chain[] = {
 constexpr PadBlock pads[] = {{.gate = Always(), .chain = chain}};
 
 constexpr GroupMember pair[] = {
-    {.object = 0, .atHigh = {108, 4, 139}, .atLow = {102, 4, 139}, .toWhenSet = {101.9f, 4, 139}, .toWhenClear = {108.1f, 4, 139}},
-    {.object = 1, .atHigh = {102, 4, 144}, .atLow = {108, 4, 144}, .toWhenSet = {108.1f, 4, 144}, .toWhenClear = {101.9f, 4, 144}},
+    {.object = 0,
+     .atHigh = {108, 4, 139},
+     .atLow = {102, 4, 139},
+     .toWhenSet = {101.9f, 4, 139},
+     .toWhenClear = {108.1f, 4, 139}},
+    {.object = 1,
+     .atHigh = {102, 4, 144},
+     .atLow = {108, 4, 144},
+     .toWhenSet = {108.1f, 4, 144},
+     .toWhenClear = {101.9f, 4, 144}},
 };
 constexpr Mover bars[] = {ShuttleGroup{.axis = Axis::X, .low = 102, .high = 108, .flag = 0, .members = pair}};
 constexpr MoverBlock movers[] = {{.gate = Built(2), .movers = bars}};

@@ -23,14 +23,34 @@ constexpr Mover grids[] = {
 };
 // Flag 0 came with carrier 0, a spinner; it steers carrier 3 all the same.
 constexpr GroupMember pair[] = {
-    {.object = 5, .atHigh = {109, 1, 163}, .atLow = {105, 1, 163}, .toWhenSet = {104.9f, 1, 163}, .toWhenClear = {109.1f, 1, 163}},
-    {.object = 6, .atHigh = {105, 1, 159}, .atLow = {105, 1, 163}, .toWhenSet = {105, 1, 163}, .toWhenClear = {105, 1, 159}},
+    {.object = 5,
+     .atHigh = {109, 1, 163},
+     .atLow = {105, 1, 163},
+     .toWhenSet = {104.9f, 1, 163},
+     .toWhenClear = {109.1f, 1, 163}},
+    {.object = 6,
+     .atHigh = {105, 1, 159},
+     .atLow = {105, 1, 163},
+     .toWhenSet = {105, 1, 163},
+     .toWhenClear = {105, 1, 159}},
 };
 constexpr Mover shuttles[] = {
-    Shuttle{.object = 3, .axis = Axis::X, .low = 101, .high = 105, .line = {105, 1, 139}, .flag = 0,
-            .setTarget = 100.9f, .clearTarget = 105.1f},
-    Shuttle{.object = 4, .axis = Axis::Z, .low = 148, .high = 152, .line = {95, 1, 152}, .flag = 1,
-            .setTarget = 147.9f, .clearTarget = 152.1f},
+    Shuttle{.object = 3,
+            .axis = Axis::X,
+            .low = 101,
+            .high = 105,
+            .line = {105, 1, 139},
+            .flag = 0,
+            .setTarget = 100.9f,
+            .clearTarget = 105.1f},
+    Shuttle{.object = 4,
+            .axis = Axis::Z,
+            .low = 148,
+            .high = 152,
+            .line = {95, 1, 152},
+            .flag = 1,
+            .setTarget = 147.9f,
+            .clearTarget = 152.1f},
     ShuttleGroup{.axis = Axis::X, .low = 105, .high = 109, .flag = 2, .members = pair},
 };
 constexpr MoverBlock movers[] = {

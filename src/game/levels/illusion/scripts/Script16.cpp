@@ -32,10 +32,14 @@ constexpr Reaction reactions[] = {
     {.gate = Built(1), .when = Touch(2), .action = Board{.ride = BridgeGroup(2)}},
     {.gate = Built(1), .when = On(2), .action = Advance{.object = BridgeGroup(2), .speed = 5, .untilZ = 114}},
     {.gate = Built(2), .when = Touch(3), .action = Board{.ride = BridgeGroup(3)}},
-    {.gate = Built(2), .when = On(3),
-     .action = SlideTo{.object = BridgeGroup(3), .to = {95, 3, 135}, .k = kSwitchEase,
+    {.gate = Built(2),
+     .when = On(3),
+     .action = SlideTo{.object = BridgeGroup(3),
+                       .to = {95, 3, 135},
+                       .k = kSwitchEase,
                        .arrival = {.within = 0.01f, .detach = true, .clearSwitch = true}}},
-    {.gate = Built(2), .when = Turned(0),
+    {.gate = Built(2),
+     .when = Turned(0),
      .action = TwoWay{.object = BridgeGroup(4), .on = {.yaw = -15}, .off = {.yaw = 15}}},
 };
 

@@ -27,19 +27,34 @@ constexpr Mover start[] = {
     Spin{.object = 0, .axis = SpinAxis::Up, .speed = 60},
     Spin{.object = 1, .axis = SpinAxis::Up, .speed = -60},
     Spin{.object = 2, .axis = SpinAxis::Up, .speed = 75},
-    Shuttle{.object = 2, .axis = Axis::Y, .low = 3.75f, .high = 7.75f, .line = {91, 0, 57}, .flag = 0,
-            .setTarget = 7.85f, .clearTarget = 3.65f, .k = kSwitchEase},
+    Shuttle{.object = 2,
+            .axis = Axis::Y,
+            .low = 3.75f,
+            .high = 7.75f,
+            .line = {91, 0, 57},
+            .flag = 0,
+            .setTarget = 7.85f,
+            .clearTarget = 3.65f,
+            .k = kSwitchEase},
 };
 constexpr Mover later[] = {
     Spin{.object = 3, .axis = SpinAxis::Up, .speed = 60},
-    Shuttle{.object = 4, .axis = Axis::Y, .low = 4, .high = 7, .line = {95, 0, 111}, .flag = 1, .setTarget = 3.9f,
-            .clearTarget = 7.1f, .k = kSwitchEase},
+    Shuttle{.object = 4,
+            .axis = Axis::Y,
+            .low = 4,
+            .high = 7,
+            .line = {95, 0, 111},
+            .flag = 1,
+            .setTarget = 3.9f,
+            .clearTarget = 7.1f,
+            .k = kSwitchEase},
 };
 constexpr MoverBlock movers[] = {{.gate = Built(0), .movers = start}, {.gate = Built(1), .movers = later}};
 
 // Placed in its on pose: with the switch off it first glides to the off pose, its deck under pad 0.
 constexpr Reaction reactions[] = {
-    {.gate = Built(0), .when = Turned(0),
+    {.gate = Built(0),
+     .when = Turned(0),
      .action = TwoWay{.object = BridgeGroup(0),
                       .on = {.to = Point{91, 2.75f, 57}, .yaw = -90},
                       .off = {.to = Point{95, 2.75f, 66}, .yaw = 0}}},

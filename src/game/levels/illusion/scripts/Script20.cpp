@@ -26,16 +26,26 @@ constexpr Mover crosses[] = {
 constexpr MoverBlock movers[] = {{.gate = Built(2), .movers = crosses}};
 
 constexpr Reaction reactions[] = {
-    {.gate = Built(0), .when = On(0), .action = Pose{.object = Carrier(0), .target = {.to = Point{93, 4, 44}}}},
-    {.gate = Built(1), .when = Turned(0),
-     .action = TwoWay{.object = Carrier(1), .on = {.to = Point{103, 4, 68}}, .off = {.to = Point{103, 1, 68}}}},
-    {.gate = Built(1), .when = Turned(0),
+    {.gate = Built(0),
+     .when = On(0),
+     .action = Pose{.object = Carrier(0), .target = {.to = Point{93, 4, 44}}}},
+    {.gate = Built(1),
+     .when = Turned(0),
+     .action =
+         TwoWay{.object = Carrier(1), .on = {.to = Point{103, 4, 68}}, .off = {.to = Point{103, 1, 68}}}},
+    {.gate = Built(1),
+     .when = Turned(0),
      .action = TwoWay{.object = Carrier(2), .on = {.to = Point{93, 1, 78}}, .off = {.to = Point{93, 4, 78}}}},
-    {.gate = Built(1), .when = Turned(1), .action = TwoWay{.object = BridgeGroup(0), .on = {.yaw = 0}, .off = {.yaw = -90}}},
+    {.gate = Built(1),
+     .when = Turned(1),
+     .action = TwoWay{.object = BridgeGroup(0), .on = {.yaw = 0}, .off = {.yaw = -90}}},
     // She stays on the bridge after the ride; switch 2 comes out at its end and turns her toward pad 2.
     {.gate = Built(2), .when = Touch(1), .action = Board{.ride = BridgeGroup(1)}},
-    {.gate = Built(2), .when = On(1),
-     .action = SlideTo{.object = BridgeGroup(1), .to = {95, 7.27f, 167}, .k = kSwitchEase,
+    {.gate = Built(2),
+     .when = On(1),
+     .action = SlideTo{.object = BridgeGroup(1),
+                       .to = {95, 7.27f, 167},
+                       .k = kSwitchEase,
                        .arrival = {.within = 0.1f, .clearSwitch = true, .showSwitch = 2}}},
     {.gate = Built(2), .when = On(2), .action = Pose{.object = BridgeGroup(1), .target = {.yaw = 45}}},
 };

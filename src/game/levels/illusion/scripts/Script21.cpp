@@ -11,16 +11,28 @@ constexpr float kWall = kWallPadReach;
 
 constexpr PadHop chain[] = {
     {.pad = 0, .to = {92.5f, 5, 45}, .reach = kWall, .wall = OntoWall(kSideWall, {92.5f, 5, 45})},
-    {.pad = 1, .to = {107.9f, 8, 71}, .figure = Figure::Twin, .reach = kWall, .wall = OntoWall(kSideWall, {92.1f, 8, 71})},
-    {.pad = 2, .to = {106.9f, 6, 126}, .carrierFlag = {0, true}, .figure = Figure::Twin, .reach = kWall,
+    {.pad = 1,
+     .to = {107.9f, 8, 71},
+     .figure = Figure::Twin,
+     .reach = kWall,
+     .wall = OntoWall(kSideWall, {92.1f, 8, 71})},
+    {.pad = 2,
+     .to = {106.9f, 6, 126},
+     .carrierFlag = {0, true},
+     .figure = Figure::Twin,
+     .reach = kWall,
      .wall = OntoWall(kSideWall, {93.1f, 6, 126})},
     {.pad = 3, .to = {97, 0, 164}, .reach = kWall, .wall = kOffWall},
 };
 constexpr PadBlock pads[] = {{.gate = Always(), .chain = chain}};
 
 constexpr Reaction reactions[] = {
-    {.gate = Built(2), .when = On(0), .action = Pose{.object = Carrier(0), .target = {.rotation = Angles{0, 0, 0}}}},
-    {.gate = Built(2), .when = On(0), .action = Pose{.object = Carrier(1), .target = {.rotation = Angles{0, 0, 0}}}},
+    {.gate = Built(2),
+     .when = On(0),
+     .action = Pose{.object = Carrier(0), .target = {.rotation = Angles{0, 0, 0}}}},
+    {.gate = Built(2),
+     .when = On(0),
+     .action = Pose{.object = Carrier(1), .target = {.rotation = Angles{0, 0, 0}}}},
 };
 
 // The folding panel carries the figures standing on it.
