@@ -1,5 +1,6 @@
 #include "HalvaneLevelCommands.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/platform/Input.h"
@@ -12,6 +13,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -161,16 +163,28 @@ void EnterCommand(Driver& driver, const Command& c) {
 void PartitionCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "partition N");
     const int partition = c.Integer(0, "N");
-    if (Part<game::Attributes>(driver, "shared state").gameState != game::GameState::IntrospectionLevel)
+    const game::GameState state = Part<game::Attributes>(driver, "shared state").gameState;
+    if (state != game::GameState::IntrospectionLevel && state != game::GameState::IllusionLevel)
         throw CommandError("partition: no walking level is running");
     engine::Object* levelScripts = driver.world().TryFind("LevelScripts");
-    auto* layouts = levelScripts ? levelScripts->TryGet<game::VaveroRoZavizadedovozLevelDataOne>() : nullptr;
     auto* manager = levelScripts ? levelScripts->TryGet<game::LevelObjectManager>() : nullptr;
-    if (!layouts || !manager) throw CommandError("partition: the level scene is not loaded");
+    // The mirror world's levels are built by the layout of their ten.
+    std::function<void(int)> build;
+    if (levelScripts && state == game::GameState::IntrospectionLevel) {
+        if (auto* layouts = levelScripts->TryGet<game::VaveroRoZavizadedovozLevelDataOne>())
+            build = [layouts](int p) { layouts->BuildPartition(p); };
+    } else if (levelScripts) {
+        const int id = Part<game::LevelBackend>(driver, "level run controller").selectedLevelId;
+        game::ZevoraDuVuzovoroLevelData* layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataThree>();
+        if (id <= 20) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataTwo>();
+        if (id <= 10) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataOne>();
+        if (layouts) build = [layouts](int p) { layouts->BuildPartition(p); };
+    }
+    if (!build || !manager) throw CommandError("partition: the level scene is not loaded");
     if (partition < 0 || partition >= static_cast<int>(manager->partitionTransform.size()))
         throw CommandError("partition: the level has partitions 0 to " +
                            std::to_string(static_cast<int>(manager->partitionTransform.size()) - 1));
-    layouts->BuildPartition(partition);
+    build(partition);
 }
 
 }  // namespace
