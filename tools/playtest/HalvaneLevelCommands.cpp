@@ -1,5 +1,6 @@
 #include "HalvaneLevelCommands.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/platform/Input.h"
@@ -12,6 +13,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -115,20 +117,25 @@ void EnterFreedom(Driver& driver, int level) {
     });
 }
 
-/// `enter introspection N`: from the hub, through the path-finding panel, the mirror, the world's list and
-/// level N's button, until she may move.
+/// `enter introspection|illusion N`: from the hub, through the path-finding panel, the mirror, the world's
+/// list and level N's button, until she may move.
 void EnterCommand(Driver& driver, const Command& c) {
     c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
-    if (mirror == "illusion") throw CommandError("enter: the worlds of that mirror are not in the game yet");
     if (mirror == "freedom") {
         EnterFreedom(driver, level);
         return;
     }
-    if (mirror != "introspection") throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    if (mirror != "introspection" && mirror != "illusion")
+        throw CommandError("enter: the mirror is introspection, illusion or freedom");
+    const bool illusion = mirror == "illusion";
     if (level < 1 || level > game::LevelBackend::numberOfIntrospectionLevels)
         throw CommandError("enter: N is a level from 1 to 30");
+    const game::GameState listState =
+        illusion ? game::GameState::IllusionLevelList : game::GameState::IntrospectionLevelList;
+    const game::GameState levelState =
+        illusion ? game::GameState::IllusionLevel : game::GameState::IntrospectionLevel;
 
     game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
     game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
@@ -138,21 +145,26 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
     WaitFor(driver, "enter", "the path-finding panel opening",
             [&] { return tween.tweenState == game::TweenState::Idle; });
-    TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice",
-                   canvas.vaveroRoZavizadedovozButton->object());
-    WaitFor(driver, "enter", "the level list",
-            [&] { return attributes.gameState == game::GameState::IntrospectionLevelList; });
+    if (illusion) {
+        TapWhenSettled(driver, "enter", "the Zevora du Vuzovoro choice",
+                       canvas.zevoraDuVuzovoroButton->object());
+    } else {
+        TapWhenSettled(driver, "enter", "the Vavero ro Zavizadedovoz choice",
+                       canvas.vaveroRoZavizadedovozButton->object());
+    }
+    WaitFor(driver, "enter", "the level list", [&] { return attributes.gameState == listState; });
 
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
+    const auto& buttons =
+        illusion ? backend.zevoraDuVuzovoroLevelButtons : backend.vaveroRoZavizadedovozLevelButtons;
     // A level is open by its own stored state (4 is locked), whatever is open before it.
     constexpr int kLocked = 4;
-    if (driver.preferences().GetInt("IntrospectionLevel" + std::to_string(level), kLocked) == kLocked)
+    const std::string key = std::string(illusion ? "IllusionLevel" : "IntrospectionLevel") + std::to_string(level);
+    if (driver.preferences().GetInt(key, kLocked) == kLocked)
         throw CommandError("enter: level " + std::to_string(level) + " is locked");
-    if (level >= static_cast<int>(backend.vaveroRoZavizadedovozLevelButtons.size()) ||
-        !backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)])
+    if (level >= static_cast<int>(buttons.size()) || !buttons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
-    engine::Object& button =
-        backend.vaveroRoZavizadedovozLevelButtons[static_cast<std::size_t>(level)]->object();
+    engine::Object& button = buttons[static_cast<std::size_t>(level)]->object();
     // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
     // The drag runs over the list's panel, where a finger finds the list.
     const auto* view = canvas.levelSelectionBackground
@@ -186,9 +198,8 @@ void EnterCommand(Driver& driver, const Command& c) {
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");
     WaitFor(driver, "enter", "the level's banner handing over", [&] {
-        return attributes.gameState == game::GameState::IntrospectionLevel &&
-               !attributes.characterActionLocked && controller.cameraControl &&
-               backend.selectedLevelId == level;
+        return attributes.gameState == levelState && !attributes.characterActionLocked &&
+               controller.cameraControl && backend.selectedLevelId == level;
     });
 }
 
@@ -196,16 +207,28 @@ void EnterCommand(Driver& driver, const Command& c) {
 void PartitionCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "partition N");
     const int partition = c.Integer(0, "N");
-    if (Part<game::Attributes>(driver, "shared state").gameState != game::GameState::IntrospectionLevel)
+    const game::GameState state = Part<game::Attributes>(driver, "shared state").gameState;
+    if (state != game::GameState::IntrospectionLevel && state != game::GameState::IllusionLevel)
         throw CommandError("partition: no walking level is running");
     engine::Object* levelScripts = driver.world().TryFind("LevelScripts");
-    auto* layouts = levelScripts ? levelScripts->TryGet<game::VaveroRoZavizadedovozLevelDataOne>() : nullptr;
     auto* manager = levelScripts ? levelScripts->TryGet<game::LevelObjectManager>() : nullptr;
-    if (!layouts || !manager) throw CommandError("partition: the level scene is not loaded");
+    // The mirror world's levels are built by the layout of their ten.
+    std::function<void(int)> build;
+    if (levelScripts && state == game::GameState::IntrospectionLevel) {
+        if (auto* layouts = levelScripts->TryGet<game::VaveroRoZavizadedovozLevelDataOne>())
+            build = [layouts](int p) { layouts->BuildPartition(p); };
+    } else if (levelScripts) {
+        const int id = Part<game::LevelBackend>(driver, "level run controller").selectedLevelId;
+        game::ZevoraDuVuzovoroLevelData* layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataThree>();
+        if (id <= 20) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataTwo>();
+        if (id <= 10) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataOne>();
+        if (layouts) build = [layouts](int p) { layouts->BuildPartition(p); };
+    }
+    if (!build || !manager) throw CommandError("partition: the level scene is not loaded");
     if (partition < 0 || partition >= static_cast<int>(manager->partitionTransform.size()))
         throw CommandError("partition: the level has partitions 0 to " +
                            std::to_string(static_cast<int>(manager->partitionTransform.size()) - 1));
-    layouts->BuildPartition(partition);
+    build(partition);
 }
 
 }  // namespace

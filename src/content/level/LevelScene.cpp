@@ -30,6 +30,7 @@
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -154,6 +155,9 @@ void BuildLevelScene(World& world) {
     scripts.Add<game::VaveroRoZavizadedovozGameLogicOne>();
     scripts.Add<game::VaveroRoZavizadedovozGameLogicTwo>();
     scripts.Add<game::VaveroRoZavizadedovozGameLogicThree>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicOne>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicTwo>();
+    scripts.Add<game::ZevoraDuVuzovoroLevelGameLogicThree>();
     scripts.Add<game::FlyingSystemObjectManager>();
     scripts.Add<game::EnergyAIData>();
     scripts.Add<game::MirrorOfFreedomLevelDataOne>();

@@ -229,6 +229,8 @@ void Transitions::RaiseBigMirror() {
     }
     big->SetPosition(mirrorTargetPosition);
     After(kTwinDelay, &Transitions::LateShowTransparentCharacter);
+    // The world's list comes up once her twin stands beside her.
+    After(kTwinDelay + kSelectionPanelDelay, &Transitions::LateShowSelectionPanel);
     transitionStates = TransitionState::NoTransition;
 }
 

@@ -40,6 +40,7 @@ class UnlockPuzzle;
 class VaveroRoZavizadedovozLevelDataOne;
 class VaveroRoZavizadedovozLevelDataTwo;
 class VaveroRoZavizadedovozLevelDataThree;
+class ZevoraDuVuzovoroLevelData;
 
 class Tween final : public engine::Component {
     ENGINE_COMPONENT(Tween)
@@ -71,6 +72,10 @@ class Tween final : public engine::Component {
     VaveroRoZavizadedovozLevelDataOne* vaveroRoZavizadedovozLevelDataOne = nullptr;
     VaveroRoZavizadedovozLevelDataTwo* vaveroRoZavizadedovozLevelDataTwo = nullptr;
     VaveroRoZavizadedovozLevelDataThree* vaveroRoZavizadedovozLevelDataThree = nullptr;
+    /// The mirror world's layouts of levels 1-10, 11-20 and 21-30, on "LevelScripts".
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataOne = nullptr;
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataTwo = nullptr;
+    ZevoraDuVuzovoroLevelData* zevoraDuVuzovoroLevelDataThree = nullptr;
 
     // ---- state ----
     /// The full-white work has run for the current fade; cleared on each step the white still fades.
@@ -181,6 +186,7 @@ class Tween final : public engine::Component {
     void RestoreHub();
     // TweenLevels.cpp: the walking worlds and their levels.
     void EnterWalkingWorld();
+    void LeaveMirrorWorldLevel();
     void LeaveWalkingWorld();
     /// The flying world's entry and exit (TweenFlying.cpp).
     void EnterFreedomWorld();

@@ -26,6 +26,7 @@
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -64,6 +65,7 @@ constexpr float kHubFieldOfView = 75.0f;
 constexpr float kHubLight = 0.65f;
 constexpr int kHubWaterTexture = 256;
 const engine::Vec3 kHubIntrospectionMirror{104.57f, 1.7f, 90.53f};
+const engine::Vec3 kHubDizurevoMirror{96.90742f, 1.9f, 93.83f};
 const engine::Vec3 kHubWaterPosition{99, 0.15f, 99};
 const engine::Vec3 kHubGroundPosition{99, 0, 99};
 constexpr int kFaceLayerInLevels = 0;
@@ -71,6 +73,9 @@ constexpr int kFaceLayerInHub = 9;
 
 // A level.
 const engine::Vec3 kLevelStart{21, 0, 9};
+// A mirror-world level: she starts on the left half, her twin at her mirror image.
+const engine::Vec3 kMirrorLevelStart{95, 0, 20};
+const engine::Vec3 kMirrorLevelTwinStart{105, 0, 20};
 constexpr float kLevelLight = 0.5f;
 constexpr int kLayoutOneLast = 10;
 constexpr int kLayoutTwoLast = 20;
@@ -127,6 +132,7 @@ void Tween::EnterWalkingWorld() {
     CharacterCanvas& c = *characterCanvas;
     GameObjectManager& g = *gameObjectManager;
     Attributes& a = *attributes;
+    const bool mirrorWorld = a.gameState == GameState::EnteringIllusion;
 
     if (energyManager) energyManager->ActivateAllEnergy();
     if (levelObjectManager) levelObjectManager->ActivateAllLevelObjects();
@@ -148,19 +154,24 @@ void Tween::EnterWalkingWorld() {
     a.characterRegularRunningSpeed = a.characterRunningSpeed = kWorldRunningSpeed;
     a.characterMaximumRunningSpeed = kWorldMaximumRunningSpeed;
     if (g.characterCamera) g.characterCamera->fieldOfView = kWorldFieldOfView;
-    a.cameraMode = CameraMode::Introspection;
+    a.cameraMode = mirrorWorld ? CameraMode::IllusionWorld : CameraMode::Introspection;
 
-    // Only this world's mirror stays; it stands behind her as she comes out of it.
+    // Only this world's mirror stays; it stands behind her as she comes out of it. The mirror world lies
+    // where the hub was, so its mirror keeps its place; her twin comes once the big mirror has risen.
+    const HubMirror own = mirrorWorld ? HubMirror::Dizurevo : HubMirror::Introspection;
     for (std::size_t m = 0; m < g.mirrors.size(); ++m) {
         if (g.mirrors[m].transform)
-            g.mirrors[m].transform->object().SetActive(m ==
-                                                       static_cast<std::size_t>(HubMirror::Introspection));
+            g.mirrors[m].transform->object().SetActive(m == static_cast<std::size_t>(own));
         if (g.mirrors[m].bannerTransform) g.mirrors[m].bannerTransform->object().SetActive(false);
     }
     engine::Transform& her = *g.characterTransform;
-    if (auto& mirror = g.mirror(HubMirror::Introspection).transform)
-        mirror->SetPosition(kWorldMirrorPosition);
-    her.SetPosition(kWorldMirrorPosition);
+    if (mirrorWorld) {
+        if (auto& mirror = g.mirror(HubMirror::Dizurevo).transform) her.SetPosition(mirror->position());
+    } else {
+        if (auto& mirror = g.mirror(HubMirror::Introspection).transform)
+            mirror->SetPosition(kWorldMirrorPosition);
+        her.SetPosition(kWorldMirrorPosition);
+    }
     her.SetEuler(kBackToTheMirror);
     SetFaceLayer(her, kFaceLayerInLevels);
     if (a.specialEventId == 1) {
@@ -180,11 +191,11 @@ void Tween::EnterWalkingWorld() {
     }
 
     if (c.vaveroRoZavizadedovozScrollViewContentTransform)
-        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(true);
+        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(!mirrorWorld);
     if (c.zevoraDuVuzovoroScrollViewContentTransform)
-        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(false);
+        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(mirrorWorld);
     // A boss level whose character level has been reached meanwhile opens as she comes in.
-    if (levelBackend && levelBackend->bossLevelData)
+    if (levelBackend && levelBackend->bossLevelData && !mirrorWorld)
         levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableIntrospectionLevels + 1);
 
     // The level HUD of a walking level: the hourglass and the skills, no wind and no wings.
@@ -235,6 +246,18 @@ void Tween::EnterWalkingWorld() {
     }
 }
 
+/// Off any wall and out of any ride: the wall state and the world steering go, and both figures stand free.
+void Tween::LeaveMirrorWorldLevel() {
+    Attributes& a = *attributes;
+    GameObjectManager& g = *gameObjectManager;
+    if (levelBackend && a.verticalWallState) levelBackend->ResetVerticalWallState();
+    a.verticalWallState = false;
+    a.verticalWallReferenceReady = false;
+    if (levelBackend) levelBackend->globalPositionMovement = false;
+    if (g.characterTransform) g.characterTransform->object().SetParent(nullptr);
+    if (g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetParent(nullptr);
+}
+
 // ---- back to the hub ----
 
 void Tween::LeaveWalkingWorld() {
@@ -244,6 +267,10 @@ void Tween::LeaveWalkingWorld() {
     engine::Transform& her = *g.characterTransform;
 
     EndPadFlight(world(), a);
+    const bool mirrorWorld = a.gameState == GameState::LeavingIllusion;
+    if (mirrorWorld) LeaveMirrorWorldLevel();
+    if (mirrorWorld && g.transparentCharacterTransform)
+        g.transparentCharacterTransform->object().SetActive(false);
     if (energyManager) {
         energyManager->enableEnergyAlignment = false;
         energyManager->ResetCharacterEnergyState(true);
@@ -280,7 +307,15 @@ void Tween::LeaveWalkingWorld() {
     RestoreHub();
 
     SetFaceLayer(her, kFaceLayerInHub);
-    if (auto& mirror = g.mirror(HubMirror::Introspection).transform) {
+    if (mirrorWorld) {
+        // The big mirror goes down with the world; her own mirror is back where it stood in the hub.
+        if (g.bigMirrorTransform) g.bigMirrorTransform->object().SetActive(false);
+        if (auto& mirror = g.mirror(HubMirror::Dizurevo).transform) {
+            mirror->SetPosition(kHubDizurevoMirror);
+            mirror->object().SetActive(true);
+            her.SetPosition(mirror->position());
+        }
+    } else if (auto& mirror = g.mirror(HubMirror::Introspection).transform) {
         mirror->SetPosition(kHubIntrospectionMirror);
         her.SetPosition(mirror->position());
     }
@@ -350,13 +385,26 @@ void Tween::RebuildLevel() {
         SetScale(c.levelEvluationStarTwoTransform, 0);
         SetScale(c.levelEvluationStarThreeTransform, 0);
     }
+    const bool mirrorWorld = a.gameState == GameState::IllusionLevel;
+    if (mirrorWorld) {
+        // Both figures at the start of the course, free of any wall or ride of the last
+        // run, before the camera is put behind her.
+        LeaveMirrorWorldLevel();
+        her.SetPosition(kMirrorLevelStart);
+        if (g.transparentCharacterTransform) {
+            g.transparentCharacterTransform->object().SetActive(true);
+            g.transparentCharacterTransform->SetPosition(kMirrorLevelTwinStart);
+        }
+    }
     SetGravity(her, true);
     SetActive(c.remainingTimeRewardPanelTransform, false);
     if (c.recordContentCanvasGroup) c.recordContentCanvasGroup->SetOpacity(0);
     controller->cameraControl = false;
 
     controller->cameraRotationThreshold = 0.1f;
-    if (cameraRig) cameraRig->cameraTransitionState = 3;
+    // The mirror world's camera follows her down the course by itself; the walking world's settles behind
+    // the point that carries it.
+    if (cameraRig) cameraRig->cameraTransitionState = mirrorWorld ? 0 : 3;
     if (g.characterCameraReferencePointTransform && g.characterCameraTransform) {
         engine::Transform& reference = *g.characterCameraReferencePointTransform;
         reference.SetPosition(her.position());
@@ -370,7 +418,13 @@ void Tween::RebuildLevel() {
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
     if (backend.selectedLevelId != 0) backend.levelStarted = true;
-    if (!(backend.selectedLevelId == 0 && choice == PauseButton::List)) {
+    if (mirrorWorld) {
+        const int id = backend.selectedLevelId;
+        ZevoraDuVuzovoroLevelData* layout = id <= 10   ? zevoraDuVuzovoroLevelDataOne
+                                            : id <= 20 ? zevoraDuVuzovoroLevelDataTwo
+                                                       : zevoraDuVuzovoroLevelDataThree;
+        if (!(id == 0 && choice == PauseButton::List) && id >= 1 && layout) layout->GenerateLevelObjects(id);
+    } else if (!(backend.selectedLevelId == 0 && choice == PauseButton::List)) {
         const int id = backend.selectedLevelId;
         if (id >= 1 && id <= kLayoutOneLast && vaveroRoZavizadedovozLevelDataOne)
             vaveroRoZavizadedovozLevelDataOne->GenerateLevelObjects(id);
@@ -379,8 +433,10 @@ void Tween::RebuildLevel() {
         else if (id > kLayoutTwoLast && id <= kLayoutThreeLast && vaveroRoZavizadedovozLevelDataThree)
             vaveroRoZavizadedovozLevelDataThree->GenerateLevelObjects(id);
     }
-    if (levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
+    if (!mirrorWorld && levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce)
         a.cameraMode = CameraMode::Introspection;
+    if (mirrorWorld && levelOpeningAnimation && levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce)
+        a.cameraMode = CameraMode::IllusionLevel;
 
     backend.terrainSynchronization = true;
     SetScale(c.energyUIObjectPoolLayerTransform, 1);

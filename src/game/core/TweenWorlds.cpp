@@ -19,6 +19,7 @@
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -113,12 +114,16 @@ void Tween::HandleResources() {
     const GameState state = attributes->gameState;
     if (tweenState == TweenState::WhiteFadeIn) {
         if (state == GameState::PurificationFinished) LeavePurification();
-        if (state == GameState::LeavingIntrospection) LeaveWalkingWorld();
+        if (state == GameState::LeavingIntrospection || state == GameState::LeavingIllusion)
+            LeaveWalkingWorld();
         if (state == GameState::LeavingFreedom) LeaveFreedomWorld();
-        if (state == GameState::IntrospectionLevel && levelBackend) RebuildLevel();
-        if (state == GameState::FreedomLevel && levelBackend) FlyingLevelFlow(world()).AtFullWhite(levelBackend->pausePanelButtonId);
+        if ((state == GameState::IntrospectionLevel || state == GameState::IllusionLevel) && levelBackend)
+            RebuildLevel();
+        if (state == GameState::FreedomLevel && levelBackend)
+            FlyingLevelFlow(world()).AtFullWhite(levelBackend->pausePanelButtonId);
     } else if (tweenState == TweenState::WhiteFadeOut) {
-        if (state == GameState::IntrospectionLevel && levelBackend) StartLevel();
+        if ((state == GameState::IntrospectionLevel || state == GameState::IllusionLevel) && levelBackend)
+            StartLevel();
         if (state == GameState::FreedomLevel && levelBackend) StartFlyingLevel();
     }
 }
@@ -136,6 +141,12 @@ void Tween::LoadOtherObjects() {
     vaveroRoZavizadedovozLevelDataThree = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataThree>();
     if (vaveroRoZavizadedovozLevelDataThree && !vaveroRoZavizadedovozLevelDataThree->levelObjectManager)
         vaveroRoZavizadedovozLevelDataThree->levelObjectManager = levelObjectManager;
+    zevoraDuVuzovoroLevelDataOne = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataOne>();
+    zevoraDuVuzovoroLevelDataTwo = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataTwo>();
+    zevoraDuVuzovoroLevelDataThree = levelScripts.TryGet<ZevoraDuVuzovoroLevelDataThree>();
+    for (ZevoraDuVuzovoroLevelData* layout :
+         {zevoraDuVuzovoroLevelDataOne, zevoraDuVuzovoroLevelDataTwo, zevoraDuVuzovoroLevelDataThree})
+        if (layout && !layout->levelObjectManager) layout->levelObjectManager = levelObjectManager;
     if (levelObjectManager) levelObjectManager->InitializeLevelAttributes();
     gameObjectManager->ProcessOtherLevelObjects();
     // The flying world's objects come with the flying world.
@@ -167,7 +178,9 @@ void Tween::LoadOtherObjects() {
 void Tween::ContinueProcessAfterLoadingScene() {
     attributes->selectedTeleportDestination = false;
     if (attributes->gameState == GameState::EnteringPurification) EnterPurification();
-    if (attributes->gameState == GameState::EnteringIntrospection) EnterWalkingWorld();
+    if (attributes->gameState == GameState::EnteringIntrospection ||
+        attributes->gameState == GameState::EnteringIllusion)
+        EnterWalkingWorld();
     if (attributes->gameState == GameState::EnteringFreedom) EnterFreedomWorld();
     After(kFadeOutDelay, &Tween::FadeGradientWhitePanelTween);
     tweenState = TweenState::Idle;

@@ -38,18 +38,6 @@ constexpr float kFullProgress = 100.0f;
 using G = GameState;
 using T = TransitionState;
 
-/// Which level worlds stand behind their mirrors. A mirror whose world is not in the game yet stays quiet
-/// rather than walk the player into a world that is not there and leave her without a way on.
-constexpr bool kIntrospectionWorldInTheGame = true;
-constexpr bool kIllusionWorldInTheGame = false;
-constexpr bool kFreedomWorldInTheGame = true;
-
-bool LeadsIntoMissingWorld(GameState state) {
-    return (state == G::EnteringIntrospection && !kIntrospectionWorldInTheGame) ||
-           (state == G::EnteringIllusion && !kIllusionWorldInTheGame) ||
-           (state == G::EnteringFreedom && !kFreedomWorldInTheGame);
-}
-
 // In the order of `HubMirror`.
 constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
     {.mirror = HubMirror::Introspection,
@@ -237,7 +225,7 @@ void HubMirrorBehaviour::CheckDistance() {
     if (attributes->gameState != GameState::Hub || !gameObjectManager->characterTransform) return;
     const engine::Vec3 character = gameObjectManager->characterTransform->position();
     const engine::Vec3 front = transform().position() - transform().forward();
-    if (GateOpen() && !HubBusy() && !panelOpened && !LeadsIntoMissingWorld(row().state) &&
+    if (GateOpen() && !HubBusy() && !panelOpened &&
         engine::SquareDistance(character, front) < kFireRadiusSquared)
         Fire();
     if (world().frame() % kRearmEveryFrames == 0) Rearm();

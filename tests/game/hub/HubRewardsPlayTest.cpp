@@ -135,12 +135,12 @@ TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
         EXPECT_EQ(play.attributes().gameState, c.state) << c.mirror;
         EXPECT_EQ(play.attributes().characterActionLocked, c.state != GameState::Hub) << c.mirror;
     }
-    // Locked level mirrors do not fire; open, the Mirror of Freedom takes her in, while the Zevora du
-    // Vuzovoro stays quiet until its world is in the game.
+    // Locked level mirrors do not fire; open, they take her into their worlds.
     const struct {
         const char* mirror;
         GameState whenOpen;
-    } locked[] = {{"ZevoraDuVuzovoro", GameState::Hub}, {"MirrorOfFreedom", GameState::EnteringFreedom}};
+    } locked[] = {{"ZevoraDuVuzovoro", GameState::EnteringIllusion},
+                  {"MirrorOfFreedom", GameState::EnteringFreedom}};
     for (const auto& [mirror, whenOpen] : locked) {
         for (const bool open : {false, true}) {
             Play play;

@@ -28,10 +28,11 @@ struct FirstTenScripts : ::testing::Test, fixture::ScriptWorld {
             EXPECT_TRUE(Has(m.simpleSwitchScript, r.when.index)) << "switch " << r.when.index;
             std::visit(
                 [&](const auto& a) {
-                    if constexpr (requires { a.object; })
+                    if constexpr (requires { a.object; }) {
                         EXPECT_NE(Resolve(m, a.object), nullptr);
-                    else
+                    } else if constexpr (requires { a.ride; }) {
                         EXPECT_NE(Resolve(m, a.ride), nullptr);
+                    }
                 },
                 r.action);
         }
@@ -50,6 +51,12 @@ struct FirstTenScripts : ::testing::Test, fixture::ScriptWorld {
                             for (const GroupMember& member : row.members) carrier(member.object);
                         } else if constexpr (std::is_same_v<Row, TriangleCycle>) {
                             for (int i = 0; i < 3; ++i) carrier(row.members[i]), flag(row.flags[i]);
+                        } else if constexpr (std::is_same_v<Row, SwingGroup>) {
+                            flag(row.flag);
+                            for (const SwingMember& member : row.members) carrier(member.object);
+                        } else if constexpr (std::is_same_v<Row, RisingRow>) {
+                            flag(row.flag);
+                            for (int object : row.objects) carrier(object);
                         } else {
                             carrier(row.object);
                             if constexpr (requires { row.flag; }) flag(row.flag);

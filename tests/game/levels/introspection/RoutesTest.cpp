@@ -1,5 +1,6 @@
 // Every level of the first ten can be finished: its route (tests/routes/introspection-NN.route) plays it
-// from the moment she has control to the goal, with the player's input only, on the real scenes.
+// from the moment she has control to the goal, with the player's input only, on the real scenes; so can
+// every level of the mirror world (tests/routes/illusion-NN.route).
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,40 @@ TEST_P(IntrospectionRoute, ReachesTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstTen, IntrospectionRoute, ::testing::Range(1, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class IllusionRoute : public ::testing::TestWithParam<int> {};
+
+TEST_P(IllusionRoute, ReachesTheGoal) {
+    const int level = GetParam();
+    char name[64];
+    std::snprintf(name, sizeof name, "/tests/routes/illusion-%02d.route", level);
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + name);
+    ASSERT_TRUE(route) << "no route for level " << level;
+
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The tutorials done, the mirror world bought and the level open.
+    driver.Execute("pref FirstTimePlay 0");
+    driver.Execute("pref ZevoraDuVuzovoroTutorialProgressId 16");
+    driver.Execute("pref ZevoraDuVuzovoroState 1");
+    driver.Execute("pref IllusionLevel" + std::to_string(level) + " 0");
+    driver.Execute("hub");
+    driver.Execute("enter illusion " + std::to_string(level));
+
+    std::string line;
+    for (int number = 1; std::getline(route, line); ++number) {
+        try {
+            driver.Execute(line, number);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << "level " << level << ", line " << number << " (" << line << "): " << e.what();
+        }
+    }
+    EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+INSTANTIATE_TEST_SUITE_P(MirrorWorld, IllusionRoute, ::testing::Range(1, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The mirror world on the real scenes, entered from the hub through its mirror, the list and a level's
+// button: the level script brings her onto a wall, and a restart from there or leaving the world frees both
+// figures again.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/Tween.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace {
+
+using game::GameState;
+
+struct MirrorPlay {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+
+    explicit MirrorPlay(int level) {
+        driver.SetOutput(out);
+        for (const char* line : {"pref FirstTimePlay 0", "pref ZevoraDuVuzovoroTutorialProgressId 16",
+                                 "pref ZevoraDuVuzovoroState 1"})
+            driver.Execute(line);
+        driver.Execute("pref IllusionLevel" + std::to_string(level) + " 0");
+        driver.Execute("hub");
+        driver.Execute("enter illusion " + std::to_string(level));
+    }
+    template <class Done>
+    bool StepUntil(float seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
+        return done();
+    }
+    void Tap(const engine::Object& widget) {
+        const auto at = driver.Locate(widget);
+        ASSERT_TRUE(at) << widget.path();
+        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
+        driver.Step();
+        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
+        driver.Step();
+    }
+    engine::Object& scripts() { return driver.world().Find("Scripts"); }
+    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
+    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
+    game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
+    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
+    game::Tween& tween() { return scripts().Get<game::Tween>(); }
+    engine::Transform& girl() { return *registry().characterTransform; }
+    engine::Transform& twin() { return *registry().transparentCharacterTransform; }
+
+    /// Level 21's first pad: onto the left side wall, the twin onto the right one.
+    void OntoTheWall() {
+        driver.Execute("walk 95 35");
+        driver.Execute("until locked true 5");
+        driver.Execute("until locked false 10");
+    }
+    void Choose(const engine::Object& button) {
+        Tap(canvas().pauseButton->object());
+        ASSERT_TRUE(StepUntil(3, [&] {
+            return driver.Locate(button).has_value() &&
+                   canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+        }));
+        Tap(button);
+    }
+};
+
+TEST(MirrorWorld, ARestartFromAWallPutsBothFiguresBackAtTheStartOnTheGround) {
+    MirrorPlay run(21);
+    EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::IllusionLevel);
+    EXPECT_TRUE(run.twin().object().activeSelf());
+    run.OntoTheWall();
+    ASSERT_TRUE(run.attributes().verticalWallState);
+    ASSERT_NE(run.girl().parent(), nullptr);
+    EXPECT_NEAR(run.girl().position().y, 5, 0.05f) << "on the side wall at the height of its point";
+    EXPECT_NEAR(run.twin().position().x, 200 - run.girl().position().x, 0.05f);
+
+    run.Choose(run.canvas().restartButton->object());
+    ASSERT_TRUE(run.StepUntil(30, [&] {
+        return run.attributes().gameState == GameState::IllusionLevel &&
+               run.tween().tweenState == game::TweenState::Idle && !run.attributes().characterActionLocked &&
+               run.backend().levelStarted;
+    }));
+    EXPECT_FALSE(run.attributes().verticalWallState);
+    EXPECT_FALSE(run.attributes().verticalWallReferenceReady);
+    EXPECT_FALSE(run.backend().globalPositionMovement);
+    EXPECT_EQ(run.girl().parent(), nullptr);
+    EXPECT_EQ(run.twin().parent(), nullptr);
+    EXPECT_TRUE(run.twin().object().activeSelf());
+    EXPECT_LT(glm::distance(run.girl().position(), engine::Vec3{95, 0, 20}), 0.1f);
+    EXPECT_LT(glm::distance(run.twin().position(), engine::Vec3{105, 0, 20}), 0.1f);
+    // The course is there again and plays: the first pad takes her onto the wall once more.
+    run.OntoTheWall();
+    EXPECT_TRUE(run.attributes().verticalWallState);
+}
+
+TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
+    MirrorPlay run(21);
+    run.OntoTheWall();
+    ASSERT_TRUE(run.attributes().verticalWallState);
+    run.Choose(run.canvas().exitMirrorButton->object());
+    ASSERT_TRUE(run.StepUntil(40,
+                              [&] {
+                                  return run.attributes().gameState == GameState::Hub &&
+                                         run.tween().tweenState == game::TweenState::Idle;
+                              }))
+        << "gameState " << static_cast<int>(run.attributes().gameState);
+    EXPECT_FALSE(run.attributes().verticalWallState);
+    EXPECT_EQ(run.girl().parent(), nullptr);
+    EXPECT_FALSE(run.twin().object().activeSelf());
+    EXPECT_FALSE(run.registry().bigMirrorTransform->object().activeSelf());
+    EXPECT_TRUE(run.registry().mirror(game::HubMirror::Dizurevo).transform->object().activeSelf());
+}
+
+}  // namespace
