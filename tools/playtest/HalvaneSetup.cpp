@@ -7,6 +7,7 @@
 #include "HalvaneLevelCommands.h"
 #include "HalvaneResultCommands.h"
 #include "HalvaneMovement.h"
+#include "HalvanePuzzleCommands.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Widgets.h"
@@ -121,6 +122,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddHubCommands(driver);
     AddLevelCommands(driver);
     AddResultCommands(driver);
+    AddPuzzleCommands(driver);
 }
 
 }  // namespace playtest

@@ -27,16 +27,28 @@ std::vector<std::string> Script() {
     return lines;
 }
 
+/// The device a play runs on: the edition and the screen.
+struct Device {
+    const char* name;
+    int edition = 1;
+    int width = playtest::Options{}.width;
+    int height = playtest::Options{}.height;
+};
+
 struct Launch {
     std::ostringstream out;
     playtest::Driver driver;
-    explicit Launch(const std::string& store) : driver(Options(store), std::make_unique<playtest::HalvaneSetup>()) {
+    explicit Launch(const std::string& store, const Device& device = {"default"})
+        : driver(Options(store, device), std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
     }
-    static playtest::Options Options(const std::string& store) {
+    static playtest::Options Options(const std::string& store, const Device& device) {
         playtest::Options o;
         o.offline = true;
         o.store = store;
+        o.edition = device.edition;
+        o.width = device.width;
+        o.height = device.height;
         return o;
     }
     game::Attributes& attributes() { return driver.world().Find("Scripts").Get<game::Attributes>(); }
@@ -50,18 +62,23 @@ std::string FreshStore(const std::string& name) {
     return path;
 }
 
+/// Plays the whole route, failing at the first line that fails.
+void PlayRoute(Launch& play) {
+    int number = 0;
+    for (const std::string& line : Script()) {
+        try {
+            play.driver.Execute(line, ++number);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << "line " << number << " (" << line << "): " << e.what();
+        }
+    }
+}
+
 TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
     const std::string store = FreshStore("first-play");
     {
         Launch play(store);
-        int number = 0;
-        for (const std::string& line : Script()) {
-            try {
-                play.driver.Execute(line, ++number);
-            } catch (const playtest::CommandError& e) {
-                FAIL() << "line " << number << " (" << line << "): " << e.what();
-            }
-        }
+        PlayRoute(play);
         EXPECT_EQ(play.attributes().firstTimePlay, 0);
         EXPECT_EQ(play.attributes().tutorialProgressId, 93);
     }
@@ -71,6 +88,24 @@ TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
     EXPECT_EQ(later.attributes().tutorialProgressId, 0);
     std::filesystem::remove(store);
 }
+
+// The same route holds on the other editions and on screens of other shapes, where every panel, the
+// puzzle's figure and the stick stand elsewhere.
+class FirstPlayOn : public ::testing::TestWithParam<Device> {};
+
+TEST_P(FirstPlayOn, ReachesTheEnd) {
+    const std::string store = FreshStore(std::string("first-play-") + GetParam().name);
+    Launch play(store, GetParam());
+    PlayRoute(play);
+    EXPECT_EQ(play.attributes().firstTimePlay, 0);
+    std::filesystem::remove(store);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstPlayOn,
+                         ::testing::Values(Device{"Edition2", 2}, Device{"Edition3", 3},
+                                           Device{"Screen1024x768", 1, 1024, 768},
+                                           Device{"Screen2340x1080", 1, 2340, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Quitting at any stage leaves "FirstTimePlay" at 1, and the next launch leads to the end again, with
 // what the first launch stored on the way: the first lesson passed, the level finished, the fountains

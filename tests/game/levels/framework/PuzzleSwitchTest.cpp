@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
@@ -49,6 +50,36 @@ TEST(PuzzleSwitch, LocksHerOncePerApproachAndDropsAwayWhenSolved) {
     puzzle.unlockSuccess = true;
     driver.Step();
     EXPECT_LT(puzzleSwitch.position().y, -10);
+}
+
+// `trace` finds the figure where this screen draws it, and refuses while no panel is up.
+TEST(PuzzleSwitch, TraceSolvesTheShownFigureOnAnotherScreenAndFailsWithoutOne) {
+    std::ostringstream out;
+    playtest::Options options;
+    options.width = 1024;
+    options.height = 768;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
+                             "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
+                             "partition 3", "partition 4"})
+        driver.Execute(line);
+    try {
+        driver.Execute("trace");
+        FAIL() << "trace with no puzzle shown";
+    } catch (const playtest::CommandError& e) {
+        EXPECT_NE(std::string(e.what()).find("no unlock puzzle is shown"), std::string::npos) << e.what();
+    }
+    engine::Object& scripts = driver.world().Find("Scripts");
+    auto& puzzle = scripts.Get<game::UnlockPuzzle>();
+    auto& manager = driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+    const engine::Vec3 at = manager.puzzleSwitchTransfrom.at(0)->position();
+    driver.Execute("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z - 1.2f));
+    driver.Step(3);
+    driver.Execute("trace");  // waits for the panel's fade, then traces
+    EXPECT_EQ(puzzle.lineProgressId, puzzle.lineMaxNumber);
+    EXPECT_GT(puzzle.lineMaxNumber, 1);
+    driver.Execute("until locked false 15");  // the stamp, the fade, and she walks on
 }
 
 }  // namespace
