@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if HALVANE_HAS_GL_RENDERER
+#include "engine/render/gl/EffectsPass.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -44,7 +48,8 @@ class SkyPicture final : public Picture {
 #if HALVANE_HAS_GL_RENDERER
 class ScenePicture final : public Picture {
   public:
-    explicit ScenePicture(World& world) : renderer_(world) {}
+    // Particles, trails and world sprites are drawn by a pass of their own over the scene's meshes.
+    explicit ScenePicture(World& world) : renderer_(world) { renderer_.AddPass(gl::MakeEffectsPass(world)); }
     void CaptureStep() override { renderer_.CaptureStep(); }
     gl::FrameStats Draw(int width, int height, float alpha) override {
         return renderer_.Draw(width, height, alpha);

@@ -7,9 +7,11 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Teleport.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -25,6 +27,8 @@ void EnergyManager::Started() {
     interfaceSounds = &scripts.Get<InterfaceSounds>();
     characterSpecialEffects = &scripts.Get<CharacterSpecialEffects>();
     teleport = &scripts.Get<Teleport>();
+    levelBackend = scripts.TryGet<LevelBackend>();
+    flyingSystem = scripts.TryGet<FlyingSystem>();
     InitializeAttributes();
 }
 
