@@ -12,7 +12,6 @@
 #include "game/core/Mathematics.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
-#include "game/levels/framework/LevelBackend.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -192,8 +191,9 @@ void EnergyManager::ColourChange() {
 }
 
 void EnergyManager::CharacterStates() {
-    // The return belongs to a running level; in the hub the coloured look stays.
-    const bool levelStarted = levelBackend && levelBackend->levelStarted;
+    // The return belongs to a running level; the level run controller is not in the game yet, so the
+    // coloured look stays, as it does in the hub.
+    const bool levelStarted = false;
     if (!levelStarted || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
     if (Now() - backupEnergyStateTime <= kColourHold) return;
     switch (attributes->characterEnergyState) {
