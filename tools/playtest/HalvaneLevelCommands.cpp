@@ -131,22 +131,37 @@ void SwipeToNextWings(Driver& driver) {
     driver.Step();
 }
 
-/// `enter freedom N [SET]`: from the hub, through the path-finding panel, the mirror, the flying list and
-/// level N's button to the wing carousel, a swipe for each set past the first up to SET (0-5, the first by
-/// default), its select button, until the flight's interface is up.
+/// `enter freedom N [SET]`: from the hub through the path-finding panel and the mirror to the flying list (or
+/// from that list when it is already open), level N's button, the wing carousel with a swipe for each set
+/// past the first up to SET (0-5, the first by default), its select button, until the flight's interface
+/// is up.
 void EnterFreedom(Driver& driver, int level, int wings) {
     if (level < 1 || level > game::LevelBackend::numberOfFreedomLevels)
         throw CommandError("enter: N is a flying level from 1 to 10");
     game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
     game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
     game::Tween& tween = Part<game::Tween>(driver, "flow director");
-    if (attributes.gameState != game::GameState::Hub) throw CommandError("enter: start from the hub");
-    TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
-    WaitFor(driver, "enter", "the path-finding panel opening",
-            [&] { return tween.tweenState == game::TweenState::Idle; });
-    TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
-    WaitFor(driver, "enter", "the flying list",
-            [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    // From the hub by the mirror, or straight from the flying list when it is open again after a flight.
+    if (attributes.gameState == game::GameState::Hub) {
+        TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
+        WaitFor(driver, "enter", "the path-finding panel opening",
+                [&] { return tween.tweenState == game::TweenState::Idle; });
+        TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
+        WaitFor(driver, "enter", "the flying list",
+                [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    } else {
+        // After a flat battery the list comes back behind the white on its own.
+        auto* flight = Scripts(driver).TryGet<game::FlyingSystem>();
+        if (attributes.gameState == game::GameState::FreedomLevel && flight && flight->noBattery)
+            WaitFor(driver, "enter", "the flying list coming back",
+                    [&] {
+                        return attributes.cameraMode == game::CameraMode::FreedomSelection &&
+                               canvas.levelSelectionLayerTransform->localScale().x > 0.99f;
+                    });
+        if (attributes.gameState != game::GameState::FreedomLevelList &&
+            attributes.cameraMode != game::CameraMode::FreedomSelection)
+            throw CommandError("enter: start from the hub or the flying list");
+    }
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
     if (level >= static_cast<int>(backend.mirrorOfFreedomLevelButtons.size()) ||
         !backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)])
@@ -262,8 +277,11 @@ void AddLevelState(engine::World& world, Json& state) {
     // The level ended with time left: its finish panel is up (or on its way), not the pause panel.
     const auto* canvas = scripts->TryGet<game::CharacterCanvas>();
     std::string outcome = "none";
+    const auto* flight = scripts->TryGet<game::FlyingSystem>();
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
+    } else if (flight && flight->noBattery) {
+        outcome = "battery";
     } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
                canvas->gameFinishContentTransform &&
                canvas->gameFinishContentTransform->object().activeInHierarchy()) {

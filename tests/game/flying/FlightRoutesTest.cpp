@@ -1,5 +1,6 @@
 // Every flight of the Zevire di Vuvovaz can be finished: its route (tests/routes/freedom-NN.route) flies
-// it from the hub with the player's input only, on the real scenes, to the finish panel.
+// it from the hub with the player's input only, on the real scenes, to the finish panel; and a flight lost
+// to a flat battery can be tried again.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,23 @@ TEST_P(FreedomRoute, ReachesTheFinish) {
             driver.Execute(line, number);
         } catch (const playtest::CommandError& e) {
             FAIL() << "flight " << level << ", line " << number << " (" << line << "): " << e.what();
+        }
+    }
+    EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+// A player who never steers runs the wings flat: the attempt ends, the flying list comes back, and the same
+// flight chosen again from it can be flown to the finish.
+TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "hub", "enter freedom 1",
+                             "until outcome battery 150", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
+        try {
+            driver.Execute(line);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << line << ": " << e.what();
         }
     }
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");

@@ -21,6 +21,7 @@
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace {
@@ -223,6 +224,7 @@ TEST(EnergyPlay, ASmallNegativeRecycledInMidPushRestsWhereItIsNextPlaced) {
     };
     engine::Transform* piece = place(her + engine::Vec3{2, 0.8f, 0});
     play.attributes().gameState = GameState::IntrospectionLevel;
+    play.scripts().Get<game::LevelBackend>().levelStarted = true;  // the pieces are tested in a running level
     game::Skills& skills = play.skills();
     skills.forcePosition = her + engine::Vec3{0, 0.7f, 0};
     skills.forcePushing = true;
