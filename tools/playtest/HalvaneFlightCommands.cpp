@@ -57,13 +57,15 @@ struct Flight {
 
     bool flying_now() const {
         return attributes->gameState == game::GameState::FreedomLevel &&
-               attributes->cameraMode == game::CameraMode::Flight && backend->levelStarted && !flying->noBattery;
+               attributes->cameraMode == game::CameraMode::Flight && backend->levelStarted &&
+               !flying->noBattery;
     }
 };
 
 /// The nearest piece ahead of the flyer among `pieces` (world positions), as an offset across the flying
 /// space (x right, y up) from the reference point; false when none is within sight.
-bool NearestAhead(const Flight& f, const std::vector<engine::Ref<engine::Transform>>& pieces, engine::Vec2& offset) {
+bool NearestAhead(const Flight& f, const std::vector<engine::Ref<engine::Transform>>& pieces,
+                  engine::Vec2& offset) {
     const engine::Transform& root = *f.objects->flyingSystemRootTransform;
     const engine::Vec3 from = f.objects->characterFlyingReferenceTransform->position();
     float best = std::numeric_limits<float>::max();

@@ -40,7 +40,8 @@ TEST_P(FreedomRoute, ReachesTheFinish) {
     driver.Execute("pref FirstTimePlay 0");
     driver.Execute("pref MirrorOfFreedomState 1");
     if (level == kBossFlight) {
-        for (int done = 1; done < kBossFlight; ++done) driver.Execute("pref FreedomLevel" + std::to_string(done) + " 1");
+        for (int done = 1; done < kBossFlight; ++done)
+            driver.Execute("pref FreedomLevel" + std::to_string(done) + " 1");
         driver.Execute("pref CharacterLevel " + std::to_string(kBossFlightLevel));
     } else {
         driver.Execute("pref FreedomLevel" + std::to_string(level) + " 0");
@@ -65,8 +66,9 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "hub", "enter freedom 1",
-                             "until outcome battery 150", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
+    for (const char* line :
+         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "hub", "enter freedom 1",
+          "until outcome battery 150", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
         try {
             driver.Execute(line);
         } catch (const playtest::CommandError& e) {

@@ -33,7 +33,8 @@ struct Flying {
 
     explicit Flying(int set) {
         driver.SetOutput(out);
-        for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref CharacterLevel 12", "hub"})
+        for (const char* line :
+             {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref CharacterLevel 12", "hub"})
             driver.Execute(line);
         driver.Execute("enter freedom 1 " + std::to_string(set));
     }
@@ -60,7 +61,7 @@ struct Flying {
 };
 
 TEST(FlightRules, ANegativeThatReachesHerHitsUnlessHerWingsTurnItAside) {
-    {   // Eagle wings have no defence: a small piece costs one, a large one five, and both are gone.
+    {  // Eagle wings have no defence: a small piece costs one, a large one five, and both are gone.
         Flying f(kEagle);
         engine::Transform& small = f.NegativeOnHer(EnergyPoolKind::SmallNegative);
         f.driver.Step();
@@ -71,7 +72,7 @@ TEST(FlightRules, ANegativeThatReachesHerHitsUnlessHerWingsTurnItAside) {
         EXPECT_TRUE(f.Parked(large));
         EXPECT_EQ(f.Queued(EnergyId::LargeNegative), 1);
     }
-    {   // The butterfly slips away: a dodge is spent, nothing is lost, and the piece stays where it was.
+    {  // The butterfly slips away: a dodge is spent, nothing is lost, and the piece stays where it was.
         Flying f(kButterfly);
         const int dodges = f.flight().skillUsedTimes;
         engine::Transform& piece = f.NegativeOnHer(EnergyPoolKind::SmallNegative);
@@ -81,7 +82,7 @@ TEST(FlightRules, ANegativeThatReachesHerHitsUnlessHerWingsTurnItAside) {
         EXPECT_FALSE(f.Parked(piece));
         EXPECT_EQ(f.Queued(EnergyId::SmallNegative), 0);
     }
-    {   // The pigeon's grace dissolves a piece kept on her sooner or later, and it never costs anything.
+    {  // The pigeon's grace dissolves a piece kept on her sooner or later, and it never costs anything.
         Flying f(kPigeon);
         engine::Transform& piece = f.NegativeOnHer(EnergyPoolKind::LargeNegative);
         int steps = 0;
@@ -92,7 +93,7 @@ TEST(FlightRules, ANegativeThatReachesHerHitsUnlessHerWingsTurnItAside) {
         EXPECT_TRUE(f.Parked(piece));
         EXPECT_EQ(f.Queued(EnergyId::LargeNegative), 0);
     }
-    {   // Gliding at the top of the climb she is out of reach of both kinds.
+    {  // Gliding at the top of the climb she is out of reach of both kinds.
         Flying f(kEagle);
         f.flight().isGliding = f.flight().reachedPeak = true;
         engine::Transform& small = f.NegativeOnHer(EnergyPoolKind::SmallNegative);
@@ -169,7 +170,8 @@ TEST(FlightRules, TheWindSignShowsHowHardItBlows) {
         float force;
         int shown;  // 0 weak, 1 medium, 2 strong
     };
-    for (const Row row : {Row{0.5f, 0}, Row{3.9f, 0}, Row{4.0f, 2}, Row{4.1f, 1}, Row{6.9f, 1}, Row{7.0f, 2}, Row{10, 2}}) {
+    for (const Row row :
+         {Row{0.5f, 0}, Row{3.9f, 0}, Row{4.0f, 2}, Row{4.1f, 1}, Row{6.9f, 1}, Row{7.0f, 2}, Row{10, 2}}) {
         wind.windState = game::RandomWindSystem::kGust;
         wind.windForceDurationBackupTime = static_cast<float>(f.driver.world().time());
         wind.windForceDuration = 100;
@@ -177,7 +179,8 @@ TEST(FlightRules, TheWindSignShowsHowHardItBlows) {
         f.driver.Step();
         const float scales[] = {hud.weakWindSign->localScale().x, hud.mediumWindSign->localScale().x,
                                 hud.strongWindSign->localScale().x};
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(scales[k], k == row.shown ? 1.0f : 0.0f) << "force " << row.force;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(scales[k], k == row.shown ? 1.0f : 0.0f) << "force " << row.force;
     }
     // The signs are pictures of the HUD's wind sign, and turn with it.
     EXPECT_EQ(hud.strongWindSign->parent(), hud.windSign.get());
@@ -207,7 +210,10 @@ TEST(FlightRules, EachWindPhaseBringsItsShareOfCalmWeakMediumAndStrongGusts) {
             wind.windForceChangingBackupTime = -1e6f;
             wind.Step();
             const float f = wind.nextWindForce;
-            const int kind = wind.windState == game::RandomWindSystem::kBetweenGusts ? 0 : f <= 3 ? 1 : f <= 6 ? 2 : 3;
+            const int kind = wind.windState == game::RandomWindSystem::kBetweenGusts ? 0
+                             : f <= 3                                                ? 1
+                             : f <= 6                                                ? 2
+                                                                                     : 3;
             if (kind == 0) {
                 EXPECT_LE(f, 1.0f);
             }
