@@ -13,6 +13,7 @@
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -191,9 +192,8 @@ void EnergyManager::ColourChange() {
 }
 
 void EnergyManager::CharacterStates() {
-    // The return belongs to a running level; the level run controller is not in the game yet, so the
-    // coloured look stays, as it does in the hub.
-    const bool levelStarted = false;
+    // The return belongs to a running level; in the hub the coloured look stays.
+    const bool levelStarted = levelBackend && levelBackend->levelStarted;
     if (!levelStarted || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
     if (Now() - backupEnergyStateTime <= kColourHold) return;
     switch (attributes->characterEnergyState) {
