@@ -255,9 +255,17 @@ void EnergyManager::ResetCharacterEnergyState(bool completeReset) {
 
 void EnergyManager::EnergyAnimation() {
     const GameState s = attributes->gameState;
-    // Level pieces bob only while a level runs, which needs the level run controller; the hub's pieces
-    // stand at the last bob height and face the camera.
-    if (s != GameState::Hub || !gameObjectManager->characterCameraTransform) return;
+    if (!gameObjectManager->characterCameraTransform) return;
+    const bool running = levelBackend && levelBackend->levelStarted;
+    // The walking levels' pieces do not bob yet: their routes are timed to pieces at rest.
+    if (running && s == GameState::FreedomLevel && enableEnergyAlignment) {
+        // A formation that asks for it turns its small negatives to the camera.
+        const engine::Vec3 facing = gameObjectManager->characterCameraTransform->euler();
+        for (auto& piece : pool(EnergyPoolKind::SmallNegative).entries)
+            if (piece && piece->position().y > 0.0f) piece->SetEuler(facing);
+    }
+    // The hub's pieces stand at the last bob height and face the camera.
+    if (s != GameState::Hub) return;
     const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
     for (auto* list : {&bonusSmallPositiveEnergyTransform, &bonusMediumPositiveEnergyTransform}) {
         for (auto& piece : *list) {

@@ -60,15 +60,16 @@ TEST_P(FreedomRoute, ReachesTheFinish) {
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
 }
 
-// A player who never steers runs the wings flat: the attempt ends, the flying list comes back, and the same
-// flight chosen again from it can be flown to the finish.
+// A player who keeps to a corner of the flying space misses the batteries and runs the wings flat: the
+// attempt ends, the flying list comes back, and the same flight chosen again from it can be flown to the
+// finish.
 TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
     for (const char* line :
-         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "hub", "enter freedom 1",
-          "until outcome battery 150", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
+         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "hub", "enter freedom 1", "stick -1 -1",
+          "until outcome battery 150", "stick off", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
         try {
             driver.Execute(line);
         } catch (const playtest::CommandError& e) {

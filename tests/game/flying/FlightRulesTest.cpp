@@ -226,3 +226,20 @@ TEST(FlightRules, EachWindPhaseBringsItsShareOfCalmWeakMediumAndStrongGusts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlightRules, AFormationThatAsksForItTurnsItsSmallNegativesToTheCamera) {
+    Flying f(kEagle);
+    engine::Transform& piece = f.NegativeOnHer(EnergyPoolKind::SmallNegative);
+    piece.SetPosition(f.her() + Vec3{3, 0, 40});
+    piece.SetEuler({0, 45, 0});
+    f.driver.Step();
+    EXPECT_NEAR(piece.euler().y, 45, 0.01f);  // left alone while no formation asks
+    f.energy().enableEnergyAlignment = true;
+    f.driver.Step();
+    const Vec3 camera = f.objects().characterCameraTransform->euler();
+    EXPECT_NEAR(glm::distance(piece.euler(), camera), 0, 0.05f);
+}
+
+}  // namespace
