@@ -21,6 +21,7 @@
 #include "game/core/LevelAssetManager.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ struct FlyingScene {
         content::BuildLevelScene(world);
         // No game flow here to wire the level scene.
         world.Find("LevelScripts").Get<game::LevelAssetManager>().SetEnabled(false);
+        // Nor a level run for the walking levels' logic to follow.
+        world.Find("LevelScripts").Get<game::VaveroRoZavizadedovozGameLogicOne>().SetEnabled(false);
         m = &world.Create("Builder").Add<game::LevelObjectManager>();
         m->InitializeLevelAttributes();
         m->GenerateLevelObjects();

@@ -10,6 +10,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -83,33 +84,109 @@ void TapWhenSettled(Driver& driver, const char* command, const char* what, const
     Press(driver, *last);
 }
 
-/// `enter freedom N`: from the hub, through the path-finding panel, the mirror, the flying list, level N's
-/// button and the wings shown on the carousel, until the flight's interface is up.
-void EnterFreedom(Driver& driver, int level) {
+/// Brings the page of a level list that holds `button` in the way a player does it: a drag over the list
+/// toward the page wanted, over the list's panel, where a finger finds the list.
+void BringIntoView(Driver& driver, game::CharacterCanvas& canvas, game::LevelBackend& backend,
+                   const engine::Object& button) {
+    const auto* view = canvas.levelSelectionBackground
+                           ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
+                           : nullptr;
+    const auto* buttonRect = button.TryGet<engine::Rect>();
+    // The list first glides to the page it opens at; a finger waits for it to come to rest.
+    WaitFor(driver, "enter", "the list settling",
+            [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
+        const engine::Vec4 b = view->WorldBounds();
+        const engine::Vec4 at = buttonRect->WorldBounds();
+        const bool wantedOnTheRight = (at.x + at.z) * 0.5f > (b.x + b.z) * 0.5f;
+        // Past the middle of the page, so that the list settles on the next one.
+        const float fromShare = wantedOnTheRight ? 0.99f : 0.01f;
+        const engine::Vec2 from{b.x + (b.z - b.x) * fromShare, (b.y + b.w) * 0.5f};
+        const engine::Vec2 to{b.x + (b.z - b.x) * (1.0f - fromShare), from.y};
+        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
+        driver.Step();
+        for (int s = 1; s <= kDragSteps; ++s) {
+            driver.input().Push({.kind = engine::InputEvent::Kind::Move,
+                                 .id = kFinger,
+                                 .position = from + (to - from) * (static_cast<float>(s) / kDragSteps)});
+            driver.Step();
+        }
+        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
+        driver.Step();
+        WaitFor(driver, "enter", "the list settling",
+                [&] { return !backend.startNavigation && !backend.startPageLocation; });
+    }
+}
+
+/// A swipe over the wing carousel toward the left, which shows the next set.
+void SwipeToNextWings(Driver& driver) {
+    const engine::Vec2 from{driver.options().width * 0.7f, driver.options().height * 0.45f};
+    const engine::Vec2 to = from - engine::Vec2{120, 0};
+    driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
+    driver.Step();
+    for (int s = 1; s <= 4; ++s) {
+        driver.input().Push(
+            {.kind = engine::InputEvent::Kind::Move, .id = kFinger, .position = from + (to - from) * (s / 4.0f)});
+        driver.Step();
+    }
+    driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
+    driver.Step();
+}
+
+/// `enter freedom N [SET]`: from the hub through the path-finding panel and the mirror to the flying list (or
+/// from that list when it is already open), level N's button, the wing carousel with a swipe for each set
+/// past the first up to SET (0-5, the first by default), its select button, until the flight's interface
+/// is up.
+void EnterFreedom(Driver& driver, int level, int wings) {
     if (level < 1 || level > game::LevelBackend::numberOfFreedomLevels)
         throw CommandError("enter: N is a flying level from 1 to 10");
     game::Attributes& attributes = Part<game::Attributes>(driver, "shared state");
     game::CharacterCanvas& canvas = Part<game::CharacterCanvas>(driver, "interface registry");
     game::Tween& tween = Part<game::Tween>(driver, "flow director");
-    if (attributes.gameState != game::GameState::Hub) throw CommandError("enter: start from the hub");
-    TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
-    WaitFor(driver, "enter", "the path-finding panel opening",
-            [&] { return tween.tweenState == game::TweenState::Idle; });
-    TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
-    WaitFor(driver, "enter", "the flying list",
-            [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    // From the hub by the mirror, or straight from the flying list when it is open again after a flight.
+    if (attributes.gameState == game::GameState::Hub) {
+        TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
+        WaitFor(driver, "enter", "the path-finding panel opening",
+                [&] { return tween.tweenState == game::TweenState::Idle; });
+        TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
+        WaitFor(driver, "enter", "the flying list",
+                [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
+    } else {
+        // After a flat battery the list comes back behind the white on its own.
+        auto* flight = Scripts(driver).TryGet<game::FlyingSystem>();
+        if (attributes.gameState == game::GameState::FreedomLevel && flight && flight->noBattery)
+            WaitFor(driver, "enter", "the flying list coming back",
+                    [&] {
+                        return attributes.cameraMode == game::CameraMode::FreedomSelection &&
+                               canvas.levelSelectionLayerTransform->localScale().x > 0.99f;
+                    });
+        if (attributes.gameState != game::GameState::FreedomLevelList &&
+            attributes.cameraMode != game::CameraMode::FreedomSelection)
+            throw CommandError("enter: start from the hub or the flying list");
+    }
     game::LevelBackend& backend = Part<game::LevelBackend>(driver, "level run controller");
     if (level >= static_cast<int>(backend.mirrorOfFreedomLevelButtons.size()) ||
         !backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the flying list has no button for level " + std::to_string(level));
-    WaitFor(driver, "enter", "the list settling", [&] { return !backend.startNavigation && !backend.startPageLocation; });
-    TapWhenSettled(driver, "enter", "the level's button",
-                   backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)]->object());
+    engine::Object& button = backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)]->object();
+    BringIntoView(driver, canvas, backend, button);
+    TapWhenSettled(driver, "enter", "the level's button", button);
     WaitFor(driver, "enter", "the wings on show",
             [&] { return attributes.cameraMode == game::CameraMode::WingSelection && canvas.selectWingsButton &&
                          canvas.selectWingsButton->object().activeInHierarchy() &&
                          canvas.selectWingsButtonTransform->localScale().x > 0.9f &&
                          canvas.wingSetStatesTransform && canvas.wingSetStatesTransform->localScale().x > 0.9f; });
+    constexpr int kWingSets = 6;
+    if (wings < 0 || wings >= kWingSets) throw CommandError("enter: SET is a wing set from 0 to 5");
+    for (int i = 0; i < wings; ++i) {
+        SwipeToNextWings(driver);
+        game::FlyingSystem& flying = Part<game::FlyingSystem>(driver, "flight");
+        WaitFor(driver, "enter", "the carousel coming to rest",
+                [&] { return canvas.wingSetStatesTransform->localScale().x > 0.9f && flying.wingSetIndex == i + 1; });
+    }
+    driver.Step(10);
+    if (canvas.selectWingsButtonTransform->localScale().x < 0.9f)
+        throw CommandError("enter: wing set " + std::to_string(wings) + " is still locked");
     TapWhenSettled(driver, "enter", "the wings' select button", canvas.selectWingsButton->object());
     WaitFor(driver, "enter", "the flight's interface", [&] {
         return attributes.gameState == game::GameState::FreedomLevel && attributes.cameraMode == game::CameraMode::Flight &&
@@ -120,11 +197,11 @@ void EnterFreedom(Driver& driver, int level) {
 /// `enter introspection|illusion N`: from the hub, through the path-finding panel, the mirror, the world's
 /// list and level N's button, until she may move.
 void EnterCommand(Driver& driver, const Command& c) {
-    c.ExpectWords(2, 2, "enter introspection|illusion|freedom N");
+    c.ExpectWords(2, 3, "enter introspection|illusion N | enter freedom N [SET]");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
     if (mirror == "freedom") {
-        EnterFreedom(driver, level);
+        EnterFreedom(driver, level, c.words.size() > 2 ? c.Integer(2, "SET") : 0);
         return;
     }
     if (mirror != "introspection" && mirror != "illusion")
@@ -165,36 +242,7 @@ void EnterCommand(Driver& driver, const Command& c) {
     if (level >= static_cast<int>(buttons.size()) || !buttons[static_cast<std::size_t>(level)])
         throw CommandError("enter: the list has no button for level " + std::to_string(level));
     engine::Object& button = buttons[static_cast<std::size_t>(level)]->object();
-    // Another page is brought in the way a player does it: a drag over the list toward the page wanted.
-    // The drag runs over the list's panel, where a finger finds the list.
-    const auto* view = canvas.levelSelectionBackground
-                           ? canvas.levelSelectionBackground->object().TryGet<engine::Rect>()
-                           : nullptr;
-    const auto* buttonRect = button.TryGet<engine::Rect>();
-    // The list first glides to the page it opens at; a finger waits for it to come to rest.
-    WaitFor(driver, "enter", "the list settling",
-            [&] { return !backend.startNavigation && !backend.startPageLocation; });
-    for (int page = 0; view && buttonRect && page < 8 && !OnScreen(driver, button); ++page) {
-        const engine::Vec4 b = view->WorldBounds();
-        const engine::Vec4 at = buttonRect->WorldBounds();
-        const bool wantedOnTheRight = (at.x + at.z) * 0.5f > (b.x + b.z) * 0.5f;
-        // Past the middle of the page, so that the list settles on the next one.
-        const float fromShare = wantedOnTheRight ? 0.99f : 0.01f;
-        const engine::Vec2 from{b.x + (b.z - b.x) * fromShare, (b.y + b.w) * 0.5f};
-        const engine::Vec2 to{b.x + (b.z - b.x) * (1.0f - fromShare), from.y};
-        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
-        driver.Step();
-        for (int s = 1; s <= kDragSteps; ++s) {
-            driver.input().Push({.kind = engine::InputEvent::Kind::Move,
-                                 .id = kFinger,
-                                 .position = from + (to - from) * (static_cast<float>(s) / kDragSteps)});
-            driver.Step();
-        }
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
-        driver.Step();
-        WaitFor(driver, "enter", "the list settling",
-                [&] { return !backend.startNavigation && !backend.startPageLocation; });
-    }
+    BringIntoView(driver, canvas, backend, button);
     TapWhenSettled(driver, "enter", "the level's button", button);
     game::Controller& controller = Part<game::Controller>(driver, "controller");
     WaitFor(driver, "enter", "the level's banner handing over", [&] {
@@ -252,8 +300,11 @@ void AddLevelState(engine::World& world, Json& state) {
     // The level ended with time left: its finish panel is up (or on its way), not the pause panel.
     const auto* canvas = scripts->TryGet<game::CharacterCanvas>();
     std::string outcome = "none";
+    const auto* flight = scripts->TryGet<game::FlyingSystem>();
     if (hourglass && hourglass->timeOver) {
         outcome = "timeout";
+    } else if (flight && flight->noBattery) {
+        outcome = "battery";
     } else if (backend && !backend->levelStarted && backend->selectedLevelId != 0 && canvas &&
                canvas->gameFinishContentTransform &&
                canvas->gameFinishContentTransform->object().activeInHierarchy()) {

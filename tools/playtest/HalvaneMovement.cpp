@@ -168,6 +168,16 @@ void WalkCommand(Driver& driver, const Command& command) {
 
 }  // namespace
 
+void HoldStick(Driver& driver, engine::Vec2 direction) {
+    Hold(driver, direction);
+}
+
+bool LetStick(Driver& driver) {
+    if (!HeldFinger(driver).down) return false;
+    Let(driver);
+    return true;
+}
+
 void AddMovementCommands(Driver& driver) {
     driver.AddCommand("stick", StickCommand);
     driver.AddCommand("walk", WalkCommand);

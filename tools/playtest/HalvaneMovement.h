@@ -8,6 +8,11 @@
 
 namespace playtest {
 
+/// Holds the stick toward `direction` (screen x right, y up, length up to 1) and runs a step.
+void HoldStick(Driver& driver, engine::Vec2 direction);
+/// Lets go of the stick (a step) if it is held; false, with no step, if it was not.
+bool LetStick(Driver& driver);
+
 /// Adds `stick` and `walk` to the driver's table.
 void AddMovementCommands(Driver& driver);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneFlightCommands.h"
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
 #include "HalvaneResultCommands.h"
@@ -119,6 +120,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     driver.AddDescriber(DescribeWidget);
     driver.SetLocator(LocateWidget);
     AddMovementCommands(driver);
+    AddFlightCommands(driver);
     AddHubCommands(driver);
     AddLevelCommands(driver);
     AddResultCommands(driver);

@@ -21,7 +21,7 @@ constexpr float kBackWaveStart = 35;  // half a period off the front wave, so th
 constexpr Vec2 kLabelPlate{132, 64};
 constexpr Vec2 kBubble{18, 18};
 constexpr float kBubbleStart = -60;
-constexpr Vec2 kBattery{200, 64};
+constexpr Vec2 kBattery{216, 64};
 constexpr Vec2 kBatteryWell{106, 24};  // the bars slide their own width under the clip
 
 struct Liquid {
@@ -78,7 +78,10 @@ void BuildBattery(Kit& kit, Object& layer) {
         Vec4 color;
     } bars[] = {{"BatteryLow", kCoral}, {"BatteryMedium", {1.0f, 0.839f, 0.42f, 1}}, {"BatteryHigh", kZenith}};
     for (const auto& b : bars) Plain(clip, b.name, Fill(), b.color, false);
-    Label(battery, "BatteryText", At({1, 0.5f}, {-16, 0}, {60, 40}, {1, 0.5f}), 24, text::Align::MiddleRight);
+    // A full charge reads "100%" on one line, clear of the well.
+    Label(battery, "BatteryText", At({1, 0.5f}, {-10, 0}, {68, 40}, {1, 0.5f}), 24, text::Align::MiddleRight)
+        .Get<TextWidget>()
+        .SetWrap(false);
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ void BuildHourglass(Kit& kit, Object& level) {
 
 void BuildWindSign(Kit& kit, Object& level) {
     Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -76}, {104, 104}), "plate");
-    Picture(kit, wind, "WindSign", Centre({40, 60}, {0, 6}), "arrow");
-    Picture(kit, wind, "WeakWindSign", Centre({20, 20}, {-24, -30}), "bubble");
-    SetScale(Picture(kit, wind, "MediumWindSign", Centre({20, 20}, {0, -30}), "bubble"), 0.0f);
-    SetScale(Picture(kit, wind, "StrongWindSign", Centre({20, 20}, {24, -30}), "bubble"), 0.0f);
+    // The sign turns toward where the wind blows; one of its three looks shows how hard it blows.
+    Object& sign = CreateWidget(wind, "WindSign", Centre({44, 66}, {0, 8}));
+    Picture(kit, sign, "WeakWindSign", Fill(), "wind-weak");
+    SetScale(Picture(kit, sign, "MediumWindSign", Fill(), "wind-medium"), 0.0f);
+    SetScale(Picture(kit, sign, "StrongWindSign", Fill(), "wind-strong"), 0.0f);
     Label(wind, "WindForceText", At({0.5f, 0}, {0, -22}, {104, 36}), 24, text::Align::MiddleCenter, "0.1");
 }
 

@@ -325,11 +325,12 @@ void BuildEffects(World& world, Object& root) {
     tornado.shape.euler = {-90, 0, 0};
     tornado.shape.radius = 0.6f;
     tornado.shape.angle = 18;
-    tornado.rateOverTime = 70;
-    tornado.startLifetime = {0.8f, 1.3f};
+    // Dense and slate-dark, so that it stands out against the bright sea of clouds.
+    tornado.rateOverTime = 150;
+    tornado.startLifetime = {0.9f, 1.5f};
     tornado.startSpeed = {4, 6};
-    tornado.startSize = {0.5f, 1.2f};
-    tornado.startColor = ColorRange{Rgb(220, 232, 248, 0.5f), Rgb(120, 140, 190, 0.45f)};
+    tornado.startSize = {1.0f, 2.2f};
+    tornado.startColor = ColorRange{Rgb(150, 168, 205, 0.7f), Rgb(82, 98, 140, 0.65f)};
     tornado.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.15f, 0.5f);
     tornado.look.blend = EffectBlend::Alpha;
     tornado.look.stretch = 0.08f;
@@ -342,10 +343,12 @@ void BuildEffects(World& world, Object& root) {
     flame.rateOverTime = 90;
     flame.startLifetime = {0.45f, 0.7f};
     flame.startSpeed = {14, 20};
-    flame.startSize = {0.5f, 1.1f};
-    flame.startColor = ColorRange{Rgb(255, 214, 107), Rgb(232, 80, 79)};
+    flame.startSize = {0.7f, 1.5f};
+    flame.startColor = ColorRange{Rgb(255, 176, 64, 0.95f), Rgb(226, 64, 40, 0.9f)};
     flame.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.05f, 0.6f);
-    flame.look.glow = 0.9f;
+    // Laid over the scene rather than added to it: added light vanishes against white cloud.
+    flame.look.blend = EffectBlend::Alpha;
+    flame.look.glow = 0.3f;
     flame.look.stretch = 0.03f;
 }
 

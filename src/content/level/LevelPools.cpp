@@ -56,6 +56,15 @@ void BuildEnergy(Object& root, const std::string& tag, EffectTexture look, Vec4 
     sprite.color = color;
     root.transform().SetLocalScale(Vec3(size));
     Motes(Child(root, tag + "Particle"), color, 0.4f * size, 8, seed);
+    // A negative piece wears a dim halo, so that its dark star reads against bright sky and cloud.
+    if (look == EffectTexture::Sparkle) {
+        Object& halo = Child(root, tag + "Halo");
+        auto& glow = halo.Add<WorldSprite>(EffectSprite(EffectTexture::SoftGlow));
+        glow.color = Vec4{color.x * 1.4f, color.y * 1.2f, color.z * 1.5f, 0.55f};
+        glow.billboard = true;
+        halo.transform().SetLocalScale(Vec3(2.2f));
+        halo.transform().SetLocalPosition({0, 0, 0.01f});
+    }
 }
 
 /// The object at `name` under `parent` (or at the root), made if the scene has none yet: the level scene

@@ -13,6 +13,7 @@
 #include "game/core/Joystick.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -195,6 +196,9 @@ void Controller::MoveByJoystick() {
             SetRun(true);
             break;
         }
+        case CameraMode::Flight:
+            MoveFlyingReference(x, y);
+            break;
         case CameraMode::TakeOff:
             if (characterAnimator) characterAnimator->SetBool("Fly", true);
             break;
@@ -202,6 +206,17 @@ void Controller::MoveByJoystick() {
             break;
     }
     if (attributes->gameState != GameState::FreedomLevel) StartFootsteps();
+}
+
+void Controller::MoveFlyingReference(float x, float y) {
+    if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();
+    if (!flyingSystem || !gameObjectManager->characterFlyingReferenceTransform) return;
+    // A glide holds her height: only the sideways part of the stick counts.
+    if (flyingSystem->isGliding) y = 0;
+    const engine::Vec3 direction = engine::SafeNormalize(engine::Vec3{x, y, 0});
+    engine::Transform& reference = *gameObjectManager->characterFlyingReferenceTransform;
+    reference.SetLocalPosition(reference.localPosition() +
+                               direction * flyingSystem->characterMovementSpeed * world().dt());
 }
 
 // ---- walking to a chosen mirror ----

@@ -30,6 +30,7 @@ class CharacterCanvas;
 class Tween;
 class Teleport;
 class LevelBackend;
+class FlyingSystem;
 
 class Controller final : public engine::Component {
     ENGINE_COMPONENT(Controller)
@@ -40,6 +41,7 @@ class Controller final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     CharacterCanvas* characterCanvas = nullptr;
     Tween* tween = nullptr;
+    FlyingSystem* flyingSystem = nullptr;  // found on first flight: it joins "Scripts" after this
     Teleport* teleport = nullptr;
     /// The level run controller, for the vertical walls of the mirror world; found once a level runs.
     LevelBackend* levelBackend = nullptr;
@@ -114,6 +116,8 @@ class Controller final : public engine::Component {
     void MirrorAdjustment();
     engine::Transform* Twin() const;
     void MoveMirrored();
+    /// In flight the stick moves the flying reference point across the flying space; she follows it.
+    void MoveFlyingReference(float x, float y);
     void RaiseRunningSpeed();
     void FaceAndRun(engine::Vec3 point);
     float JoystickHeading() const;

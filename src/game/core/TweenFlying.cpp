@@ -94,8 +94,11 @@ void Tween::EnterFreedomWorld() {
     if (g.characterCameraTransform && g.flyingSystemRootTransform)
         g.characterCameraTransform->object().SetParent(&g.flyingSystemRootTransform->object());
 
-    if (levelBackend && levelBackend->bossLevelData)
-        levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableFreedomLevels + 1);
+    if (levelBackend && levelBackend->bossLevelData &&
+        levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableFreedomLevels + 1)) {
+        // Painting the newly opened button hides the flying list; the list about to open must show it.
+        Active(c.mirrorOfFreedomLevelSelectionScrollView, true);
+    }
 
     // The flying HUD: wind and the wing skill instead of the hourglass and the three skills.
     Scale(c.hourglassBackgroundTransform, 0);

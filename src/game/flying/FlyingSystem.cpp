@@ -100,10 +100,10 @@ void FlyingSystem::FindHud() {
     hud.batteryText = text("EnergyBarLayer/BatteryBar/BatteryText");
     hud.energyUIObjectPoolLayer = node("EnergyUIObjectPoolLayer");
     hud.levelLayer = node("LevelLayer");
-    hud.windSign = node("LevelLayer/WindSignBackground/WindArrow");
-    hud.weakWindSign = node("LevelLayer/WindSignBackground/WindArrow/WeakWindSign");
-    hud.mediumWindSign = node("LevelLayer/WindSignBackground/WindArrow/MediumWindSign");
-    hud.strongWindSign = node("LevelLayer/WindSignBackground/WindArrow/StrongWindSign");
+    hud.windSign = node("LevelLayer/WindSignBackground/WindSign");
+    hud.weakWindSign = node("LevelLayer/WindSignBackground/WindSign/WeakWindSign");
+    hud.mediumWindSign = node("LevelLayer/WindSignBackground/WindSign/MediumWindSign");
+    hud.strongWindSign = node("LevelLayer/WindSignBackground/WindSign/StrongWindSign");
     hud.windForceText = text("LevelLayer/WindSignBackground/WindForceText");
     if (engine::Object* b = w.TryFind(root + "LevelLayer/WingSkillButton")) {
         hud.wingSkillButtonTransform = &b->transform();

@@ -242,7 +242,7 @@ void MirrorOfFreedomLevelGameLogic::LateShowFinishLevelPanel() {
     active(find("LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView"), false);
     active(find("LevelAnimationLayer"), false);
     scale0(find("LevelLayer"));
-    engine::Object* content = find("LevelBackendContent");
+    engine::Object* content = find("LevelSelectionLayer/LevelBackendContent");
     active(content, true);
     if (content) {
         active(content->TryFind("GamePauseContent"), false);

@@ -13,6 +13,7 @@
 #include "game/hub/EnergyBar.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/PositiveEnergyManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Teleport.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/PositiveEnergyManager.h"
 #include "game/hub/Skills.h"
@@ -27,6 +28,7 @@ void EnergyManager::Started() {
     characterSpecialEffects = &scripts.Get<CharacterSpecialEffects>();
     teleport = &scripts.Get<Teleport>();
     levelBackend = scripts.TryGet<LevelBackend>();
+    flyingSystem = scripts.TryGet<FlyingSystem>();
     InitializeAttributes();
 }
 

@@ -28,6 +28,8 @@
 namespace game {
 
 class Attributes;
+class FlyingSystem;
+class LevelBackend;
 class CharacterCanvas;
 class CharacterSpecialEffects;
 class EnergyBar;
@@ -83,6 +85,7 @@ class EnergyManager final : public engine::Component {
     CharacterSpecialEffects* characterSpecialEffects = nullptr;
     Teleport* teleport = nullptr;
     LevelBackend* levelBackend = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
 
     /// The ids whose icons are on their way, oldest first.
     std::deque<int> energyQueue;
@@ -171,6 +174,13 @@ class EnergyManager final : public engine::Component {
     void CheckLevelDistance();
     void TestPositive(EnergyPoolKind kind, int i, float squaredRadius, bool teleporting);
     void TestSmallNegative(int i);
+    void TestLargeNegative(int i);
+    /// What a negative within the flight's rules does this step: nothing, removed by a wing skill, or a
+    /// hit that the caller turns into an icon and a loss.
+    enum class NegativeMeeting { Nothing, Removed, Hit };
+    NegativeMeeting MeetNegative(engine::Transform& piece);
+    /// The flyer glides at the top of the eagle's climb, out of reach of every negative.
+    bool GlidingAtThePeak() const;
     void ColourChange();
     void ReturnToNormal(bool positive);
     void Park(engine::Transform& piece);

@@ -5,6 +5,7 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/WorldSprite.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -13,7 +14,9 @@
 #include "game/core/Mathematics.h"
 #include "game/core/Teleport.h"
 #include "game/hub/EnergyManager.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game {
 
@@ -64,6 +67,13 @@ constexpr float kConvertedLift = 0.7f;
 const engine::Vec3 kAtRest{1, 1, 1};
 const engine::Vec3 kPushedOut{1, -1, 1};
 const engine::Vec3 kFallingAway{-1, -1, 1};
+// The wing skills that clear negatives in flight: the peace wings' calm (squared reach), the wyvern's
+// tornado (reach across the ground plane) and the phoenix's flame (half angle of its cone).
+constexpr float kPeacefulReachSquared = 4225.0f;  // 65²
+constexpr float kTornadoReach = 6.0f;
+constexpr float kFlameHalfAngle = 30.0f;
+constexpr int kButterflyWings = 0, kPigeonWings = 1, kWyvernWings = 3, kPhoenixWings = 4;
+constexpr int kTornadoBlowing = 3, kFlameBurning = 4;
 
 /// A piece handed out starts at rest: one recycled in mid-push would otherwise keep its pushed scale and
 /// glide off from wherever it is placed next.
@@ -184,6 +194,73 @@ void EnergyManager::CheckLevelDistance() {
         const int count = static_cast<int>(pool(EnergyPoolKind::SmallNegative).entries.size());
         for (int i = 0; i < count; ++i) TestSmallNegative(i);
     }
+    if (s == GameState::FreedomLevel && !GlidingAtThePeak()) {
+        const int count = static_cast<int>(pool(EnergyPoolKind::LargeNegative).entries.size());
+        for (int i = 0; i < count; ++i) TestLargeNegative(i);
+    }
+}
+
+bool EnergyManager::GlidingAtThePeak() const {
+    return flyingSystem && flyingSystem->isGliding && flyingSystem->reachedPeak;
+}
+
+EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& piece) {
+    const engine::Transform& character = *gameObjectManager->characterTransform;
+    const bool flight = attributes->gameState == GameState::FreedomLevel && flyingSystem;
+    if (flight && (flyingSystem->survivalState || flyingSystem->peacefulState)) {
+        // While the butterfly has dodged nothing touches her; the peace wings' calm clears a wide ring.
+        if (flyingSystem->peacefulState &&
+            Mathematics::SquareDistance(piece.position(), character.position()) < kPeacefulReachSquared)
+            return NegativeMeeting::Removed;
+        return NegativeMeeting::Nothing;
+    }
+    const FlyingSystem* f = flyingSystem;
+    if (flight && f->wingSetIndex == kWyvernWings && f->wingSkillState == kTornadoBlowing) {
+        const engine::Transform* tornado = gameObjectManager->tornadoParticleTransform.get();
+        if (!tornado) return NegativeMeeting::Nothing;
+        const engine::Vec3 d = piece.position() - tornado->position();
+        return glm::length(engine::Vec2{d.x, d.z}) < kTornadoReach ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
+    }
+    if (flight && f->wingSetIndex == kPhoenixWings && f->wingSkillState == kFlameBurning) {
+        const engine::Transform* reference = gameObjectManager->characterFlyingReferenceTransform.get();
+        if (!reference) return NegativeMeeting::Nothing;
+        const engine::Vec3 ahead = piece.position() - reference->position();
+        const bool inFlame = engine::AngleBetween(ahead, reference->forward()) < kFlameHalfAngle &&
+                             Mathematics::SquareDistance(piece.position(), reference->position()) <
+                                 f->flameDetectionDistance;
+        return inFlame ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
+    }
+    const float hit = negativeEnergyDetectionDistance;
+    bool reached = glm::distance(piece.position(), character.position()) < hit;
+    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
+        reached = reached || glm::distance(piece.position(), gameObjectManager->transparentCharacterTransform->position()) < hit;
+    if (!reached) return NegativeMeeting::Nothing;
+    if (flight && f->wingSetIndex == kButterflyWings && f->skillUsedTimes > 0) {
+        // The butterfly slips away instead of being hit; the piece stays where it is.
+        flyingSystem->UseWingSkill();
+        return NegativeMeeting::Nothing;
+    }
+    if (flight && f->wingSetIndex == kPigeonWings) {
+        // The pigeon's grace may dissolve it; if not, it is tried again next step.
+        const int draw = world().Service<engine::Platform>().random().Range(0, 101);
+        if (draw >= f->negativeEnergyEliminationProbability) return NegativeMeeting::Nothing;
+        flyingSystem->PlayNegativeEnergyEliminationAnimation();
+        return NegativeMeeting::Removed;
+    }
+    return NegativeMeeting::Hit;
+}
+
+void EnergyManager::TestLargeNegative(int i) {
+    engine::Transform& piece = *pool(EnergyPoolKind::LargeNegative).entries[i];
+    if (piece.position().y <= kFreeBelow) return;
+    switch (MeetNegative(piece)) {
+        case NegativeMeeting::Nothing: return;
+        case NegativeMeeting::Removed: Park(piece); return;
+        case NegativeMeeting::Hit:
+            SendIcon(EnergyIconKind::LargeNegative, piece.position(), EnergyId::LargeNegative);
+            Park(piece);
+            return;
+    }
 }
 
 void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius, bool) {
@@ -242,15 +319,15 @@ void EnergyManager::TestSmallNegative(int i) {
         }
     }
 
-    if (skills->negativeEnergyImmunity || piece.localScale().y <= 0.0f) return finish();
-    const float hit = negativeEnergyDetectionDistance;
-    bool reached = glm::distance(piece.position(), character.position()) < hit;
-    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached = reached || glm::distance(piece.position(), gameObjectManager->transparentCharacterTransform->position()) < hit;
-    if (reached) {
-        SendIcon(EnergyIconKind::SmallNegative, piece.position(), EnergyId::SmallNegative);
-        Park(piece);
-        return finish();
+    if (skills->negativeEnergyImmunity || GlidingAtThePeak() || piece.localScale().y <= 0.0f) return finish();
+    switch (MeetNegative(piece)) {
+        // Only a piece on the ground may still be converted below; flights convert nothing.
+        case NegativeMeeting::Nothing: break;
+        case NegativeMeeting::Removed: Park(piece); return finish();
+        case NegativeMeeting::Hit:
+            SendIcon(EnergyIconKind::SmallNegative, piece.position(), EnergyId::SmallNegative);
+            Park(piece);
+            return finish();
     }
 
     // The transform turns small negatives ahead of her, within its range, into collectible energy.

@@ -245,3 +245,26 @@ TEST(EnergyPlay, ASmallNegativeRecycledInMidPushRestsWhereItIsNextPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hit in a running level slows her under a dark cloud and tints the bar; three seconds on, both pass.
+TEST(EnergyPlay, AHitInARunningLevelSlowsHerOnlyForAWhile) {
+    Play play;
+    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26", "hub",
+                             "enter introspection 1"})
+        play.Run(line);
+    game::Attributes& attributes = play.attributes();
+    const float normal = attributes.characterMaximumRunningSpeed;
+    const engine::Vec3 her = play.scripts().Get<game::GameObjectManager>().characterTransform->position();
+    play.energy().SendIcon(game::EnergyIconKind::SmallNegative, her, EnergyId::SmallNegative);
+    ASSERT_TRUE(play.StepUntil(
+        3, [&] { return attributes.characterEnergyState == game::CharacterEnergyState::Negative; }));
+    EXPECT_LT(attributes.characterMaximumRunningSpeed, normal);
+    EXPECT_TRUE(play.StepUntil(
+        5, [&] { return attributes.characterEnergyState == game::CharacterEnergyState::Normal; }));
+    EXPECT_FLOAT_EQ(attributes.characterMaximumRunningSpeed, normal);
+    EXPECT_FLOAT_EQ(play.canvas().normalLiquidCanvasGroup->opacity(), 1.0f);
+}
+
+}  // namespace

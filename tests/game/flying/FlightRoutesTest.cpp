@@ -1,0 +1,86 @@
+// Every flight of the Zevire di Vuvovaz can be finished: its route (tests/routes/freedom-NN.route) flies
+// it from the hub with the player's input only, on the real scenes, to the finish panel; and a flight lost
+// to a flat battery can be tried again.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+
+namespace {
+
+constexpr int kBossFlight = 10;
+// Every wing set is open from this character level in the first edition, and the last flight opens at 25.
+constexpr int kAllWingsLevel = 12;
+constexpr int kBossFlightLevel = 25;
+
+std::string RoutePath(int level) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/tests/routes/freedom-%02d.route", level);
+    return std::string(HALVANE_SOURCE_DIR) + name;
+}
+
+class FreedomRoute : public ::testing::TestWithParam<int> {};
+
+TEST_P(FreedomRoute, ReachesTheFinish) {
+    const int level = GetParam();
+    std::ifstream route(RoutePath(level));
+    ASSERT_TRUE(route) << "no route for flight " << level;
+
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The world open and the flight open, as a player who has come this far has them; the last flight
+    // opens only once the nine before it are flown and she has grown far enough.
+    driver.Execute("pref FirstTimePlay 0");
+    driver.Execute("pref MirrorOfFreedomState 1");
+    driver.Execute("pref MirrorOfFreedomTutorialProgressId 11");  // its lessons seen
+    if (level == kBossFlight) {
+        for (int done = 1; done < kBossFlight; ++done)
+            driver.Execute("pref FreedomLevel" + std::to_string(done) + " 1");
+        driver.Execute("pref CharacterLevel " + std::to_string(kBossFlightLevel));
+    } else {
+        driver.Execute("pref FreedomLevel" + std::to_string(level) + " 0");
+        driver.Execute("pref CharacterLevel " + std::to_string(kAllWingsLevel));
+    }
+    driver.Execute("hub");
+
+    std::string line;
+    for (int number = 1; std::getline(route, line); ++number) {
+        try {
+            driver.Execute(line, number);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << "flight " << level << ", line " << number << " (" << line << "): " << e.what();
+        }
+    }
+    EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+// A player who keeps to a corner of the flying space misses the batteries and runs the wings flat: the
+// attempt ends, the flying list comes back, and the same flight chosen again from it can be flown to the
+// finish.
+TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line :
+         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1",
+          "until outcome battery 150", "stick off", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
+        try {
+            driver.Execute(line);
+        } catch (const playtest::CommandError& e) {
+            FAIL() << line << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+INSTANTIATE_TEST_SUITE_P(TheTen, FreedomRoute, ::testing::Range(1, 11),
+                         [](const auto& info) { return "Flight" + std::to_string(info.param); });
+
+}  // namespace
