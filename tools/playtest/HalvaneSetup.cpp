@@ -6,6 +6,7 @@
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
 #include "HalvaneResultCommands.h"
+#include "HalvaneSliderCommands.h"
 #include "HalvaneMovement.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
@@ -117,6 +118,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddHubCommands(driver);
     AddLevelCommands(driver);
     AddResultCommands(driver);
+    AddSliderCommands(driver);
 }
 
 }  // namespace playtest

@@ -13,6 +13,7 @@
 #include "game/core/Joystick.h"
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -137,6 +138,7 @@ void Controller::UpdateMovement() {
         // A pad flight carries her: the stick does nothing.
     } else
         MoveByJoystick();
+    MirrorAdjustment();
 }
 
 void Controller::MoveIdle() {
@@ -201,7 +203,9 @@ void Controller::MoveByJoystick() {
         default:
             break;
     }
-    if (attributes->gameState != GameState::FreedomLevel) StartFootsteps();
+    const bool turningMirror = attributes->cameraMode == CameraMode::MirrorAdjustment ||
+                               (levelBackend && levelBackend->adjustingMirror);
+    if (attributes->gameState != GameState::FreedomLevel && !turningMirror) StartFootsteps();
 }
 
 // ---- walking to a chosen mirror ----
