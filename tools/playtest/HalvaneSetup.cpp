@@ -7,6 +7,7 @@
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
 #include "HalvaneResultCommands.h"
+#include "HalvaneSliderCommands.h"
 #include "HalvaneMovement.h"
 #include "HalvanePuzzleCommands.h"
 #include "content/Scenes.h"
@@ -125,6 +126,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddLevelCommands(driver);
     AddResultCommands(driver);
     AddPuzzleCommands(driver);
+    AddSliderCommands(driver);
 }
 
 }  // namespace playtest

@@ -87,7 +87,15 @@ void BuildMirrorAdjustment(Kit& kit, Object& level, Object& wingSkillButton) {
         IconButton(kit, level, "CancelAdjustingMirrorButton", At({1, 0}, {-192, 200}, button), "button-no"),
         0.0f);
     Object& tuning = Panel(kit, level, "FineTuningComponent", At({0.5f, 0}, {0, 72}, {520, 72}));
-    ProgressBar(kit, tuning, "FineTuningSlideBar", Fill(22)).SetValue(0.5f);
+    // The bar is the one slider a finger sets: pressed or dragged along, it reads where the finger is,
+    // and a knob shows the value.
+    Slider& fineTuning = ProgressBar(kit, tuning, "FineTuningSlideBar", Fill(22));
+    fineTuning.interactable = true;
+    fineTuning.object().Get<ImageWidget>().touchable = true;
+    Object& knob = Picture(kit, fineTuning.object(), "Handle", Centre({52, 52}), "joystick-knob");
+    knob.Get<ImageWidget>().touchable = false;
+    fineTuning.handleRect = &knob.Get<Rect>();
+    fineTuning.SetValue(0.5f);
     SetScale(tuning, 0.0f);
 }
 

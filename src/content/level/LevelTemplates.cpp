@@ -199,8 +199,11 @@ void BuildIceCube(Object& root, const game::LightColorRow& row) {
     Vec4 frost = row.light;
     frost.w = 0.45f;
     Show(Child(root, "Frost"), Box(kIceCube), Glass(std::string(row.name) + " ice", frost));
-    Show(Child(root, "Edges"), Box(kIceCube * 1.01f),
-         Glow(std::string(row.name) + " ice rim", Rgb(255, 255, 255, 0.15f)));
+    // The rim's light is added to whatever lies behind: in the cube's own colour, so that on a bright sky
+    // it deepens the tint rather than washing the cube out to white.
+    Vec4 rim = row.base;
+    rim.w = 0.15f;
+    Show(Child(root, "Edges"), Box(kIceCube * 1.01f), Glow(std::string(row.name) + " ice rim", rim));
     auto& body = root.Add<physics::Body>();
     body.useGravity = false;  // the layouts let it fall when its partition is built
     root.Add<physics::BoxCollider>(kIceCube);

@@ -17,6 +17,7 @@
 #include "game/core/Transitions.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/hub/PurificationArea.h"
+#include "game/levels/framework/LevelBackend.h"
 
 namespace game {
 
@@ -203,6 +204,16 @@ void CameraRig::CameraFollowing() {
         case CameraMode::Introspection: {
             engine::Transform& point = *gameObjectManager->characterCameraReferencePointTransform;
             point.SetPosition(engine::EaseToward(point.position(), c, dt * kGlide));
+            break;
+        }
+        case CameraMode::MirrorAdjustment: {
+            // The view rises over the mirror being turned rather than over her (she is hidden meanwhile).
+            if (!levelBackend) levelBackend = object().TryGet<LevelBackend>();
+            engine::Transform& point = *gameObjectManager->characterCameraReferencePointTransform;
+            const engine::Vec3 target = levelBackend && levelBackend->nearestReflectionMirrorTransform
+                                            ? levelBackend->nearestReflectionMirrorTransform->position()
+                                            : c;
+            point.SetPosition(engine::EaseToward(point.position(), target, dt * kGlide));
             break;
         }
         case CameraMode::FreedomSelection:

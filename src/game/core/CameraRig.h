@@ -23,6 +23,7 @@ class Joystick;
 class Controller;
 class GameObjectManager;
 class Transitions;
+class LevelBackend;
 
 class CameraRig final : public engine::Component {
     ENGINE_COMPONENT(CameraRig)
@@ -31,6 +32,8 @@ class CameraRig final : public engine::Component {
     CharacterCanvas* characterCanvas = nullptr;
     Joystick* joystick = nullptr;
     Controller* controller = nullptr;
+    /// The level run controller, for the mirror being turned; found once a level runs.
+    LevelBackend* levelBackend = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     Transitions* transitions = nullptr;
 

@@ -14,6 +14,7 @@
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -138,6 +139,7 @@ void Controller::UpdateMovement() {
         // A pad flight carries her: the stick does nothing.
     } else
         MoveByJoystick();
+    MirrorAdjustment();
 }
 
 void Controller::MoveIdle() {
@@ -205,7 +207,9 @@ void Controller::MoveByJoystick() {
         default:
             break;
     }
-    if (attributes->gameState != GameState::FreedomLevel) StartFootsteps();
+    const bool turningMirror = attributes->cameraMode == CameraMode::MirrorAdjustment ||
+                               (levelBackend && levelBackend->adjustingMirror);
+    if (attributes->gameState != GameState::FreedomLevel && !turningMirror) StartFootsteps();
 }
 
 void Controller::MoveFlyingReference(float x, float y) {

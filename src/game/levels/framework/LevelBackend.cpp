@@ -100,7 +100,7 @@ void LevelBackend::Created() {
     energyManager = scripts.TryGet<EnergyManager>();
     if (auto* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
         joystick = stick->TryGet<Joystick>();
-    if (gameObjectManager->characterTransform) nearestReflectionMirrorTransform = gameObjectManager->characterTransform.raw();
+    if (gameObjectManager->characterTransform) nearestReflectionMirrorTransform = gameObjectManager->characterTransform;
     if (auto* m = world().TryFind("Mirrors/VaveroRoZavizadedovoz")) vaveroRoZavizadedovoz = m->TryGet<VaveroRoZavizadedovoz>();
     if (auto* m = world().TryFind("Mirrors/ZevoraDuVuzovoro")) zevoraDuVuzovoro = m->TryGet<ZevoraDuVuzovoro>();
     if (auto* m = world().TryFind("Mirrors/MirrorOfFreedom")) mirrorOfFreedom = m->TryGet<MirrorOfFreedom>();

@@ -179,7 +179,7 @@ class LevelBackend final : public engine::Component {
     /// Where she stood when the adjustment began.
     engine::Vec3 previousCharacterPosition{0};
     /// The reflection mirror she came near last (her own transform until then).
-    engine::Transform* nearestReflectionMirrorTransform = nullptr;
+    engine::Ref<engine::Transform> nearestReflectionMirrorTransform;
     /// That mirror's local rotation as she came near it, and the base the fine-tuning slider turns from.
     engine::Quat previousReflectionMirrorQuaternion{1, 0, 0, 0};
     engine::Quat originalReflectionMirrorQuaternion{1, 0, 0, 0};

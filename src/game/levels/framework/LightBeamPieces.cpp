@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Controls.h"
 #include "game/core/GameObjectManager.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -36,6 +37,8 @@ constexpr const char* kBlockingTags[] = {"TransparentWall", "TransparentObstacle
 
 /// The level panel counts as open from a tenth of its size.
 constexpr float kPanelOpenScale = 0.1f;
+/// The adjust button counts as hidden below a tenth of its size.
+constexpr float kButtonShownScale = 0.1f;
 /// How far below a level piece is out of play: the beam at or below 0, mirrors and doors at or below -1.
 constexpr float kBeamFloor = 0;
 constexpr float kPieceFloor = -1;
@@ -223,6 +226,10 @@ void LightBeam::LateResetLightBeam() {
 // ---- reflection mirror ----
 
 void ReflectionMirror::Started() {
+    engine::Object& scripts = world().Find("Scripts");
+    characterCanvas = scripts.TryGet<CharacterCanvas>();
+    gameObjectManager = scripts.TryGet<GameObjectManager>();
+    levelBackend = scripts.TryGet<LevelBackend>();
     engine::Object* plane = object().parent();
     engine::Object* placed = plane ? plane->parent() : nullptr;
     if (placed) reflectionMirrorTransform = &placed->transform();
@@ -244,7 +251,38 @@ void ReflectionMirror::Step() {
         active = false;
     else if (!active && WakeFrame(world(), kWakeFrames))
         active = true;
+    if (active) OfferAdjustment();
     Flash();
+}
+
+void ReflectionMirror::OfferAdjustment() {
+    if (!levelBackend || levelBackend->adjustingMirror) return;
+    if (!gameObjectManager || !gameObjectManager->characterTransform) return;
+    const engine::Vec3 d =
+        gameObjectManager->characterTransform->position() - reflectionMirrorTransform->position();
+    const float s = glm::dot(d, d);
+    if (s < kReachSquared) {
+        characterCloseEnough = true;
+        levelBackend->previousReflectionMirrorQuaternion = reflectionMirrorTransform->localRotation();
+        levelBackend->nearestReflectionMirrorTransform = reflectionMirrorTransform;
+        if (characterCanvas && characterCanvas->mirrorAdjustmentButtonTransform &&
+            characterCanvas->mirrorAdjustmentButtonTransform->localScale().x < kButtonShownScale)
+            ShowAdjustButton(true);
+    } else if (s > kLeaveSquared && characterCloseEnough) {
+        characterCloseEnough = false;
+        ShowAdjustButton(false);
+    }
+}
+
+// The adjust button takes the place of the skill and pause buttons while she stands at a mirror.
+void ReflectionMirror::ShowAdjustButton(bool shown) {
+    if (!characterCanvas) return;
+    CharacterCanvas& c = *characterCanvas;
+    if (c.mirrorAdjustmentButtonTransform)
+        c.mirrorAdjustmentButtonTransform->SetLocalScale(engine::Vec3{shown ? 1.0f : 0.0f});
+    for (engine::Ref<engine::Button>* button : {&c.pauseButton, &c.mysteriousProtectionButton,
+                                                &c.energyTransformButton, &c.negativeEnergyImmunityButton})
+        if (*button) (*button)->object().SetActive(!shown);
 }
 
 void ReflectionMirror::Flash() {

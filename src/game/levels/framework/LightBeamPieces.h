@@ -31,6 +31,7 @@ namespace game {
 
 class CharacterCanvas;
 class GameObjectManager;
+class LevelBackend;
 
 /// The colours of one `LightColor`: the mirror's material, the emitter's glow and a hit's smoke use the
 /// base colour; the beam's trail and the mirror's flash the light colour.
@@ -99,13 +100,21 @@ class ReflectionMirror final : public engine::Component {
     static constexpr float kFlashSteps = 50;
     static constexpr float kRestIntensity = 0.75f;
     static constexpr float kPeakIntensity = 1;
+    /// She is offered the adjust button within 2.5 of the mirror and loses it beyond 3.5.
+    static constexpr float kReachSquared = 6.25f;
+    static constexpr float kLeaveSquared = 12.25f;
 
+    CharacterCanvas* characterCanvas = nullptr;
+    GameObjectManager* gameObjectManager = nullptr;
+    LevelBackend* levelBackend = nullptr;
     engine::Ref<engine::Transform> reflectionMirrorTransform;  // the placed mirror, two levels up
     engine::Material* mirrorMaterial =
         nullptr;  // shared by every mirror of the colour, so all flash together
     engine::SoundSource* reflectionMirrorAudioSource = nullptr;
 
     bool active = false;
+    /// She is within reach and the adjust button is shown for this mirror.
+    bool characterCloseEnough = false;
     engine::Vec4 originalColor{1};
     engine::Vec4 interpolatedColor{1};
     engine::Vec4 highlightColor{1};
@@ -120,6 +129,8 @@ class ReflectionMirror final : public engine::Component {
 
   private:
     void Flash();
+    void OfferAdjustment();
+    void ShowAdjustButton(bool shown);
 };
 
 class ObstacleDoor final : public engine::Component {

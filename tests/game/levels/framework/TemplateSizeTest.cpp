@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "LevelFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/levels/framework/LightBeamPieces.h"
 
 namespace {
@@ -131,6 +134,23 @@ TEST(TemplateSizes, PiecesHaveTheShapesTheRulesCountOn) {
     const auto& placed = m.partitionTransform[0]->object().children();
     for (std::size_t i = placed.size() - 4; i < placed.size(); ++i)
         EXPECT_TRUE(placed[i]->GetInTree<engine::physics::Collider>(true).empty()) << placed[i]->name;
+}
+
+TEST(TemplateSizes, AnIceCubeAddsOnlyItsOwnColourToTheSky) {
+    // Light added over the bright sky of the beam levels washes out to white unless it is of a colour.
+    fixture::LevelWorld level;
+    level.BuildLevel(2);
+    for (game::LightColor color : {game::LightColor::Red, game::LightColor::Green, game::LightColor::Blue}) {
+        level.manager->GenerateIceCube({.color = color, .parent = InPartition(0)});
+        engine::Object& cube = *level.manager->partitionTransform[0]->object().children().back();
+        for (auto* shown : cube.GetInTree<engine::MeshRenderer>(true)) {
+            const engine::Material* look = shown->material();
+            if (!look || look->blend != engine::BlendMode::Additive) continue;
+            const engine::Vec4 c = look->Colour("_Color", engine::Vec4{1});
+            const float most = std::max({c.x, c.y, c.z}), least = std::min({c.x, c.y, c.z});
+            EXPECT_GT(most - least, 0.5f * most) << cube.tag << " " << shown->object().name << " adds grey";
+        }
+    }
 }
 
 }  // namespace
