@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneBenchCommands.h"
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
 #include "HalvaneResultCommands.h"
@@ -117,6 +118,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddHubCommands(driver);
     AddLevelCommands(driver);
     AddResultCommands(driver);
+    AddBenchCommands(driver);
 }
 
 }  // namespace playtest
