@@ -56,8 +56,11 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
+    if (keptRotationEpoch_ == poseEpoch_) return keptRotation_;
     const Transform* p = parent();
-    return p ? p->rotation() * rotation_ : rotation_;
+    keptRotation_ = p ? p->rotation() * rotation_ : rotation_;
+    keptRotationEpoch_ = poseEpoch_;
+    return keptRotation_;
 }
 
 Vec3 Transform::lossyScale() const {

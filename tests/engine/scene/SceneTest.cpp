@@ -253,9 +253,12 @@ TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
     EXPECT_EQ(at(), Vec3(5, 0, 1));
     middle.transform().SetLocalScale({2, 2, 2});
     EXPECT_EQ(at(), Vec3(5, 0, 2));
+    EXPECT_EQ(leaf.transform().rotation(), Quat(1, 0, 0, 0));
+    other.transform().SetLocalEuler({0, 90, 0});
     middle.SetParent(&other, false);
-    EXPECT_EQ(at(), Vec3(0, 10, 2));
+    EXPECT_NEAR(glm::distance(at(), Vec3(2, 10, 0)), 0, 1e-5f);
     EXPECT_EQ(leaf.transform().position(), at());
+    EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), FromEuler(0, 90, 0))), 1, 1e-6f);
 }
 
 class Idle final : public Component {
