@@ -1,8 +1,9 @@
 // Smaller pictures that each show one behaviour of the renderer: failures, interpolation, effects,
-// interface lists, blob shadows and extra passes.
+// interface lists, blob shadows, extra passes, and a scene changed between frames.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -233,6 +234,42 @@ TEST_F(Passes, AreInitialisedOnceAndDrawnInTheSceneAndItsReflection) {
     EXPECT_EQ(captured, 1);
     EXPECT_EQ(screens, 2);
     EXPECT_EQ(reflections, 2);
+}
+
+using Changes = Stage;
+
+// The renderer walks the scene again only when it has changed: every kind of change must still show in
+// the very next frame, after a frame that drew the scene as it was.
+TEST_F(Changes, WhatIsShownHiddenMadeOrRemovedShowsInTheNextFrame) {
+    Object& left = Add("Left", shapes::Box(), "Unlit", Vec4(1), {-1.5f, 0, 5});
+    Object& right = Add("Right", shapes::Box(), "Unlit", Vec4(1), {1.5f, 0, 5});
+    const auto lit = [&](int x) { return Brightness(Frame(), x, kH / 2) > 128; };
+    const int l = kW / 2 - 55, r = kW / 2 + 55;
+    ASSERT_TRUE(lit(l) && lit(r));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool left, right;
+    } steps[] = {
+        {"left hidden", [&] { left.SetActive(false); }, false, true},
+        {"left shown", [&] { left.SetActive(true); }, true, true},
+        {"right's renderer off", [&] { right.Get<MeshRenderer>().SetEnabled(false); }, true, false},
+        {"right's renderer on", [&] { right.Get<MeshRenderer>().SetEnabled(true); }, true, true},
+        {"left under a hidden parent", [&] {
+             Object& hidden = world.Create("Hidden");
+             hidden.SetActive(false);
+             left.SetParent(&hidden);
+         }, false, true},
+        {"left back at the root", [&] { left.SetParent(nullptr); }, true, true},
+        {"right destroyed", [&] { world.Destroy(right); world.Step(); }, true, false},
+        {"a new box on the right", [&] { Add("New", shapes::Box(), "Unlit", Vec4(1), {1.5f, 0, 5}); }, true, true},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        R().CaptureStep();
+        EXPECT_EQ(lit(l), step.left) << step.change;
+        EXPECT_EQ(lit(r), step.right) << step.change;
+    }
 }
 
 }  // namespace

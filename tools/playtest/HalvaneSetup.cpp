@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneBenchCommands.h"
 #include "HalvaneFlightCommands.h"
 #include "HalvaneHubCommands.h"
 #include "HalvaneLevelCommands.h"
@@ -127,6 +128,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddResultCommands(driver);
     AddPuzzleCommands(driver);
     AddSliderCommands(driver);
+    AddBenchCommands(driver);
 }
 
 }  // namespace playtest

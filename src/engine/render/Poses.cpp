@@ -40,36 +40,38 @@ Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
 }
 
 void PoseHistory::BeginStep() {
-    ++step_;
-    // Forget what was not seen in the step before last: it was hidden or destroyed, and must snap
+    // What is not seen in this step was hidden or destroyed: it is then no longer current, and snaps
     // when it comes back.
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = it->second.step + 1 < step_ ? entries_.erase(it) : std::next(it);
+    ++step_;
 }
 
 void PoseHistory::Capture(ObjectId id, const Transform& t) {
+    if (id.index >= entries_.size()) entries_.resize(std::size_t(id.index) + 1);
+    Entry& e = entries_[id.index];
+    const bool same = e.used && e.generation == id.generation;
+    if (same && e.step == step_) return;  // captured already this step
     const Pose now = Pose::Of(t);
-    auto [it, fresh] = entries_.try_emplace(id.index);
-    Entry& e = it->second;
-    if (e.step == step_ && !fresh && e.generation == id.generation) return;  // captured already this step
-    const bool continuing = !fresh && e.generation == id.generation && e.step + 1 == step_;
+    const bool continuing = same && e.step + 1 == step_;
     e.previous = continuing ? e.latest : now;
     e.latest = now;
     e.snap = !continuing || IsJump(e.previous, now);
+    e.used = true;
     e.generation = id.generation;
     e.step = step_;
 }
 
-Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
-    auto it = entries_.find(id.index);
-    if (it == entries_.end() || it->second.generation != id.generation || it->second.step != step_) return current;
-    const Entry& e = it->second;
-    return e.snap ? e.latest.matrix : Interpolate(e.previous, e.latest, alpha);
+const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
+    if (id.index >= entries_.size()) return nullptr;
+    const Entry& e = entries_[id.index];
+    return e.used && e.generation == id.generation && e.step == step_ ? &e : nullptr;
 }
 
-bool PoseHistory::Has(ObjectId id) const {
-    auto it = entries_.find(id.index);
-    return it != entries_.end() && it->second.generation == id.generation && it->second.step == step_;
+Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
+    const Entry* e = Current(id);
+    if (!e) return current;
+    return e->snap ? e->latest.matrix : Interpolate(e->previous, e->latest, alpha);
 }
+
+bool PoseHistory::Has(ObjectId id) const { return Current(id) != nullptr; }
 
 }  // namespace engine

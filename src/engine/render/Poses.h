@@ -8,7 +8,7 @@
 /// just appeared, snaps to the newer pose instead of sliding across the screen.
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
@@ -42,17 +42,20 @@ public:
     /// The interpolated world matrix, or `current` for an object never captured.
     Mat4 At(ObjectId id, float alpha, const Mat4& current) const;
     bool Has(ObjectId id) const;
-    std::size_t size() const { return entries_.size(); }
 
 private:
+    // One entry per object slot: an entry not captured in the last step counts as absent, so nothing
+    // has to be swept out as objects come and go.
     struct Entry {
+        bool used = false;
         std::uint32_t generation = 0;
         std::uint64_t step = 0;
         Pose previous;
         Pose latest;
         bool snap = true;
     };
-    std::unordered_map<std::uint32_t, Entry> entries_;
+    const Entry* Current(ObjectId id) const;
+    std::vector<Entry> entries_;
     std::uint64_t step_ = 0;
 };
 

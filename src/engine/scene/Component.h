@@ -81,6 +81,10 @@ public:
     /// Order among components for the per-step calls: lower first, then in creation order.
     int stepOrder = 0;
 
+    /// A byte the renderer keeps here: what it found this component to be the first time it looked, as
+    /// it walks every component twice a frame and a look-up by class each time showed in the step.
+    mutable std::uint8_t renderRole = 0xFF;
+
     // Delayed calls: checked by the compiler, stacked (never merged), never run in the frame that
     // scheduled them, run in due-time order, and gone with the component.
     template <class T>

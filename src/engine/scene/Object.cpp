@@ -29,6 +29,7 @@ void Object::SetActive(bool on) {
     if (activeSelf_ == on) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = on;
+    world_.MarkSceneChanged();
     world_.OnActivationChanged(*this, wasActive);
 }
 
@@ -39,6 +40,7 @@ std::size_t Object::siblingIndex() const {
 
 void Object::SetSiblingIndex(std::size_t index) {
     auto& list = parent_ ? parent_->children_ : world_.roots_;
+    world_.MarkSceneChanged();
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
@@ -69,6 +71,8 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         world_.roots_.erase(std::find(world_.roots_.begin(), world_.roots_.end(), this));
     }
     parent_ = newParent;
+    Transform::PosesMoved();
+    world_.MarkSceneChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;
@@ -127,6 +131,7 @@ Component& Object::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_.MarkSceneChanged();
     world_.OnComponentAttached(ref);
     return ref;
 }
@@ -141,6 +146,7 @@ bool Component::live() const { return enabled_ && object_->activeInHierarchy() &
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    object_->world().MarkSceneChanged();
     object_->world().OnComponentEnabledChanged(*this);
 }
 

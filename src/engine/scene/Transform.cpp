@@ -19,24 +19,27 @@ Transform* Transform::parent() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
     position_ = p;
-    changed = true;
+    Written();
 }
 
 void Transform::SetLocalRotation(Quat q) {
     rotation_ = q;
-    changed = true;
+    Written();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     scale_ = s;
-    changed = true;
+    Written();
 }
 
 Mat4 Transform::localMatrix() const { return ComposeTrs(position_, rotation_, scale_); }
 
 Mat4 Transform::worldMatrix() const {
+    if (keptEpoch_ == poseEpoch_) return keptWorld_;
     const Transform* p = parent();
-    return p ? p->worldMatrix() * localMatrix() : localMatrix();
+    keptWorld_ = p ? p->worldMatrix() * localMatrix() : localMatrix();
+    keptEpoch_ = poseEpoch_;
+    return keptWorld_;
 }
 
 Mat4 Transform::inverseWorldMatrix() const {
@@ -53,8 +56,11 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
+    if (keptRotationEpoch_ == poseEpoch_) return keptRotation_;
     const Transform* p = parent();
-    return p ? p->rotation() * rotation_ : rotation_;
+    keptRotation_ = p ? p->rotation() * rotation_ : rotation_;
+    keptRotationEpoch_ = poseEpoch_;
+    return keptRotation_;
 }
 
 Vec3 Transform::lossyScale() const {

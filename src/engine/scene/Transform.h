@@ -1,9 +1,13 @@
 #pragma once
 /// Position, rotation and scale of one scene object relative to its parent.
 ///
-/// World values are computed fresh from the parent chain on every read, so a read after any write,
-/// anywhere up the chain, is exact. Scale is stored as given, sign included: callers keep state in it.
+/// World values are computed from the parent chain, so a read after any write, anywhere up the chain, is
+/// exact. The world matrix and rotation are kept between reads until any transform anywhere is written or re-hung: the
+/// renderer, the effects and the physics read thousands of them in a row with nothing moving between.
+/// Scale is stored as given, sign included: callers keep state in it.
 /// A parent of scale 0 has no inverse; where one is needed, the inverse of 0 is taken as 0.
+
+#include <cstdint>
 
 #include "engine/math/Math.h"
 
@@ -65,7 +69,20 @@ public:
     /// Set by every write to this transform; cleared by whoever watches it.
     bool changed = false;
 
+    /// Forgets every kept world matrix: called on every write and when an object changes parent.
+    static void PosesMoved() { ++poseEpoch_; }
+
 private:
+    void Written() {
+        changed = true;
+        ++poseEpoch_;
+    }
+
+    static inline std::uint64_t poseEpoch_ = 1;
+    mutable std::uint64_t keptEpoch_ = 0;
+    mutable Mat4 keptWorld_{1.0f};
+    mutable std::uint64_t keptRotationEpoch_ = 0;
+    mutable Quat keptRotation_{1, 0, 0, 0};
     Object& owner_;
     Vec3 position_{0};
     Quat rotation_{1, 0, 0, 0};

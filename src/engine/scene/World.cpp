@@ -48,6 +48,7 @@ Object& World::NewObject(std::string name) {
 }
 
 Object& World::Create(std::string name, Object* parent) {
+    MarkSceneChanged();
     Object& o = NewObject(std::move(name));
     if (parent) {
         o.parent_ = parent;
@@ -141,6 +142,7 @@ Object& World::Clone(const Object& source) {
 
 void World::Destroy(Object& object) {
     if (object.pendingDestroy_) return;
+    MarkSceneChanged();
     std::function<void(Object&)> mark = [&](Object& o) {
         o.pendingDestroy_ = true;
         for (Object* c : o.children_) mark(*c);
@@ -356,6 +358,7 @@ void World::FreeTree(Object& o) {
 }
 
 void World::FinishDestruction() {
+    if (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) MarkSceneChanged();
     while (!componentDestroyQueue_.empty()) {
         std::vector<Component*> batch;
         batch.swap(componentDestroyQueue_);

@@ -70,6 +70,11 @@ public:
     void Destroy(Object& object);
     void Destroy(Component& component);
     std::size_t objectCount() const { return liveObjects_; }
+    /// Moves on whenever an object is made, re-hung, reordered, shown or hidden, marked for removal or
+    /// removed, or a component is added, removed, enabled or disabled: while it stands still, a walk of
+    /// the scene finds what the last one found.
+    std::uint64_t sceneVersion() const { return sceneVersion_; }
+    void MarkSceneChanged() { ++sceneVersion_; }
     Object* ObjectAt(ObjectId id) const;
     bool IsAlive(ObjectId id) const;
 
@@ -163,6 +168,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
+    std::uint64_t sceneVersion_ = 0;
     std::vector<Object*> roots_;
     std::vector<std::string> loadedScenes_;
     std::string buildingScene_;

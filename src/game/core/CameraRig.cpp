@@ -353,9 +353,12 @@ void CameraRig::MirrorCameraRendering() {
     };
     Hang(*registry.mirrorCameraOneTransform, *registry.mirrors[n].transform, kMirrorMounts[n]);
     if (registry.mirrorCameraOne) showReflection(n, registry.mirrorCameraOne->target);
+    // The second camera's one picture serves every other mirror; it hangs at the last of them, and is
+    // hung once, where re-hanging it at each in turn re-hung it six times a step for the same end.
+    const int last = n == kHubMirrorCount - 1 ? kHubMirrorCount - 2 : kHubMirrorCount - 1;
+    Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[last].transform, kMirrorMounts[last]);
     for (int i = 0; i < kHubMirrorCount; ++i) {
         if (i == n) continue;
-        Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[i].transform, kMirrorMounts[i]);
         if (registry.mirrorCameraTwo) showReflection(i, registry.mirrorCameraTwo->target);
     }
 }

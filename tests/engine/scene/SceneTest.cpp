@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,65 @@ TEST(Transforms, WorldReadsAreFreshAfterAnyWrite) {
     b.transform().Rotate({0, 0, 90});
     EXPECT_NEAR(glm::distance(b.transform().localRotation() * kRight,
                               FromEuler(90, 0, 0) * (FromEuler(0, 0, 90) * kRight)), 0, 1e-5f);
+}
+
+// World matrices are kept between reads: a read must still see a write anywhere up the chain and a
+// re-hang, made after the last read.
+TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
+    World world;
+    Object& top = world.Create("Top");
+    Object& middle = world.Create("Middle", &top);
+    Object& leaf = world.Create("Leaf", &middle);
+    Object& other = world.Create("Other");
+    other.transform().SetLocalPosition({0, 10, 0});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const auto at = [&] { return Vec3(leaf.transform().worldMatrix()[3]); };
+    EXPECT_EQ(at(), Vec3(0, 0, 1));
+    top.transform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(at(), Vec3(5, 0, 1));
+    middle.transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(at(), Vec3(5, 0, 2));
+    EXPECT_EQ(leaf.transform().rotation(), Quat(1, 0, 0, 0));
+    other.transform().SetLocalEuler({0, 90, 0});
+    middle.SetParent(&other, false);
+    EXPECT_NEAR(glm::distance(at(), Vec3(2, 10, 0)), 0, 1e-5f);
+    EXPECT_EQ(leaf.transform().position(), at());
+    EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), FromEuler(0, 90, 0))), 1, 1e-6f);
+}
+
+class Idle final : public Component {
+    ENGINE_COMPONENT(Idle)
+};
+
+TEST(Scenes, VersionMovesOnEveryChangeAWalkOfTheSceneWouldSee) {
+    World world;
+    Object& a = world.Create("A");
+    Object& b = world.Create("B");
+    Component& part = a.Add<Idle>();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"made", [&] { world.Create("C"); }},
+        {"hidden", [&] { a.SetActive(false); }},
+        {"shown", [&] { a.SetActive(true); }},
+        {"re-hung", [&] { b.SetParent(&a); }},
+        {"reordered", [&] { b.SetSiblingIndex(0); }},
+        {"component added", [&] { b.Add<Idle>(); }},
+        {"component disabled", [&] { part.SetEnabled(false); }},
+        {"component removed", [&] { world.Destroy(part); world.Step(); }},
+        {"marked for removal", [&] { world.Destroy(b); }},
+        {"removed", [&] { world.Step(); }},
+    };
+    for (const auto& change : changes) {
+        const std::uint64_t before = world.sceneVersion();
+        change.make();
+        EXPECT_NE(world.sceneVersion(), before) << change.change;
+    }
+    const std::uint64_t still = world.sceneVersion();
+    a.transform().SetLocalPosition({1, 2, 3});
+    world.Step();
+    EXPECT_EQ(world.sceneVersion(), still) << "a step that only moves things";
 }
 
 TEST(Resources, TemplatesAreHiddenAndClonedDeep) {

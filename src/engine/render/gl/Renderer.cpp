@@ -19,7 +19,7 @@ constexpr std::uint64_t kSweepEvery = 240;  // frames between letting go of GPU 
 /// table learned as classes turn up, where a chain of casts per component was most of a step's cost.
 enum class Role : std::uint8_t { None, Mesh, Skinned, Camera, Light, Water, Blob, Sky };
 
-Role RoleOf(const Component& c) {
+Role LookUpRole(const Component& c) {
     static std::unordered_map<const std::type_info*, Role> known;
     const std::type_info* type = &typeid(c);
     if (auto it = known.find(type); it != known.end()) return it->second;
@@ -33,6 +33,12 @@ Role RoleOf(const Component& c) {
     else if (dynamic_cast<const Sky*>(&c)) role = Role::Sky;
     known.emplace(type, role);
     return role;
+}
+
+// A component's class never changes, so its role is looked up once and kept on it.
+Role RoleOf(const Component& c) {
+    if (c.renderRole == 0xFF) c.renderRole = static_cast<std::uint8_t>(LookUpRole(c));
+    return static_cast<Role>(c.renderRole);
 }
 
 void Walk(const Object& o, SceneContents& s) {
@@ -101,6 +107,10 @@ std::vector<std::uint8_t> Renderer::ReadPixels(int w, int h) const {
 }
 
 void Renderer::Impl::Gather() {
+    // The walk touches every object: it is skipped while the scene stands as it was at the last one.
+    if (gathered && gatheredVersion == world.sceneVersion()) return;
+    gathered = true;
+    gatheredVersion = world.sceneVersion();
     scene.Clear();
     for (const Object* root : world.roots()) Walk(*root, scene);
 }

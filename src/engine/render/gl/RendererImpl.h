@@ -152,6 +152,8 @@ struct Renderer::Impl {
 
     // Renderer.cpp
     void Gather();
+    bool gathered = false;
+    std::uint64_t gatheredVersion = 0;
     void CaptureStep();
     FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;
