@@ -184,15 +184,16 @@ void BuildLevelAnimationLayer(Kit& kit, Object& noneOpening) {
 
 void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& wings = Layer(noneOpening, "WingsSelectionLayer");
-    Object& description =
-        Panel(kit, wings, "WingsDescriptionBackground", At({0, 0.5f}, {kMargin + 220, 0}, {440, kWingsPanelHeight}));
+    Object& description = Panel(kit, wings, "WingsDescriptionBackground",
+                                At({0, 0.5f}, {kMargin + 220, 0}, {440, kWingsPanelHeight}));
     description.Add<Group>(1.0f);
     auto& title = Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>();
     title.SetBold(true);
     title.SetShrinkToFit(kSmallestWingsTitleFont);
     // The rest of the panel under the title: three points of a larger set run to ten lines in some languages.
-    Label(description, "WingsDescriptionText", At({0.5f, 0}, {0, 20}, {380, kWingsPanelHeight - 112}, {0.5f, 0}),
-          24, text::Align::UpperLeft, {}, kSoftInk)
+    Label(description, "WingsDescriptionText",
+          At({0.5f, 0}, {0, 20}, {380, kWingsPanelHeight - 112}, {0.5f, 0}), 24, text::Align::UpperLeft, {},
+          kSoftInk)
         .Get<TextWidget>()
         .SetShrinkToFitLines(kSmallestWingsDescriptionFont);
     Object& states = CreateWidget(wings, "WingSetStates", At({0.5f, 0}, {0, 120}, {360, 120}));

@@ -125,10 +125,12 @@ TEST(AllLanguages, EveryWingSetsNameAndDescriptionFitInEveryLanguage) {
         play.Apply(language);
         for (int set = 0; set < kWingSets; ++set) {
             const std::vector<engine::TextWidget*> widgets = shown(set);
+            const std::vector<std::string>& englishTexts = english[static_cast<std::size_t>(set)];
             for (std::size_t i = 0; i < widgets.size(); ++i)
-                for (const std::string& fault : Faults(*widgets[i], english[static_cast<std::size_t>(set)][i]))
+                for (const std::string& fault : Faults(*widgets[i], englishTexts[i]))
                     ADD_FAILURE() << language.name << " (" << language.id << ") wing set " << set << " "
-                                  << paths[i] << ": " << fault << "\n    text: \"" << widgets[i]->text() << "\"";
+                                  << paths[i] << ": " << fault << "\n    text: \"" << widgets[i]->text()
+                                  << "\"";
         }
     }
 }
