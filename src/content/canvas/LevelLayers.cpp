@@ -20,6 +20,8 @@ constexpr Vec2 kLevelButton{136, 136};
 constexpr float kLevelStep = 168;
 constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
+constexpr float kWingsPanelHeight = 400;
+constexpr float kSmallestWingsTitleFont = 24, kSmallestWingsDescriptionFont = 17;
 constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 
 /// One level's button: its number, three stars and the lock, in that order.
@@ -182,11 +184,18 @@ void BuildLevelAnimationLayer(Kit& kit, Object& noneOpening) {
 
 void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& wings = Layer(noneOpening, "WingsSelectionLayer");
-    Object& description = Panel(kit, wings, "WingsDescriptionBackground", At({0, 0.5f}, {kMargin + 220, 0}, {440, 360}));
+    Object& description = Panel(kit, wings, "WingsDescriptionBackground",
+                                At({0, 0.5f}, {kMargin + 220, 0}, {440, kWingsPanelHeight}));
     description.Add<Group>(1.0f);
-    Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>().SetBold(true);
-    Label(description, "WingsDescriptionText", Centre({380, 220}, {0, -30}), 24, text::Align::UpperLeft, {},
-          kSoftInk);
+    auto& title = Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>();
+    title.SetBold(true);
+    title.SetShrinkToFit(kSmallestWingsTitleFont);
+    // The rest of the panel under the title: three points of a larger set run to ten lines in some languages.
+    Label(description, "WingsDescriptionText",
+          At({0.5f, 0}, {0, 20}, {380, kWingsPanelHeight - 112}, {0.5f, 0}), 24, text::Align::UpperLeft, {},
+          kSoftInk)
+        .Get<TextWidget>()
+        .SetShrinkToFitLines(kSmallestWingsDescriptionFont);
     Object& states = CreateWidget(wings, "WingSetStates", At({0.5f, 0}, {0, 120}, {360, 120}));
     Object& lock = Panel(kit, states, "WingSetLock", Fill());
     Picture(kit, lock, "Icon", At({0, 0.5f}, {52, 0}, {48, 48}), "icon-lock").Get<ImageWidget>().color = kInk;

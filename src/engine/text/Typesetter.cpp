@@ -32,6 +32,18 @@ bool IsBlank(char32_t c) {
     return u_isUWhiteSpace(static_cast<UChar32>(c)) || IsInvisible(c);
 }
 
+/// Whether every character of a glyph's cluster is blank. The shaper drops a non-joiner and hands its
+/// cluster to the letter beside it, so that letter's glyph can start at the invisible character.
+bool BlankCluster(const std::vector<char32_t>& text, const ShapedRun& shaped, std::uint32_t start,
+                  std::uint32_t end, std::uint32_t cluster) {
+    std::uint32_t last = end - start;
+    for (const ShapedGlyph& g : shaped.glyphs)
+        if (g.cluster > cluster && g.cluster < last) last = g.cluster;
+    for (std::uint32_t i = start + cluster; i < start + last; ++i)
+        if (!IsBlank(text[i])) return false;
+    return true;
+}
+
 bool IsMark(char32_t c) {
     const auto type = u_charType(static_cast<UChar32>(c));
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
@@ -303,7 +315,9 @@ void Typesetter::Place(SetLine& line) const {
         for (const ShapedGlyph& g : p.run->shaped->glyphs) {
             const std::uint32_t c = p.run->start + g.cluster;
             if (c < p.from || c >= p.to) continue;
-            if (!IsBlank(text[c]))
+            const bool blank =
+                IsBlank(text[c]) && BlankCluster(text, *p.run->shaped, p.run->start, p.run->end, g.cluster);
+            if (!blank)
                 line.glyphs.push_back({p.run->font, g.glyph, pen + g.offsetX * scale, g.offsetY * scale, c});
             pen += g.advance * scale;
         }

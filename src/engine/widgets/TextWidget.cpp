@@ -65,6 +65,10 @@ void TextWidget::SetShrinkToFit(float smallest) {
     shrinkToFit_ = smallest;
     Touch();
 }
+void TextWidget::SetShrinkToFitLines(float smallest) {
+    shrinkLines_ = smallest;
+    Touch();
+}
 
 const text::Layout& TextWidget::layout() {
     // The raster scale is the canvas's, not the widget's own: a panel popping in from scale 0 keeps its
@@ -75,7 +79,7 @@ const text::Layout& TextWidget::layout() {
     const Rect* rect = object().TryGet<Rect>();
     const Vec2 box = rect ? glm::max(rect->size() - 2.0f * padding, Vec2{0}) : Vec2{0};
     if (laidOut_ && box == laidBox_ && text_ == laidText_ && icon == laidIcon_ &&
-        shrinkToFit_ == laidShrink_ && style_.fontSize == laidFontSize_ &&
+        shrinkToFit_ == laidShrink_ && shrinkLines_ == laidShrinkLines_ && style_.fontSize == laidFontSize_ &&
         SameStyle(style_, WithSize(laidStyle_, style_.fontSize)))
         return layout_;
 
@@ -97,11 +101,21 @@ const text::Layout& TextWidget::layout() {
             lay();
         }
     }
+    // A smaller size also changes where the lines break, so it steps down from the full size: the
+    // largest size whose lines fit is the one kept.
+    if (shrinkLines_ > 0.0f && !icon && style_.wrap && layout_.size.y > box.y) {
+        const float lowest = std::min(shrinkLines_, style_.fontSize);
+        while (style.fontSize > lowest && layout_.size.y > box.y) {
+            style.fontSize = std::max(lowest, style.fontSize - kShrinkStep);
+            lay();
+        }
+    }
     laidOut_ = true;
     laidText_ = text_;
     laidStyle_ = style;
     laidFontSize_ = style_.fontSize;
     laidShrink_ = shrinkToFit_;
+    laidShrinkLines_ = shrinkLines_;
     laidBox_ = box;
     laidIcon_ = icon;
     return layout_;

@@ -37,6 +37,9 @@ public:
     /// down to `smallest`; a text that fits keeps the font size. 0 turns it off.
     void SetShrinkToFit(float smallest);
     float shrinkToFit() const { return shrinkToFit_; }
+    /// For a paragraph: keeps wrapping at the rectangle's width and lays the text out smaller, down to
+    /// `smallest`, until its lines fit the rectangle's height. 0 turns it off.
+    void SetShrinkToFitLines(float smallest);
     /// The size the text is laid out at: the font size, or less where it is shrunk to fit.
     float shownFontSize() {
         layout();
@@ -64,6 +67,7 @@ private:
     std::string text_;
     text::Style style_;
     float shrinkToFit_ = 0.0f;
+    float shrinkLines_ = 0.0f;
     text::Layout layout_;
     bool laidOut_ = false;
     // What the current layout was made for.
@@ -72,6 +76,7 @@ private:
     Vec2 laidBox_{-1.0f};
     char32_t laidIcon_ = 0;
     float laidShrink_ = 0.0f;
+    float laidShrinkLines_ = 0.0f;
     float laidFontSize_ = 0.0f;  // the size asked for; laidStyle_ holds the size laid out at
 };
 

@@ -116,6 +116,16 @@ TEST(Shaping, DevanagariConjunctIsOneGlyphAndThaiMarksSitAboveTheirLetter) {
     EXPECT_LT(thai.glyphs[2].min.y, thai.glyphs[1].min.y);
 }
 
+TEST(Shaping, ALetterAfterANonJoinerIsStillDrawn) {
+    // Persian writes "largest" with a zero-width non-joiner inside the word: eight letters, eight glyphs,
+    // whether the text arrives in logical order or already joined and reordered.
+    const std::string largest = "بزرگ\u200cترین";
+    Style visual = Plain();
+    visual.visualOrder = true;
+    EXPECT_EQ(Lay(largest).glyphs.size(), 8u);
+    EXPECT_EQ(Lay(ShapeArabic(largest, false, false), kWideBox, visual).glyphs.size(), 8u);
+}
+
 TEST(Bidi, LogicalArabicIsReversedAndVisualOrderIsKept) {
     const std::string logical = "مرحبا";
     auto clusters = [](const Layout& l) {

@@ -75,5 +75,29 @@ TEST_F(Text, ShrinksToFitOnOneLineDownToItsSmallestSize) {
     EXPECT_EQ(text.shownFontSize(), 20.0f);
 }
 
+TEST_F(Text, AParagraphShrinksUntilItsLinesFitTheHeight) {
+    // A box 100 x 40: two lines of two four-letter words fit at size 20. Five words need three lines
+    // there, and two lines once three words share one, which first happens at 14.
+    struct Case {
+        const char* text;
+        float smallest;
+        float shown;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb cccc", 10, 20},           // two lines: fits as it is
+        {"aaaa bbbb cccc dddd eeee", 10, 14},  // the largest size in half steps whose lines fit
+        {"aaaa bbbb cccc dddd eeee", 16, 16},  // held at the smallest size, taller than the box
+        {"aaaa bbbb cccc dddd eeee", 0, 20},   // off
+    };
+    for (const Case& c : cases) {
+        Object& label = CreateWidget(*canvas, "Paragraph", {.size = {100, 40}});
+        auto& text = label.Add<TextWidget>(c.text, 20.0f);
+        text.SetShrinkToFitLines(c.smallest);
+        EXPECT_FLOAT_EQ(text.shownFontSize(), c.shown) << c.text << " down to " << c.smallest;
+        EXPECT_EQ(fakeText.lastStyle.fontSize, c.shown) << "the last layout is the one kept";
+        EXPECT_TRUE(fakeText.lastStyle.wrap);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

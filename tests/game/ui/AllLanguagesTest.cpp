@@ -14,6 +14,7 @@
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/core/Attributes.h"
 #include "game/ui/LanguageTexts.h"
 #include "game/ui/Languages.h"
@@ -90,6 +91,47 @@ TEST(AllLanguages, EveryWidgetKeepsItsTextHasItsGlyphsAndFitsInEveryLanguage) {
             for (const std::string& fault : Faults(*widget, english[path]))
                 ADD_FAILURE() << language.name << " (" << language.id << ") " << path << ": " << fault
                               << "\n    text: \"" << widget->text() << "\"";
+    }
+}
+
+/// The carousel shows one set at a time in the same two widgets; each set is brought up as a swipe brings
+/// it, and its name and description are checked as the other texts are.
+TEST(AllLanguages, EveryWingSetsNameAndDescriptionFitInEveryLanguage) {
+    Play play;
+    play.driver.Execute("pref MirrorOfFreedomState 1");
+    play.driver.Execute("hub");
+    auto& flying = play.scripts().Get<game::FlyingSystem>();
+    const std::string paths[] = {flying.hud.wingsTitleText->object().path(),
+                                 flying.hud.wingsDescriptionText->object().path()};
+    constexpr int kWingSets = 6;
+
+    const auto shown = [&](int set) {
+        flying.wingSetIndex = set;
+        flying.UpdateWingSetInformation();
+        play.driver.Step();
+        return std::vector<engine::TextWidget*>{flying.hud.wingsTitleText.get(),
+                                                flying.hud.wingsDescriptionText.get()};
+    };
+    play.Apply(*game::LanguageFor(game::kEnglishId));
+    std::vector<std::vector<std::string>> english;
+    for (int set = 0; set < kWingSets; ++set) {
+        std::vector<std::string> texts;
+        for (engine::TextWidget* widget : shown(set)) texts.push_back(widget->text());
+        ASSERT_FALSE(texts[0].empty() || texts[1].empty()) << "wing set " << set << " has no English text";
+        english.push_back(texts);
+    }
+
+    for (const game::LanguageInfo& language : game::kLanguages) {
+        play.Apply(language);
+        for (int set = 0; set < kWingSets; ++set) {
+            const std::vector<engine::TextWidget*> widgets = shown(set);
+            const std::vector<std::string>& englishTexts = english[static_cast<std::size_t>(set)];
+            for (std::size_t i = 0; i < widgets.size(); ++i)
+                for (const std::string& fault : Faults(*widgets[i], englishTexts[i]))
+                    ADD_FAILURE() << language.name << " (" << language.id << ") wing set " << set << " "
+                                  << paths[i] << ": " << fault << "\n    text: \"" << widgets[i]->text()
+                                  << "\"";
+        }
     }
 }
 
