@@ -41,10 +41,16 @@ void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
     Show(Child(root, "Stars"), stars, Glow(tag + " stars", *starColor));
 }
 
+/// How much smaller than its collider a see-through block is drawn. The layouts set glass flush against
+/// solid blocks (a lift rising out of a glass column); drawn at full size the two faces fight in depth
+/// and the solid side shows stripes.
+constexpr float kGlassInset = 0.996f;
+
 /// A solid centred unit cube: floors, lifts and see-through walls.
-void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material) {
+void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material,
+                float drawnSize = 1.0f) {
     root.tag = tag;
-    if (material) Show(root, Box(Vec3(1.0f)), std::move(material));
+    if (material) Show(root, Box(Vec3(drawnSize)), std::move(material));
     root.Add<physics::BoxCollider>(Vec3(1.0f));
 }
 
@@ -90,11 +96,11 @@ void BuildLevelPools(World& world) {
     BuildRail(Waiting(world, "ObstacleWithStarTwo", Group(world, "ObstacleWithStarTwoGroup")),
               "ObstacleWithStarTwo", &starTwo);
     BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
-               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)));
+               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassInset);
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
                Lit("Organ obstacle", Rgb(236, 170, 150), 0.25f));
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
-               Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)));
+               Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassInset);
 
     Object& flying = Group(world, "FlyingSystemRoot");  // the flying world adds the rest of it
     Object& battery = Group(world, "BatteryGroup", &flying);
@@ -141,13 +147,14 @@ void BuildLevelPools(World& world) {
     Group(world, "VerticalWallRightReferencePoint", &others);
     Object& goal = Group(world, "Destination", &others);
     goal.transform().SetPosition(kWaiting);
-    // The goal is a column of light with motes rising in it.
+    // The goal is a column of warm light with motes rising in it. Added light would burn to a white bar
+    // over the bright flat, so the column is a tinted veil over a brighter core.
     if (!goal.TryFind("LightColumnParticle")) {
         Object& column = Child(goal, "LightColumnParticle");
         Show(Child(column, "Column", {0, 4, 0}), Cylinder(0.6f, 8.0f, 24),
-             Glow("Goal column", Rgb(90, 80, 55)));
+             Glass("Goal column", Rgb(255, 214, 107, 0.3f)));
         Show(Child(column, "Core", {0, 4, 0}), Cylinder(0.2f, 8.0f, 16),
-             Glow("Goal core", Rgb(190, 170, 120)));
+             Glass("Goal core", Rgb(255, 240, 190, 0.6f)));
         Motes(column, kGoalColor, 0.5f, 20, 14).velocityOverLifetime = {0, 1.2f, 0};
     }
     if (!goal.TryFind("TeleportParticleEmitter"))

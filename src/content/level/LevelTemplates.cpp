@@ -5,8 +5,10 @@
 
 #include "content/level/LevelLook.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/particles/EffectTextures.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Teleport.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -60,7 +62,11 @@ void BuildPad(Object& root) {
     auto ring = Glow("Pad ring", kPadColor);
     Show(Child(root, "TeleportRingOne", {0, 0.05f, 0}), Moved(Torus(0.75f, 0.05f), {}, {90, 0, 0}), ring);
     Show(Child(root, "TeleportRingTwo", {0, 0.25f, 0}), Moved(Torus(0.5f, 0.04f), {}, {90, 0, 0}), ring);
-    Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.4f, 1.4f), Glow("Pad disc", Rgb(90, 170, 230, 0.4f)));
+    // The disc is a round glow on a square card: the card's corners must not show round the rings.
+    static const std::shared_ptr<Image> round = MakeEffectImage(EffectTexture::SoftGlow);
+    auto disc = Glow("Pad disc", Rgb(90, 170, 230, 0.4f));
+    disc->SetPicture("_MainTexture", round);
+    Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.6f, 1.6f), disc);
     Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color =
         kPadColor;
     auto& swirl = Motes(Child(root, "Swirl", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
