@@ -98,24 +98,33 @@ void ParticleEmitter::UpdatePlayingFlag() {
 }
 
 void ParticleEmitter::MoveParticles(float dt) {
-    for (Particle& p : particles_) {
+    Vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
+    if (space == SimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
+    // Curves of one key (or none) are the same all life long: read them once instead of per particle.
+    const bool speedFlat = speedOverLifetime.keys.size() <= 1;
+    const bool velocityFlat = velocityCurve.keys.size() <= 1;
+    const float flatSpeed = speedOverLifetime.Evaluate(0.0f);
+    const Vec3 flatVelocity = velocityOverLifetime * velocityCurve.Evaluate(0.0f);
+
+    // One pass: age, drop the spent, move the rest, keeping their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.previousPosition = p.position;
         p.previousAge = p.age;
         p.previousRotation = p.rotation;
         p.age += dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age + kAgeSlack >= p.lifetime; });
-
-    Vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
-    if (space == SimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
-    for (Particle& p : particles_) {
+        if (p.age + kAgeSlack >= p.lifetime) continue;
         const float t = p.age / p.lifetime;
         p.velocity += gravity * dt;
-        p.position +=
-            (p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t)) *
-            dt;
+        const float speed = speedFlat ? flatSpeed : speedOverLifetime.Evaluate(t);
+        const Vec3 drift = velocityFlat ? flatVelocity : velocityOverLifetime * velocityCurve.Evaluate(t);
+        p.position += (p.velocity * speed + drift) * dt;
         p.rotation += p.spin * dt;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
+    particles_.resize(kept);
 }
 
 void ParticleEmitter::RunEmission(float dt) {

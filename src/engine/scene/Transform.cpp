@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Object.h"
@@ -17,17 +19,39 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+namespace {
+
+// The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void Transform::SetLocalPosition(Vec3 p) {
+    if (Same(position_, p)) {
+        changed = true;
+        return;
+    }
     position_ = p;
     Written();
 }
 
 void Transform::SetLocalRotation(Quat q) {
+    if (Same(rotation_, q)) {
+        changed = true;
+        return;
+    }
     rotation_ = q;
     Written();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (Same(scale_, s)) {
+        changed = true;
+        return;
+    }
     scale_ = s;
     Written();
 }
