@@ -1,6 +1,5 @@
 #include "game/ui/Languages.h"
 
-
 #include "engine/particles/WorldSprite.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
@@ -8,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/hub/Magnet.h"
 #include "game/hub/Skills.h"
 #include "game/ui/ArabicTextConverter.h"
 #include "game/ui/CharacterCanvas.h"
@@ -153,9 +153,12 @@ void Languages::ShowHeading() {
 void Languages::WriteMagnetText(const LanguageTexts& texts, bool rightToLeft) {
     CharacterCanvas& c = *characterCanvas;
     if (!c.magnetText) return;
-    // The magnet itself is not in the game yet: nothing has been gathered, so the offer shows.
+    if (!magnet) magnet = world().Find("Scripts").TryGet<Magnet>();
     std::string offer;
-    if (attributes->platformMode == 1) {
+    if (magnet && (magnet->collectingFinished || magnet->noMoreEnergy)) {
+        // Once the hub has no piece left, the panel keeps saying so in the new language too.
+        offer = Prepared(Text(texts.collectingFinished), RightToLeft::Convert, rightToLeft);
+    } else if (attributes->platformMode == 1) {
         offer = Prepared(Text(texts.magnetWatchAdvert), RightToLeft::Convert, rightToLeft);
         if (!world().Service<engine::Platform>().internetReachable())
             offer += "\r\n" + Prepared(Text(texts.noInternetConnection), RightToLeft::Convert, rightToLeft);

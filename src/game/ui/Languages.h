@@ -19,6 +19,7 @@ class Attributes;
 class CharacterCanvas;
 class GameObjectManager;
 class ArabicTextConverter;
+class Magnet;
 class Skills;
 
 class Languages final : public engine::Component {
@@ -29,6 +30,7 @@ class Languages final : public engine::Component {
     GameObjectManager* gameObjectManager = nullptr;
     ArabicTextConverter* arabicTextConverter = nullptr;  // on the language panel's conversion text
     Skills* skills = nullptr;
+    Magnet* magnet = nullptr;  // found when first needed: it comes after this on "Scripts"
 
     // ---- texts that other components read when they build a text ----
     // Multi-content panel titles.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/FlowFixture.h"
+#include "game/hub/Magnet.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ TEST(Languages, MagnetOfferAndPricesGoByEditionAndConnection) {
         EXPECT_EQ(hub.canvas().zevoraDuVuzovoroItemPriceText->text(), "Free");
         EXPECT_EQ(hub.canvas().positiveEnergy30ItemPriceText->text(), "Ad");
     }
+    // With nothing left to gather, a language chosen later keeps the panel's finished line.
+    hub.scripts().Get<game::Magnet>().noMoreEnergy = true;
+    hub.languages().SetLanguage(6);
+    hub.languages().SetLanguage(4);
+    EXPECT_EQ(hub.canvas().magnetText->text(), "Collecting finished.");
 }
 
 TEST(Languages, LaterApplicationsLeaveTheTitleAloneAndMissingTextsWriteNothing) {
