@@ -311,6 +311,7 @@ void CameraRig::CameraEffects() {
         fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, 0.0f, dt * kBloomRate);
         fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kClearThreshold, dt * kBloomRate);
         if (fx->bloomIntensity < kBloomGone) {
+            fx->bloomTinted = false;
             fx->bloom = false;
             fx->depthOfField = false;
             fx->focusDistance = kClearFocus;
@@ -318,6 +319,15 @@ void CameraRig::CameraEffects() {
             fx->bloomThreshold = kClearThreshold;
             motionBlurEffectState = 0;
         }
+    }
+}
+
+void CameraRig::StartMotionBlur() {
+    motionBlurEffectState = 1;
+    if (engine::PostEffects* fx = gameObjectManager ? gameObjectManager->postEffects : nullptr) {
+        fx->bloom = true;
+        fx->depthOfField = true;
+        fx->bloomTinted = true;
     }
 }
 

@@ -75,6 +75,8 @@ class CameraRig final : public engine::Component {
     void CameraFollowing();
     void CameraTransition();
     void CameraEffects();
+    /// Starts the blur of a teleport or a glide: depth of field and a tinted bloom switched on, fading in.
+    void StartMotionBlur();
     void MirrorCameraRendering();
 
     /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.

@@ -76,6 +76,7 @@ TEST(CameraRig, PosesUnderTheReferencePoint) {
     EXPECT_NEAR(glm::distance(w.referencePoint->transform().position(), w.Position()), 0.0f, 1e-3f);
 }
 
+// The glow is tinted while the blur lasts and takes its own colours again once it has gone.
 TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     fixture::CharacterWorld w;
     auto& fx = w.camera->Add<engine::PostEffects>();
@@ -83,7 +84,7 @@ TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     w.Start();
     w.Step();
     w.teleport->PrepareTeleport({0, 0, 1}, {99.5f, 0, 140}, 0.0001f, true, false);
-    EXPECT_TRUE(fx.bloom && fx.depthOfField);
+    EXPECT_TRUE(fx.bloom && fx.depthOfField && fx.bloomTinted);
     w.Step(30);
     EXPECT_NEAR(fx.focusDistance, 3.25f, 0.01f);
     EXPECT_NEAR(fx.bloomIntensity, 0.5f, 0.01f);
@@ -97,7 +98,7 @@ TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     EXPECT_EQ(fx.focusDistance, 10.0f);
     EXPECT_EQ(fx.bloomIntensity, 0.0f);
     EXPECT_EQ(fx.bloomThreshold, 1.0f);
-    EXPECT_FALSE(fx.bloom || fx.depthOfField);
+    EXPECT_FALSE(fx.bloom || fx.depthOfField || fx.bloomTinted);
 }
 
 }  // namespace
