@@ -92,6 +92,15 @@ void FlyingLevelFlow::TearDown(PauseButton choice) {
     engine::Transform* character = Ptr(g.characterTransform);
     engine::Transform* reference = Ptr(g.characterFlyingReferenceTransform);
     const bool flyOn = choice == PauseButton::Restart || choice == PauseButton::Next;
+    // The flight's HUD goes with it: a list opened after a flat battery shows over the clouds alone, and
+    // a flight flown on gets its HUD back from the opening banner.
+    if (canvas_) {
+        for (const auto& layer :
+             {canvas_->energyBarLayerTransform, canvas_->joystickTransform, canvas_->levelLayerTransform})
+            if (layer) layer->SetLocalScale(engine::Vec3{0});
+        if (canvas_->levelAnimationLayerTransform) canvas_->levelAnimationLayerTransform->object().SetActive(true);
+    }
+    if (backend_) backend_->levelResetting = false;
     if (flyOn) {
         if (character) {
             character->SetLocalPosition(flight_->flyingCenter);

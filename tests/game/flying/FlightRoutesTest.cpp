@@ -11,6 +11,7 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kBossFlight = 10;
 // Every wing set is open from this character level in the first edition, and the last flight opens at 25.
 constexpr int kAllWingsLevel = 12;
 constexpr int kBossFlightLevel = 25;
+constexpr const char* kHud = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/";
 
 std::string RoutePath(int level) {
     char name[64];
@@ -62,21 +64,31 @@ TEST_P(FreedomRoute, ReachesTheFinish) {
 }
 
 // A player who keeps to a corner of the flying space misses the batteries and runs the wings flat: the
-// attempt ends, the flying list comes back, and the same flight chosen again from it can be flown to the
-// finish.
+// attempt ends, the flying list comes back over the clouds without the flight's HUD behind it, and the
+// same flight chosen again from it can be flown to the finish.
 TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
-    for (const char* line :
-         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1",
-          "until outcome battery 150", "stick off", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
-        try {
-            driver.Execute(line);
-        } catch (const playtest::CommandError& e) {
-            FAIL() << line << ": " << e.what();
+    const auto run = [&](std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            try {
+                driver.Execute(line);
+            } catch (const playtest::CommandError& e) {
+                ADD_FAILURE() << line << ": " << e.what();
+                return false;
+            }
         }
+        return true;
+    };
+    ASSERT_TRUE(run({"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11",
+                     "hub", "enter freedom 1", "stick -1 -1", "until outcome battery 150", "stick off",
+                     "until cameraMode 12 10", "wait 2"}));
+    for (const char* layer : {"Joystick", "EnergyBarLayer", "LevelLayer"}) {
+        const engine::Object& o = driver.world().Find(std::string(kHud) + layer);
+        EXPECT_EQ(o.transform().localScale().x, 0) << layer << " is still up behind the list";
     }
+    ASSERT_TRUE(run({"enter freedom 1", "fly 600", "until outcome goal 20"}));
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
 }
 
