@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/TextWidget.h"
 #include "game/core/Attributes.h"
+#include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/flying/FlyingRefs.h"
@@ -24,7 +25,6 @@ namespace {
 const engine::Vec3 kNextReference{100, 506, 50};
 const engine::Vec3 kRestartPoint{100, 505, 50};
 const engine::Vec3 kBridgeStart{100, 500, 6};
-const engine::Vec3 kCameraBehind{100, 507, 44};
 const engine::Vec3 kWingSetsPlace{100, 501, 11};
 constexpr float kFlightFollow = 0.95f;
 constexpr int kArabic = 1, kPersian = 12;
@@ -108,8 +108,9 @@ void FlyingLevelFlow::TearDown(PauseButton choice) {
         }
         if (reference) reference->SetLocalPosition(kNextReference);
         if (g.characterCameraTransform) {
-            g.characterCameraTransform->SetLocalPosition(kCameraBehind);
-            g.characterCameraTransform->SetLocalRotation(kUpright);
+            // The flight camera's resting pose, so that the flight flown on starts in its usual view.
+            g.characterCameraTransform->SetLocalPosition(CameraRig::kFlightView);
+            g.characterCameraTransform->SetLocalRotation(engine::FromEuler(CameraRig::kFlightPitch, 0, 0));
         }
         if (g.wingSetsTransform) {
             g.wingSetsTransform->SetLocalPosition(kWingSetsPlace);
