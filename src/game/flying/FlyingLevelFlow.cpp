@@ -98,7 +98,7 @@ void FlyingLevelFlow::TearDown(PauseButton choice) {
         for (const auto& layer :
              {canvas_->energyBarLayerTransform, canvas_->joystickTransform, canvas_->levelLayerTransform})
             if (layer) layer->SetLocalScale(engine::Vec3{0});
-        if (canvas_->levelAnimationLayerTransform) canvas_->levelAnimationLayerTransform->object().SetActive(true);
+        if (const auto& banner = canvas_->levelAnimationLayerTransform) banner->object().SetActive(true);
     }
     if (backend_) backend_->levelResetting = false;
     if (flyOn) {

@@ -52,8 +52,10 @@ TEST_P(FlightView, SheStaysWholeInViewInEveryCornerOfTheFlyingSpace) {
     for (const char* corner : {"-1 -1", "1 -1", "-1 1", "1 1"}) {
         run(std::string("stick ") + corner);
         run("wait 2.5");
-        std::vector<engine::Vec3> points{objects.characterTransform->position(), objects.girlTransform->position()};
-        for (const auto& wing : {objects.angelLeftWingParticleTransform, objects.angelRightWingParticleTransform})
+        std::vector<engine::Vec3> points{objects.characterTransform->position(),
+                                         objects.girlTransform->position()};
+        for (const auto& wing :
+             {objects.angelLeftWingParticleTransform, objects.angelRightWingParticleTransform})
             for (const engine::Vec3 axis : {wing->right(), wing->up(), wing->forward()}) {
                 points.push_back(wing->position() + axis * kWingReach);
                 points.push_back(wing->position() - axis * kWingReach);
@@ -71,7 +73,8 @@ TEST_P(FlightView, SheStaysWholeInViewInEveryCornerOfTheFlyingSpace) {
 INSTANTIATE_TEST_SUITE_P(Screens, FlightView,
                          ::testing::Values(Screen{1024, 768}, Screen{1366, 768}, Screen{2520, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             const Screen& s = info.param;
+                             return std::to_string(s.width) + "x" + std::to_string(s.height);
                          });
 
 }  // namespace
