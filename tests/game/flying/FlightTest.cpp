@@ -127,8 +127,11 @@ TEST(Flight, CharacterLevelsUnlockSetsByEditionAndTheUnlockIsStored) {
         int edition, level;
         int unlocked[5];
     };
-    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}}, {1, 6, {1, 1, 0, 0, 0}}, {2, 6, {1, 1, 0, 0, 0}},
-                          {2, 7, {1, 1, 1, 0, 0}}, {1, 12, {1, 1, 1, 1, 1}}, {0, 12, {0, 0, 0, 0, 0}}};
+    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}}, {1, 4, {1, 0, 0, 0, 0}}, {1, 6, {1, 1, 0, 0, 0}},
+                          {1, 11, {1, 1, 1, 1, 0}}, {1, 12, {1, 1, 1, 1, 1}}, {2, 6, {1, 1, 0, 0, 0}},
+                          {2, 7, {1, 1, 1, 0, 0}}, {2, 11, {1, 1, 1, 1, 1}}, {3, 2, {0, 0, 0, 0, 0}},
+                          {3, 3, {1, 0, 0, 0, 0}}, {3, 9, {1, 1, 1, 1, 0}}, {3, 11, {1, 1, 1, 1, 1}},
+                          {0, 12, {0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
         FlyingWorld w;
         w.attributes->platformMode = c.edition;
