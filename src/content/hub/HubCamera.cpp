@@ -56,7 +56,9 @@ void AddPostEffects(World& world, Camera& camera) {
     post.bloomColor = kBlurGlow;
     post.depthOfField = false;
     post.focusDistance = 10.0f;
-    post.focusRange = 5.0f;
+    // The blur grows with the distance from the focus: she stays nearly sharp at the flight camera's 10
+    // units while the clouds and the horizon melt.
+    post.focusRange = 24.0f;
     post.maxBlur = 0.8f;
     camera.postEffects = &post;
 }
