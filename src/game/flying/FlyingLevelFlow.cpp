@@ -13,6 +13,7 @@
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/flying/MirrorOfFreedomLevelDataOne.h"
 #include "game/flying/RandomWindSystem.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/ui/CharacterCanvas.h"
@@ -69,6 +70,7 @@ FlyingLevelFlow::FlyingLevelFlow(engine::World& world) : world_(world) {
     course_ = Component<FlyingSystemObjectManager>(world, "LevelScripts");
     recipes_ = Component<MirrorOfFreedomLevelDataOne>(world, "LevelScripts");
     canvas_ = Component<CharacterCanvas>(world, "Scripts");
+    energy_ = Component<EnergyManager>(world, "Scripts");
 }
 
 void FlyingLevelFlow::ClearCourse() {
@@ -146,6 +148,12 @@ void FlyingLevelFlow::AtFullWhite(PauseButton choice) {
     if (!attributes_ || !objects_ || !flight_ || !backend_) return;
     GameObjectManager& g = *objects_;
     if (controller_ && controller_->characterAnimator) controller_->characterAnimator->speed = 1;
+    // Nothing of the last attempt's energy goes on: no icons in flight, no dark glow on her.
+    if (energy_) {
+        energy_->enableEnergyAlignment = false;
+        energy_->ResetCharacterEnergyState(true);
+    }
+    if (g.characterTransform) g.characterTransform->SetLocalScale(engine::Vec3{1});
     const int id = backend_->selectedLevelId;
     const bool rebuild = choice == PauseButton::Restart || choice == PauseButton::List || choice == PauseButton::Next;
     if (rebuild) {

@@ -12,6 +12,8 @@
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
+#include "game/core/CharacterSpecialEffects.h"
+#include "game/flying/FlyingSystem.h"
 
 namespace {
 
@@ -90,6 +92,23 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     }
     ASSERT_TRUE(run({"enter freedom 1", "fly 600", "until outcome goal 20"}));
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+// Hit just before her wings run flat, she does not carry the dark glow of that hit back to the list: the attempt's energy is reset with the rest of it behind the white.
+TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "wait 3"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    engine::Object& scripts = driver.world().Find("Scripts");
+    auto& effects = scripts.Get<game::CharacterSpecialEffects>();
+    effects.ShowCharacterNegativeEnergyParticle();
+    scripts.Get<game::FlyingSystem>().wingsBattery = 3.1f;  // a few frames from flat
+    for (const char* line : {"until outcome battery 5", "until cameraMode 12 10", "wait 2"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    EXPECT_FALSE(effects.showCharacterNegativeEnergyParticle);
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTen, FreedomRoute, ::testing::Range(1, 11),
