@@ -13,7 +13,10 @@
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "game/core/CharacterSpecialEffects.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/TextWidget.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingSystemObjectManager.h"
 
 namespace {
 
@@ -109,6 +112,26 @@ TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
     for (const char* line : {"until outcome battery 5", "until cameraMode 12 10", "wait 2"})
         ASSERT_NO_THROW(driver.Execute(line)) << line;
     EXPECT_FALSE(effects.showCharacterNegativeEnergyParticle);
+}
+
+// Paused in flight, the panel's progress is the share of the course's formations already behind her,
+// shown with one decimal.
+TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "fly 40",
+                             "tap PauseButton", "wait 1"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    const auto& course = driver.world().Find("LevelScripts").Get<game::FlyingSystemObjectManager>();
+    ASSERT_GT(course.energyAIProgress, 0);
+    const int total = static_cast<int>(course.negativeEnergyAIObjectList.size());
+    const std::string progress = std::string(kHud) + "LevelSelectionLayer/LevelBackendContent/GamePauseContent/";
+    const auto& bar = driver.world().Find(progress + "LevelProgressBar").Get<engine::Slider>();
+    EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(course.energyAIProgress) / total);
+    EXPECT_EQ(driver.world().Find(progress + "LevelProgressText").Get<engine::TextWidget>().text(),
+              std::to_string(course.energyAIProgress * 100 / total) + ".0%");
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTen, FreedomRoute, ::testing::Range(1, 11),
