@@ -153,7 +153,8 @@ void FormationsCommand(Driver& driver, const Command& c) {
     for (std::size_t i = 0; i < c.words.size(); ++i) {
         const int type = c.Integer(i, "TYPE");
         if (type < 0 || type >= game::formation::kFormationTypes)
-            throw CommandError("formations: a TYPE is 0 to " + std::to_string(game::formation::kFormationTypes - 1));
+            throw CommandError("formations: a TYPE is 0 to " +
+                               std::to_string(game::formation::kFormationTypes - 1));
         types.push_back(type);
     }
     course->ResetAllObjects();
@@ -161,7 +162,8 @@ void FormationsCommand(Driver& driver, const Command& c) {
     f.level->InitializePartitions(1);
     const float flyer = f.objects->characterTransform->localPosition().z;
     const float first = flyer + kFormationsAhead - course->energyAIObjectsStartingPositionZ;
-    for (std::size_t i = 0; i < types.size(); ++i) course->AddNewEnergyAIObjectPositionZ(i == 0 ? first : kFormationGap);
+    for (std::size_t i = 0; i < types.size(); ++i)
+        course->AddNewEnergyAIObjectPositionZ(i == 0 ? first : kFormationGap);
     for (const int type : types)
         course->GenerateEnergyAIObject(type, false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
                                        engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, true, 0);

@@ -86,8 +86,8 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
         }
         return true;
     };
-    ASSERT_TRUE(run({"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11",
-                     "hub", "enter freedom 1", "stick -1 -1", "until outcome battery 150", "stick off",
+    ASSERT_TRUE(run({"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                     "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1", "until outcome battery 150", "stick off",
                      "until cameraMode 12 10", "wait 2"}));
     for (const char* layer : {"Joystick", "EnergyBarLayer", "LevelLayer"}) {
         const engine::Object& o = driver.world().Find(std::string(kHud) + layer);
@@ -97,7 +97,8 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
 }
 
-// Hit just before her wings run flat, she does not carry the dark glow of that hit back to the list: the attempt's energy is reset with the rest of it behind the white.
+// Hit just before her wings run flat, she does not carry the dark glow of that hit back to the list: the
+// attempt's energy is reset with the rest of it behind the white.
 TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
@@ -127,7 +128,8 @@ TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
     const auto& course = driver.world().Find("LevelScripts").Get<game::FlyingSystemObjectManager>();
     ASSERT_GT(course.energyAIProgress, 0);
     const int total = static_cast<int>(course.negativeEnergyAIObjectList.size());
-    const std::string progress = std::string(kHud) + "LevelSelectionLayer/LevelBackendContent/GamePauseContent/";
+    const std::string progress =
+        std::string(kHud) + "LevelSelectionLayer/LevelBackendContent/GamePauseContent/";
     const auto& bar = driver.world().Find(progress + "LevelProgressBar").Get<engine::Slider>();
     EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(course.energyAIProgress) / total);
     EXPECT_EQ(driver.world().Find(progress + "LevelProgressText").Get<engine::TextWidget>().text(),
