@@ -59,19 +59,21 @@ void BuildMainTutorialContent(Kit& kit, Object& content) {
     Label(content, "TutorialText4", Centre({680, 110}, {0, -62}), 30);
 
     for (const char* name : {"TutorialText5", "TutorialText6", "TutorialText7", "TutorialText8",
-                             "TutorialText9", "TutorialText10", "TutorialText11", "TutorialText14",
-                             "TutorialText15", "TutorialText18", "TutorialText19", "TutorialText20"})
+                             "TutorialText10", "TutorialText11", "TutorialText14", "TutorialText15",
+                             "TutorialText18", "TutorialText19", "TutorialText20"})
         Card(kit, content, name, kMessageCard, kMessageFont);
     // Over the path-finding panel and the shop the message takes the place of the panel's title, clear
     // of its entries.
     for (const char* name : {"TutorialText12", "TutorialText13"})
         Card(kit, content, name, kOverPathFindingTitle, kMessageFont);
-    Card(kit, content, "TutorialText16", kOverShopTitle, kMessageFont);
+    // The magnet's panel and the shop are the same panel: over either, the title's place.
+    for (const char* name : {"TutorialText9", "TutorialText16"})
+        Card(kit, content, name, kOverShopTitle, kMessageFont);
 
     // The pointer, last so that it is drawn over the messages. It hangs from a spot behind its tail, so
     // that placed beside a button its tip stops at the button's rim rather than half way there.
-    Object& pointer =
-        Picture(kit, content, "TutorialImage2", At({0.5f, 0.5f}, {0, 0}, {72, 108}, {0.5f, -0.35f}), "pointer");
+    Object& pointer = Picture(kit, content, "TutorialImage2",
+                              At({0.5f, 0.5f}, {0, 0}, {72, 108}, {0.5f, -0.35f}), "pointer");
     pointer.Add<Group>(0.0f);
     pointer.Get<ImageWidget>().touchable = false;
 }
@@ -118,9 +120,9 @@ void BuildVaveroLessons(Kit& kit, Object& content) {
     // Backdrops first, so that the pictures and signs of lessons four and five lie on them.
     SolidPanel(kit, content, v + "Image4", kLessonBackdrop);
     SolidPanel(kit, content, v + "Image7", kLessonBackdrop);
-    BuildControlsPictures(kit, content, kBesideHer, (v + "JoystickImage1").c_str(), (v + "LineImage1").c_str(),
-                          (v + "JoystickText1").c_str(), (v + "GestureImage1").c_str(),
-                          (v + "GestureText1").c_str());
+    BuildControlsPictures(kit, content, kBesideHer, (v + "JoystickImage1").c_str(),
+                          (v + "LineImage1").c_str(), (v + "JoystickText1").c_str(),
+                          (v + "GestureImage1").c_str(), (v + "GestureText1").c_str());
     Card(kit, content, v + "Text1", kMessageCard, kMessageFont);
     Picture(kit, content, v + "Image1", Centre({150, 150}, {0, 60}), "energy-negative");
     Picture(kit, content, v + "Image2", Centre({150, 150}, {0, 60}), "skill-protection");
@@ -190,7 +192,8 @@ void BuildTutorialLayers(Kit& kit, Object& total) {
     BuildVaveroLessons(kit, content("VaveroRoZavizadedovozTutorialContent"));
     BuildZevoraLessons(kit, content("ZevoraDuVuzovoroTutorialContent"));
     BuildFreedomLessons(kit, content("MirrorOfFreedomTutorialContent"));
-    IconButton(kit, tutorial, "TutorialYesButton", Centre({kIconButton, kIconButton}, kYesOffset), "button-yes")
+    IconButton(kit, tutorial, "TutorialYesButton", Centre({kIconButton, kIconButton}, kYesOffset),
+               "button-yes")
         .Add<Group>(1.0f);
 
     Layer(total, "TutorialUntouchableLayer");
