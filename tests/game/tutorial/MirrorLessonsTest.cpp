@@ -237,4 +237,27 @@ INSTANTIATE_TEST_SUITE_P(
                  11}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lesson broken off by quitting has stored nothing: the next launch shows it again from its trigger,
+// and only its close stores the next lesson's id.
+TEST(MirrorLessonsQuit, ALessonLeftOpenShowsAgainAtTheNextLaunch) {
+    const std::string store = FreshStore("lessons-quit");
+    // Her first steps in the first level cross the line where the lesson comes up.
+    const std::vector<std::string> opening{"pref FirstTimePlay 0",  "pref ZevoraDuVuzovoroState 1",
+                                           "pref IllusionLevel1 0", "hub",
+                                           "enter illusion 1",      "walk 99 33"};
+    {
+        Launch play(store);
+        for (const std::string& line : opening) play.driver.Execute(line);
+        play.StepUntil([&] { return play.ids()[Dizurevo] == 1 + kYesWait; });
+        ASSERT_EQ(play.ids()[Dizurevo], 1 + kYesWait) << "the first mirror-world lesson did not come up";
+        EXPECT_EQ(play.driver.preferences().GetInt("ZevoraDuVuzovoroTutorialProgressId", 1), 1);
+    }
+    Launch again(store);
+    std::vector<Seen> seen;
+    for (const std::string& line : opening) PlayLine(again, line, 0, seen);
+    EXPECT_EQ(seen, (std::vector<Seen>{{Dizurevo, 1, 1}}));
+    EXPECT_EQ(again.driver.preferences().GetInt("ZevoraDuVuzovoroTutorialProgressId", 1), 6);
+    std::filesystem::remove(store);
+}
+
 }  // namespace
