@@ -161,7 +161,8 @@ void BuildZevoraLessons(Kit& kit, Object& content) {
 
 void BuildFreedomLessons(Kit& kit, Object& content) {
     const std::string f = "MirrorOfFreedomTutorial";
-    Picture(kit, content, f + "Image1", Centre({150, 150}, {0, 60}), "icon-wings");
+    // On its disc, as the skill's picture of the Introspection lessons: a bare line icon is lost in the sky.
+    Picture(kit, content, f + "Image1", Centre({150, 150}, {0, 60}), "button-wings");
     Card(kit, content, f + "Text1", kLessonBody, kLessonFont);
     // A large negative energy takes a piece of the bar: picture, arrow, minus, energy, warning, on a plate
     // of their own (the picture of the energy), so that they read over the wings and the bright sky.
