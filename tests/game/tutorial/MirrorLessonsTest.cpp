@@ -64,6 +64,10 @@ struct Tutorial {
     int finishedId;
 };
 
+void PrintTo(const Tutorial& t, std::ostream* os) {
+    *os << t.name;
+}
+
 std::string RoutePath(const Visit& v) {
     char name[64];
     std::snprintf(name, sizeof name, "/tests/routes/%s-%02d.route", v.world, v.level);
