@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LightBeamPieces.h"
+#include "game/levels/framework/Switches.h"
 
 namespace playtest {
 
@@ -35,6 +36,7 @@ void BeamsCommand(Driver& driver, const Command& c) {
     std::vector<engine::Object*> all;
     for (engine::Object* root : driver.world().roots()) Collect(*root, all);
     Json mirrors = Json::array(), beams = Json::array(), doors = Json::array(), cubes = Json::array();
+    Json switches = Json::array();
     for (engine::Object* object : all) {
         if (auto* mirror = object->TryGet<game::ReflectionMirror>()) {
             if (!mirror->reflectionMirrorTransform) continue;
@@ -55,6 +57,16 @@ void BeamsCommand(Driver& driver, const Command& c) {
                              {"position", Vector(object->transform().position())},
                              {"durability", Rounded(door->durability)}});
         }
+        if (auto* simple = object->TryGet<game::SimpleSwitch>()) {
+            switches.push_back({{"kind", "simple"},
+                                {"position", Vector(object->transform().position())},
+                                {"on", simple->switchState}});
+        }
+        if (auto* advanced = object->TryGet<game::AdvancedSwitch>()) {
+            switches.push_back({{"kind", "advanced"},
+                                {"position", Vector(object->transform().position())},
+                                {"on", advanced->switchState}});
+        }
         if (object->TryGet<game::IceCube>()) {
             cubes.push_back({{"tag", object->tag}, {"position", Vector(object->transform().position())}});
         }
@@ -68,7 +80,8 @@ void BeamsCommand(Driver& driver, const Command& c) {
                   {"mirrors", mirrors},
                   {"beams", beams},
                   {"doors", doors},
-                  {"cubes", cubes}});
+                  {"cubes", cubes},
+                  {"switches", switches}});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 /// The playtest's look at a light-beam room: `beams` prints every mirror with the way it faces, every beam
-/// in flight with its colour and heading, what is left of every door and where every ice cube is, so that
-/// a route's mirror turns can be worked out and checked.
+/// in flight with its colour and heading, what is left of every door and where every ice cube and switch
+/// is, so that a route's mirror turns can be worked out and checked.
 
 #include "Driver.h"
 
