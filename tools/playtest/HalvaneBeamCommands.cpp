@@ -60,7 +60,8 @@ void BeamsCommand(Driver& driver, const Command& c) {
         if (auto* simple = object->TryGet<game::SimpleSwitch>()) {
             switches.push_back({{"kind", "simple"},
                                 {"position", Vector(object->transform().position())},
-                                {"on", simple->switchState}});
+                                {"on", simple->switchState},
+                                {"touched", simple->triggered}});
         }
         if (auto* advanced = object->TryGet<game::AdvancedSwitch>()) {
             switches.push_back({{"kind", "advanced"},
