@@ -350,21 +350,14 @@ void main() {
 }
 )";
 
-constexpr const char* kCompositeFragment = R"(
-in vec2 v_Uv;
+// Edge smoothing: where the four half-pixel corners disagree in brightness, blend a few taps along the
+// edge's direction; flat areas keep the one tap they started with.
+constexpr const char* kSmoothEdges = R"(
 uniform sampler2D u_Scene;
-uniform sampler2D u_Bloom;
-uniform sampler2D u_Blurred;
-uniform sampler2D u_Depth;
-uniform float u_BloomIntensity;
 uniform vec2 u_Texel;
-uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
-out vec4 o_Color;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
-// Edge smoothing: where the four half-pixel corners disagree in brightness, blend a few taps along the
-// edge's direction; flat areas keep the one tap they started with.
 vec3 SmoothEdges(vec3 centre) {
     float m = Luma(centre);
     float nw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb);
@@ -382,7 +375,19 @@ vec3 SmoothEdges(vec3 centre) {
     float l = Luma(outer);
     return (l < lo || l > hi) ? inner : outer;
 }
+)";
 
+constexpr const char* kCompositeFragment = R"(
+in vec2 v_Uv;
+uniform sampler2D u_Bloom;
+uniform sampler2D u_Blurred;
+uniform sampler2D u_Depth;
+uniform float u_BloomIntensity;
+uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
+out vec4 o_Color;
+)";
+
+constexpr const char* kCompositeMain = R"(
 void main() {
     vec3 c = texture(u_Scene, v_Uv).rgb;
     if ((u_Effects & 4) != 0) c = SmoothEdges(c);
@@ -394,6 +399,23 @@ void main() {
     }
     if ((u_Effects & 1) != 0) c += texture(u_Bloom, v_Uv).rgb * u_BloomIntensity;
     o_Color = OutputColor(c, 1.0);
+}
+)";
+
+// The water's reflection is drawn small and without multisampling; its edges are smoothed once there, on
+// few pixels, and it is softened by half a texel, as still water softens what it mirrors, rather than
+// showing as steps where the water magnifies it.
+constexpr const char* kReflectionSmoothFragment = R"(
+in vec2 v_Uv;
+out vec4 o_Color;
+)";
+
+constexpr const char* kReflectionSmoothMain = R"(
+void main() {
+    vec3 c = SmoothEdges(texture(u_Scene, v_Uv).rgb);
+    vec3 soft = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb + texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb
+        + texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb + texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
+    o_Color = vec4(mix(c, soft * 0.25, 0.5), 1.0);
 }
 )";
 
@@ -436,7 +458,8 @@ const std::vector<ShaderSource>& Sources() {
         {"Ui", kUiVertex, kUiFragment, {}},
         {"PostDown", kFullScreenVertex, std::string(kFocus) + kDownFragment, {}},
         {"PostBlur", kFullScreenVertex, kBlurFragment, {}},
-        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment, {}},
+        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment + kSmoothEdges + kCompositeMain, {}},
+        {"ReflectionSmooth", kFullScreenVertex, std::string(kReflectionSmoothFragment) + kSmoothEdges + kReflectionSmoothMain, {}},
     };
     return sources;
 }
