@@ -33,7 +33,7 @@ constexpr const char* kContents[] = {"ExitContent",    "ContactContent", "Calend
 struct Screen {
     int width, height;
 };
-constexpr Screen kScreens[] = {{1366, 768}, {1024, 768}, {2560, 1080}};
+constexpr Screen kScreens[] = {{1366, 768}, {1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}};
 
 Object& At(World& world, const std::string& path) { return world.Find(kRoot + path); }
 void Scale(World& world, const std::string& path, float s) { At(world, path).transform().SetLocalScale(Vec3{s}); }
@@ -55,7 +55,6 @@ void SampleTexts(World& world) {
         {"MirrorOfLanguage", t.mirrorOfLanguage.value}};
     for (const auto& [name, text] : entries)
         Write(world, p + "PathFindingPanel/" + name + "Button/" + name + "Text", text);
-    Write(world, "NoneOpeningLayer/FrostedGlassLayer/LanguageSelectionPanel/LanguageSelectionTitle", "Language");
     const std::string e = "NoneOpeningLayer/EnergyBarLayer/EnergyBar/EnergyLabelPlate/";
     Write(world, e + "EnergyPercentageText", "42%");
     Write(world, e + "EnergyLevelText", "Lv. 3");

@@ -21,7 +21,7 @@ using engine::Vec4;
 
 inline constexpr float kTouch = 64.0f;        // smallest touch target
 inline constexpr float kIconButton = 96.0f;   // a round icon button
-inline constexpr float kMargin = 24.0f;       // from the screen's edges
+inline constexpr float kMargin = 28.0f;       // from the screen's edges
 inline constexpr float kSafeWidth = 1024.0f;  // the narrowest canvas (4:3): centred panels fit inside it
 
 inline constexpr Vec4 kInk{0.141f, 0.204f, 0.302f, 1.0f};      // #24344D

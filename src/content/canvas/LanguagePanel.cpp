@@ -15,6 +15,8 @@ constexpr int kColumns = 3;
 constexpr Vec2 kButton{264, 72};
 constexpr Vec2 kStep{288, 84};
 constexpr float kFirstRowY = 180;
+// The title is the same in every language: the player has not chosen one yet.
+constexpr const char* kTitle = "What is your language ?";
 
 // In the order of the language ids.
 constexpr const char* kButtonNames[] = {
@@ -36,7 +38,8 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
 
     Object& panel = Panel(kit, layer, "LanguageSelectionPanel", Centre(kPanel));
     panel.Add<Group>(1.0f);
-    Label(panel, "LanguageSelectionTitle", Centre({kPanel.x - 96, 72}, {0, kPanel.y / 2 - 64}), 34)
+    Label(panel, "LanguageSelectionTitle", Centre({kPanel.x - 96, 72}, {0, kPanel.y / 2 - 64}), 34,
+          text::Align::MiddleCenter, kTitle)
         .Get<TextWidget>()
         .SetBold(true);
     for (std::size_t i = 0; i < game::kLanguages.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/canvas/Canvases.h"
 #include "content/hub/Hub.h"
@@ -139,5 +140,102 @@ TEST_F(Canvas, TheShopListRestsAtTheScreensTopLeft) {
     EXPECT_NEAR(p.x, 0.0f, 0.5f);
     EXPECT_NEAR(p.y, world.Service<WidgetSystem>().screenSize().y, 0.5f);
 }
+
+// ---- The hub's controls on every screen shape we ship for ----
+
+struct ScreenShape {
+    const char* name;
+    Vec2 pixels;
+};
+constexpr ScreenShape kShapes[] = {
+    {"1366x768", {1366, 768}}, {"1280x720", {1280, 720}},   {"1024x768 (4:3)", {1024, 768}},
+    {"2340x1080", {2340, 1080}}, {"2560x1080 (21:9)", {2560, 1080}},
+};
+void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.name; }
+
+constexpr float kEdgeClearance = 20;  // canvas units every control keeps from the screen's edges
+constexpr float kSmallestTarget = 64;
+
+/// A control as the player sees it on the screen: its box in pixels.
+struct Shown {
+    std::string path;
+    Vec4 box;
+};
+
+/// Whether the widget is drawn at all: active, and no ancestor shrunk away or faded out.
+bool IsSeen(const Object& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (const Object* a = &o; a; a = a->parent()) {
+        if (a->transform().localScale().x == 0.0f) return false;
+        if (const Group* g = a->TryGet<Group>(); g && g->enabled() && g->opacity() == 0.0f) return false;
+    }
+    return true;
+}
+
+void CollectButtons(const Object& o, std::vector<Shown>& out) {
+    if (!IsSeen(o)) return;
+    if (o.TryGet<Button>()) out.push_back({o.path(), o.Get<Rect>().WorldBounds()});
+    for (const Object* child : o.children()) CollectButtons(*child, out);
+}
+
+bool Overlap(Vec4 a, Vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
+class HubOnScreen : public ::testing::TestWithParam<ScreenShape> {
+protected:
+    World world;
+    void SetUp() override {
+        world.AddService<Input>(world);
+        world.AddService<WidgetSystem>(world, GetParam().pixels);
+        content::BuildCanvases(world);
+    }
+    /// The hub's controls, with the joystick's ring and the energy vessel, which are not buttons but are
+    /// touched and must stay whole.
+    std::vector<Shown> Controls() {
+        std::vector<Shown> shown;
+        const std::string hub = std::string(kRoot) + "NoneOpeningLayer/";
+        for (const char* layer : {"EnergyBarLayer", "MainLayer"}) CollectButtons(world.Find(hub + layer), shown);
+        for (const char* part : {"Joystick/JoystickBackground", "EnergyBarLayer/EnergyBar/VesselFrame"}) {
+            const Object& o = world.Find(hub + part);
+            shown.push_back({o.path(), o.Get<Rect>().WorldBounds()});
+        }
+        return shown;
+    }
+};
+
+TEST_P(HubOnScreen, EveryControlStaysInsideTheScreenWithAMargin) {
+    const Vec2 screen = GetParam().pixels;
+    const float unit = screen.y / engine::Canvas::kHeight;  // pixels per canvas unit
+    const float margin = kEdgeClearance * unit;
+    const std::vector<Shown> controls = Controls();
+    ASSERT_GE(controls.size(), 8u);  // four on the top bar, two lower right, the energy bar, the joystick
+    for (const Shown& c : controls) {
+        EXPECT_GE(c.box.x, margin) << c.path;
+        EXPECT_GE(c.box.y, margin) << c.path;
+        EXPECT_LE(c.box.z, screen.x - margin) << c.path;
+        EXPECT_LE(c.box.w, screen.y - margin) << c.path;
+        EXPECT_GE((c.box.z - c.box.x) / unit, kSmallestTarget - 0.5f) << c.path;
+        EXPECT_GE((c.box.w - c.box.y) / unit, kSmallestTarget - 0.5f) << c.path;
+    }
+}
+
+TEST_P(HubOnScreen, NoTwoControlsOverlap) {
+    const std::vector<Shown> controls = Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            // The energy bar's tap area is meant to lie over its own vessel.
+            if (controls[i].path.find("EnergyBar/") != std::string::npos &&
+                controls[j].path.find("EnergyBar/") != std::string::npos)
+                continue;
+            EXPECT_FALSE(Overlap(controls[i].box, controls[j].box)) << controls[i].path << " / " << controls[j].path;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubOnScreen, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             name.resize(name.find(' ') == std::string::npos ? name.size() : name.find(' '));
+                             for (char& ch : name) if (ch == 'x') ch = '_';
+                             return "s" + name;
+                         });
 
 }  // namespace
