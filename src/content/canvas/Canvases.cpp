@@ -4,6 +4,7 @@
 #include "content/canvas/Canvases.h"
 
 #include "content/canvas/Builders.h"
+#include "content/canvas/HubRecedes.h"
 #include "content/hub/Hub.h"
 
 namespace content {
@@ -43,6 +44,13 @@ void BuildNoneOpeningLayer(Kit& kit, Object& total) {
     BuildPathFindingPanel(kit, layer);
     BuildWingsSelectionLayer(kit, layer);
     BuildLanguagePanel(kit, layer);
+
+    // The hub's controls step back behind whichever panel is open.
+    auto& recedes = layer.Add<HubRecedes>();
+    for (const char* panel : {"MultiContentPanel", "PathFindingLayer", "FrostedGlassLayer", "LevelSelectionLayer"})
+        recedes.panels.emplace_back(layer.Find(panel).Get<Rect>());
+    for (const char* controls : {"EnergyBarLayer", "Joystick", "MainLayer"})
+        recedes.controls.emplace_back(layer.Find(controls).Add<Group>(1.0f));
 }
 
 /// The world canvas is shared with the hub world, which may have made it already (with the mirror banner).
