@@ -46,7 +46,7 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
         const auto& language = game::kLanguages[i];
         const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * kStep.x;
         const float y = kFirstRowY - float(i / kColumns) * kStep.y;
-        Object& button = PlateButton(kit, panel, kButtonNames[i], Centre(kButton, {x, y - 30}));
+        Object& button = PlateButton(kit, panel, kButtonNames[i], Centre(kButton, {x, y - 20}));
         Object& name = Label(button, "LanguageName", Fill(8), 28, text::Align::MiddleCenter, std::string(language.name));
         // Arabic and Persian names are joined and ordered here, as the game's own texts arrive.
         if (language.writing == game::Writing::RightToLeft) {
