@@ -16,6 +16,10 @@ namespace {
 constexpr float kVessel = 132;      // the frosted frame
 constexpr float kWindow = 110;      // the round window the liquid shows through
 constexpr Vec2 kWave{280, 140};     // two periods wide
+/// The wave pictures' crests and troughs swing about a line this far below their top edge. The game places
+/// a wave by that line, the surface one reads the level by; a wave hung from its top edge would stand this
+/// much too low, a tenth of the window.
+constexpr float kWaveSurface = 10;
 constexpr float kRestingSurface = -55;  // half full until the game shows the real value
 constexpr float kBackWaveStart = 35;  // half a period off the front wave, so the two never line up
 constexpr Vec2 kLabelPlate{132, 64};
@@ -38,7 +42,8 @@ constexpr Liquid kLiquids[] = {
 };
 
 void Wave(Kit& kit, Object& liquid, const char* name, const std::string& sprite, float x) {
-    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kRestingSurface}, kWave, {0.5f, 1}));
+    const Vec2 surfacePivot{0.5f, 1.0f - kWaveSurface / kWave.y};
+    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kRestingSurface}, kWave, surfacePivot));
     wave.Add<ImageWidget>(kit.sprites.Get(sprite)).touchable = false;
 }
 
