@@ -358,12 +358,20 @@ uniform vec2 u_Texel;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
-vec3 SmoothEdges(vec3 centre) {
+// The four half-pixel corners, each one filtered fetch of the four pixels around it.
+void Corners(out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
+    nw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb;
+    ne = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb;
+    sw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb;
+    se = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
+}
+
+vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     float m = Luma(centre);
-    float nw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb);
-    float ne = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb);
-    float sw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb);
-    float se = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb);
+    float nw = Luma(cnw);
+    float ne = Luma(cne);
+    float sw = Luma(csw);
+    float se = Luma(cse);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.05, hi * 0.125)) return centre;
@@ -374,6 +382,12 @@ vec3 SmoothEdges(vec3 centre) {
     vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
     float l = Luma(outer);
     return (l < lo || l > hi) ? inner : outer;
+}
+
+vec3 SmoothEdges(vec3 centre) {
+    vec3 nw, ne, sw, se;
+    Corners(nw, ne, sw, se);
+    return SmoothEdgesFrom(centre, nw, ne, sw, se);
 }
 )";
 
@@ -412,10 +426,10 @@ out vec4 o_Color;
 
 constexpr const char* kReflectionSmoothMain = R"(
 void main() {
-    vec3 c = SmoothEdges(texture(u_Scene, v_Uv).rgb);
-    vec3 soft = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb + texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb
-        + texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb + texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
-    o_Color = vec4(mix(c, soft * 0.25, 0.5), 1.0);
+    vec3 nw, ne, sw, se;
+    Corners(nw, ne, sw, se);
+    vec3 c = SmoothEdgesFrom(texture(u_Scene, v_Uv).rgb, nw, ne, sw, se);
+    o_Color = vec4(mix(c, (nw + ne + sw + se) * 0.25, 0.5), 1.0);
 }
 )";
 
