@@ -264,6 +264,53 @@ TEST_F(Passes, AreInitialisedOnceAndDrawnInTheSceneAndItsReflection) {
     EXPECT_EQ(reflections, 2);
 }
 
+using Reflections = Stage;
+
+// The reflection is drawn small and the water magnifies it: a slanted edge in it must run as a smooth line,
+// not as a staircase of the small picture's pixels.
+TEST_F(Reflections, SlantedEdgeRunsSmoothlyThroughTheMagnifiedPicture) {
+    camera.transform().SetPosition({0, 2, 0});
+    auto still = Material::Make("Water");  // no ripples, glints or crust: only the mirrored picture
+    for (const char* calm : {"_WaveStrength", "_GlintStrength", "_Distortion"}) still->SetNumber(calm, 0.0f);
+    still->SetNumber("_Reflectivity", 1.0f);
+    still->SetNumber("_CrustFade", 0.001f);
+    Object& water = world.Create("Water");
+    water.Add<MeshRenderer>(shapes::Plane(400, 400), still);
+    water.Add<WaterSurface>().reflectionSize = kH / 4;
+    Object& card = Add("Card", shapes::Box({8, 8, 0.1f}), "Unlit", Vec4(0, 0, 0, 1), {-4, 7, 20});
+    card.transform().SetEuler({0, 0, 27});
+    R().CaptureStep();
+    const auto px = Frame();
+
+    // Along each row of the dark card's reflection, where its left edge crosses half the water's brightness,
+    // to a fraction of a pixel; a straight edge gives a straight line of crossings.
+    std::vector<Vec2> crossings;
+    for (int y = 2; y < kH / 2 - 10; ++y) {
+        const int half = Brightness(px, 2, y) / 2;
+        for (int x = 3; x < kW * 3 / 4; ++x) {
+            const int a = Brightness(px, x - 1, y), b = Brightness(px, x, y);
+            if (a > half && b <= half) {
+                crossings.emplace_back(float(x - 1) + float(a - half) / float(a - b), float(y));
+                break;
+            }
+        }
+    }
+    ASSERT_GT(crossings.size(), 30u) << "the card's reflection shows below the horizon";
+    // The middle half of them, clear of the corners.
+    crossings = std::vector<Vec2>(crossings.begin() + crossings.size() / 4, crossings.end() - crossings.size() / 4);
+    Vec2 mean(0.0f);
+    for (Vec2 c : crossings) mean += c / float(crossings.size());
+    float sxy = 0.0f, syy = 0.0f;
+    for (Vec2 c : crossings) {
+        sxy += (c.x - mean.x) * (c.y - mean.y);
+        syy += (c.y - mean.y) * (c.y - mean.y);
+    }
+    float worst = 0.0f;
+    for (Vec2 c : crossings)
+        worst = std::max(worst, std::fabs(c.x - (mean.x + sxy / syy * (c.y - mean.y))));
+    EXPECT_LT(worst, 0.6f) << "pixels off the edge's straight line (a staircase of the small picture's pixels)";
+}
+
 using Changes = Stage;
 
 // The renderer walks the scene again only when it has changed: every kind of change must still show in
