@@ -234,9 +234,12 @@ void BenchCommand(Driver& driver, const Command& c) {
         stepMs.push_back(ms(stepped - start));
         drawMs.push_back(ms(Clock::now() - stepped));
     }
+    const auto worst = std::max_element(stepMs.begin(), stepMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
-        {"worstStepMs", Rounded(*std::max_element(stepMs.begin(), stepMs.end()))},
+        {"worstStepMs", Rounded(*worst)},
+        // Which of the steps it was: a cost that comes back at the same step run after run is the game's.
+        {"worstStepAt", worst - stepMs.begin()},
         {"drawMs", Rounded(Median(drawMs))},
         {"drawCalls", last.drawCalls},
         {"triangles", last.triangles},

@@ -62,8 +62,6 @@ public:
     const text::Style& style() const { return style_; }
 
 private:
-    void Touch();
-
     std::string text_;
     text::Style style_;
     float shrinkToFit_ = 0.0f;
