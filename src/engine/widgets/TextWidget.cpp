@@ -50,10 +50,6 @@ void TextWidget::SetWrap(bool wrap) {
     style_.wrap = wrap;
     Touch();
 }
-void TextWidget::SetLineSpacing(float spacing) {
-    style_.lineSpacing = spacing;
-    Touch();
-}
 void TextWidget::SetBold(bool bold) {
     style_.bold = bold;
     Touch();
