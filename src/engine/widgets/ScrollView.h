@@ -54,7 +54,6 @@ private:
     Range dragRange_{};
     Vec2 velocity_{0};
     Vec2 lastPosition_{0};  // content position at the end of the last step (to see game writes)
-    Vec2 stepStart_{0};
 };
 
 }  // namespace engine
