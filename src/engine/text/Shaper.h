@@ -11,7 +11,7 @@
 
 #include "engine/text/Fonts.h"
 
-typedef struct hb_buffer_t hb_buffer_t;
+using hb_buffer_t = struct hb_buffer_t;
 
 namespace engine::text {
 
