@@ -44,9 +44,6 @@ void TextWidget::SetAlign(text::Align align) {
 void TextWidget::SetWrap(bool wrap) {
     style_.wrap = wrap;
 }
-void TextWidget::SetLineSpacing(float spacing) {
-    style_.lineSpacing = spacing;
-}
 void TextWidget::SetBold(bool bold) {
     style_.bold = bold;
 }

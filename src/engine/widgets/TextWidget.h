@@ -29,7 +29,6 @@ public:
     void SetAlign(text::Align align);
     bool wrap() const { return style_.wrap; }
     void SetWrap(bool wrap);
-    void SetLineSpacing(float spacing);
     void SetBold(bool bold);
     /// For text that arrives already in display order (shaped right-to-left text): no reordering.
     void SetVisualOrder(bool on);

@@ -208,8 +208,7 @@ void Teleport::FinishTeleport() {
     // A flight onto a vertical wall ends with both figures hung on the wall's reference points.
     if (attributes->verticalWallState) {
         if (!levelBackend)
-            if (auto* scripts = world().TryFind("Scripts"))
-                levelBackend = scripts->TryGet<LevelBackend>();
+            if (auto* scripts = world().TryFind("Scripts")) levelBackend = scripts->TryGet<LevelBackend>();
         AttachToVerticalWall(*attributes, *gameObjectManager,
                              levelBackend ? levelBackend->localPositionOnVerticalWall : engine::Vec3{0});
     }
