@@ -1,6 +1,8 @@
 // Halvane·Orvessa: opens the window, sets up the engine's services, loads the first scene, runs the loop.
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "content/Scenes.h"
@@ -28,7 +30,17 @@ int Play() {
     world.LoadScene(content::kHubScene);
 
     auto picture = engine::MakePicture(world);
-    engine::Loop(world, window, sdl, *picture).Run();
+    engine::Loop loop(world, window, sdl, *picture);
+    // For the benchmark: when the first picture went up, as wall-clock microseconds, so that a script
+    // that noted the time of launch can tell how long the player looked at an empty screen.
+    if (std::getenv("HALVANE_REPORT_FIRST_FRAME")) {
+        loop.onFirstFrame = [] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "first frame %lld\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        };
+    }
+    loop.Run();
     return 0;
 }
 

@@ -272,5 +272,33 @@ TEST_F(Changes, WhatIsShownHiddenMadeOrRemovedShowsInTheNextFrame) {
     }
 }
 
+using Blending = Stage;
+
+// Glass of one kind left and right, with other glass drawn between them: apart from both, the two go as
+// one call; over the right one, the far-to-near order holds and the nearer glass lies on top.
+TEST_F(Blending, AlikeGlassGoesInOneCallUnlessOtherGlassBetweenCoversIt) {
+    auto box = shapes::Box();
+    auto red = Material::Make("Transparent");
+    red->SetColour("_Color", Vec4(1, 0, 0, 0.6f));
+    for (Vec3 at : {Vec3(-3, 0, 12), Vec3(3, 0, 8)}) {
+        Object& glass = world.Create("Red");
+        glass.transform().SetPosition(at);
+        glass.Add<MeshRenderer>(box, red);
+    }
+    Object& blue = Add("Blue", shapes::Box(), "Transparent", Vec4(0, 0, 1, 0.6f), {0, 2.5f, 10});
+    Frame();
+    const auto blendedCalls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::Transparent)]; };
+    EXPECT_EQ(blendedCalls(), 2);
+
+    blue.transform().SetPosition({3.75f, 0, 10});  // right behind the near red one, on the same pixels
+    R().CaptureStep();
+    const auto covered = Frame();
+    EXPECT_EQ(blendedCalls(), 3);
+    const int x = kW / 2 + int(3.0f / 8.0f / std::tan(glm::radians(30.0f)) * kH / 2), y = kH / 2;
+    const std::uint8_t* p = &covered[(std::size_t(kH - 1 - y) * kW + x) * 4];
+    EXPECT_GT(p[0], p[2]) << "the near red glass lies over the blue";
+    EXPECT_GT(p[2], 0) << "the blue shows through it";
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/BlendOrder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -88,6 +89,7 @@ struct DrawItem {
     Mat4 model;
     float distance;
     const SkinnedMeshRenderer* skin;  // null for plain meshes
+    Vec4 area;                        // blended only: where on the screen it may show (clip units)
 };
 
 struct PostTargets {
@@ -140,6 +142,8 @@ struct Renderer::Impl {
     std::vector<Mat4> instanceData;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<BlendedDraw> blended;   // scratch for ordering the transparent list
+    std::vector<DrawItem> reordered;
 
     std::shared_ptr<Mesh> skyDome;
     Vec3 towardSun{0.3f, 0.6f, 0.7f};
