@@ -175,6 +175,42 @@ TEST_F(Interface, ScreenListInExactPixelsWithClipsAndBlendingWorldListInTheScene
     EXPECT_GT(at(kW / 2, kH / 2)[2], 200) << "the world list is drawn in the scene";
 }
 
+// Plain quads left and right with a picture drawn between them: where the picture lies apart, the plain
+// ones go in one call; where it lies under the right one, the order holds and the plain one is on top.
+class ThreeQuads final : public UiDrawSource {
+public:
+    float pictureAt = 120;
+    std::shared_ptr<Image> blue = [] {
+        auto image = Image::Make(1, 1, "blue");
+        image->pixels = {0, 0, 255, 255};
+        return image;
+    }();
+    void CollectWorld(UiDrawList&, float) override {}
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        auto quad = [&](const std::shared_ptr<Image>& image, float x, Vec4 colour) {
+            const Vec3 c[4] = {{x, 20, 0}, {x + 50, 20, 0}, {x + 50, 70, 0}, {x, 70, 0}};
+            out.AddQuad(image, c, uv, colour);
+        };
+        quad(nullptr, 10, Vec4(1, 0, 0, 1));
+        quad(blue, pictureAt, Vec4(1));
+        quad(nullptr, 220, Vec4(0, 1, 0, 0.5f));
+    }
+};
+
+TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
+    auto& quads = world.AddService<ThreeQuads>();
+    const auto calls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::ScreenUi)]; };
+    auto px = Frame();
+    EXPECT_EQ(calls(), 2);
+    quads.pictureAt = 230;
+    px = Frame();
+    EXPECT_EQ(calls(), 3);
+    const std::uint8_t* p = &px[(std::size_t(kH - 1 - 40) * kW + 240) * 4];
+    EXPECT_NEAR(p[1], 128, 2) << "the half green lies over the picture";
+    EXPECT_NEAR(p[2], 127, 2);
+}
+
 using Shadows = Stage;
 
 TEST_F(Shadows, BlobDarkensTheGroundUnderAFigure) {

@@ -152,6 +152,8 @@ struct Renderer::Impl {
     StreamBuffers ui;
     StreamBuffers blobStream;
     UiDrawList uiList;
+    UiDrawList uiGrouped;                // the screen list as drawn, alike commands joined
+    std::vector<BlendedDraw> uiDraws;    // scratch for grouping it
     UiDrawList blobList;
 
     // Renderer.cpp
