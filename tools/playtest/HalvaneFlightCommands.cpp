@@ -58,7 +58,7 @@ struct Flight {
     bool flying_now() const {
         return attributes->gameState == game::GameState::FreedomLevel &&
                attributes->cameraMode == game::CameraMode::Flight && backend->levelStarted &&
-               !flying->noBattery;
+               !flying->noBattery && !attributes->timePaused;
     }
 };
 
@@ -104,8 +104,8 @@ bool DodgeAhead(const Flight& f, engine::Vec2& away) {
 /// `fly SECONDS`: flies on with the stick, as a player who wants to stay in the air would: out of the way
 /// of a negative piece about to reach her, else toward the nearest battery ahead while the wings have used
 /// some charge, else toward the nearest bit of positive energy, else back to the middle of the flying
-/// space. Ends when the flight does (the finish, a flat battery, a pause) or after SECONDS, and lets go of
-/// the stick.
+/// space. Ends when the flight does (the finish, a flat battery, a pause or a lesson's card holding it)
+/// or after SECONDS, and lets go of the stick.
 void FlyCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "fly SECONDS");
     const double seconds = c.Number(0, "SECONDS");
