@@ -16,6 +16,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/Switches.h"
@@ -109,6 +110,8 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
     MirrorPlay run(21);
     run.OntoTheWall();
     ASSERT_TRUE(run.attributes().verticalWallState);
+    auto& energies = run.scripts().Get<game::EnergyManager>();
+    EXPECT_TRUE(energies.energyRenderOrderChanged);
     run.Choose(run.canvas().exitMirrorButton->object());
     ASSERT_TRUE(run.StepUntil(40,
                               [&] {
@@ -117,6 +120,7 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
                               }))
         << "gameState " << static_cast<int>(run.attributes().gameState);
     EXPECT_FALSE(run.attributes().verticalWallState);
+    EXPECT_FALSE(energies.energyRenderOrderChanged) << "the energies are drawn in the plain order again";
     EXPECT_EQ(run.girl().parent(), nullptr);
     EXPECT_FALSE(run.twin().object().activeSelf());
     EXPECT_FALSE(run.registry().bigMirrorTransform->object().activeSelf());
