@@ -117,6 +117,34 @@ TEST_F(Effects, BloomGlowsAroundBrightThingsAndCostsNothingWhenOff) {
     EXPECT_GT(Brightness(glowing, kW / 2, kH / 2), 240) << "the lamp itself stays bright";
 }
 
+// Effects kept on a volume the camera names: its tint colours the glow around a white lamp, and once the
+// volume is inactive there is no glow at all, whatever the camera's own object carries.
+TEST_F(Effects, AVolumesBloomIsTintedAndGoesWithTheVolume) {
+    Add("Lamp", shapes::Sphere(1.0f), "Unlit", Vec4(1), {0, 0, 10});
+    R().CaptureStep();
+    const int beside = kW / 2 + 22;  // in the glow, close to the lamp
+    const auto plain = Frame();
+    camera.object().Add<PostEffects>().bloom = true;
+    Object& volume = world.Create("Volume");
+    auto& post = volume.Add<PostEffects>();
+    post.bloom = true;
+    post.bloomIntensity = 1.0f;
+    post.bloomTinted = true;
+    post.bloomColor = {1.0f, 0.3f, 0.1f};
+    camera.postEffects = &post;
+    const auto tinted = Frame();
+    const std::uint8_t* glow = &tinted[(std::size_t(kH - 1 - kH / 2) * kW + beside) * 4];
+    EXPECT_GT(int(glow[0]) - int(glow[2]), 20) << "the white lamp's glow is warm";
+    post.bloomTinted = false;
+    const auto white = Frame();
+    const std::uint8_t* neutral = &white[(std::size_t(kH - 1 - kH / 2) * kW + beside) * 4];
+    EXPECT_LT(std::abs(int(neutral[0]) - int(neutral[2])), 4) << "untinted, it is as white as the lamp";
+    EXPECT_GT(Brightness(white, beside, kH / 2), Brightness(plain, beside, kH / 2) + 15);
+
+    volume.SetActive(false);
+    EXPECT_EQ(Brightness(Frame(), beside, kH / 2), Brightness(plain, beside, kH / 2));
+}
+
 TEST_F(Effects, DepthOfFieldSoftensWhatIsOutOfFocusWithoutHaloingWhatIsIn) {
     Add("Far", shapes::Box({4, 4, 1}), "Unlit", Vec4(1), {0, 0, 60});  // its face is 59.5 away
     Add("Near", shapes::Box({0.5f, 0.5f, 0.5f}), "Unlit", Vec4(1), {-1.2f, 0, 4});
@@ -234,6 +262,53 @@ TEST_F(Passes, AreInitialisedOnceAndDrawnInTheSceneAndItsReflection) {
     EXPECT_EQ(captured, 1);
     EXPECT_EQ(screens, 2);
     EXPECT_EQ(reflections, 2);
+}
+
+using Reflections = Stage;
+
+// The reflection is drawn small and the water magnifies it: a slanted edge in it must run as a smooth line,
+// not as a staircase of the small picture's pixels.
+TEST_F(Reflections, SlantedEdgeRunsSmoothlyThroughTheMagnifiedPicture) {
+    camera.transform().SetPosition({0, 2, 0});
+    auto still = Material::Make("Water");  // no ripples, glints or crust: only the mirrored picture
+    for (const char* calm : {"_WaveStrength", "_GlintStrength", "_Distortion"}) still->SetNumber(calm, 0.0f);
+    still->SetNumber("_Reflectivity", 1.0f);
+    still->SetNumber("_CrustFade", 0.001f);
+    Object& water = world.Create("Water");
+    water.Add<MeshRenderer>(shapes::Plane(400, 400), still);
+    water.Add<WaterSurface>().reflectionSize = kH / 4;
+    Object& card = Add("Card", shapes::Box({8, 8, 0.1f}), "Unlit", Vec4(0, 0, 0, 1), {-4, 7, 20});
+    card.transform().SetEuler({0, 0, 27});
+    R().CaptureStep();
+    const auto px = Frame();
+
+    // Along each row of the dark card's reflection, where its left edge crosses half the water's brightness,
+    // to a fraction of a pixel; a straight edge gives a straight line of crossings.
+    std::vector<Vec2> crossings;
+    for (int y = 2; y < kH / 2 - 10; ++y) {
+        const int half = Brightness(px, 2, y) / 2;
+        for (int x = 3; x < kW * 3 / 4; ++x) {
+            const int a = Brightness(px, x - 1, y), b = Brightness(px, x, y);
+            if (a > half && b <= half) {
+                crossings.emplace_back(float(x - 1) + float(a - half) / float(a - b), float(y));
+                break;
+            }
+        }
+    }
+    ASSERT_GT(crossings.size(), 30u) << "the card's reflection shows below the horizon";
+    // The middle half of them, clear of the corners.
+    crossings = std::vector<Vec2>(crossings.begin() + crossings.size() / 4, crossings.end() - crossings.size() / 4);
+    Vec2 mean(0.0f);
+    for (Vec2 c : crossings) mean += c / float(crossings.size());
+    float sxy = 0.0f, syy = 0.0f;
+    for (Vec2 c : crossings) {
+        sxy += (c.x - mean.x) * (c.y - mean.y);
+        syy += (c.y - mean.y) * (c.y - mean.y);
+    }
+    float worst = 0.0f;
+    for (Vec2 c : crossings)
+        worst = std::max(worst, std::fabs(c.x - (mean.x + sxy / syy * (c.y - mean.y))));
+    EXPECT_LT(worst, 0.6f) << "pixels off the edge's straight line (a staircase of the small picture's pixels)";
 }
 
 using Changes = Stage;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneBeamCommands.h"
 #include "HalvaneBenchCommands.h"
 #include "HalvaneFlightCommands.h"
 #include "HalvaneHubCommands.h"
@@ -128,6 +129,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddResultCommands(driver);
     AddPuzzleCommands(driver);
     AddSliderCommands(driver);
+    AddBeamCommands(driver);
     AddBenchCommands(driver);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "content/canvas/Builders.h"
+#include "content/canvas/HubRecedes.h"
 #include "content/hub/Hub.h"
 
 namespace content {
@@ -46,6 +47,13 @@ void BuildNoneOpeningLayer(Kit& kit, Object& total) {
     BuildPathFindingPanel(kit, layer);
     BuildWingsSelectionLayer(kit, layer);
     BuildLanguagePanel(kit, layer);
+
+    // The hub's controls step back behind whichever panel is open.
+    auto& recedes = layer.Add<HubRecedes>();
+    for (const char* panel : {"MultiContentPanel", "PathFindingLayer", "FrostedGlassLayer", "LevelSelectionLayer"})
+        recedes.panels.emplace_back(layer.Find(panel).Get<Rect>());
+    for (const char* controls : {"EnergyBarLayer", "Joystick", "MainLayer"})
+        recedes.controls.emplace_back(layer.Find(controls).Add<Group>(1.0f));
 }
 
 /// The energy transform's arc: a 75° fan of warm light laid on the ground ahead of her. Its point is the

@@ -16,9 +16,14 @@ namespace {
 constexpr float kVessel = 132;      // the frosted frame
 constexpr float kWindow = 110;      // the round window the liquid shows through
 constexpr Vec2 kWave{280, 140};     // two periods wide
+/// The wave pictures' crests and troughs swing about a line this far below their top edge. The game places
+/// a wave by that line, the surface one reads the level by; a wave hung from its top edge would stand this
+/// much too low, a tenth of the window.
+constexpr float kWaveSurface = 10;
 constexpr float kRestingSurface = -55;  // half full until the game shows the real value
 constexpr float kBackWaveStart = 35;  // half a period off the front wave, so the two never line up
 constexpr Vec2 kLabelPlate{132, 64};
+constexpr float kLabelDrawnFrom = 0.5f;
 constexpr Vec2 kBubble{18, 18};
 constexpr float kBubbleStart = -60;
 constexpr Vec2 kBattery{216, 64};
@@ -38,7 +43,8 @@ constexpr Liquid kLiquids[] = {
 };
 
 void Wave(Kit& kit, Object& liquid, const char* name, const std::string& sprite, float x) {
-    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kRestingSurface}, kWave, {0.5f, 1}));
+    const Vec2 surfacePivot{0.5f, 1.0f - kWaveSurface / kWave.y};
+    Object& wave = CreateWidget(liquid, name, At({0.5f, 1}, {x, kRestingSurface}, kWave, surfacePivot));
     wave.Add<ImageWidget>(kit.sprites.Get(sprite)).touchable = false;
 }
 
@@ -105,7 +111,9 @@ void BuildEnergyBar(Kit& kit, Object& noneOpening) {
     for (const auto& [name, opacity] : {std::pair{"EnergyPercentageText", 1.0f}, {"EnergyLevelText", 0.0f}}) {
         Object& label = Label(plate, name, Fill(6), 28);
         label.Get<TextWidget>().SetBold(true);
-        label.Add<Group>(opacity);
+        // The level and the share swap places by a cross-fade; each is drawn only in its own half of it, so
+        // that "Lv.2" and "95" are never seen through each other.
+        label.Add<Group>(opacity).drawnFrom = kLabelDrawnFrom;
     }
     // One clear button over vessel and label: a tap anywhere on the bar switches the label.
     Object& tap = CreateWidget(bar, "SwitchEnergyBarInformationButton",

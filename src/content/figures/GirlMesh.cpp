@@ -133,7 +133,11 @@ struct Body {
         return [c](Vec3) { return c; };
     }
 
-    Body() {
+    /// The skirt's half thickness: never thinner than the tracing grid can see, or the grid steps through the
+    /// shell and leaves it full of pinholes that show her legs through the dress.
+    float skirtHalfThickness;
+
+    explicit Body(float cellSize) : skirtHalfThickness(std::max(kHalfThickness, kSkirtCells * cellSize)) {
         AddHead();
         AddTorso();
         for (float side : {-1.0f, 1.0f}) AddArm(side);
@@ -276,6 +280,7 @@ struct Body {
 
     static constexpr float kWaist = 0.85f, kHem = 0.44f;
     static constexpr float kTopRadius = 0.074f, kHemRadius = 0.235f, kHalfThickness = 0.016f, kDepth = 0.86f;
+    static constexpr float kSkirtCells = 1.0f;  // the shell's half thickness in grid cells, at the least
 
     static float SkirtRadius(float y, float angle) {
         const float s = glm::clamp((kWaist - y) / (kWaist - kHem), 0.0f, 1.0f);
@@ -283,12 +288,12 @@ struct Body {
         return kTopRadius + (kHemRadius - kTopRadius) * std::pow(s, 1.35f) + ruffle;
     }
 
-    static float SkirtDistance(Vec3 p) {
+    static float SkirtDistance(Vec3 p, float halfThickness) {
         const float angle = std::atan2(p.x, p.z);
         const float across = std::sqrt(p.x * p.x + (p.z / kDepth) * (p.z / kDepth));
         const float r = SkirtRadius(p.y, angle);
         const float slope = (SkirtRadius(p.y - 0.01f, angle) - SkirtRadius(p.y + 0.01f, angle)) / 0.02f;
-        const float shell = std::fabs(across - r) / std::sqrt(1.0f + slope * slope) - kHalfThickness;
+        const float shell = std::fabs(across - r) / std::sqrt(1.0f + slope * slope) - halfThickness;
         return std::max({shell, kHem - p.y, p.y - kWaist - 0.02f});
     }
 
@@ -296,7 +301,7 @@ struct Body {
         const int pelvis = B("Bip001 Pelvis");
         const int front = B("Bip001 Skirt F"), back = B("Bip001 Skirt B"), left = B("Bip001 Skirt L"),
                   right = B("Bip001 Skirt R");
-        parts.push_back({SkirtDistance,
+        parts.push_back({[h = skirtHalfThickness](Vec3 p) { return SkirtDistance(p, h); },
                          [](Vec3 p) {
                              const float across = std::sqrt(p.x * p.x + (p.z / kDepth) * (p.z / kDepth));
                              // The lining shows only under the hem, not where the skirt meets the bodice.
@@ -451,7 +456,7 @@ void KeepFour(const Weights& all, std::array<std::uint8_t, 4>& index, Vec4& weig
 }  // namespace
 
 SkinnedMeshData BuildGirlMesh(float cellSize) {
-    const Body body;
+    const Body body(cellSize);
     TracedSurface surface = TraceSurface([&](Vec3 p) { return body.Distance(p); }, {-0.45f, -0.02f, -0.3f},
                                          {0.45f, 1.5f, 0.3f}, cellSize);
     for (int i = 0; i < kFaceSplits; ++i) SplitFace(surface, body);

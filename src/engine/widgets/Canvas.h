@@ -50,6 +50,15 @@ public:
     /// Off: touches pass through this subtree to whatever lies beneath.
     bool blocksTouches = true;
 
+    /// Below this opacity the subtree is drawn as gone; above it, the drawn opacity rises from 0 to 1. Two
+    /// groups cross-faded over one spot with it at one half take turns: the one fading out has gone before
+    /// the other shows, instead of both showing through each other at half strength. The opacity itself,
+    /// for touches and for whoever reads it, is what was written.
+    float drawnFrom = 0.0f;
+    float drawnOpacity() const {
+        return drawnFrom <= 0.0f ? opacity_ : glm::clamp((opacity_ - drawnFrom) / (1.0f - drawnFrom), 0.0f, 1.0f);
+    }
+
 private:
     float opacity_ = 1.0f;
 };

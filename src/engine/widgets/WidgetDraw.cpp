@@ -69,7 +69,7 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
     const Vec3 scale = o.transform().localScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;
     s.world = s.world * widgets.DrawMatrix(o, alpha);
-    if (const Group* g = o.TryGet<Group>(); g && g->enabled()) s.opacity *= g->opacity();
+    if (const Group* g = o.TryGet<Group>(); g && g->enabled()) s.opacity *= g->drawnOpacity();
     if (s.opacity <= 0.0f) return;  // invisible, though it still takes touches
     if (const Button* b = o.TryGet<Button>(); b && b->pressed()) {
         // Press feedback is drawn only: the transform and colours keep what the game wrote.

@@ -91,6 +91,8 @@ void Controller::CharacterPositionSynchronization() {
         twin->SetPosition({p.x, 0, p.z});
     }
 
+    const float m = gameObjectManager->bigMirrorTransform ? gameObjectManager->bigMirrorTransform->position().x
+                                                          : kMirrorLine;
     const bool wall = attributes->verticalWallState;
     if (wall) {
         if (!attributes->verticalWallReferenceReady) {
@@ -109,6 +111,10 @@ void Controller::CharacterPositionSynchronization() {
         if (left && right) {
             const engine::Vec3 e = left->euler();
             right->SetEuler({e.x, -e.y, -e.z});
+            // The left point rides a moving wall; the right one stays its mirror image, or the twin is held
+            // to where her wall stood when she landed and hangs off it as the walls close.
+            const engine::Vec3 p = left->position();
+            right->SetPosition({2 * m - p.x, p.y, p.z});
         }
     }
     if (!twin->object().activeInHierarchy()) return;
@@ -137,9 +143,6 @@ void Controller::CharacterPositionSynchronization() {
     }
     if (teleport && teleport->startTeleport) characterDrives = teleport->realCharacterTeleport;
 
-    const float m = gameObjectManager->bigMirrorTransform
-                        ? gameObjectManager->bigMirrorTransform->position().x
-                        : kMirrorLine;
     if (characterDrives) {
         const engine::Vec3 p = character.position();
         twin->SetPosition({2 * m - p.x, p.y, p.z});

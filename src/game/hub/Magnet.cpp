@@ -1,5 +1,7 @@
 #include "game/hub/Magnet.h"
 
+#include <cmath>
+
 #include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -26,6 +28,10 @@ constexpr std::int64_t kStreakEveryFrames = 10;
 constexpr float kStreakDistance = 40.0f;
 constexpr float kStreakLife = 2.0f;
 constexpr float kStreakShare = 0.1f;
+/// The start button while a use waits for a video: dimmed, breathing between these opacities.
+constexpr float kWaitingDim = 0.45f;
+constexpr float kWaitingBright = 0.8f;
+constexpr float kWaitingBreathsPerSecond = 0.8f;
 
 bool Present(const engine::Ref<engine::Transform>& piece) {
     return piece && piece->position().y > kPresentAbove;
@@ -99,12 +105,27 @@ void Magnet::CheckAdsStates() {
     if (tween->multiContentPanelMode != PanelMode::Magnet) {
         // The panel was closed while the video was awaited: the use is given up.
         startCheckingAdsStates = false;
+        ShowWaiting(false);
         return;
     }
-    if (ads->adsState != 2) return;
+    if (ads->adsState != 2) {
+        ShowWaiting(true);
+        return;
+    }
     ads->adsState = 0;
     startCheckingAdsStates = false;
+    ShowWaiting(false);
     Begin();
+}
+
+void Magnet::ShowWaiting(bool waiting) {
+    waitingForVideo = waiting ? waitingForVideo + world().dt() : 0.0f;
+    engine::Ref<engine::Button>& button = characterCanvas->startUsingMagnetButton;
+    if (!button) return;
+    auto* image = button->object().TryGet<engine::ImageWidget>();
+    if (!image) return;
+    const float breath = 0.5f - 0.5f * std::cos(2.0f * glm::pi<float>() * kWaitingBreathsPerSecond * waitingForVideo);
+    image->color.w = waiting ? glm::mix(kWaitingDim, kWaitingBright, breath) : 1.0f;
 }
 
 void Magnet::LateWarpMagnetPanel() {

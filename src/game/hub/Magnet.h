@@ -47,6 +47,9 @@ class Magnet final : public engine::Component {
     int numberOfInvisibleSmallEnergy = 0;
     int numberOfInvisibleMediumEnergy = 0;
     bool noMoreEnergy = false;
+    /// How long the use has waited for a video; while it waits the start button breathes, dimmed, so that
+    /// the tap is seen to have been taken.
+    float waitingForVideo = 0.0f;
 
     void Started() override;
     void Step() override;
@@ -58,6 +61,7 @@ class Magnet final : public engine::Component {
     void LateResetAttributes();
 
   private:
+    void ShowWaiting(bool waiting);
     void CheckAdsStates();
     void CheckRemainingEnergy();
     void CollectEnergy();

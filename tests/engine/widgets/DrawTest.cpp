@@ -111,6 +111,32 @@ TEST_F(Drawing, NineSliceKeepsTheCornersAndOpacityMultipliesDown) {
     EXPECT_TRUE(DrawScreen().vertices.empty());
 }
 
+// Two labels cross-faded over one spot, each drawn from half its opacity: through the whole fade at most
+// one of them shows, and each ends where it is written.
+TEST_F(Drawing, GroupsDrawnFromAHalfTakeTurnsInACrossFade) {
+    Object& out = Bar().object();
+    Object& in = Bar().object();
+    auto& fadingOut = out.Add<Group>(1.0f);
+    auto& fadingIn = in.Add<Group>(0.0f);
+    fadingOut.drawnFrom = fadingIn.drawnFrom = 0.5f;
+    int bothShown = 0, steps = 0;
+    float highest = 0.0f;
+    while (fadingIn.opacity() < 1.0f) {
+        fadingIn.SetOpacity(fadingIn.opacity() + 0.04f);
+        fadingOut.SetOpacity(fadingOut.opacity() - 0.04f);
+        const UiDrawList list = DrawScreen();
+        bothShown += list.vertices.size() > 4 ? 1 : 0;
+        for (const UiVertex& v : list.vertices) highest = std::max(highest, v.color.w);
+        ++steps;
+    }
+    EXPECT_EQ(bothShown, 0) << "of " << steps << " steps";
+    EXPECT_FLOAT_EQ(highest, 1.0f);
+    EXPECT_FLOAT_EQ(EffectiveOpacity(out), 0.0f) << "what is read is what was written";
+    fadingOut.SetOpacity(0.75f);
+    EXPECT_FLOAT_EQ(EffectiveOpacity(out), 0.75f);
+    EXPECT_FLOAT_EQ(DrawScreen().vertices[0].color.w, 0.5f);
+}
+
 TEST_F(Drawing, MasksClipAndPressesShowWithoutTouchingTheTransform) {
     Object& window = CreateWidget(*canvas, "Window", {.size = {200, 200}});
     window.Add<Mask>().showGraphic = false;

@@ -141,6 +141,41 @@ TEST_F(Canvas, TheShopListRestsAtTheScreensTopLeft) {
     EXPECT_NEAR(p.y, world.Service<WidgetSystem>().screenSize().y, 0.5f);
 }
 
+// An open panel sends the hub's controls back and takes their touches; one shrunk or slid away returns them.
+TEST_F(Canvas, HubControlsStepBackBehindAnOpenPanel) {
+    const std::string hub = "NoneOpeningLayer/";
+    auto controlsAfter = [&](const char* panel, float scale, Vec3 at) {
+        Transform& t = At(hub + panel).transform();
+        t.SetLocalScale(Vec3{scale});
+        t.SetPosition(at);
+        world.Step();
+        const Group& g = At(hub + "MainLayer").Get<Group>();
+        return std::pair{g.opacity(), g.blocksTouches};
+    };
+    // The glass starts over the screen at load; send it to rest first.
+    const Vec2 screen = world.Service<WidgetSystem>().screenSize();
+    const Vec3 centre{screen / 2.0f, 0};
+    const Vec3 offRight{screen.x * 1.5f + screen.x / 2, screen.y / 2, 0};
+    controlsAfter("FrostedGlassLayer", 1, offRight);
+
+    const struct {
+        const char* panel;
+        float scale;
+        Vec3 at;
+        bool shown;
+    } cases[] = {{"MultiContentPanel", 1, centre, true},   {"MultiContentPanel", 0, centre, false},
+                 {"PathFindingLayer", 1, centre, true},    {"PathFindingLayer", 0, centre, false},
+                 {"FrostedGlassLayer", 1, centre, true},   {"FrostedGlassLayer", 1, offRight, false}};
+    for (const auto& c : cases) {
+        const auto [opacity, blocksTouches] = controlsAfter(c.panel, c.scale, c.at);
+        const std::string what = std::string(c.panel) + (c.shown ? " shown" : " away");
+        EXPECT_EQ(opacity, c.shown ? 0.0f : 1.0f) << what;
+        EXPECT_EQ(blocksTouches, !c.shown) << what;
+        EXPECT_EQ(At(hub + "Joystick").Get<Group>().opacity(), opacity) << what;
+        EXPECT_EQ(At(hub + "EnergyBarLayer").Get<Group>().opacity(), opacity) << what;
+    }
+}
+
 // ---- The hub's controls on every screen shape we ship for ----
 
 struct ScreenShape {

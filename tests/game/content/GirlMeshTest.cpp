@@ -100,5 +100,52 @@ TEST(GirlMesh, PartsFollowTheirBonesAndWearTheirColours) {
     EXPECT_LT(m.colors[top].x + m.colors[top].y + m.colors[top].z, 0.75f);
 }
 
+/// The nearest triangle a ray meets (its first index), or -1.
+int FirstHit(const SkinnedMeshData& m, Vec3 from, Vec3 direction) {
+    float nearest = 1e9f;
+    int found = -1;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vec3 a = m.positions[m.indices[t]];
+        const Vec3 e1 = m.positions[m.indices[t + 1]] - a, e2 = m.positions[m.indices[t + 2]] - a;
+        const Vec3 p = glm::cross(direction, e2);
+        const float det = glm::dot(e1, p);
+        if (std::fabs(det) < 1e-12f) continue;
+        const Vec3 s = from - a;
+        const float u = glm::dot(s, p) / det;
+        const Vec3 q = glm::cross(s, e1);
+        const float v = glm::dot(direction, q) / det;
+        const float along = glm::dot(e2, q) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < nearest) {
+            nearest = along;
+            found = static_cast<int>(t);
+        }
+    }
+    return found;
+}
+
+// The skirt is a thin shell; on a grid as coarse as the hub's it must still be whole, or her legs and the
+// lining show through it as bright pinholes.
+TEST(GirlMesh, SkirtIsWholeOnTheHubGrids) {
+    const Vec3 dress{0xE8 / 255.0f, 0x50 / 255.0f, 0x4F / 255.0f};
+    for (float cell : {0.03f, 0.05f}) {  // her own grid and the lighter one of the small pictures
+        const SkinnedMeshData m = BuildGirlMesh(cell);
+        int looks = 0, through = 0;
+        for (float side : {1.0f, -1.0f})  // from behind and from the front
+            for (int row = 0; row < 28; ++row) {  // from above the hem to below the end of her hair
+                const float y = 0.5f + 0.01f * static_cast<float>(row);
+                // Inside the bell's outline at this height, clear of the arms.
+                const float down = (0.85f - y) / 0.41f;
+                const float reach = 0.7f * (0.074f + 0.161f * std::pow(down, 1.35f));
+                for (float x = -reach; x <= reach; x += 0.008f) {
+                    ++looks;
+                    const int t = FirstHit(m, {x, y, -side}, {0, 0, side});
+                    if (t < 0 || glm::distance(Vec3(m.colors[m.indices[t]]), dress) > 0.05f) ++through;
+                }
+            }
+        EXPECT_GT(looks, 500) << cell;
+        EXPECT_EQ(through, 0) << "lines of sight through the skirt at a grid of " << cell;
+    }
+}
+
 }  // namespace
 }  // namespace content

@@ -235,6 +235,35 @@ TEST(Magnet, AWaitDroppedWithItsPanelLeavesTheShopsVideoToTheShop) {
     EXPECT_FALSE(play.magnet().usingMagnet);
 }
 
+// With no video ready a tap on the start button must still be seen to be taken: the button breathes,
+// dimmed, while the use waits, and is itself again once the panel closes.
+TEST(Magnet, AUseWaitingForAVideoShowsOnItsButton) {
+    Play play;
+    play.Hub();
+    play.driver.platform().houseVideo().SetVideosOn(false);
+    play.Run("tap MagnetButton");
+    ASSERT_TRUE(play.StepUntil(3, [&] {
+        return play.attributes().gameState == GameState::MagnetPanel &&
+               play.tween().tweenState == game::TweenState::Idle;
+    }));
+    const engine::ImageWidget& button =
+        play.canvas().startUsingMagnetButton->object().Get<engine::ImageWidget>();
+    EXPECT_EQ(button.color.w, 1.0f);
+    play.Run("tap StartUsingMagnetButton");
+    float low = 1.0f, high = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        play.driver.Step();
+        low = std::min(low, button.color.w);
+        high = std::max(high, button.color.w);
+    }
+    EXPECT_TRUE(play.magnet().startCheckingAdsStates);
+    EXPECT_LT(high, 0.9f) << "dimmed";
+    EXPECT_GT(high - low, 0.2f) << "and breathing";
+    play.tween().WrapMultiContentPanel();
+    ASSERT_TRUE(play.StepUntil(3, [&] { return play.attributes().gameState == GameState::Hub; }));
+    EXPECT_EQ(button.color.w, 1.0f);
+}
+
 TEST(Magnet, GathersTheRemainingBonusPieces) {
     Play play({.edition = 2});
     play.Hub();

@@ -90,6 +90,13 @@ struct DrawItem {
     const SkinnedMeshRenderer* skin;  // null for plain meshes
 };
 
+/// A water's reflection: the mirrored scene as drawn, and the same with its edges smoothed, which the water
+/// samples.
+struct ReflectionTargets {
+    GpuTarget drawn;
+    GpuTarget smoothed;
+};
+
 struct PostTargets {
     int width = 0;
     int height = 0;
@@ -143,7 +150,7 @@ struct Renderer::Impl {
 
     std::shared_ptr<Mesh> skyDome;
     Vec3 towardSun{0.3f, 0.6f, 0.7f};
-    std::unordered_map<std::uint32_t, GpuTarget> reflections;  // by water object
+    std::unordered_map<std::uint32_t, ReflectionTargets> reflections;  // by water object
     PostTargets post;
     StreamBuffers ui;
     StreamBuffers blobStream;
@@ -176,6 +183,7 @@ struct Renderer::Impl {
     void DrawSky(const View& view);
     // WaterPass.cpp
     GLuint RenderReflection(const View& main);
+    GLuint SmoothReflection(ReflectionTargets& targets);
     // ShadowPass.cpp
     void DrawBlobShadows(const View& view);
     // UiPass.cpp

@@ -350,27 +350,28 @@ void main() {
 }
 )";
 
-constexpr const char* kCompositeFragment = R"(
-in vec2 v_Uv;
+// Edge smoothing: where the four half-pixel corners disagree in brightness, blend a few taps along the
+// edge's direction; flat areas keep the one tap they started with.
+constexpr const char* kSmoothEdges = R"(
 uniform sampler2D u_Scene;
-uniform sampler2D u_Bloom;
-uniform sampler2D u_Blurred;
-uniform sampler2D u_Depth;
-uniform float u_BloomIntensity;
 uniform vec2 u_Texel;
-uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
-out vec4 o_Color;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
-// Edge smoothing: where the four half-pixel corners disagree in brightness, blend a few taps along the
-// edge's direction; flat areas keep the one tap they started with.
-vec3 SmoothEdges(vec3 centre) {
+// The four half-pixel corners, each one filtered fetch of the four pixels around it.
+void Corners(out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
+    nw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb;
+    ne = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb;
+    sw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb;
+    se = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
+}
+
+vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     float m = Luma(centre);
-    float nw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb);
-    float ne = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb);
-    float sw = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb);
-    float se = Luma(texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb);
+    float nw = Luma(cnw);
+    float ne = Luma(cne);
+    float sw = Luma(csw);
+    float se = Luma(cse);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.05, hi * 0.125)) return centre;
@@ -383,6 +384,25 @@ vec3 SmoothEdges(vec3 centre) {
     return (l < lo || l > hi) ? inner : outer;
 }
 
+vec3 SmoothEdges(vec3 centre) {
+    vec3 nw, ne, sw, se;
+    Corners(nw, ne, sw, se);
+    return SmoothEdgesFrom(centre, nw, ne, sw, se);
+}
+)";
+
+constexpr const char* kCompositeFragment = R"(
+in vec2 v_Uv;
+uniform sampler2D u_Bloom;
+uniform sampler2D u_Blurred;
+uniform sampler2D u_Depth;
+uniform float u_BloomIntensity;
+uniform vec3 u_BloomTint;
+uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
+out vec4 o_Color;
+)";
+
+constexpr const char* kCompositeMain = R"(
 void main() {
     vec3 c = texture(u_Scene, v_Uv).rgb;
     if ((u_Effects & 4) != 0) c = SmoothEdges(c);
@@ -392,8 +412,30 @@ void main() {
         // Where the blurred picture holds little (all around was sharp), keep the sharp one.
         c = mix(c, b.rgb / max(b.a, 1e-3), blur * smoothstep(0.0, 0.2, b.a));
     }
-    if ((u_Effects & 1) != 0) c += texture(u_Bloom, v_Uv).rgb * u_BloomIntensity;
+    // The glow lightens the way light does on a print, screened over the picture: a bright sky grows
+    // brighter and hazier but never flattens into white, and on dark ground it adds as it is.
+    if ((u_Effects & 1) != 0) {
+        vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
+        c = 1.0 - (1.0 - c) * (1.0 - glow);
+    }
     o_Color = OutputColor(c, 1.0);
+}
+)";
+
+// The water's reflection is drawn small and without multisampling; its edges are smoothed once there, on
+// few pixels, and it is softened by half a texel, as still water softens what it mirrors, rather than
+// showing as steps where the water magnifies it.
+constexpr const char* kReflectionSmoothFragment = R"(
+in vec2 v_Uv;
+out vec4 o_Color;
+)";
+
+constexpr const char* kReflectionSmoothMain = R"(
+void main() {
+    vec3 nw, ne, sw, se;
+    Corners(nw, ne, sw, se);
+    vec3 c = SmoothEdgesFrom(texture(u_Scene, v_Uv).rgb, nw, ne, sw, se);
+    o_Color = vec4(mix(c, (nw + ne + sw + se) * 0.25, 0.5), 1.0);
 }
 )";
 
@@ -436,7 +478,8 @@ const std::vector<ShaderSource>& Sources() {
         {"Ui", kUiVertex, kUiFragment, {}},
         {"PostDown", kFullScreenVertex, std::string(kFocus) + kDownFragment, {}},
         {"PostBlur", kFullScreenVertex, kBlurFragment, {}},
-        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment, {}},
+        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment + kSmoothEdges + kCompositeMain, {}},
+        {"ReflectionSmooth", kFullScreenVertex, std::string(kReflectionSmoothFragment) + kSmoothEdges + kReflectionSmoothMain, {}},
     };
     return sources;
 }

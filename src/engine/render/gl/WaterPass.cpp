@@ -1,5 +1,6 @@
 // The water's reflection: the scene drawn again from the camera mirrored in the water plane, into a
-// small texture that the water samples at its own screen position (shifted by the ripples).
+// small texture that the water samples at its own screen position (shifted by the ripples). The small
+// picture's edges are smoothed before the water magnifies it, or every rail and frame shows as steps.
 
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/RendererImpl.h"
@@ -32,11 +33,17 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     }
     if (!water) return 0;
 
-    GpuTarget& target = reflections[water->object().id().index];
+    ReflectionTargets& targets = reflections[water->object().id().index];
+    GpuTarget& target = targets.drawn;
     // The size is the picture's height; its width follows the camera, so that pixels stay square.
     const int pixelsHigh = std::max(16, water->reflectionSize);
     const int pixelsWide = std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
-    if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) target.Create(pixelsWide, pixelsHigh);
+    if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) {
+        // Plain bytes of linear light: a rippled picture of a bright sky loses nothing to eight bits, and a
+        // software renderer stores and fetches them far faster than sRGB ones.
+        target.Create(pixelsWide, pixelsHigh, false);
+        targets.smoothed.Create(pixelsWide, pixelsHigh, false);
+    }
 
     View view = main;
     const Mat4 mirror{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 2.0f * height, 0, 1};
@@ -60,7 +67,35 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawScene(view);
-    return target.color.get();
+    return SmoothReflection(targets);
+}
+
+GLuint Renderer::Impl::SmoothReflection(ReflectionTargets& targets) {
+    const GpuTarget& from = targets.drawn;
+    GpuTarget& into = targets.smoothed;
+    glBindFramebuffer(GL_FRAMEBUFFER, into.fbo.get());
+    glViewport(0, 0, into.width, into.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    GLuint emptyVao = 0;
+    glGenVertexArrays(1, &emptyVao);
+    glBindVertexArray(emptyVao);
+    Program& smooth = shaders.Get("ReflectionSmooth", kLinearOut);
+    glUseProgram(smooth.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.color.get());
+    glUniform1i(smooth.Location("u_Scene"), 0);
+    glUniform2f(smooth.Location("u_Texel"), 1.0f / float(from.width), 1.0f / float(from.height));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    return into.color.get();
 }
 
 }  // namespace engine::gl

@@ -127,6 +127,26 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
     EXPECT_TRUE(run.registry().mirror(game::HubMirror::Dizurevo).transform->object().activeSelf());
 }
 
+// Level 30's first walls close towards the mirror while both figures hang on them: the twin must stay on
+// her wall, the mirror image of the girl, instead of being held where her wall stood when she landed.
+TEST(MirrorWorld, OnClosingWallsTheTwinRidesHerWallAsTheMirrorImageOfTheGirl) {
+    MirrorPlay play(30);
+    for (const char* line : {"walk 95 35", "until locked true 5", "until locked false 10", "stick 0 1"})
+        play.driver.Execute(line);
+    ASSERT_TRUE(play.attributes().verticalWallState);
+    const float m = play.registry().bigMirrorTransform->position().x;
+    const float landedAt = play.girl().position().x;
+    float moved = 0.0f, worst = 0.0f;
+    for (int i = 0; i < 45; ++i) {
+        play.driver.Step();
+        moved = std::max(moved, std::fabs(play.girl().position().x - landedAt));
+        worst = std::max(worst, std::fabs(play.twin().position().x - (2 * m - play.girl().position().x)));
+    }
+    EXPECT_GT(moved, 0.3f) << "her wall closes in, carrying her";
+    // A step behind at most: the walls move after the figures are mirrored.
+    EXPECT_LT(worst, 0.4f) << "the twin off the mirror image of the girl";
+}
+
 }  // namespace
 
 namespace {
