@@ -12,6 +12,7 @@
 #include "game/core/Mathematics.h"
 #include "game/core/ParticleSounds.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/Switches.h"
 #include "game/levels/framework/VerticalWalls.h"
 
 namespace game {
@@ -256,6 +257,13 @@ void TeleportParticle::Started() {
     teleportSignTransform = find("TeleportSign");
     teleportRingOneTransform = find("TeleportRingOne");
     teleportRingTwoTransform = find("TeleportRingTwo");
+    // Raised with the energies in the mirror world's last ten levels (the rings are solid, not effects).
+    if (attributes->gameState == GameState::IllusionLevel && RaisesEffects(world())) {
+        if (engine::Object* background = object().FindInTree("TeleportBackGroundParticle"))
+            SetDrawingOrder(*background, kRaisedParticleOrder, kRaisedParticleOrder);
+        if (teleportSignTransform)
+            SetDrawingOrder(teleportSignTransform->object(), kRaisedSpriteOrder, kRaisedParticleOrder);
+    }
     After(kPadSetUpDelay, &TeleportParticle::LateSetValue);
 }
 
