@@ -289,6 +289,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);
     driver.AddCommand("profile", ProfileCommand);
+    AddMonkeyCommand(driver);
 }
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "HalvaneSliderCommands.h"
 #include "HalvaneMovement.h"
 #include "HalvanePuzzleCommands.h"
+#include "HalvaneRecoverCommands.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Widgets.h"
@@ -129,6 +130,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddPuzzleCommands(driver);
     AddSliderCommands(driver);
     AddBenchCommands(driver);
+    AddRecoverCommands(driver);
 }
 
 }  // namespace playtest
