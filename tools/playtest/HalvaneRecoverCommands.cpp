@@ -73,11 +73,13 @@ bool TapIfAnswering(Driver& driver, const char* name) {
     return true;
 }
 
-/// In the hub with nothing open or under way, and the stick moves her.
+/// In the hub (the fountains' ground is the hub's too) with nothing open or under way, and the stick moves
+/// her.
 bool Walks(Driver& driver) {
     const game::Attributes& a = AttributesOf(driver);
     const auto* tween = driver.world().Find("Scripts").TryGet<game::Tween>();
-    if (a.gameState != game::GameState::Hub || a.characterActionLocked || a.selectedTeleportDestination ||
+    const bool hub = a.gameState == game::GameState::Hub || a.gameState == game::GameState::PurificationActive;
+    if (!hub || a.characterActionLocked || a.selectedTeleportDestination ||
         a.characterTeleportingToTargetMirror || (tween && tween->multiContentPanelMode != game::PanelMode::None))
         return false;
     const auto* registry = driver.world().Find("Scripts").TryGet<game::GameObjectManager>();

@@ -374,7 +374,11 @@ void Tween::ShowMultiContentPanel() {
     } else {
         engine::Transform& panel = *c.multiContentPanelTransform;
         panel.SetLocalScale(engine::Vec3{0});
-        if (attributes->firstTimePlay == 0) c.exitContactButton->object().SetActive(true);
+        // Shown at full size too: the skills panel hides it by scale while it closes itself.
+        if (attributes->firstTimePlay == 0) {
+            c.exitContactButton->object().SetActive(true);
+            c.exitContactButton->transform().SetLocalScale(engine::Vec3{1});
+        }
         c.contactBackground->color = engine::Vec4{1};
         c.contactBackground->sprite = nullptr;
 

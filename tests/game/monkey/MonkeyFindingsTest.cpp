@@ -1,0 +1,41 @@
+// What the monkey found, each played again the shortest way a player could come upon it.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+struct Play {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+
+    explicit Play(std::initializer_list<const char*> lines) {
+        driver.SetOutput(out);
+        for (const char* line : lines) driver.Execute(line);
+    }
+    float Scale(const char* object) { return driver.Find(object).transform().localScale().x; }
+};
+
+// The last upgrade on offer closes the skills panel by itself, its exit hidden meanwhile; the next panel
+// must come with its exit again, or the player cannot leave it.
+TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
+    Play play{"pref FirstTimePlay 0", "pref CharacterLevel 2", "hub", "wait 3", "tap SkillsButton", "wait 2",
+              "tap MysteriousProtectionUpgradeButton", "wait 6"};
+    ASSERT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << "the skills panel stayed";
+    for (const char* panel : {"SettingsButton", "SkillsButton"}) {
+        play.driver.Execute(std::string("tap ") + panel);
+        play.driver.Execute("wait 2");
+        EXPECT_EQ(play.Scale("ExitContactButton"), 1.0f) << panel;
+        play.driver.Execute("tap ExitContactButton");
+        play.driver.Execute("wait 2");
+        EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << panel;
+    }
+}
+
+}  // namespace
