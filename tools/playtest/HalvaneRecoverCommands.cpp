@@ -145,7 +145,8 @@ void RecoverCommand(Driver& driver, const Command& c) {
                        std::to_string(static_cast<int>(a.gameState)) + ", cameraMode " +
                        std::to_string(static_cast<int>(a.cameraMode)) + ", locked " +
                        std::to_string(a.characterActionLocked) + ", panel " +
-                       std::to_string(tween ? static_cast<int>(tween->multiContentPanelMode) : -1) +
+                       std::to_string(tween ? static_cast<int>(tween->multiContentPanelMode) : -1) + ", tween " +
+                       std::to_string(tween ? static_cast<int>(tween->tweenState) : -1) +
                        ", tutorial " + std::to_string(a.tutorialProgressId) + ", firstTimePlay " +
                        std::to_string(a.firstTimePlay));
 }

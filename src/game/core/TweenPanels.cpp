@@ -140,8 +140,10 @@ void SetScale(engine::Ref<engine::Transform>& node, float scale) {
 // ---- path-finding panel ----
 
 void Tween::ExpandPathfindingPanel() {
+    // A panel chosen a moment ago is still to open: two panels would share the one screen animation.
     if (attributes->gameState != GameState::Hub || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy() ||
+        multiContentPanelMode != PanelMode::None)
         return;
     if (characterCanvas->energyBarLayerTransform->localScale().x <= kEnergyBarShown) return;
     controller->StopPathfinding();

@@ -38,4 +38,21 @@ TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
     }
 }
 
+// The path-finding button tapped while a panel chosen a moment before is on its way: the two panels must
+// not both open, as closing one takes the one screen animation from the other, which then stops half
+// open with its exit off the screen.
+TEST(MonkeyFindings, PathFindingWaitsForAPanelOnItsWay) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap MagnetButton", "step 8", "tap PathfindingButton",
+              "wait 3"};
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 1.0f);
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+    play.driver.Execute("tap PathfindingBackgroungButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 1.0f);
+    play.driver.Execute("tap ExitContactButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 0.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
 }  // namespace
