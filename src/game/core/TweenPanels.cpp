@@ -303,7 +303,9 @@ void Tween::FrostedGlassMovingOutStep() {
         kGlassGone)
         return;
     C& c = *characterCanvas;
-    if (attributes->gameState == GameState::LanguagePanel) {
+    // A later play goes back to the hub even where the state has moved on meanwhile: only a first play has
+    // the main tutorial to hand over to.
+    if (attributes->gameState == GameState::LanguagePanel || attributes->firstTimePlay == 0) {
         SetScale(c.mainLayerTransform, 1);
         SetScale(c.energyBarLayerTransform, 1);
         SetScale(c.joystickTransform, 1);

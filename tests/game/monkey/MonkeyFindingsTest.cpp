@@ -55,4 +55,22 @@ TEST(MonkeyFindings, PathFindingWaitsForAPanelOnItsWay) {
     EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
 }
 
+// A later play's language panel that the game had already left for the hub when its glass moved away
+// took the first play's way out, into the main tutorial's content, which a later play no longer has:
+// the game stopped. Played again from the run where the monkey found it.
+TEST(MonkeyFindings, TheLanguagePanelOfALaterPlayLeavesForTheHub) {
+    playtest::Options options;
+    options.seed = 119;
+    options.edition = 2;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 30", "hub", "monkey 19700"})
+            driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
