@@ -9,6 +9,8 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/FormationRows.h"
 #include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -58,7 +60,7 @@ struct Flight {
     bool flying_now() const {
         return attributes->gameState == game::GameState::FreedomLevel &&
                attributes->cameraMode == game::CameraMode::Flight && backend->levelStarted &&
-               !flying->noBattery;
+               !flying->noBattery && !attributes->timePaused;
     }
 };
 
@@ -104,8 +106,8 @@ bool DodgeAhead(const Flight& f, engine::Vec2& away) {
 /// `fly SECONDS`: flies on with the stick, as a player who wants to stay in the air would: out of the way
 /// of a negative piece about to reach her, else toward the nearest battery ahead while the wings have used
 /// some charge, else toward the nearest bit of positive energy, else back to the middle of the flying
-/// space. Ends when the flight does (the finish, a flat battery, a pause) or after SECONDS, and lets go of
-/// the stick.
+/// space. Ends when the flight does (the finish, a flat battery, a pause or a lesson's card holding it)
+/// or after SECONDS, and lets go of the stick.
 void FlyCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "fly SECONDS");
     const double seconds = c.Number(0, "SECONDS");
@@ -133,10 +135,46 @@ void FlyCommand(Driver& driver, const Command& c) {
     LetStick(driver);
 }
 
+// A course of formations alone starts this far ahead of the flyer, one every so many units.
+constexpr float kFormationsAhead = 40.0f;
+constexpr float kFormationGap = 45.0f;
+constexpr int kScatteredPieces = 4;  // the sub-objects of the two scattered types, as the courses have them
+
+/// `formations TYPE [TYPE ...]`: in flight, the course is swapped for one of these formation types alone,
+/// one after the other straight ahead, each across the whole flying space and moving as it does in a
+/// course; for looking at a formation in play (no batteries, no pickups).
+void FormationsCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 30, "formations TYPE [TYPE ...]");
+    Flight f(driver.world());
+    if (!f.flying_now()) throw CommandError("formations: she is not in flight");
+    auto* course = Find<game::FlyingSystemObjectManager>(driver.world(), "LevelScripts");
+    if (!course) throw CommandError("formations: the flying level is not loaded");
+    std::vector<int> types;
+    for (std::size_t i = 0; i < c.words.size(); ++i) {
+        const int type = c.Integer(i, "TYPE");
+        if (type < 0 || type >= game::formation::kFormationTypes)
+            throw CommandError("formations: a TYPE is 0 to " +
+                               std::to_string(game::formation::kFormationTypes - 1));
+        types.push_back(type);
+    }
+    course->ResetAllObjects();
+    f.level->RecycleAllObjects();
+    f.level->InitializePartitions(1);
+    const float flyer = f.objects->characterTransform->localPosition().z;
+    const float first = flyer + kFormationsAhead - course->energyAIObjectsStartingPositionZ;
+    for (std::size_t i = 0; i < types.size(); ++i)
+        course->AddNewEnergyAIObjectPositionZ(i == 0 ? first : kFormationGap);
+    for (const int type : types)
+        course->GenerateEnergyAIObject(type, false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
+                                       engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, true, 0);
+    course->DelegateAllGameLogicMethods();
+}
+
 }  // namespace
 
 void AddFlightCommands(Driver& driver) {
     driver.AddCommand("fly", FlyCommand);
+    driver.AddCommand("formations", FormationsCommand);
 }
 
 }  // namespace playtest

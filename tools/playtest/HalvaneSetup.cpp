@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "HalvaneBeamCommands.h"
 #include "HalvaneBenchCommands.h"
 #include "HalvaneFlightCommands.h"
 #include "HalvaneHubCommands.h"
@@ -129,6 +130,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddResultCommands(driver);
     AddPuzzleCommands(driver);
     AddSliderCommands(driver);
+    AddBeamCommands(driver);
     AddBenchCommands(driver);
     AddRecoverCommands(driver);
 }

@@ -54,6 +54,12 @@ Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& layout
     return o;
 }
 
+Object& SolidPanel(Kit& kit, Object& parent, std::string name, const RectSpec& layout) {
+    Object& o = CreateWidget(parent, std::move(name), layout);
+    Sliced(o, kit.sprites.Get("card", kPanelBorder));
+    return o;
+}
+
 Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& layout) {
     Object& o = CreateWidget(parent, std::move(name), layout);
     Sliced(o, kit.sprites.Get("well", kWellBorder)).touchable = false;

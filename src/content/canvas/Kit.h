@@ -66,6 +66,8 @@ Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layo
 Object& Plain(Object& parent, std::string name, const RectSpec& layout, Vec4 color, bool touchable = true);
 /// A frosted panel with round corners and a soft shadow.
 Object& Panel(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
+/// The same plate made solid: the tutorial's cards, which must read over whatever lies behind them.
+Object& SolidPanel(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
 /// A recessed well inside a panel (rows of a list).
 Object& Well(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
 Object& Label(Object& parent, std::string name, const RectSpec& layout, float fontSize,

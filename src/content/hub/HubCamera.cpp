@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFieldOfView = 75.0f;
+const Vec3 kBlurGlow{1.0f, 0.86f, 0.62f};  // warm gold
 constexpr float kFarClip = 1000.0f;
 const Vec3 kGirlStart{99.5f, 0.0f, 89.0f};
 /// Where the camera first stands: behind the girl's start and above her, looking down 40° at her.
@@ -43,18 +44,23 @@ void AddSnow(World& world, Object& camera) {
     snow.SetActive(false);
 }
 
-void AddPostEffects(World& world) {
-    // The look of a teleport: the game switches this on for the flight and eases its bloom away.
+// The look of a teleport and of a glide: the game switches bloom and depth of field on for it, eases
+// them in from these resting values and back, and tints the glow a warm gold while it lasts. The screen
+// camera uses it while the game keeps the volume active.
+void AddPostEffects(World& world, Camera& camera) {
     Object& volume = world.Create("MotionBlurPostProcessing");
     auto& post = volume.Add<PostEffects>();
-    post.bloom = true;
-    post.bloomThreshold = 0.7f;
-    post.bloomIntensity = 0.9f;
-    post.depthOfField = true;
-    post.focusDistance = 9.0f;
-    post.focusRange = 5.0f;
+    post.bloom = false;
+    post.bloomThreshold = 1.0f;
+    post.bloomIntensity = 0.0f;
+    post.bloomColor = kBlurGlow;
+    post.depthOfField = false;
+    post.focusDistance = 10.0f;
+    // The blur grows with the distance from the focus: she stays nearly sharp at the flight camera's 10
+    // units while the clouds and the horizon melt.
+    post.focusRange = 24.0f;
     post.maxBlur = 0.8f;
-    post.SetEnabled(false);
+    camera.postEffects = &post;
 }
 
 void AddTeleportTrail(World& world) {
@@ -91,7 +97,7 @@ void BuildCamera(World& world) {
     // A template shared by name with the groups placed from it: it stays childless.
     world.Create("EmptyGameObject");
 
-    AddPostEffects(world);
+    AddPostEffects(world, camera);
     AddTeleportTrail(world);
 }
 

@@ -41,10 +41,12 @@ void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
     Show(Child(root, "Stars"), stars, Glow(tag + " stars", *starColor));
 }
 
-/// How much smaller than its collider a see-through block is drawn. The layouts set glass flush against
+/// How much larger than its collider a see-through block is drawn. The layouts set glass flush against
 /// solid blocks (a lift rising out of a glass column); drawn at full size the two faces fight in depth
-/// and the solid side shows stripes.
-constexpr float kGlassInset = 0.996f;
+/// and the solid side shows stripes, and drawn smaller the glass face lies just in front of the solid
+/// one, so that the solid side is seen through two sheets of glass and turns grey. Drawn a little larger
+/// the glass face hides behind the solid one.
+constexpr float kGlassDrawn = 1.004f;
 
 /// A solid centred unit cube: floors, lifts and see-through walls.
 void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material,
@@ -96,11 +98,11 @@ void BuildLevelPools(World& world) {
     BuildRail(Waiting(world, "ObstacleWithStarTwo", Group(world, "ObstacleWithStarTwoGroup")),
               "ObstacleWithStarTwo", &starTwo);
     BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
-               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassInset);
+               "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassDrawn);
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
                Lit("Organ obstacle", Rgb(236, 170, 150), 0.25f));
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
-               Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassInset);
+               Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassDrawn);
 
     Object& flying = Group(world, "FlyingSystemRoot");  // the flying world adds the rest of it
     Object& battery = Group(world, "BatteryGroup", &flying);

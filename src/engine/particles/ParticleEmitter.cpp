@@ -26,14 +26,23 @@ constexpr float kShortestDuration = 1e-3f;
 
 void ParticleEmitter::Play() {
     autoPlayPending_ = false;
-    if (playing_ && emitting_) return;
+    // A paused emitter carries on where it stood; one that had stopped before the pause starts afresh.
+    const bool resuming = paused_ && playing_;
+    paused_ = false;
+    if (resuming || (playing_ && emitting_)) return;
     playing_ = true;
     emitting_ = true;
     restartPending_ = true;
 }
 
+void ParticleEmitter::Pause() {
+    autoPlayPending_ = false;
+    paused_ = true;
+}
+
 void ParticleEmitter::Stop() {
     autoPlayPending_ = false;
+    paused_ = false;
     playing_ = false;
     emitting_ = false;
     restartPending_ = false;
@@ -76,6 +85,10 @@ void ParticleEmitter::Advance(float dt) {
     }
     if (autoPlayPending_ && playOnEnable) Play();
     autoPlayPending_ = false;
+    if (paused_) {
+        Hold();
+        return;
+    }
     if (restartPending_) Restart();
 
     MoveParticles(dt);
@@ -91,6 +104,14 @@ void ParticleEmitter::Restart() {
     rateDebt_ = 0.0f;
     burstsFired_.assign(bursts.size(), 0);
     delay_ = startDelay.Pick(random_);
+}
+
+void ParticleEmitter::Hold() {
+    for (Particle& p : particles_) {
+        p.previousPosition = p.position;
+        p.previousAge = p.age;
+        p.previousRotation = p.rotation;
+    }
 }
 
 void ParticleEmitter::UpdatePlayingFlag() {

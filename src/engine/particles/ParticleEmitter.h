@@ -5,7 +5,8 @@
 /// while `looping`. It emits `rateOverTime` particles a second, spread evenly through each step, plus its
 /// `bursts` at their times. `Stop` ends the emission and lets the live particles finish; `Clear` removes
 /// them. `isPlaying` holds from `Play` until `Stop`, or until a one-shot emitter has emitted everything and
-/// its last particle has died.
+/// its last particle has died. `Pause` holds everything where it is, particles and playback alike, and the
+/// next `Play` carries on from there instead of starting over.
 ///
 /// Each particle takes its start values (life, speed, size, rotation, colour) from the emitter's own
 /// `Random`, seeded from `randomSeed`, so that a run is the same every time; it is born at a point of the
@@ -126,8 +127,10 @@ class ParticleEmitter final : public Component {
     std::uint64_t randomSeed = 1;
 
     // ---- control ----
-    /// Starts playing (from the beginning unless already playing).
+    /// Starts playing (from the beginning unless already playing); after `Pause`, carries on.
     void Play();
+    /// Freezes the particles and the playback where they are, until `Play` (or `Stop`).
+    void Pause();
     /// Ends the emission; live particles finish their lives.
     void Stop();
     /// Removes every live particle; playback goes on.
@@ -137,6 +140,7 @@ class ParticleEmitter final : public Component {
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
+    bool isPaused() const { return paused_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     /// Seconds since `Play`, delay included.
@@ -161,6 +165,8 @@ class ParticleEmitter final : public Component {
     void SampleShape(Vec3& position, Vec3& direction);
     void Restart();
     void UpdatePlayingFlag();
+    /// A paused step: every particle is drawn where it stands.
+    void Hold();
     float ScaleFactor() const;
 
     std::vector<Particle> particles_;
@@ -172,6 +178,7 @@ class ParticleEmitter final : public Component {
     bool autoPlayPending_ = false;  // `playOnEnable` is read at the first step, after the maker set it
     bool playing_ = false;
     bool emitting_ = false;
+    bool paused_ = false;
     float playTime_ = 0.0f;
     float delay_ = 0.0f;
     float loopTime_ = 0.0f;         // seconds into the current loop of emission

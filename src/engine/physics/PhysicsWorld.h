@@ -11,7 +11,7 @@
 ///
 /// Figures are upright capsules that the game moves by writing their transforms; the step only adds
 /// falling and the pushes. A push slides: it never bounces and never drags along a surface, so a figure
-/// stands still on a 30° ramp, mounts a lip of 0.2 and is stopped by one of 0.5. Moving boxes push
+/// stands still on a 30° ramp, mounts a lip of up to 0.45 and is stopped by one of 0.5. Moving boxes push
 /// figures but never carry them; riding is done by parenting.
 ///
 /// Everything runs in creation order and keeps no hashed containers, so a run repeats exactly.
@@ -51,8 +51,8 @@ class PhysicsWorld final : public Service {
     static constexpr float kContactSkin = 0.01f;
     // Steepest surface a body stands on without sliding, in degrees.
     static constexpr float kWalkableSlope = 50.0f;
-    // Highest lip a figure walks up onto.
-    static constexpr float kStepHeight = 0.3f;
+    // Highest lip a figure walks up onto: a block tipped up as a ramp leaves one of about 0.4 at its side.
+    static constexpr float kStepHeight = 0.45f;
 
     explicit PhysicsWorld(World& world) : world_(world) {}
     ~PhysicsWorld() override;

@@ -22,6 +22,8 @@ struct Ray {
     Vec3 direction;  // unit length
 };
 
+class PostEffects;
+
 class Camera final : public Component {
     ENGINE_COMPONENT(Camera)
 public:
@@ -36,6 +38,9 @@ public:
     /// between). Cameras that share an interval take turns, so that seven mirrors at 3 cost about two a frame.
     int refreshInterval = 1;
     std::uint32_t cullingMask = 0xFFFFFFFFu;
+    /// For a screen camera: full-screen effects kept on another object, used while that object is active
+    /// and the component enabled; without it, those on the camera's own object.
+    Ref<PostEffects> postEffects;
 
     bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
@@ -16,6 +17,7 @@
 #include "game/core/Mathematics.h"
 #include "game/core/Transitions.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/hub/PurificationArea.h"
 #include "game/levels/framework/LevelBackend.h"
 
@@ -50,7 +52,6 @@ constexpr engine::Vec3 kWingsView{94, 503, 9};
 constexpr float kStationReached = 0.05f;
 constexpr float kTakeOffReached = 0.15f;
 constexpr engine::Vec3 kTakeOffOffset{0, 2, -6};
-constexpr engine::Vec3 kFlightView{100, 507, 44};
 constexpr engine::Vec3 kWingFacing{0, 1, 1};
 
 // Poses under the Introspection reference point, by cameraTransitionState.
@@ -258,11 +259,19 @@ void CameraRig::CameraFollowing() {
             }
             break;
         }
-        case CameraMode::Flight:
+        case CameraMode::Flight: {
             if (attributes->timePaused) break;
-            camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kTurn));
-            camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), kFlightView, dt * kQuick));
+            engine::Vec3 target = kFlightView;
+            if (cameraEffectState == 1) {
+                const auto* wind = object().TryGet<RandomWindSystem>();
+                if (wind) target += wind->windForceDirection * windForceBackwardOffset;
+                target += cameraShakingDirection * cameraShakingOffset;
+            }
+            camera.SetLocalRotation(
+                engine::Nlerp(camera.localRotation(), engine::FromEuler(kFlightPitch, 0, 0), dt * kTurn));
+            camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), target, dt * kQuick));
             break;
+        }
         case CameraMode::FlyingFinish: {
             const engine::Quat before = camera.localRotation();
             camera.LookAt(c);
@@ -299,6 +308,7 @@ void CameraRig::CameraEffects() {
     constexpr float kClearFocus = 10.0f;
     constexpr float kClearThreshold = 1.0f;
     constexpr float kBloomGone = 0.01f;
+    WindEffects();
     engine::PostEffects* fx = gameObjectManager->postEffects;
     if (!fx || motionBlurEffectState == 0) return;
     const float dt = world().dt();
@@ -311,6 +321,7 @@ void CameraRig::CameraEffects() {
         fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, 0.0f, dt * kBloomRate);
         fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kClearThreshold, dt * kBloomRate);
         if (fx->bloomIntensity < kBloomGone) {
+            fx->bloomTinted = false;
             fx->bloom = false;
             fx->depthOfField = false;
             fx->focusDistance = kClearFocus;
@@ -318,6 +329,50 @@ void CameraRig::CameraEffects() {
             fx->bloomThreshold = kClearThreshold;
             motionBlurEffectState = 0;
         }
+    }
+}
+
+// A gust pushes the flight camera back along the wind as far as its force allows, then shakes it by
+// fresh draws while it blows; between gusts the push eases away.
+void CameraRig::WindEffects() {
+    constexpr float kEaseBack = 0.65f;
+    constexpr float kGrowth = 0.5f;
+    constexpr float kShakeWander = 0.15f;
+    if (cameraEffectState != 1 || attributes->gameState != GameState::FreedomLevel) return;
+    const auto* wind = object().TryGet<RandomWindSystem>();
+    if (!wind) return;
+    const float dt = world().dt();
+    if (wind->windState != RandomWindSystem::kGust) {
+        windForceBackwardOffset = std::max(0.0f, windForceBackwardOffset - kEaseBack * dt);
+        return;
+    }
+    const float reach = windForceBackwardOffsetUpperBound * wind->windForce / 10;
+    if (windForceBackwardOffset < reach) {
+        windForceBackwardOffset += wind->windForce * kGrowth * dt;
+        return;
+    }
+    windForceBackwardOffset = reach;
+    const float now = static_cast<float>(world().time());
+    if (!enableCameraShaking || now - cameraShakingBackupTime <= cameraShakingInterval) return;
+    cameraShakingBackupTime = now;
+    engine::Random& random = world().Service<engine::Platform>().random();
+    const auto* flight = object().TryGet<FlyingSystem>();
+    const float resisted = flight ? flight->windForceResistanceValue : 0.0f;
+    cameraShakingOffset =
+        random.Range(0.0f, cameraShakingOffsetUpperBound) * (wind->windForce / 10) * (1 - resisted);
+    const float dx = cameraShakingDirection.x, dy = cameraShakingDirection.y;
+    const float x = random.Range(dx - kShakeWander, dx + kShakeWander);
+    const float y = random.Range(dy - kShakeWander, dy + kShakeWander);
+    const engine::Vec3 d{x, y, 0};
+    if (glm::length(d) > 0) cameraShakingDirection = glm::normalize(d);
+}
+
+void CameraRig::StartMotionBlur() {
+    motionBlurEffectState = 1;
+    if (engine::PostEffects* fx = gameObjectManager ? gameObjectManager->postEffects : nullptr) {
+        fx->bloom = true;
+        fx->depthOfField = true;
+        fx->bloomTinted = true;
     }
 }
 

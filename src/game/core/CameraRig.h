@@ -56,6 +56,11 @@ class CameraRig final : public engine::Component {
     int cameraEffectState = 0;
     /// 0 idle, 1 blur fading in, 2 blur fading out.
     int motionBlurEffectState = 0;
+    /// Where the flight camera rests under the flying root, and how far it looks down: far enough back,
+    /// and looking low enough, that the flyer stays whole in view from corner to corner of the flying
+    /// space on any screen from 4:3 to 21:9.
+    static constexpr engine::Vec3 kFlightView{100, 507, 40};
+    static constexpr float kFlightPitch = 6;
     float windForceBackwardOffset = 0.0f;
     float windForceBackwardOffsetUpperBound = 3.0f;
     bool enableCameraShaking = false;
@@ -75,6 +80,10 @@ class CameraRig final : public engine::Component {
     void CameraFollowing();
     void CameraTransition();
     void CameraEffects();
+    /// The wind's share of the flight camera: pushed back along the wind during a gust, and shaken.
+    void WindEffects();
+    /// Starts the blur of a teleport or a glide: depth of field and a tinted bloom switched on, fading in.
+    void StartMotionBlur();
     void MirrorCameraRendering();
 
     /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.

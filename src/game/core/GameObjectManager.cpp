@@ -8,6 +8,7 @@
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostEffects.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -120,6 +121,7 @@ void GameObjectManager::Created() {
     christmasHat = Hidden(w, kChristmasHatPath);
     snowParticle = Hidden(w, "CharacterCamera/CameraParticles/SnowParticle");
     motionBlurPostProcessingVolume = &w.Find("MotionBlurPostProcessing");
+    postEffects = motionBlurPostProcessingVolume->TryGet<engine::PostEffects>();
     characterCameraReferencePointTransform = Node(w, "CharacterCameraReferencePoint");
     worldCanvasTransform = Node(w, "WorldCanvas");
     characterRigidbody = character.TryGet<engine::physics::Body>();

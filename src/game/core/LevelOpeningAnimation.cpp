@@ -9,6 +9,7 @@
 #include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/SceneNodes.h"
 #include "game/core/Tween.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/RandomWindSystem.h"
@@ -17,6 +18,8 @@
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
+
+using nodes::SetScale;
 
 namespace {
 
@@ -47,9 +50,6 @@ void SetOpacity(engine::Ref<engine::Group>& group, float opacity) {
 }
 float OpacityOf(const engine::Ref<engine::Group>& group) {
     return group ? group->opacity() : 0.0f;
-}
-void SetScale(engine::Ref<engine::Transform>& node, float scale) {
-    if (node) node->SetLocalScale(engine::Vec3{scale});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/animation/AnimationController.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/PostEffects.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -169,11 +168,7 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
             controller->transparentCharacterAnimator->SetBool("Run", false);
         controller->StopFootsteps();
     }
-    cameraRig->motionBlurEffectState = 1;
-    if (engine::PostEffects* fx = gameObjectManager->postEffects) {
-        fx->bloom = true;
-        fx->depthOfField = true;
-    }
+    cameraRig->StartMotionBlur();
     character.SetLocalScale({0, 0, 0});
     if (twin) twin->SetLocalScale({0, 0, 0});
     RestartTrail(Trail(), character);

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/TextWidget.h"
 #include "game/core/Attributes.h"
+#include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/flying/FlyingRefs.h"
@@ -12,6 +13,7 @@
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/flying/MirrorOfFreedomLevelDataOne.h"
 #include "game/flying/RandomWindSystem.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/ui/CharacterCanvas.h"
@@ -24,7 +26,6 @@ namespace {
 const engine::Vec3 kNextReference{100, 506, 50};
 const engine::Vec3 kRestartPoint{100, 505, 50};
 const engine::Vec3 kBridgeStart{100, 500, 6};
-const engine::Vec3 kCameraBehind{100, 507, 44};
 const engine::Vec3 kWingSetsPlace{100, 501, 11};
 constexpr float kFlightFollow = 0.95f;
 constexpr int kArabic = 1, kPersian = 12;
@@ -69,6 +70,7 @@ FlyingLevelFlow::FlyingLevelFlow(engine::World& world) : world_(world) {
     course_ = Component<FlyingSystemObjectManager>(world, "LevelScripts");
     recipes_ = Component<MirrorOfFreedomLevelDataOne>(world, "LevelScripts");
     canvas_ = Component<CharacterCanvas>(world, "Scripts");
+    energy_ = Component<EnergyManager>(world, "Scripts");
 }
 
 void FlyingLevelFlow::ClearCourse() {
@@ -92,6 +94,15 @@ void FlyingLevelFlow::TearDown(PauseButton choice) {
     engine::Transform* character = Ptr(g.characterTransform);
     engine::Transform* reference = Ptr(g.characterFlyingReferenceTransform);
     const bool flyOn = choice == PauseButton::Restart || choice == PauseButton::Next;
+    // The flight's HUD goes with it: a list opened after a flat battery shows over the clouds alone, and
+    // a flight flown on gets its HUD back from the opening banner.
+    if (canvas_) {
+        for (const auto& layer :
+             {canvas_->energyBarLayerTransform, canvas_->joystickTransform, canvas_->levelLayerTransform})
+            if (layer) layer->SetLocalScale(engine::Vec3{0});
+        if (const auto& banner = canvas_->levelAnimationLayerTransform) banner->object().SetActive(true);
+    }
+    if (backend_) backend_->levelResetting = false;
     if (flyOn) {
         if (character) {
             character->SetLocalPosition(flight_->flyingCenter);
@@ -99,8 +110,9 @@ void FlyingLevelFlow::TearDown(PauseButton choice) {
         }
         if (reference) reference->SetLocalPosition(kNextReference);
         if (g.characterCameraTransform) {
-            g.characterCameraTransform->SetLocalPosition(kCameraBehind);
-            g.characterCameraTransform->SetLocalRotation(kUpright);
+            // The flight camera's resting pose, so that the flight flown on starts in its usual view.
+            g.characterCameraTransform->SetLocalPosition(CameraRig::kFlightView);
+            g.characterCameraTransform->SetLocalRotation(engine::FromEuler(CameraRig::kFlightPitch, 0, 0));
         }
         if (g.wingSetsTransform) {
             g.wingSetsTransform->SetLocalPosition(kWingSetsPlace);
@@ -136,6 +148,12 @@ void FlyingLevelFlow::AtFullWhite(PauseButton choice) {
     if (!attributes_ || !objects_ || !flight_ || !backend_) return;
     GameObjectManager& g = *objects_;
     if (controller_ && controller_->characterAnimator) controller_->characterAnimator->speed = 1;
+    // Nothing of the last attempt's energy goes on: no icons in flight, no dark glow on her.
+    if (energy_) {
+        energy_->enableEnergyAlignment = false;
+        energy_->ResetCharacterEnergyState(true);
+    }
+    if (g.characterTransform) g.characterTransform->SetLocalScale(engine::Vec3{1});
     const int id = backend_->selectedLevelId;
     const bool rebuild = choice == PauseButton::Restart || choice == PauseButton::List || choice == PauseButton::Next;
     if (rebuild) {

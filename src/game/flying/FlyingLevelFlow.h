@@ -27,6 +27,7 @@ class LevelObjectManager;
 class MirrorOfFreedomLevelDataOne;
 class RandomWindSystem;
 class CharacterCanvas;
+class EnergyManager;
 
 /// The level's name as the banner and the level panels' title show it.
 struct LevelTexts {
@@ -60,6 +61,7 @@ class FlyingLevelFlow {
     FlyingSystemObjectManager* course_ = nullptr;
     MirrorOfFreedomLevelDataOne* recipes_ = nullptr;
     CharacterCanvas* canvas_ = nullptr;
+    EnergyManager* energy_ = nullptr;
 
     void TearDown(PauseButton choice);
     void ClearCourse();

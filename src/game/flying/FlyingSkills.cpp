@@ -239,7 +239,7 @@ void FlyingSystem::WingSkillLogic() {
                 reference.SetLocalPosition(r + engine::Vec3{0, kClimb, 0});
                 Turn(girl, {45, 0, 0}, 0.15f);
                 if (character.localPosition().y > kPeak) {
-                    if (cameraRig) cameraRig->motionBlurEffectState = 1;
+                    if (cameraRig) cameraRig->StartMotionBlur();
                     SetTrails(kTrailTime, nullptr);
                     reachedPeak = true;
                 }

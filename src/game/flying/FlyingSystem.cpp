@@ -57,8 +57,9 @@ float Yaw(const engine::Transform& t) {
 void Play(engine::ParticleEmitter* e) {
     if (e) e->Play();
 }
-void Stop(engine::ParticleEmitter* e) {
-    if (e) e->Stop();
+// Frozen where they stand, so that the resume's Play carries them on instead of starting them over.
+void Pause(engine::ParticleEmitter* e) {
+    if (e) e->Pause();
 }
 
 }  // namespace
@@ -283,11 +284,11 @@ void FlyingSystem::PauseScene() {
     const int running = wingSkillState == wingSetIndex ? wingSkillState : -1;
     switch (running) {
         case 0:
-            Stop(g.survivalPowderParticle);
+            Pause(g.survivalPowderParticle);
             break;
         case 1:
         case 5:
-            Stop(g.peacefulStateParticle);
+            Pause(g.peacefulStateParticle);
             if (engine::Material* wall = PeacefulWallMaterial()) {
                 savedPeacefulStateWallSpeedX = wall->Number("_WaveSpeedX");
                 savedPeacefulStateWallSpeedY = wall->Number("_WaveSpeedY");
@@ -301,17 +302,17 @@ void FlyingSystem::PauseScene() {
                 if (t) t->time = 1e14f;
             break;
         case 3:
-            Stop(g.tornadoParticle);
+            Pause(g.tornadoParticle);
             if (tornadoSoundAudioSource) tornadoSoundAudioSource->Pause();
             break;
         case 4:
-            Stop(g.flameParticle);
+            Pause(g.flameParticle);
             if (flameSoundAudioSource) flameSoundAudioSource->Pause();
             break;
         default:
             break;
     }
-    Stop(g.cloudParticle);
+    Pause(g.cloudParticle);
     if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_CloudMoving", 0);
     if (randomWindSystem && randomWindSystem->ambientSoundAudioSource) randomWindSystem->ambientSoundAudioSource->Pause();
     pauseSceneDuration = Now();

@@ -22,8 +22,9 @@ struct Slot {
                  Field<engine::Slider>, Field<engine::ScrollView>, Field<engine::LayoutElement>,
                  Field<engine::Rect>>
         field;
-    template <class T>
-    Slot(Field<T> f) : field(f) {}
+    /// Any field of the registry, its own or one of the widget groups it is made of.
+    template <class T, class Part>
+    Slot(engine::Ref<T> Part::*f) : field(static_cast<Field<T>>(f)) {}
 };
 
 /// What a click on the button does; the registry adds it the moment it finds the button.

@@ -1,5 +1,7 @@
 #include "game/ui/Languages.h"
 
+#include <initializer_list>
+
 #include "engine/particles/WorldSprite.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
@@ -188,10 +190,11 @@ void Languages::CommonTail(bool rightToLeft) {
     CharacterCanvas& c = *characterCanvas;
     const engine::text::Align descriptions =
         rightToLeft ? engine::text::Align::UpperRight : engine::text::Align::UpperLeft;
-    for (engine::Ref<engine::TextWidget> CharacterCanvas::*field :
-         {&CharacterCanvas::mystriousProtectionDescriptionText,
-          &CharacterCanvas::energyTransformDescriptionText,
-          &CharacterCanvas::negativeEnergyImmunityDescriptionText, &CharacterCanvas::wingsDescriptionText})
+    using TextField = engine::Ref<engine::TextWidget> CharacterCanvas::*;
+    for (TextField field : std::initializer_list<TextField>{
+             &CharacterCanvas::mystriousProtectionDescriptionText,
+             &CharacterCanvas::energyTransformDescriptionText,
+             &CharacterCanvas::negativeEnergyImmunityDescriptionText, &CharacterCanvas::wingsDescriptionText})
         if (const auto& widget = c.*field) widget->SetAlign(descriptions);
 
     // Each banner shows its mirror's name as the path-finding panel shows it.

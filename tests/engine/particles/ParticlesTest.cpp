@@ -163,6 +163,42 @@ TEST(ParticlePlayback, OneShotPlaysUntilItsLastParticleHasDied) {
     EXPECT_FALSE(e.isPlaying());
 }
 
+// A pause in the middle of a one-shot: nothing moves, ages or is born while it lasts, and the next Play
+// carries on the same playback (the later burst comes on time, the first one does not come again).
+TEST(ParticlePlayback, PauseHoldsEverythingAndPlayCarriesOn) {
+    World world;
+    auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+    e.looping = false;
+    e.duration = 2.0f;
+    e.rateOverTime = 0.0f;
+    e.bursts = {{.time = 0.0f, .count = 5.0f}, {.time = 0.5f, .count = 3.0f}};
+    e.startLifetime = 1.5f;
+    e.startSpeed = 2.0f;
+    StepFor(world, 9);
+    ASSERT_EQ(e.particleCount(), 5);
+    const std::vector<Vec3> held = Positions(e);
+    const float played = e.playbackTime();
+
+    e.Pause();
+    StepFor(world, 60);
+    EXPECT_TRUE(e.isPaused());
+    EXPECT_EQ(Positions(e), held);
+    EXPECT_EQ(e.particleCount(), 5);
+    EXPECT_EQ(e.playbackTime(), played);
+    std::vector<ParticleView> drawn;
+    e.Collect(0.5f, drawn);
+    ASSERT_EQ(drawn.size(), held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(drawn[i].position, held[i]);
+
+    e.Play();
+    EXPECT_FALSE(e.isPaused());
+    StepFor(world, 4);
+    EXPECT_EQ(e.particleCount(), 5);  // not started over: no second burst at the start
+    StepFor(world, 3);
+    EXPECT_EQ(e.particleCount(), 8);  // the later burst, 0.5 s of playback in
+    EXPECT_NE(Positions(e)[0], held[0]);
+}
+
 // ---- space ----
 
 TEST(ParticleSpace, LocalParticlesRideTheParentAndWorldOnesStayBehind) {

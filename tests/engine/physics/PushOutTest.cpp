@@ -79,6 +79,7 @@ TEST_F(Pushing, LipsAreMountedUpToAStepAndRailsBlock) {
     };
     const Case cases[] = {
         {"lip 0.2", {3, 0.1f, 0}, {4, 0.2f, 4}, true},
+        {"lip 0.4", {3, 0.2f, 0}, {4, 0.4f, 4}, true},  // the edge of a block tipped up as a ramp
         {"lip 0.5", {3, 0.25f, 0}, {4, 0.5f, 4}, false},
         {"rail at 0.7", {1.05f, 0.7f, 0}, {0.1f, 0.1f, 4}, false},
         {"fence 0.2 high", {1.0f, 0.1f, 0}, {0.0005f, 0.2f, 4}, false},

@@ -57,6 +57,9 @@ TEST_F(HubFixture, EveryObjectTheGameLooksUpIsThereWithItsComponent) {
     ExpectOn<Light>("Directional Light");
     ExpectOn<Light>("AdditionalLight");
     ExpectOn<PostEffects>("MotionBlurPostProcessing");
+    // The screen camera draws with the volume's effects, the ones the teleport and the glide switch on.
+    EXPECT_EQ(world.Find("CharacterCamera").Get<Camera>().postEffects,
+              world.Find("MotionBlurPostProcessing").TryGet<PostEffects>());
     ExpectOn<Trail>("TeleportTrail");
     ExpectOn<physics::CapsuleCollider>("Character");
     ExpectOn<physics::Body>("Character");

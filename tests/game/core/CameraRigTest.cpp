@@ -4,6 +4,8 @@
 
 #include "CharacterFixture.h"
 #include "engine/render/PostEffects.h"
+#include "game/core/Attributes.h"
+#include "game/flying/RandomWindSystem.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ TEST(CameraRig, PosesUnderTheReferencePoint) {
     EXPECT_NEAR(glm::distance(w.referencePoint->transform().position(), w.Position()), 0.0f, 1e-3f);
 }
 
+// The glow is tinted while the blur lasts and takes its own colours again once it has gone.
 TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     fixture::CharacterWorld w;
     auto& fx = w.camera->Add<engine::PostEffects>();
@@ -83,7 +86,7 @@ TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     w.Start();
     w.Step();
     w.teleport->PrepareTeleport({0, 0, 1}, {99.5f, 0, 140}, 0.0001f, true, false);
-    EXPECT_TRUE(fx.bloom && fx.depthOfField);
+    EXPECT_TRUE(fx.bloom && fx.depthOfField && fx.bloomTinted);
     w.Step(30);
     EXPECT_NEAR(fx.focusDistance, 3.25f, 0.01f);
     EXPECT_NEAR(fx.bloomIntensity, 0.5f, 0.01f);
@@ -97,7 +100,37 @@ TEST(CameraRig, TeleportBlurFadesInAndEndsExactlyOnceTheBloomIsGone) {
     EXPECT_EQ(fx.focusDistance, 10.0f);
     EXPECT_EQ(fx.bloomIntensity, 0.0f);
     EXPECT_EQ(fx.bloomThreshold, 1.0f);
-    EXPECT_FALSE(fx.bloom || fx.depthOfField);
+    EXPECT_FALSE(fx.bloom || fx.depthOfField || fx.bloomTinted);
+}
+
+// A gust pushes the flight camera back along the wind, as far as 3 x force / 10, and once there shakes
+// it by draws of at most 2.5 x force / 10; when the gust is over the push eases away at 0.65 a second.
+TEST(CameraRig, AGustPushesTheFlightCameraBackAndShakesItUntilItIsOver) {
+    fixture::CharacterWorld w;
+    auto& wind = w.scripts->Add<game::RandomWindSystem>();
+    w.Start();
+    w.attributes->gameState = game::GameState::FreedomLevel;
+    w.rig->cameraEffectState = 1;
+    w.rig->enableCameraShaking = true;
+    wind.windState = game::RandomWindSystem::kGust;
+    wind.windForce = 6;
+    w.Step(20);
+    EXPECT_NEAR(w.rig->windForceBackwardOffset, 1.8f, 1e-4f);
+    float largest = 0, smallest = 10;
+    for (int i = 0; i < 60; ++i) {
+        w.Step();
+        largest = std::max(largest, w.rig->cameraShakingOffset);
+        smallest = std::min(smallest, w.rig->cameraShakingOffset);
+        EXPECT_NEAR(glm::length(w.rig->cameraShakingDirection), 1.0f, 1e-4f);
+        EXPECT_EQ(w.rig->cameraShakingDirection.z, 0);
+    }
+    EXPECT_LE(largest, 2.5f * 0.6f);
+    EXPECT_GT(largest - smallest, 0.3f) << "a fresh shake each frame";
+    wind.windState = game::RandomWindSystem::kBetweenGusts;
+    w.Step(30);
+    EXPECT_NEAR(w.rig->windForceBackwardOffset, 1.8f - 0.65f, 0.01f);
+    w.Step(60);
+    EXPECT_EQ(w.rig->windForceBackwardOffset, 0);
 }
 
 }  // namespace

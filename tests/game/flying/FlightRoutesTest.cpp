@@ -11,6 +11,12 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "engine/scene/World.h"
+#include "game/core/CharacterSpecialEffects.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/TextWidget.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingSystemObjectManager.h"
 
 namespace {
 
@@ -18,6 +24,7 @@ constexpr int kBossFlight = 10;
 // Every wing set is open from this character level in the first edition, and the last flight opens at 25.
 constexpr int kAllWingsLevel = 12;
 constexpr int kBossFlightLevel = 25;
+constexpr const char* kHud = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/";
 
 std::string RoutePath(int level) {
     char name[64];
@@ -62,22 +69,71 @@ TEST_P(FreedomRoute, ReachesTheFinish) {
 }
 
 // A player who keeps to a corner of the flying space misses the batteries and runs the wings flat: the
-// attempt ends, the flying list comes back, and the same flight chosen again from it can be flown to the
-// finish.
+// attempt ends, the flying list comes back over the clouds without the flight's HUD behind it, and the
+// same flight chosen again from it can be flown to the finish.
 TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
-    for (const char* line :
-         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1",
-          "until outcome battery 150", "stick off", "enter freedom 1", "fly 600", "until outcome goal 20"}) {
-        try {
-            driver.Execute(line);
-        } catch (const playtest::CommandError& e) {
-            FAIL() << line << ": " << e.what();
+    const auto run = [&](std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            try {
+                driver.Execute(line);
+            } catch (const playtest::CommandError& e) {
+                ADD_FAILURE() << line << ": " << e.what();
+                return false;
+            }
         }
+        return true;
+    };
+    ASSERT_TRUE(run({"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                     "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1", "until outcome battery 150", "stick off",
+                     "until cameraMode 12 10", "wait 2"}));
+    for (const char* layer : {"Joystick", "EnergyBarLayer", "LevelLayer"}) {
+        const engine::Object& o = driver.world().Find(std::string(kHud) + layer);
+        EXPECT_EQ(o.transform().localScale().x, 0) << layer << " is still up behind the list";
     }
+    ASSERT_TRUE(run({"enter freedom 1", "fly 600", "until outcome goal 20"}));
     EXPECT_EQ(driver.game()->State(driver.world())["outcome"], "goal");
+}
+
+// Hit just before her wings run flat, she does not carry the dark glow of that hit back to the list: the
+// attempt's energy is reset with the rest of it behind the white.
+TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "wait 3"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    engine::Object& scripts = driver.world().Find("Scripts");
+    auto& effects = scripts.Get<game::CharacterSpecialEffects>();
+    effects.ShowCharacterNegativeEnergyParticle();
+    scripts.Get<game::FlyingSystem>().wingsBattery = 3.1f;  // a few frames from flat
+    for (const char* line : {"until outcome battery 5", "until cameraMode 12 10", "wait 2"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    EXPECT_FALSE(effects.showCharacterNegativeEnergyParticle);
+}
+
+// Paused in flight, the panel's progress is the share of the course's formations already behind her,
+// shown with one decimal.
+TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "fly 40",
+                             "tap PauseButton", "wait 1"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    const auto& course = driver.world().Find("LevelScripts").Get<game::FlyingSystemObjectManager>();
+    ASSERT_GT(course.energyAIProgress, 0);
+    const int total = static_cast<int>(course.negativeEnergyAIObjectList.size());
+    const std::string progress =
+        std::string(kHud) + "LevelSelectionLayer/LevelBackendContent/GamePauseContent/";
+    const auto& bar = driver.world().Find(progress + "LevelProgressBar").Get<engine::Slider>();
+    EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(course.energyAIProgress) / total);
+    EXPECT_EQ(driver.world().Find(progress + "LevelProgressText").Get<engine::TextWidget>().text(),
+              std::to_string(course.energyAIProgress * 100 / total) + ".0%");
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTen, FreedomRoute, ::testing::Range(1, 11),

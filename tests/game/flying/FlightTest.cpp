@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FlyingFixture.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/TextWidget.h"
 #include "game/flying/WingSkillButton.h"
 
@@ -126,8 +127,11 @@ TEST(Flight, CharacterLevelsUnlockSetsByEditionAndTheUnlockIsStored) {
         int edition, level;
         int unlocked[5];
     };
-    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}}, {1, 6, {1, 1, 0, 0, 0}}, {2, 6, {1, 1, 0, 0, 0}},
-                          {2, 7, {1, 1, 1, 0, 0}}, {1, 12, {1, 1, 1, 1, 1}}, {0, 12, {0, 0, 0, 0, 0}}};
+    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}}, {1, 4, {1, 0, 0, 0, 0}}, {1, 6, {1, 1, 0, 0, 0}},
+                          {1, 11, {1, 1, 1, 1, 0}}, {1, 12, {1, 1, 1, 1, 1}}, {2, 6, {1, 1, 0, 0, 0}},
+                          {2, 7, {1, 1, 1, 0, 0}}, {2, 11, {1, 1, 1, 1, 1}}, {3, 2, {0, 0, 0, 0, 0}},
+                          {3, 3, {1, 0, 0, 0, 0}}, {3, 9, {1, 1, 1, 1, 0}}, {3, 11, {1, 1, 1, 1, 1}},
+                          {0, 12, {0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
         FlyingWorld w;
         w.attributes->platformMode = c.edition;
@@ -206,8 +210,23 @@ TEST(Flight, AGlideHeldFromEmptyClimbsDivesAndEndsAfterItsGaugeFills) {
     EXPECT_EQ(w.flight->flyingSpeed, w.flight->targetFlyingSpeed);
 }
 
-TEST(Flight, APauseDuringThePeacefulWallLengthensItByThePause) {
+// The wall's particle and the clouds stand still through the pause and carry on after it, rather than
+// starting over; the wall itself lasts the pause longer.
+TEST(Flight, APauseDuringThePeacefulWallFreezesItsEffectsAndLengthensItByThePause) {
     FlyingWorld w;
+    engine::Object& root = w.world.Find("FlyingSystemRoot");
+    engine::ParticleEmitter* effects[2];
+    for (int k = 0; k < 2; ++k) {
+        engine::Object& o = w.world.Create(k == 0 ? "PeacefulStateParticle" : "CloudParticle", &root);
+        effects[k] = &o.Add<engine::ParticleEmitter>();
+        effects[k]->playOnEnable = false;
+        effects[k]->rateOverTime = 20;
+        effects[k]->startLifetime = 60;
+    }
+    w.registry->peacefulStateParticleTransform = &effects[0]->transform();
+    w.registry->peacefulStateParticle = effects[0];
+    w.registry->cloudParticle = effects[1];
+    effects[1]->Play();
     w.flight->startFlying = true;
     w.flight->wingSetIndex = 1;
     w.flight->wingSkillDuration = 10;
@@ -216,9 +235,25 @@ TEST(Flight, APauseDuringThePeacefulWallLengthensItByThePause) {
     w.Fly(46);  // the wall rises 1.5 s after the press
     ASSERT_TRUE(w.flight->peacefulState);
     w.flight->PauseScene();
+    float played[2];
+    int counts[2];
+    for (int k = 0; k < 2; ++k) {
+        played[k] = effects[k]->playbackTime();
+        counts[k] = effects[k]->particleCount();
+        ASSERT_GT(counts[k], 0);
+    }
     w.Fly(90);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(effects[k]->playbackTime(), played[k]) << k;
+        EXPECT_EQ(effects[k]->particleCount(), counts[k]) << k;
+    }
     w.flight->ResumeScene();
-    w.Fly(9 * 30);
+    w.Fly(1);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(effects[k]->isPlaying()) << k;
+        EXPECT_NEAR(effects[k]->playbackTime(), played[k] + w.world.dt(), 1e-4f) << k;
+    }
+    w.Fly(9 * 30 - 1);
     EXPECT_TRUE(w.flight->peacefulState);
     w.Fly(30 + 2);
     EXPECT_FALSE(w.flight->peacefulState);

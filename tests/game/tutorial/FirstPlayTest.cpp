@@ -81,6 +81,8 @@ TEST(FirstPlay, ReachesTheEndOfTheMainTutorialFromAnEmptyStore) {
         PlayRoute(play);
         EXPECT_EQ(play.attributes().firstTimePlay, 0);
         EXPECT_EQ(play.attributes().tutorialProgressId, 93);
+        // The first level's lesson came up once on the way and its close stored the next lesson.
+        EXPECT_EQ(play.attributes().vaveroRoZavizadedovozTutorialProgressId, 6);
     }
     Launch later(store);
     later.driver.Execute("hub");

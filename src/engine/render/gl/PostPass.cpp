@@ -154,6 +154,8 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     bindUnit("u_Depth", 3, effects.depthOfField ? p.resolveDepth.get() : 0);
     glActiveTexture(GL_TEXTURE0);
     glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
+    const Vec3 tint = effects.bloomTint();
+    glUniform3f(composite.Location("u_BloomTint"), tint.x, tint.y, tint.z);
     focus(composite);
     glUniform2f(composite.Location("u_Texel"), 1.0f / float(w), 1.0f / float(h));
     glUniform1i(composite.Location("u_Effects"),

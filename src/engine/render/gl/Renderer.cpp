@@ -264,7 +264,12 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     view.viewProjection = view.projection * view.view;
     SetupLights(view.eye);
 
-    const PostEffects* own = camera.target ? nullptr : camera.object().TryGet<PostEffects>();
+    // A screen camera takes the effects of the volume it names while that is active, else its own.
+    const PostEffects* own = nullptr;
+    if (!camera.target && camera.postEffects)
+        own = camera.postEffects->object().activeInHierarchy() ? camera.postEffects.get() : nullptr;
+    else if (!camera.target)
+        own = camera.object().TryGet<PostEffects>();
     const PostEffects& effects = own && own->enabled() ? *own : noEffects;
     const bool postOn = !camera.target && (effects.active() || edgeFilter);
     if (!camera.target) {

@@ -357,6 +357,7 @@ uniform sampler2D u_Bloom;
 uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
 uniform float u_BloomIntensity;
+uniform vec3 u_BloomTint;
 uniform vec2 u_Texel;
 uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
 out vec4 o_Color;
@@ -392,7 +393,12 @@ void main() {
         // Where the blurred picture holds little (all around was sharp), keep the sharp one.
         c = mix(c, b.rgb / max(b.a, 1e-3), blur * smoothstep(0.0, 0.2, b.a));
     }
-    if ((u_Effects & 1) != 0) c += texture(u_Bloom, v_Uv).rgb * u_BloomIntensity;
+    // The glow lightens the way light does on a print, screened over the picture: a bright sky grows
+    // brighter and hazier but never flattens into white, and on dark ground it adds as it is.
+    if ((u_Effects & 1) != 0) {
+        vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
+        c = 1.0 - (1.0 - c) * (1.0 - glow);
+    }
     o_Color = OutputColor(c, 1.0);
 }
 )";

@@ -2,6 +2,7 @@
 // panel leaves by the same way, shrinking where it stands.
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingSystemObjectManager.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
@@ -54,10 +56,20 @@ void LevelBackend::ShowPausePanel() {
     layer.SetPosition(button);
     movingDirection = (attributes->screenCenter - button) / times;
 
-    // How far along the level the character is, as the crow flies from the destination.
+    // How far along the level the character is: in flight the share of the formations she has passed,
+    // with one decimal; walking, as the crow flies from the destination.
     GameObjectManager& g = *gameObjectManager;
-    if (c.levelProgressBar && g.characterTransform && g.destinationTransform &&
-        attributes->gameState != GameState::FreedomLevel) {
+    if (c.levelProgressBar && attributes->gameState == GameState::FreedomLevel) {
+        engine::Object* scripts = world().TryFind("LevelScripts");
+        const auto* course = scripts ? scripts->TryGet<FlyingSystemObjectManager>() : nullptr;
+        const std::size_t count = course ? course->negativeEnergyAIObjectList.size() : 0;
+        c.levelProgressBar->SetValue(count ? static_cast<float>(course->energyAIProgress) / count : 0.0f);
+        if (c.levelProgressText) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.1f%%", std::floor(c.levelProgressBar->value() * 100));
+            c.levelProgressText->SetText(text);
+        }
+    } else if (c.levelProgressBar && g.characterTransform && g.destinationTransform) {
         const float distance = glm::distance(g.characterTransform->position(), g.destinationTransform->position());
         c.levelProgressBar->SetValue(1.0f - distance / totalLevelDistance);
         if (c.levelProgressText)

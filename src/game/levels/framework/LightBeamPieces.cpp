@@ -1,5 +1,6 @@
 #include "game/levels/framework/LightBeamPieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/SoundSource.h"
@@ -411,6 +412,27 @@ void IceCube::Land(const engine::Contact& contact) {
     body->freezePosition.x = true;
     body->freezePosition.z = true;
     body->freezeRotation.y = true;
+}
+
+void IceCube::Settle(const engine::Contact& contact) {
+    // Level ground pushes straight up; a chute or a wall pushes aside, and there the cube keeps its tilt.
+    constexpr float kLevelPush = 0.95f;
+    // A face within this of level counts as lying flat already.
+    constexpr float kFlat = 0.9998f;
+    auto* body = object().TryGet<engine::physics::Body>();
+    if (!body || !body->enabled() || !body->useGravity || contact.normal.y < kLevelPush) return;
+    const engine::Quat turn = transform().rotation();
+    engine::Vec3 nearest = engine::kUp;
+    float best = 0;
+    for (const engine::Vec3 axis : {engine::kRight, engine::kUp, engine::kForward}) {
+        const engine::Vec3 world = turn * axis;
+        if (std::abs(world.y) > std::abs(best)) best = world.y, nearest = world;
+    }
+    if (std::abs(best) >= kFlat) return;
+    if (best < 0) nearest = -nearest;
+    const engine::Vec3 pivot = glm::normalize(glm::cross(nearest, engine::kUp));
+    const float angle = std::acos(std::clamp(nearest.y, -1.0f, 1.0f));
+    transform().SetRotation(glm::angleAxis(angle, pivot) * turn);
 }
 
 void IceCube::Melt() {

@@ -176,13 +176,22 @@ class IceCube final : public engine::Component {
 
     void Started() override;
     void Step() override;
-    void ContactBegan(const engine::Contact& contact) override { Land(contact); }
-    void ContactStays(const engine::Contact& contact) override { Land(contact); }
+    void ContactBegan(const engine::Contact& contact) override {
+        Settle(contact);
+        Land(contact);
+    }
+    void ContactStays(const engine::Contact& contact) override {
+        Settle(contact);
+        Land(contact);
+    }
     /// The beam of its colour melts it: dropped far below its parent, shrunk to nothing, no more body.
     void Melt();
 
   private:
     void Land(const engine::Contact& contact);
+    /// Physics never turns a body, so a cube come off a chute would rest on an edge of level ground;
+    /// there it tips onto the face nearest the ground, as a real one does.
+    void Settle(const engine::Contact& contact);
 };
 
 }  // namespace game

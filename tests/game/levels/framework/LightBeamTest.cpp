@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LevelFixture.h"
 #include "game/levels/framework/LightBeamPieces.h"
 
@@ -128,6 +130,28 @@ TEST(LightBeam, AFallingCubeLandsOnceAndKeepsWhereItLanded) {
     EXPECT_FALSE(held.frozePosition);
     EXPECT_EQ(held.groundPosition, Vec3(0));
     EXPECT_FLOAT_EQ(m.iceCubeTransfrom[1]->position().y, 4);
+}
+
+// Physics never turns a body, so a cube that comes down tilted (off a chute) would rest on an edge, higher
+// than a real one; on level ground it tips onto the face nearest the ground.
+TEST(LightBeam, ATiltedCubeTipsOntoAFaceOnLevelGround) {
+    fixture::LevelWorld level;
+    level.BuildLevel(2);
+    auto& m = *level.manager;
+    m.GenerateIceCube({.color = LightColor::Red,
+                       .falls = true,
+                       .watched = true,
+                       .position = {3, 4, 3},
+                       .rotation = FromEuler(60, 0, 0.3f),
+                       .parent = InPartition(0)});
+    level.Step();
+    m.iceCubeTransfrom[0]->object().Get<engine::physics::Body>().useGravity = true;
+    level.Step(90);
+    const Vec3 flat = m.iceCubeTransfrom[0]->euler();
+    EXPECT_NEAR(m.iceCubeTransfrom[0]->position().y, 1.0f, 0.05f);  // on a face, not on an edge at 1.37
+    EXPECT_NEAR(std::remainder(flat.x, 90.0f), 0, 0.5f);
+    EXPECT_NEAR(std::remainder(flat.z, 90.0f), 0, 0.5f);
+    EXPECT_NEAR(m.iceCubeTransfrom[0]->position().x, 3, 1e-3f);
 }
 
 }  // namespace

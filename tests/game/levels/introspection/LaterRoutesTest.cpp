@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kBossLevels[] = {20, 30};
 /// The levels whose routes have been written so far.
-constexpr int kRouted[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr int kRouted[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 std::string RoutePath(int level) {
     char name[64];

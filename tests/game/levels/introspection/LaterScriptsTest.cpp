@@ -8,7 +8,7 @@
 #include "../framework/LevelFixture.h"
 #include "game/core/CameraRig.h"
 #include "game/core/Teleport.h"
-#include "game/levels/framework/LaterBehaviours.h"
+#include "game/levels/behaviours/Script.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"

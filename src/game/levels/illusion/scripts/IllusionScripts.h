@@ -6,7 +6,7 @@
 /// Every course is straight along +z, the character on the left half and her twin mirrored on the right;
 /// a pad row names the figure it tests and flies, and the other follows as her mirror image.
 
-#include "game/levels/framework/LevelBehaviours.h"
+#include "game/levels/behaviours/Script.h"
 
 namespace game::scripts {
 

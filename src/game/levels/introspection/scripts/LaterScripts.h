@@ -3,7 +3,7 @@
 /// address what the level's layout made (layouts/Level11.cpp ...) by creation index, so the two files of a
 /// level change together.
 
-#include "game/levels/framework/LaterBehaviours.h"
+#include "game/levels/behaviours/Script.h"
 
 namespace game::scripts {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/levels/behaviours/Stars.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/UnlockPuzzlePatternData.h"

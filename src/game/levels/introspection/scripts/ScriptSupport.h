@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/levels/framework/LevelBehaviours.h"
+#include "game/levels/behaviours/Frame.h"
 
 namespace game {
 class Attributes;

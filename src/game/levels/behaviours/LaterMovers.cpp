@@ -6,13 +6,13 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/Teleport.h"
-#include "game/levels/framework/LaterBehaviours.h"
-#include "game/levels/framework/LaterShared.h"
+#include "game/levels/behaviours/Movers.h"
+#include "game/levels/behaviours/Support.h"
 #include "game/levels/framework/LevelObjectManager.h"
 
 namespace game::behaviours {
 
-using namespace later;
+using namespace support;
 
 namespace {
 

@@ -1,77 +1,28 @@
-// The switch reactions of the later levels, their conditions, and the frame order of the later scripts.
+// The switch reactions of the later levels and their conditions.
 
 #include <cmath>
 
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Controls.h"
-#include "game/levels/framework/LaterBehaviours.h"
-#include "game/levels/framework/LaterShared.h"
+#include "game/levels/behaviours/Reactions.h"
+#include "game/levels/behaviours/Support.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/Switches.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game::behaviours {
 
-namespace later {
-
-bool Passes(const engine::Transform& t, const Test& test) {
-    const float v = t.localPosition()[static_cast<int>(test.axis)];
-    switch (test.compare) {
-        case Compare::None:
-            return true;
-        case Compare::Below:
-            return v < test.value;
-        case Compare::AtMost:
-            return v <= test.value;
-        case Compare::Above:
-            return v > test.value;
-        case Compare::AtLeast:
-            return v >= test.value;
-    }
-    return false;
-}
-
-void SetSkills(const Frame& frame, bool shown) {
-    if (!frame.canvas) return;
-    for (const auto* button :
-         {&frame.canvas->mysteriousProtectionButton, &frame.canvas->energyTransformButton,
-          &frame.canvas->negativeEnergyImmunityButton}) {
-        if (*button) (*button)->object().SetActive(shown);
-    }
-}
-
-void SetFence(engine::Transform* owner, int fence, bool on) {
-    if (!owner) return;
-    if (auto* collider = LevelObjectManager::GetCollider(owner->object(), fence)) collider->SetEnabled(on);
-}
-
-SimpleSwitch* SwitchInPartition(const LevelObjectManager& objects, int partition) {
-    const engine::Transform* root = Entry(objects.partitionTransform, partition);
-    if (!root) return nullptr;
-    for (std::size_t i = 0; i < objects.simpleSwitchScript.size() && i < objects.simpleSwitchTransfrom.size();
-         ++i) {
-        const engine::Transform* t = objects.simpleSwitchTransfrom[i].get();
-        if (t && t->object().parent() == &root->object()) return objects.simpleSwitchScript[i].get();
-    }
-    return nullptr;
-}
-
-}  // namespace later
-
-using namespace later;
+using namespace support;
 
 namespace {
 
-SimpleSwitch* Simple(const Frame& frame, int index) {
-    return Entry(frame.objects.simpleSwitchScript, index);
-}
 bool SwitchOn(const Frame& frame, int index) {
     const SimpleSwitch* s = Simple(frame, index);
     return s && s->switchState;
 }
 bool AdvancedOn(const Frame& frame, int index) {
-    const AdvancedSwitch* s = Entry(frame.objects.advancedSwitchScript, index);
+    const AdvancedSwitch* s = Advanced(frame, index);
     return s && s->switchState;
 }
 
@@ -310,17 +261,6 @@ void RunLaterReactions(const LaterFrame& frame, std::span<const LaterReaction> r
         if (!GateOpen(frame.frame, reaction.gate) || !Holds(frame, reaction.when)) continue;
         std::visit(LaterActionRunner{frame.frame, reaction.when}, reaction.action);
     }
-}
-
-void RunLaterScript(const LaterFrame& frame, const LaterScript& script) {
-    RunPads(frame.frame, script.shared.pads);
-    RunLaterReactions(frame, script.reactions);
-    RunLaterMovers(frame, script.movers);
-    RunIceCubes(frame, script.cubes, script.gifts);
-    RunPuzzleReward(frame.frame, script.shared.puzzle);
-    RunStreaming(frame.frame, script.shared.streaming);
-    RunCameraZones(frame, script.camera);
-    RunLightSpots(frame.frame, script.shared.lights);
 }
 
 }  // namespace game::behaviours

@@ -1,14 +1,14 @@
-// What a melted ice cube lets out, once, and the camera zones of the later levels.
+// What a melted ice cube lets out, once.
 
+#include "game/levels/behaviours/Cubes.h"
 #include "engine/scene/Object.h"
-#include "game/levels/framework/LaterBehaviours.h"
-#include "game/levels/framework/LaterShared.h"
+#include "game/levels/behaviours/Support.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/LightBeamPieces.h"
 
 namespace game::behaviours {
 
-using namespace later;
+using namespace support;
 
 namespace {
 
@@ -123,19 +123,6 @@ void RunIceCubes(const LaterFrame& frame, std::span<const CubeGroup> cubes,
             TakeFlag(objects, cube.flag);
             ReleaseGift(frame, group, cube);
         }
-    }
-}
-
-void RunCameraZones(const LaterFrame& frame, std::span<const CameraZone> zones) {
-    if (!frame.cameraState) return;
-    for (const CameraZone& zone : zones) {
-        if (!GateOpen(frame.frame, zone.gate) || !Holds(frame, zone.when)) continue;
-        if (*frame.cameraState == zone.state) continue;
-        if (!(glm::distance(frame.frame.character.position(), V(zone.at)) < kCameraZoneReach)) continue;
-        *frame.cameraState = zone.state;
-        for (int g : zone.parksGroups)
-            if (engine::Transform* t = Entry(frame.frame.objects.emptyGroupTransfrom, g))
-                t->SetLocalPosition({-500, -500, -500});
     }
 }
 

@@ -9,10 +9,13 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/levels/framework/LevelBehaviours.h"
+#include "game/levels/behaviours/Movers.h"
+#include "game/levels/behaviours/Support.h"
 #include "game/levels/framework/LevelObjectManager.h"
 
 namespace game::behaviours {
+
+using namespace support;
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr float kRollerStep = 0.2f;
 constexpr float kRollerSpin = -125;
 /// A triangle member is at a corner within this.
 constexpr float kCornerReach = 0.05f;
-
-engine::Vec3 V(Point p) {
-    return {p.x, p.y, p.z};
-}
 
 int Component(Axis axis) {
     return static_cast<int>(axis);
@@ -301,20 +300,6 @@ struct MoverRunner {
 };
 
 }  // namespace
-
-engine::Vec3 SpinDegrees(SpinAxis axis, float degrees) {
-    switch (axis) {
-        case SpinAxis::Forward:
-            return {0, 0, degrees};
-        case SpinAxis::Up:
-            return {0, degrees, 0};
-        case SpinAxis::Left:
-            return {-degrees, 0, 0};
-        case SpinAxis::Right:
-            return {degrees, 0, 0};
-    }
-    return {};
-}
 
 void RunMovers(const Frame& frame, std::span<const MoverBlock> blocks) {
     for (const MoverBlock& block : blocks) {

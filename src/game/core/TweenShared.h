@@ -1,0 +1,33 @@
+#pragma once
+// What several of the flow's files (Tween*.cpp) share.
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class Attributes;
+}
+
+namespace game::tween {
+
+/// The delay of the flow's late steps, a moment after the step that asks for them.
+inline constexpr float kLateDelay = 0.5f;
+/// A panel snaps open once its scale passes this, and shut once it falls to the other.
+inline constexpr float kOpenSnap = 0.875f;
+inline constexpr float kShutSnap = 0.125f;
+
+/// The camera hangs behind and above her reference point, looking down on her.
+inline const engine::Vec3 kCameraOnReference{0, 5.5f, -4.5f};
+inline const engine::Vec3 kCameraLookingDown{30, 0, 0};
+/// The draw layer of her face in the level worlds and in the hub.
+inline constexpr int kFaceLayerInLevels = 0;
+inline constexpr int kFaceLayerInHub = 9;
+
+/// A pad flight in the air when the level is torn down or left: it ends here, and she is solid, visible
+/// and falling again, rather than merely stopped in the air as a kinematic body.
+void EndPadFlight(engine::World& world, Attributes& attributes);
+
+}  // namespace game::tween
