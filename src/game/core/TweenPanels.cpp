@@ -179,7 +179,9 @@ void Tween::MultiContentPanelStep(bool expanding) {
     }
     if (travels) panel.SetPosition(panel.position() + movingDirection);
     const float scale = panel.localScale().x;
-    if (!expanding && scale > 0.0f && scale <= kShutSnap) {
+    // A wrap that began on a panel already (nearly) shut passes below nothing: it has ended all the same,
+    // or the one screen animation would shrink it for ever and no panel could open again.
+    if (!expanding && scale <= kShutSnap) {
         MultiContentPanelWrapEnded();
         tweenState = TweenState::Idle;
     }

@@ -73,4 +73,24 @@ TEST(MonkeyFindings, TheLanguagePanelOfALaterPlayLeavesForTheHub) {
     }
 }
 
+// A panel's wrap that began as the panel had just shut went on below nothing (its scale fell to -7 within
+// two seconds), for ever, and no panel could open again. Played again from the run where the monkey
+// found it.
+TEST(MonkeyFindings, AWrapEndsEvenBelowNothing) {
+    playtest::Options options;
+    options.seed = 104;
+    options.edition = 2;
+    options.platform = engine::RunningPlatform::Android;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811",
+                                 "recover 60"})
+            driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
