@@ -7,6 +7,8 @@
 #include "content/hub/TutorialSigns.h"
 #include "content/level/LevelScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "game/core/StoredValues.h"
 
 #ifndef HALVANE_ASSET_DIR
 #define HALVANE_ASSET_DIR "assets"
@@ -23,6 +25,8 @@ void RegisterScenes(engine::World& world) {
     // The scenes' figures, fences and triggers need the physics world before they are built.
     if (!world.TryService<engine::physics::PhysicsWorld>()) engine::physics::Install(world);
     world.RegisterScene(kHubScene, [](engine::World& w) {
+        // The store is put right before the first component reads it.
+        if (auto* platform = w.TryService<engine::Platform>()) game::MendStoredValues(platform->preferences());
         BuildHubWorld(w);
         BuildCanvases(w);
         PlaceComponents(w);

@@ -337,6 +337,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("bench", BenchCommand);
     driver.AddCommand("profile", ProfileCommand);
     driver.AddCommand("loads", LoadsCommand);
+    AddMonkeyCommand(driver);
 }
 
 }  // namespace playtest

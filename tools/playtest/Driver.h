@@ -118,6 +118,9 @@ class Driver {
 
 /// The engine's own commands: time, raw input, preferences, looking at objects, pictures, timings.
 void AddEngineCommands(Driver& driver);
+/// `monkey STEPS`: seeded random taps (mostly on live widgets), drags, pinches and back keys, failing at
+/// the first pose or `state` field that is not a number.
+void AddMonkeyCommand(Driver& driver);
 
 /// Parses "1366x768".
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);

@@ -12,6 +12,7 @@
 #include "HalvaneSliderCommands.h"
 #include "HalvaneMovement.h"
 #include "HalvanePuzzleCommands.h"
+#include "HalvaneRecoverCommands.h"
 #include "content/Scenes.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Widgets.h"
@@ -131,6 +132,7 @@ void HalvaneSetup::AddCommands(Driver& driver) {
     AddSliderCommands(driver);
     AddBeamCommands(driver);
     AddBenchCommands(driver);
+    AddRecoverCommands(driver);
 }
 
 }  // namespace playtest

@@ -139,7 +139,11 @@ void Tween::ShowMultiContentPanel() {
     } else {
         engine::Transform& panel = *c.multiContentPanelTransform;
         panel.SetLocalScale(engine::Vec3{0});
-        if (attributes->firstTimePlay == 0) c.exitContactButton->object().SetActive(true);
+        // Shown at full size too: the skills panel hides it by scale while it closes itself.
+        if (attributes->firstTimePlay == 0) {
+            c.exitContactButton->object().SetActive(true);
+            c.exitContactButton->transform().SetLocalScale(engine::Vec3{1});
+        }
         c.contactBackground->color = engine::Vec4{1};
         c.contactBackground->sprite = nullptr;
 
@@ -180,7 +184,9 @@ void Tween::MultiContentPanelStep(bool expanding) {
     }
     if (travels) panel.SetPosition(panel.position() + movingDirection);
     const float scale = panel.localScale().x;
-    if (!expanding && scale > 0.0f && scale <= kShutSnap) {
+    // A wrap that began on a panel already (nearly) shut passes below nothing: it has ended all the same,
+    // or the one screen animation would shrink it for ever and no panel could open again.
+    if (!expanding && scale <= kShutSnap) {
         MultiContentPanelWrapEnded();
         tweenState = TweenState::Idle;
     }

@@ -89,8 +89,10 @@ const MirrorChoice& ChoiceFor(TweenState marker) {
 // ---- path-finding panel ----
 
 void Tween::ExpandPathfindingPanel() {
+    // A panel chosen a moment ago is still to open: two panels would share the one screen animation.
     if (attributes->gameState != GameState::Hub || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy() ||
+        multiContentPanelMode != PanelMode::None)
         return;
     if (characterCanvas->energyBarLayerTransform->localScale().x <= kEnergyBarShown) return;
     controller->StopPathfinding();
@@ -250,7 +252,9 @@ void Tween::FrostedGlassMovingOutStep() {
         kGlassGone)
         return;
     C& c = *characterCanvas;
-    if (attributes->gameState == GameState::LanguagePanel) {
+    // A later play goes back to the hub even where the state has moved on meanwhile: only a first play has
+    // the main tutorial to hand over to.
+    if (attributes->gameState == GameState::LanguagePanel || attributes->firstTimePlay == 0) {
         SetScale(c.mainLayerTransform, 1);
         SetScale(c.energyBarLayerTransform, 1);
         SetScale(c.joystickTransform, 1);

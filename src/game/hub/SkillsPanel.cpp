@@ -199,13 +199,16 @@ void Skills::BuildItemTexts(int skillId, int level) {
     if (level >= 1) {
         const std::string lv = "Lv." + std::to_string(level);
         if (name) name->SetText(rtl ? lv + "   " + t.*r.name : t.*r.name + "   " + lv);
-        if (auto& item = c.*r.item; r.item && item) item->SetOpacity(1.0f);
+        // The protection has no item: its member pointer is null and must not be followed.
+        if (r.item)
+            if (auto& item = c.*r.item) item->SetOpacity(1.0f);
         if (bar) bar->SetValue(static_cast<float>(level) / 10.0f);
         if (progress && bar) progress->SetText(Percent(bar->value()));
     } else {
         // Locked: the item is greyed and names the level that unlocks it.
         const std::string u = std::to_string(UnlockLevel(skillId));
-        if (auto& item = c.*r.item; r.item && item) item->SetOpacity(kLockedOpacity);
+        if (r.item)
+            if (auto& item = c.*r.item) item->SetOpacity(kLockedOpacity);
         if (bar) bar->SetValue(0.0f);
         if (progress) progress->SetText("0%");
         if (name)

@@ -1,0 +1,96 @@
+// What the monkey found, each played again the shortest way a player could come upon it.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+struct Play {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+
+    explicit Play(std::initializer_list<const char*> lines) {
+        driver.SetOutput(out);
+        for (const char* line : lines) driver.Execute(line);
+    }
+    float Scale(const char* object) { return driver.Find(object).transform().localScale().x; }
+};
+
+// The last upgrade on offer closes the skills panel by itself, its exit hidden meanwhile; the next panel
+// must come with its exit again, or the player cannot leave it.
+TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
+    Play play{"pref FirstTimePlay 0", "pref CharacterLevel 2", "hub", "wait 3", "tap SkillsButton", "wait 2",
+              "tap MysteriousProtectionUpgradeButton", "wait 6"};
+    ASSERT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << "the skills panel stayed";
+    for (const char* panel : {"SettingsButton", "SkillsButton"}) {
+        play.driver.Execute(std::string("tap ") + panel);
+        play.driver.Execute("wait 2");
+        EXPECT_EQ(play.Scale("ExitContactButton"), 1.0f) << panel;
+        play.driver.Execute("tap ExitContactButton");
+        play.driver.Execute("wait 2");
+        EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << panel;
+    }
+}
+
+// The path-finding button tapped while a panel chosen a moment before is on its way: the two panels must
+// not both open, as closing one takes the one screen animation from the other, which then stops half
+// open with its exit off the screen.
+TEST(MonkeyFindings, PathFindingWaitsForAPanelOnItsWay) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap MagnetButton", "step 8", "tap PathfindingButton",
+              "wait 3"};
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 1.0f);
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+    play.driver.Execute("tap PathfindingBackgroungButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 1.0f);
+    play.driver.Execute("tap ExitContactButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale("MultiContentPanel"), 0.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
+// A later play's language panel that the game had already left for the hub when its glass moved away
+// took the first play's way out, into the main tutorial's content, which a later play no longer has:
+// the game stopped. Played again from the run where the monkey found it.
+TEST(MonkeyFindings, TheLanguagePanelOfALaterPlayLeavesForTheHub) {
+    playtest::Options options;
+    options.seed = 119;
+    options.edition = 2;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 30", "hub", "monkey 19700"})
+            driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
+// A panel's wrap that began as the panel had just shut went on below nothing (its scale fell to -7 within
+// two seconds), for ever, and no panel could open again. Played again from the run where the monkey
+// found it.
+TEST(MonkeyFindings, AWrapEndsEvenBelowNothing) {
+    playtest::Options options;
+    options.seed = 104;
+    options.edition = 2;
+    options.platform = engine::RunningPlatform::Android;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811",
+                                 "recover 60"})
+            driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// A restless player in every edition and world: seeded random taps, drags and pinches for a few thousand
+// steps must neither crash the game nor leave a value that is not a number, and from wherever they stop a
+// player finds the way back to walking in the hub, or the first play's tutorial goes on.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+
+namespace {
+
+constexpr int kSteps = 2500;
+
+struct Start {
+    const char* name;
+    int edition;
+    std::uint64_t seed;
+    std::vector<std::string> lines;  // up to the moment the monkey starts
+};
+
+const Start kStarts[] = {
+    {"FirstPlay", 1, 11, {"hub"}},
+    {"LaterHub", 2, 12, {"pref FirstTimePlay 0", "pref CharacterLevel 9", "hub"}},
+    {"Introspection", 3, 13,
+     {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26", "pref IntrospectionLevel4 0",
+      "hub", "enter introspection 4"}},
+    {"IntrospectionLessons", 1, 14, {"pref FirstTimePlay 0", "hub", "enter introspection 1"}},
+    {"Illusion", 2, 15,
+     {"pref FirstTimePlay 0", "pref ZevoraDuVuzovoroState 1", "pref ZevoraDuVuzovoroTutorialProgressId 16",
+      "pref IllusionLevel3 0", "hub", "enter illusion 3"}},
+    {"Freedom", 3, 16,
+     {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11",
+      "pref FreedomLevel2 0", "pref CharacterLevel 12", "hub", "enter freedom 2"}},
+};
+
+class Monkey : public ::testing::TestWithParam<Start> {};
+
+TEST_P(Monkey, NeverStuckAndEveryValueANumber) {
+    const Start& start = GetParam();
+    playtest::Options options;
+    options.edition = start.edition;
+    options.seed = start.seed;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const std::string& line : start.lines) ASSERT_NO_THROW(driver.Execute(line)) << line;
+    try {
+        driver.Execute("monkey " + std::to_string(kSteps));
+        driver.Execute("recover 180");
+    } catch (const playtest::CommandError& e) {
+        FAIL() << e.what();
+    }
+    EXPECT_NE(out.str().find("\"recovered\""), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Monkey, ::testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same seed plays the same game: a fault the monkey finds can be played again.
+TEST(MonkeyRun, IsItsSeedsAlone) {
+    const auto play = [](std::uint64_t seed) {
+        playtest::Options options;
+        options.seed = seed;
+        std::ostringstream out;
+        playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+        driver.SetOutput(out);
+        for (const char* line : {"pref FirstTimePlay 0", "hub", "monkey 600", "state"}) driver.Execute(line);
+        return out.str();
+    };
+    EXPECT_EQ(play(5), play(5));
+    EXPECT_NE(play(5), play(6));
+}
+
+}  // namespace

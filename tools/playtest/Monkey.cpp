@@ -1,0 +1,256 @@
+// `monkey STEPS`: a restless player. Seeded random taps, most of them on the buttons that answer right now,
+// the rest anywhere; drags (long ones from where thumbs rest, so that sticks get pushed), two-finger
+// pinches, the back key, and pauses that let the game run on its own. Every few steps it looks for a
+// position, rotation or scale that is not a number, and for a `state` field that is not, and fails there.
+
+#include <cmath>
+#include <random>
+
+#include "Driver.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Widgets.h"
+
+namespace playtest {
+
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+
+// Fingers of their own, apart from the ones `tap`, `touch` and the stick use.
+constexpr int kFirstFinger = 20;
+constexpr int kSecondFinger = 21;
+// How often the whole scene is searched for a value that is not a number.
+constexpr int kCheckEvery = 10;
+
+// Out of 100 draws: what the next gesture is.
+constexpr int kLiveTapShare = 55;
+constexpr int kAnywhereTapShare = 10;
+constexpr int kDragShare = 20;
+constexpr int kPinchShare = 4;
+constexpr int kBackShare = 3;  // the rest: let the game run a while
+
+constexpr int kLongestPause = 90;  // steps
+constexpr int kLongestHold = 3;
+constexpr int kShortestDrag = 3;
+constexpr int kLongestDrag = 120;
+// A share of the drags starts in the lower corners, where a thumb works a stick or a camera.
+constexpr float kThumbZone = 0.35f;
+
+/// The monkey's own dice: the game's random numbers stay the game's, so a run with the monkey and one
+/// without draw the same level layouts for the same seed.
+struct Dice {
+    std::mt19937_64 engine;
+    int Below(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(engine)); }
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+    float Unit() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine); }
+};
+
+/// Dice for one `monkey` line, from the run's seed and the step it starts at: the same script plays the
+/// same game, and a second `monkey` line does not repeat the first.
+Dice DiceFor(Driver& driver) {
+    Dice dice;
+    const auto frame = static_cast<std::uint64_t>(driver.world().frame());
+    dice.engine.seed(driver.options().seed * 0x9E3779B97F4A7C15ull + frame);
+    return dice;
+}
+
+bool Finite(engine::Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+/// The first object below `object` whose pose is not made of numbers, or null.
+const engine::Object* Broken(const engine::Object& object) {
+    const engine::Transform& t = object.transform();
+    const engine::Quat q = t.localRotation();
+    const bool turned = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+    if (!turned || !Finite(t.localPosition()) || !Finite(t.localScale())) return &object;
+    for (const engine::Object* child : object.children())
+        if (const engine::Object* found = Broken(*child)) return found;
+    return nullptr;
+}
+
+/// A `state` field that is not a number where one is due (the game's numbers print as null then).
+std::string BrokenField(const std::string& name, const Json& value) {
+    if (value.is_null()) return name;
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return name;
+    if (value.is_array())
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (std::string f = BrokenField(name + "[" + std::to_string(i) + "]", value[i]); !f.empty())
+                return f;
+    return {};
+}
+
+void Check(Driver& driver) {
+    for (const engine::Object* root : driver.world().roots())
+        if (const engine::Object* broken = Broken(*root))
+            throw CommandError("monkey: " + broken->path() + " has a pose that is not a number at step " +
+                               std::to_string(driver.world().frame()));
+    if (!driver.game()) return;
+    const Json state = driver.game()->State(driver.world());
+    for (const auto& [name, value] : state.items())
+        if (std::string field = BrokenField(name, value); !field.empty())
+            throw CommandError("monkey: state field " + field + " is not a number at step " +
+                               std::to_string(driver.world().frame()));
+}
+
+/// Drawn at a size a finger can hit (a panel put away is scaled to nothing, yet its buttons answer).
+bool Hittable(const engine::Object& object) {
+    const auto* rect = object.TryGet<engine::Rect>();
+    if (!rect) return true;
+    const engine::Vec4 b = rect->WorldBounds();
+    return b.z - b.x > 1 && b.w - b.y > 1;
+}
+
+void CollectLive(const Driver& driver, const engine::Object& object, engine::Vec2 screen,
+                 std::vector<engine::Vec2>& out) {
+    if (!object.activeSelf()) return;
+    const auto* button = object.TryGet<engine::Button>();
+    const auto* slider = object.TryGet<engine::Slider>();
+    if (((button && button->Answers()) || (slider && slider->Answers())) && Hittable(object))
+        if (const auto at = driver.Locate(object))
+            if (at->x >= 0 && at->y >= 0 && at->x < screen.x && at->y < screen.y) out.push_back(*at);
+    for (const engine::Object* child : object.children()) CollectLive(driver, *child, screen, out);
+}
+
+/// The centres of the buttons and sliders that would answer a touch now.
+std::vector<engine::Vec2> LiveWidgets(Driver& driver, engine::Vec2 screen) {
+    std::vector<engine::Vec2> live;
+    for (const engine::Object* root : driver.world().roots()) CollectLive(driver, *root, screen, live);
+    return live;
+}
+
+class Monkey {
+  public:
+    Monkey(Driver& driver, int steps)
+        : driver_(driver),
+          dice_(DiceFor(driver)),
+          screen_(static_cast<float>(driver.options().width), static_cast<float>(driver.options().height)),
+          end_(driver.world().frame() + steps) {}
+
+    void Run() {
+        while (Left() > 0) {
+            const int draw = dice_.Below(100);
+            if (draw < kLiveTapShare) {
+                TapLive();
+            } else if (draw < kLiveTapShare + kAnywhereTapShare) {
+                Tap(Anywhere());
+            } else if (draw < kLiveTapShare + kAnywhereTapShare + kDragShare) {
+                Drag();
+            } else if (draw < kLiveTapShare + kAnywhereTapShare + kDragShare + kPinchShare) {
+                Pinch();
+            } else if (draw < kLiveTapShare + kAnywhereTapShare + kDragShare + kPinchShare + kBackShare) {
+                Back();
+            } else {
+                Wait(dice_.Between(1, kLongestPause));
+            }
+        }
+    }
+
+  private:
+    std::int64_t Left() const { return end_ - driver_.world().frame(); }
+
+    /// Steps on, but never past the end, checking the scene on the way.
+    void Wait(int steps) {
+        for (int i = 0; i < steps && Left() > 0; ++i) {
+            driver_.Step();
+            if (driver_.world().frame() % kCheckEvery == 0) Check(driver_);
+        }
+    }
+
+    void Push(Kind kind, int finger, engine::Vec2 at) {
+        driver_.input().Push({.kind = kind, .id = finger, .position = at});
+    }
+
+    engine::Vec2 Anywhere() { return {dice_.Unit() * screen_.x, dice_.Unit() * screen_.y}; }
+
+    engine::Vec2 DragStart() {
+        if (dice_.Unit() < 0.5f) return Anywhere();
+        const float x = dice_.Unit() * screen_.x * kThumbZone;
+        const float y = dice_.Unit() * screen_.y * kThumbZone * 1.5f;
+        return {dice_.Below(2) ? x : screen_.x - x, y};
+    }
+
+    void Tap(engine::Vec2 at) {
+        // A tap always ends with the finger up, even when the run ends under it.
+        Push(Kind::Down, kFirstFinger, at);
+        driver_.Step();
+        Wait(dice_.Between(0, kLongestHold - 1));
+        Push(Kind::Up, kFirstFinger, at);
+        driver_.Step();
+    }
+
+    void TapLive() {
+        const std::vector<engine::Vec2> live = LiveWidgets(driver_, screen_);
+        if (live.empty()) {
+            Wait(1);
+            return;
+        }
+        Tap(live[static_cast<std::size_t>(dice_.Below(static_cast<int>(live.size())))]);
+    }
+
+    void Drag() {
+        engine::Vec2 at = DragStart();
+        const engine::Vec2 to = dice_.Unit() < 0.5f ? Anywhere() : at + (Anywhere() - screen_ * 0.5f) * 0.4f;
+        const int steps = dice_.Between(kShortestDrag, kLongestDrag);
+        const engine::Vec2 from = at;
+        Push(Kind::Down, kFirstFinger, at);
+        driver_.Step();
+        for (int i = 1; i <= steps && Left() > 0; ++i) {
+            // Mostly on the way, now and then a twitch.
+            at = from + (to - from) * std::min(1.0f, 2.0f * static_cast<float>(i) / static_cast<float>(steps));
+            if (dice_.Below(8) == 0) at += engine::Vec2{dice_.Unit() - 0.5f, dice_.Unit() - 0.5f} * 60.0f;
+            Push(Kind::Move, kFirstFinger, at);
+            Wait(1);
+        }
+        Push(Kind::Up, kFirstFinger, at);
+        driver_.Step();
+    }
+
+    void Pinch() {
+        const engine::Vec2 centre = Anywhere();
+        const engine::Vec2 spread{dice_.Unit() * 200.0f + 20.0f, dice_.Unit() * 100.0f};
+        const float grow = dice_.Below(2) ? 1.8f : 0.4f;
+        Push(Kind::Down, kFirstFinger, centre - spread);
+        Push(Kind::Down, kSecondFinger, centre + spread);
+        driver_.Step();
+        const int steps = dice_.Between(kShortestDrag, 30);
+        for (int i = 1; i <= steps && Left() > 0; ++i) {
+            const float s = 1.0f + (grow - 1.0f) * static_cast<float>(i) / static_cast<float>(steps);
+            Push(Kind::Move, kFirstFinger, centre - spread * s);
+            Push(Kind::Move, kSecondFinger, centre + spread * s);
+            Wait(1);
+        }
+        Push(Kind::Up, kFirstFinger, centre - spread * grow);
+        Push(Kind::Up, kSecondFinger, centre + spread * grow);
+        driver_.Step();
+    }
+
+    void Back() {
+        driver_.input().Push({.kind = Kind::KeyDown, .key = engine::Key::Back});
+        driver_.Step();
+        driver_.input().Push({.kind = Kind::KeyUp, .key = engine::Key::Back});
+        driver_.Step();
+    }
+
+    Driver& driver_;
+    Dice dice_;
+    engine::Vec2 screen_;
+    std::int64_t end_;
+};
+
+void MonkeyCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 1, "monkey STEPS");
+    const int steps = c.Integer(0, "STEPS");
+    if (steps < 0) throw CommandError("monkey: STEPS must not be negative");
+    Monkey(driver, steps).Run();
+    Check(driver);
+}
+
+}  // namespace
+
+void AddMonkeyCommand(Driver& driver) {
+    driver.AddCommand("monkey", MonkeyCommand);
+}
+
+}  // namespace playtest
