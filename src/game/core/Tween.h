@@ -160,6 +160,7 @@ class Tween final : public engine::Component {
     void LateWrapContactPanel();
     void LateStartPageNavigation();
     void ShowMainLayer();
+    void LateShowMainLayer();
 
   private:
     // Tween.cpp: one step of each animation.

@@ -210,7 +210,7 @@ void Tween::MultiContentPanelWrapEnded() {
         magnet->collectingEnergy = true;
         if (magnet->attractorParticleTransform) magnet->attractorParticleTransform->object().SetActive(true);
     }
-    if (!OpensFromButton(multiContentPanelMode)) After(kShowMainLayerDelay, &Tween::ShowMainLayer);
+    if (!OpensFromButton(multiContentPanelMode)) After(kShowMainLayerDelay, &Tween::LateShowMainLayer);
     multiContentPanelMode = PanelMode::None;
     if (attributes->gameState != GameState::IntrospectionLevel &&
         attributes->gameState != GameState::IllusionLevel)
@@ -266,6 +266,14 @@ void Tween::LateWrapContactPanel() {
     // the end of the wrap, for ever.
     if (tweenState != TweenState::Idle || multiContentPanelMode == PanelMode::None) return;
     tweenState = TweenState::MultiContentPanelWrapping;
+}
+
+void Tween::LateShowMainLayer() {
+    // A panel chosen while the hub's controls were still away (the back key's quit panel) keeps its mode:
+    // clearing it would leave that panel on screen with buttons that no longer answer. Its own wrap brings
+    // the controls back.
+    if (multiContentPanelMode != PanelMode::None) return;
+    ShowMainLayer();
 }
 
 void Tween::ShowMainLayer() {

@@ -100,7 +100,9 @@ void Tween::ExpandPathfindingPanel() {
 }
 
 void Tween::LateExpandPathfindingPanel() {
-    if (tweenState != TweenState::Idle) return;
+    // A hub panel chosen during the delay has the screen animation: opening this one too would leave both
+    // half open.
+    if (tweenState != TweenState::Idle || multiContentPanelMode != PanelMode::None) return;
     const engine::Vec3 button = characterCanvas->pathfindingButtonTransform->position();
     scaleValue = engine::Vec3{1.0f / times};
     characterCanvas->pathFindingLayerTransform->SetPosition(button);

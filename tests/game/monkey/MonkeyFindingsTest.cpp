@@ -11,11 +11,14 @@
 
 namespace {
 
+constexpr const char* kPanel = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MultiContentPanel";
+
 struct Play {
     std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    playtest::Driver driver;
 
-    explicit Play(std::initializer_list<const char*> lines) {
+    explicit Play(std::initializer_list<const char*> lines, playtest::Options options = {})
+        : driver(options, std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
         for (const char* line : lines) driver.Execute(line);
     }
@@ -91,6 +94,29 @@ TEST(MonkeyFindings, AWrapEndsEvenBelowNothing) {
     } catch (const std::exception& e) {
         FAIL() << e.what();
     }
+}
+
+// The back key's quit panel, opened in the second after another centre panel shut, lost its mode to that
+// panel's late return of the hub's controls: it stayed on screen and its No no longer closed it.
+TEST(MonkeyFindings, AQuitPanelOpenedAsTheLastPanelLeftStillCloses) {
+    playtest::Options android;
+    android.platform = engine::RunningPlatform::Android;
+    Play play{{"pref FirstTimePlay 0", "hub", "wait 3", "key back", "wait 2", "tap NoExitButton", "wait 0.95",
+               "key back", "wait 2"},
+              android};
+    ASSERT_EQ(play.Scale(kPanel), 1.0f) << "the quit panel did not open again";
+    play.driver.Execute("tap NoExitButton");
+    play.driver.Execute("wait 2");
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+}
+
+// A hub panel chosen while the path-finding panel waited to open: both took the one screen animation in
+// turn and the chosen panel stopped part-way, its exit off the screen.
+TEST(MonkeyFindings, APanelChosenWhileThePathFindingPanelWaitsOpensWhole) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 0.2", "tap CalendarButton",
+              "wait 3"};
+    EXPECT_EQ(play.Scale(kPanel), 1.0f);
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
 }
 
 }  // namespace
