@@ -35,10 +35,11 @@ void AddSnow(World& world, Object& camera) {
     e.shape.kind = EmitterShapeKind::Box;
     e.shape.boxSize = {22.0f, 14.0f, 0.5f};
     e.space = SimulationSpace::World;
-    e.rateOverTime = 45.0f;
+    // Flakes large enough to read as snow against the pale floor, a few dozen in view at once.
+    e.rateOverTime = 60.0f;
     e.startLifetime = {5.0f, 7.0f};
     e.startSpeed = {0.6f, 1.2f};
-    e.startSize = {0.05f, 0.12f};
+    e.startSize = {0.14f, 0.28f};
     e.velocityOverLifetime = {0.25f, 0.0f, 0.0f};
     e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.9f), 0.1f, 0.2f);
     e.look.blend = EffectBlend::Alpha;
