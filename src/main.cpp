@@ -1,6 +1,8 @@
 // Halvane·Orvessa: opens the window, sets up the engine's services, loads the first scene, runs the loop.
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "content/Scenes.h"
@@ -15,8 +17,20 @@ void ShowProblem(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+// For the benchmark: the wall-clock time (microseconds) of a moment of the start, so that a script that
+// noted the time of launch can tell how long the player waited for it.
+void ReportMoment(const char* what) {
+    if (!std::getenv("HALVANE_REPORT_START")) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "%s %lld\n", what,
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
+
 int Play() {
     engine::Window window;
+    // The splash's ground at once, while the hub is built and the first frame drawn.
+    window.ShowColour(content::kSplashInk.x, content::kSplashInk.y, content::kSplashInk.z);
+    ReportMoment("first-picture");
     engine::World world;
     world.AddService<engine::Input>(world);
     auto platform = std::make_unique<engine::SdlPlatform>(world, window.handle(), ShowProblem);
@@ -28,7 +42,9 @@ int Play() {
     world.LoadScene(content::kHubScene);
 
     auto picture = engine::MakePicture(world);
-    engine::Loop(world, window, sdl, *picture).Run();
+    engine::Loop loop(world, window, sdl, *picture);
+    loop.onFirstFrame = [] { ReportMoment("first-frame"); };
+    loop.Run();
     return 0;
 }
 

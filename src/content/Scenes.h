@@ -16,4 +16,7 @@ void RegisterScenes(engine::World& world);
 inline constexpr const char* kHubScene = "Hub";
 inline constexpr const char* kLevelScene = "Level";
 
+/// The ground of the studio's splash, the first thing on screen: the window shows it before the hub is built.
+inline constexpr engine::Vec4 kSplashInk{0.098f, 0.157f, 0.251f, 1.0f};
+
 }  // namespace content

@@ -203,6 +203,42 @@ TEST_F(Interface, ScreenListInExactPixelsWithClipsAndBlendingWorldListInTheScene
     EXPECT_GT(at(kW / 2, kH / 2)[2], 200) << "the world list is drawn in the scene";
 }
 
+// Plain quads left and right with a picture drawn between them: where the picture lies apart, the plain
+// ones go in one call; where it lies under the right one, the order holds and the plain one is on top.
+class ThreeQuads final : public UiDrawSource {
+public:
+    float pictureAt = 120;
+    std::shared_ptr<Image> blue = [] {
+        auto image = Image::Make(1, 1, "blue");
+        image->pixels = {0, 0, 255, 255};
+        return image;
+    }();
+    void CollectWorld(UiDrawList&, float) override {}
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        auto quad = [&](const std::shared_ptr<Image>& image, float x, Vec4 colour) {
+            const Vec3 c[4] = {{x, 20, 0}, {x + 50, 20, 0}, {x + 50, 70, 0}, {x, 70, 0}};
+            out.AddQuad(image, c, uv, colour);
+        };
+        quad(nullptr, 10, Vec4(1, 0, 0, 1));
+        quad(blue, pictureAt, Vec4(1));
+        quad(nullptr, 220, Vec4(0, 1, 0, 0.5f));
+    }
+};
+
+TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
+    auto& quads = world.AddService<ThreeQuads>();
+    const auto calls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::ScreenUi)]; };
+    auto px = Frame();
+    EXPECT_EQ(calls(), 2);
+    quads.pictureAt = 230;
+    px = Frame();
+    EXPECT_EQ(calls(), 3);
+    const std::uint8_t* p = &px[(std::size_t(kH - 1 - 40) * kW + 240) * 4];
+    EXPECT_NEAR(p[1], 128, 2) << "the half green lies over the picture";
+    EXPECT_NEAR(p[2], 127, 2);
+}
+
 using Shadows = Stage;
 
 TEST_F(Shadows, BlobDarkensTheGroundUnderAFigure) {
@@ -345,6 +381,34 @@ TEST_F(Changes, WhatIsShownHiddenMadeOrRemovedShowsInTheNextFrame) {
         EXPECT_EQ(lit(l), step.left) << step.change;
         EXPECT_EQ(lit(r), step.right) << step.change;
     }
+}
+
+using Blending = Stage;
+
+// Glass of one kind left and right, with other glass drawn between them: apart from both, the two go as
+// one call; over the right one, the far-to-near order holds and the nearer glass lies on top.
+TEST_F(Blending, AlikeGlassGoesInOneCallUnlessOtherGlassBetweenCoversIt) {
+    auto box = shapes::Box();
+    auto red = Material::Make("Transparent");
+    red->SetColour("_Color", Vec4(1, 0, 0, 0.6f));
+    for (Vec3 at : {Vec3(-3, 0, 12), Vec3(3, 0, 8)}) {
+        Object& glass = world.Create("Red");
+        glass.transform().SetPosition(at);
+        glass.Add<MeshRenderer>(box, red);
+    }
+    Object& blue = Add("Blue", shapes::Box(), "Transparent", Vec4(0, 0, 1, 0.6f), {0, 2.5f, 10});
+    Frame();
+    const auto blendedCalls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::Transparent)]; };
+    EXPECT_EQ(blendedCalls(), 2);
+
+    blue.transform().SetPosition({3.75f, 0, 10});  // right behind the near red one, on the same pixels
+    R().CaptureStep();
+    const auto covered = Frame();
+    EXPECT_EQ(blendedCalls(), 3);
+    const int x = kW / 2 + int(3.0f / 8.0f / std::tan(glm::radians(30.0f)) * kH / 2), y = kH / 2;
+    const std::uint8_t* p = &covered[(std::size_t(kH - 1 - y) * kW + x) * 4];
+    EXPECT_GT(p[0], p[2]) << "the near red glass lies over the blue";
+    EXPECT_GT(p[2], 0) << "the blue shows through it";
 }
 
 }  // namespace

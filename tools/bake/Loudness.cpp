@@ -59,12 +59,13 @@ Level Measure(const engine::AudioClip& clip) {
     if (frames == 0) return level;
 
     // Weighted squares, summed over channels (front left and right count alike).
+    const std::vector<std::int16_t>& samples = clip.samples();
     std::vector<double> power(frames, 0.0);
     int peak = 0;
     for (int c = 0; c < channels; ++c) {
         auto [shelf, highPass] = KWeighting(clip.sampleRate);
         for (std::size_t i = 0; i < frames; ++i) {
-            const int s = clip.samples[i * channels + c];
+            const int s = samples[i * channels + c];
             peak = std::max(peak, std::abs(s));
             const double y = highPass.Run(shelf.Run(s / 32768.0));
             power[i] += y * y;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "Driver.h"
 #include "Offscreen.h"
@@ -217,6 +218,25 @@ double Rounded(double ms) {
     return std::round(ms * 1000) / 1000;
 }  // to the microsecond
 
+struct Memory {
+    double residentKiB = 0;
+    double peakKiB = 0;
+};
+
+// This process's resident memory now and at its highest, from the kernel's own account (zero where there
+// is none).
+Memory OwnMemory() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> kib) m.residentKiB = kib;
+        else if (key == "VmHWM:" && status >> kib) m.peakKiB = kib;
+    }
+    return m;
+}
+
 void BenchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "bench STEPS");
     const int count = c.Integer(0, "STEPS");
@@ -225,7 +245,11 @@ void BenchCommand(Driver& driver, const Command& c) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::vector<double> stepMs, drawMs;
-    engine::gl::FrameStats last;
+    // The first picture of new things sends them to the GPU: timed on its own, so that the frames after
+    // it show the steady cost.
+    const auto before = Clock::now();
+    engine::gl::FrameStats last = screen.Draw();
+    const double firstDrawMs = ms(Clock::now() - before);
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         driver.Step();
@@ -234,13 +258,23 @@ void BenchCommand(Driver& driver, const Command& c) {
         stepMs.push_back(ms(stepped - start));
         drawMs.push_back(ms(Clock::now() - stepped));
     }
+    const auto worst = std::max_element(stepMs.begin(), stepMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
-        {"worstStepMs", Rounded(*std::max_element(stepMs.begin(), stepMs.end()))},
+        {"worstStepMs", Rounded(*worst)},
+        // Which of the steps it was: a cost that comes back at the same step run after run is the game's.
+        {"worstStepAt", worst - stepMs.begin()},
         {"drawMs", Rounded(Median(drawMs))},
+        {"worstDrawMs", Rounded(*std::max_element(drawMs.begin(), drawMs.end()))},
+        {"firstDrawMs", Rounded(firstDrawMs)},
         {"drawCalls", last.drawCalls},
         {"triangles", last.triangles},
     };
+    const Memory memory = OwnMemory();
+    if (memory.residentKiB > 0) {
+        answer["residentMiB"] = Rounded(memory.residentKiB / 1024.0);
+        answer["peakResidentMiB"] = Rounded(memory.peakKiB / 1024.0);
+    }
     if (!screen.drawsScene()) answer["scene"] = false;  // only the sky was drawn
     driver.Print(answer);
 }
@@ -255,21 +289,34 @@ void ProfileCommand(Driver& driver, const Command& c) {
     if (!screen.drawsScene()) throw CommandError("profile: this build has no scene renderer yet");
     std::array<std::vector<double>, engine::gl::kFramePassCount> parts;
     engine::gl::SetPassTiming(true);
+    engine::gl::FrameStats last;
     for (int i = 0; i < count; ++i) {
         driver.Step();
-        const engine::gl::FrameStats stats = screen.Draw();
-        for (std::size_t p = 0; p < parts.size(); ++p) parts[p].push_back(stats.passMs[p]);
+        last = screen.Draw();
+        for (std::size_t p = 0; p < parts.size(); ++p) parts[p].push_back(last.passMs[p]);
     }
     engine::gl::SetPassTiming(false);
     Json answer = Json::object();
+    Json calls = Json::object();
     double sum = 0;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const double median = Median(parts[p]);
-        answer[engine::gl::FramePassName(engine::gl::FramePass(p))] = Rounded(median);
+        const char* name = engine::gl::FramePassName(engine::gl::FramePass(p));
+        answer[name] = Rounded(median);
         sum += median;
+        if (last.passCalls[p] > 0) calls[name] = last.passCalls[p];
     }
     answer["sumMs"] = Rounded(sum);
+    answer["calls"] = calls;  // the last frame's draw calls by part
     driver.Print(answer);
+}
+
+// How long the step that built each scene loaded during the run took.
+void LoadsCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(0, 0, "loads");
+    Json loads = Json::object();
+    for (const auto& [scene, ms] : driver.sceneLoadMs()) loads[scene] = Rounded(ms);
+    driver.Print({{"sceneLoadMs", loads}});
 }
 
 }  // namespace
@@ -289,6 +336,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);
     driver.AddCommand("profile", ProfileCommand);
+    driver.AddCommand("loads", LoadsCommand);
 }
 
 }  // namespace playtest

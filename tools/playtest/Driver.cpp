@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -112,8 +113,14 @@ engine::HeadlessPlatform& Driver::platform() {
 
 void Driver::Step(int count) {
     Launch();
+    using Clock = std::chrono::steady_clock;
     for (int i = 0; i < count; ++i) {
+        const std::size_t scenesBefore = world_->loadedScenes().size();
+        const auto start = Clock::now();
         world_->Step();
+        const auto& scenes = world_->loadedScenes();
+        for (std::size_t s = scenesBefore; s < scenes.size(); ++s)
+            sceneLoadMs_.emplace(scenes[s], std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         preferences_->Commit();
         if (offscreen_) offscreen_->CaptureStep();
     }

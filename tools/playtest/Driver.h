@@ -98,6 +98,8 @@ class Driver {
     std::optional<engine::Vec2> Locate(const engine::Object& object) const;
     /// Offscreen GL drawing, set up at first use. Throws `CommandError` where none can be had.
     Offscreen& offscreen();
+    /// How long the step that first built each scene loaded in a step took, in milliseconds.
+    const std::map<std::string, double>& sceneLoadMs() const { return sceneLoadMs_; }
 
   private:
     Options options_;
@@ -107,6 +109,7 @@ class Driver {
     engine::HeadlessPlatform* platform_ = nullptr;
     engine::Input* input_ = nullptr;
     std::unique_ptr<Offscreen> offscreen_;
+    std::map<std::string, double> sceneLoadMs_;
     std::map<std::string, std::pair<Handler, bool>> commands_;
     std::vector<Describer> describers_;
     Locator locator_;

@@ -1,5 +1,6 @@
 // The first things on screen: the studio's splash and the title over the horizon with its tap prompt.
 
+#include "content/Scenes.h"
 #include "content/canvas/Builders.h"
 
 namespace content::canvas {
@@ -14,7 +15,6 @@ constexpr float kSubheadingDrop = -170;
 // The prompt breathes between two opacities inside which it starts.
 constexpr float kSubheadingOpacity = 0.7f;
 constexpr Vec2 kSplashGlowSize{520, 520};
-constexpr Vec4 kSplashInk{0.098f, 0.157f, 0.251f, 1.0f};
 }  // namespace
 
 void BuildSplashLayer(Kit& kit, Object& total) {

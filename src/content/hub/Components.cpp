@@ -63,10 +63,14 @@ void PlaceMirrorComponents(engine::World& world, engine::Object& scripts) {
     world.Find("Mirrors/MirrorOfFreedom").Add<game::MirrorOfFreedom>();
 
     auto& calendar = scripts.Add<game::Calendar>();
-    // The stamp comes down in twelve frames, growing from a wisp to its full ink.
+    // The stamp comes down in twelve frames: the seal settles from a wide faint ring to its full ink, the
+    // tick drawn in over the second half; the last frame is the stamp of a signed day itself.
     canvas::Sprites sprites;
-    for (int frame = 0; frame < game::Calendar::kStampFrames; ++frame)
-        calendar.finishSigningImages.push_back(sprites.Get(frame < game::Calendar::kStampFrames - 1 ? "pill" : "stamp"));
+    for (int frame = 1; frame < game::Calendar::kStampFrames; ++frame) {
+        const std::string number = std::to_string(frame);
+        calendar.finishSigningImages.push_back(sprites.Get("stamp-" + std::string(2 - number.size(), '0') + number));
+    }
+    calendar.finishSigningImages.push_back(sprites.Get("stamp"));
     scripts.Add<game::Magnet>();
     scripts.Add<game::Purification>();
     scripts.Add<game::Timer>();

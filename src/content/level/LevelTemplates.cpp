@@ -69,7 +69,7 @@ void BuildPad(Object& root) {
     Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.6f, 1.6f), disc);
     Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color =
         kPadColor;
-    auto& swirl = Motes(Child(root, "Swirl", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
+    auto& swirl = Motes(Child(root, "TeleportBackGroundParticle", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
     swirl.rotationOverLifetime = {90, 180};
     swirl.shape.kind = EmitterShapeKind::Circle;
 }
@@ -138,10 +138,12 @@ void BuildHourglass(Object& root) {
 void BuildLightBridge(Object& root) {
     // A sheet of light with bright edges; its top at z 0, with local −z up.
     Show(Child(root, "Deck", {0, 0, kDeck.z / 2}), Box(kDeck), Glass("Bridge deck", kBridgeColor));
-    auto edge = Glow("Bridge edge", kBridgeEdge);
-    for (float x : {-1.1f, 1.1f}) Show(Child(root, "Edge", {x, 0, -0.02f}), Box({0.04f, 2.56f, 0.04f}), edge);
-    for (float y : {-1.28f, 1.28f})
-        Show(Child(root, "Edge", {0, y, -0.02f}), Box({2.2f, 0.04f, 0.04f}), edge);
+    // The four edges are one mesh: they glow alike and never move apart, so they cost one draw.
+    auto edges = Mesh::Make("bridge edges");
+    const auto at = [](float x, float y) { return glm::translate(Mat4(1.0f), {x, y, 0.0f}); };
+    for (float x : {-1.1f, 1.1f}) edges->Append(*Box({0.04f, 2.56f, 0.04f}), at(x, 0));
+    for (float y : {-1.28f, 1.28f}) edges->Append(*Box({2.2f, 0.04f, 0.04f}), at(0, y));
+    Show(Child(root, "Edges", {0, 0, -0.02f}), edges, Glow("Bridge edge", kBridgeEdge));
     // The deck's own collider is thinner than every fence band, so no side lookup finds it.
     root.Add<physics::BoxCollider>(kDeck, Vec3{0, 0, kDeck.z / 2});
     for (const Fence& fence : kFences) root.Add<physics::BoxCollider>(fence.size, fence.center);

@@ -62,22 +62,12 @@ BoneTrack& AnimationClip::Track(const std::string& path) {
     return tracks.back();
 }
 
-const BoneTrack* AnimationClip::FindTrack(const std::string& path) const {
-    for (const BoneTrack& t : tracks)
-        if (t.path == path) return &t;
-    return nullptr;
-}
-
 void AnimationClip::AddRotation(const std::string& path, float time, Quat value) {
     InsertKey(Track(path).rotation, time, glm::normalize(value));
 }
 
 void AnimationClip::AddPosition(const std::string& path, float time, Vec3 value) {
     InsertKey(Track(path).position, time, value);
-}
-
-void AnimationClip::AddScale(const std::string& path, float time, Vec3 value) {
-    InsertKey(Track(path).scale, time, value);
 }
 
 float AnimationClip::LocalTime(float time) const {

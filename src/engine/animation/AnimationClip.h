@@ -56,12 +56,10 @@ class AnimationClip {
 
     /// The track for `path`, added when the clip has none yet.
     BoneTrack& Track(const std::string& path);
-    const BoneTrack* FindTrack(const std::string& path) const;
 
     // Keys are inserted in time order; a key at a time already present replaces it.
     void AddRotation(const std::string& path, float time, Quat value);
     void AddPosition(const std::string& path, float time, Vec3 value);
-    void AddScale(const std::string& path, float time, Vec3 value);
 
     /// Where `time` falls in the clip: wrapped into [0, length) when looping, else held within [0, length].
     float LocalTime(float time) const;

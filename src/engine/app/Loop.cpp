@@ -71,6 +71,10 @@ void Loop::DrawFrame() {
     window_.BeginFrame(box);
     picture_.Draw(box.screenWidth, box.screenHeight, clock_.alpha());
     window_.EndFrame(box);
+    if (!shownFirst_) {
+        shownFirst_ = true;
+        if (onFirstFrame) onFirstFrame();
+    }
 }
 
 void Loop::SetBackground(bool background) {

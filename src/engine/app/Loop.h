@@ -24,6 +24,8 @@ class Loop {
     void Run();
     /// Called on going to (true) or coming back from (false) the background; by default sound pauses.
     std::function<void(bool background)> onBackground;
+    /// Called once, right after the first frame has been handed to the window.
+    std::function<void()> onFirstFrame;
 
   private:
     void PumpEvents();
@@ -38,6 +40,7 @@ class Loop {
     Input& input_;
     StepClock clock_;
     bool background_ = false;
+    bool shownFirst_ = false;
 };
 
 }  // namespace engine

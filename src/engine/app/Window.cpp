@@ -92,6 +92,13 @@ void Window::EndFrame(const Letterbox& box) {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::ShowColour(float red, float green, float blue) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+}
+
 void Window::EnsureFrameBuffer(int width, int height) {
     if (frameBuffer_ != 0 && bufferWidth_ == width && bufferHeight_ == height) return;
     ReleaseFrameBuffer();

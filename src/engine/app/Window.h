@@ -43,6 +43,9 @@ class Window {
     void BeginFrame(const Letterbox& box);
     /// Scales the frame into the window with bars when needed, and shows it.
     void EndFrame(const Letterbox& box);
+    /// Fills the window with one colour (display-encoded, 0..1) and shows it: something to look at while
+    /// the first scene loads.
+    void ShowColour(float red, float green, float blue);
 
   private:
     void EnsureFrameBuffer(int width, int height);

@@ -102,17 +102,10 @@ std::shared_ptr<AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, co
 
 // ---- Ogg Vorbis files ----
 
-std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
-    OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0)
-        throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
-    const vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info->channels;
-    const int rate = int(info->rate);
+/// Reads the samples of an opened file to its end, and closes it.
+std::vector<std::int16_t> ReadVorbis(OggVorbis_File& vf, std::size_t reserve, const std::string& file) {
     std::vector<std::int16_t> samples;
-    if (const ogg_int64_t total = ov_pcm_total(&vf, -1); total > 0)
-        samples.reserve(std::size_t(total) * channels);
-
+    samples.reserve(reserve);
     constexpr int kLittleEndian = 0, kSixteenBit = 2, kSigned = 1;
     char buffer[16384];
     int section = 0;
@@ -128,7 +121,26 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
             samples.push_back(std::int16_t(ReadLE(reinterpret_cast<const std::uint8_t*>(buffer + i), 2)));
     }
     ov_clear(&vf);
-    return AudioClip::Make(file, rate, channels, std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
+    auto vf = std::make_unique<OggVorbis_File>();
+    if (ov_fopen(file.c_str(), vf.get()) != 0)
+        throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
+    const vorbis_info* info = ov_info(vf.get(), -1);
+    const int channels = info->channels;
+    const int rate = int(info->rate);
+    const ogg_int64_t total = ov_pcm_total(vf.get(), -1);
+    if (total <= 0) {
+        // No length in the header: the samples must be counted now.
+        return AudioClip::Make(file, rate, channels, ReadVorbis(*vf, 0, file));
+    }
+    const std::size_t reserve = std::size_t(total) * std::size_t(channels);
+    auto decoding = std::async(std::launch::async, [vf = std::move(vf), reserve, file] {
+        return ReadVorbis(*vf, reserve, file);
+    });
+    return AudioClip::Decoding(file, rate, channels, std::size_t(total), std::move(decoding));
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -145,8 +157,26 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int sampleRate, int
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
     clip->channels = channels;
-    clip->samples = std::move(samples);
+    clip->frames_ = channels > 0 ? samples.size() / std::size_t(channels) : 0;
+    clip->samples_ = std::move(samples);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int sampleRate, int channels, std::size_t frames,
+                                               std::future<std::vector<std::int16_t>> decoding) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = sampleRate;
+    clip->channels = channels;
+    clip->frames_ = frames;
+    clip->decoding_ = std::move(decoding);
+    return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    const std::lock_guard<std::mutex> lock(guard_);
+    if (decoding_.valid()) samples_ = decoding_.get();
+    return samples_;
 }
 
 std::shared_ptr<AudioClip> LoadAudioFile(const std::string& file) {

@@ -43,6 +43,8 @@ class EffectsRegistry final : public Service {
 
     /// A move of more than this in one step is taken as a jump (a teleport, a respawn) and drawn as a snap.
     static constexpr float kJumpDistance = 4.0f;
+    /// Below this height an emitter is parked out of play (where pools keep what they hold): it stands still.
+    static constexpr float kParkedBelow = -10.0f;
 
   private:
     template <class T>

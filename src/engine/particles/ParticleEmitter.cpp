@@ -74,6 +74,9 @@ void ParticleEmitter::Disabled() {
 
 void ParticleEmitter::Advance(float dt) {
     const Mat4 world = transform().worldMatrix();
+    // Nobody sees a parked emitter: its cloud waits as it was, neither ageing nor growing, and comes back
+    // with it. Levels park dozens of pieces that glow, so this is much of the step's effects.
+    if (world[3].y < EffectsRegistry::kParkedBelow) return;
     if (pose_.valid) {
         pose_.Capture(world);
     } else {

@@ -36,6 +36,11 @@ struct ColliderState {
     Vec3 previousCenter{0};
     Body* body = nullptr;     // the registered body on the same object, if any
     std::uint32_t stamp = 0;  // broad-phase bookkeeping
+    // What the shape was last taken from (0: nothing): while the transform's world matrix and the
+    // collider's own measures are these, the shape is still true and is not worked out again.
+    std::uint64_t fromWorldVersion = 0;
+    Vec3 fromCenter{0};
+    Vec3 fromMeasures{0};  // a box's size; a capsule's radius and height
 };
 
 class Collider : public Component {

@@ -1,6 +1,7 @@
 // Shapes from transforms, the lists the step and the queries search, contact tests, and the queries.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
@@ -23,6 +24,20 @@ float Lowest(const Obb& box) {
     return box.center.y - box.Radius(kUp);
 }
 
+Vec3 MeasuresOf(const Collider& c) {
+    switch (c.kind()) {
+        case ShapeKind::Box: return static_cast<const BoxCollider&>(c).size;
+        case ShapeKind::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            return {cap.radius, cap.height, 0};
+        }
+        case ShapeKind::Plane: break;
+    }
+    return Vec3{0};
+}
+
+bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
 bool Seen(const Collider& c, const QueryFilter& f) {
     if (c.isTrigger && !f.includeTriggers) return false;
     const int layer = c.object().layer;
@@ -33,9 +48,21 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 
 void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
+    if (c.object().destroyed()) {  // going at the end of the step: its contacts end now
+        s.present = false;
+        s.bounds = kNowhere;
+        s.fromWorldVersion = 0;
+        return;
+    }
+    // Most colliders stand still from step to step: their shape is the one taken last time.
+    const std::uint64_t version = c.transform().worldVersion();
+    const Vec3 measures = MeasuresOf(c);
+    if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures)) return;
+    s.fromWorldVersion = version;
+    s.fromCenter = c.center;
+    s.fromMeasures = measures;
     s.present = false;
     s.bounds = kNowhere;
-    if (c.object().destroyed()) return;  // going at the end of the step: its contacts end now
     const Mat4 m = c.transform().worldMatrix();
     const Vec3 columns[3] = {Vec3(m[0]), Vec3(m[1]), Vec3(m[2])};
     const float lengths[3] = {glm::length(columns[0]), glm::length(columns[1]), glm::length(columns[2])};

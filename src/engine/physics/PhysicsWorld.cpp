@@ -106,7 +106,7 @@ void PhysicsWorld::Step() {
     RefreshAll(true);
     Rebuild();
     MoveBodies();
-    std::vector<Pair> found = FindContacts();
+    FindContacts();
     // What the step leaves is where the next one measures motion from.
     for (Collider* c : colliders_) {
         ColliderState& s = c->state_;
@@ -114,7 +114,7 @@ void PhysicsWorld::Step() {
         s.previousCenter = c->kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center;
         s.hadPrevious = s.present;
     }
-    ReportContacts(std::move(found));
+    ReportContacts();
 }
 
 // ---- contacts ----
@@ -126,9 +126,10 @@ void PhysicsWorld::Candidates(const Aabb& bounds, std::vector<Collider*>& out) {
     out.insert(out.end(), planes_.begin(), planes_.end());
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
+void PhysicsWorld::FindContacts() {
     // Pairs are looked for from each collider that can report: a trigger, or one with a body.
-    std::vector<std::pair<Collider*, Collider*>> candidates;
+    std::vector<std::pair<Collider*, Collider*>>& candidates = candidates_;
+    candidates.clear();
     for (Collider* x : colliders_) {
         if (!x->state_.present || (!x->isTrigger && !x->state_.body)) continue;
         scratch_.clear();
@@ -146,12 +147,11 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
               [](const auto& p, const auto& q) { return PairLess(p.first, p.second, q.first, q.second); });
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
-    std::vector<Pair> found;
+    found_.clear();
     for (auto& [a, b] : candidates) {
         Pair p{a, b};
-        if (Touches(*a, *b, p)) found.push_back(p);
+        if (Touches(*a, *b, p)) found_.push_back(p);
     }
-    return found;
 }
 
 std::vector<PhysicsWorld::Pair>::iterator PhysicsWorld::FindPair(const Collider* a, const Collider* b) {
@@ -169,10 +169,15 @@ bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
                        [&](const Pair& p) { return p.a == lo && p.b == hi; });
 }
 
-void PhysicsWorld::ReportContacts(std::vector<Pair> found) {
+void PhysicsWorld::ReportContacts() {
     auto jumped = [](const Pair& p) { return p.a->state_.teleported || p.b->state_.teleported; };
-    std::vector<Pair> ended;
-    std::vector<std::pair<const Collider*, const Collider*>> began, stays;
+    std::vector<Pair>& found = found_;
+    std::vector<Pair>& ended = ended_;
+    auto& began = began_;
+    auto& stays = stays_;
+    ended.clear();
+    began.clear();
+    stays.clear();
 
     // Both lists are sorted by pair: walk them together.
     auto old = contacts_.begin();
@@ -193,7 +198,7 @@ void PhysicsWorld::ReportContacts(std::vector<Pair> found) {
     }
     for (; old != contacts_.end(); ++old)
         if (old->announced) ended.push_back(*old);
-    contacts_ = std::move(found);
+    contacts_.swap(found);  // the old list's storage takes the next step's
 
     // Hooks may disable colliders as we go, which takes their pairs out: look each one up again.
     for (const Pair& p : ended) Send(Event::Ended, p);

@@ -118,9 +118,11 @@ class PhysicsWorld final : public Service {
     void Shift(Body& body, Vec3 by);
 
     // Contacts (PhysicsWorld.cpp).
-    std::vector<Pair> FindContacts();
+    /// Fills `found_` with this step's contacts, sorted like `contacts_`.
+    void FindContacts();
     bool Touches(Collider& a, Collider& b, Pair& out) const;
-    void ReportContacts(std::vector<Pair> found);
+    /// Tells the hooks what changed from `contacts_` to `found_`, which becomes `contacts_`.
+    void ReportContacts();
     void Send(Event e, const Pair& p);
     std::vector<Pair>::iterator FindPair(const Collider* a, const Collider* b);
     void Candidates(const Aabb& bounds, std::vector<Collider*>& out);
@@ -138,6 +140,11 @@ class PhysicsWorld final : public Service {
     bool dirty_ = true;  // membership changed since the lists were built
     std::vector<Collider*> scratch_;
     std::vector<Collider*> own_;  // the colliders of the body being moved
+    // The contact lists are rebuilt each step into the same storage, which only grows.
+    std::vector<std::pair<Collider*, Collider*>> candidates_;
+    std::vector<Pair> found_;
+    std::vector<Pair> ended_;
+    std::vector<std::pair<const Collider*, const Collider*>> began_, stays_;
 };
 
 /// Adds the physics service to the world and runs its step in the late phase of each world step.

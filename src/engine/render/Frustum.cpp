@@ -13,16 +13,24 @@ Frustum::Frustum(const Mat4& m) {
     planes_[3] = row3 - row1;
     planes_[4] = row3 + row2;
     planes_[5] = row3 - row2;
-    for (Vec4& p : planes_) {
+    for (int i = 0; i < 6; ++i) {
+        Vec4& p = planes_[i];
         const float len = glm::length(Vec3(p));
         if (len > 0.0f) p /= len;
     }
 }
 
+void Frustum::AddPlane(Vec4 plane) {
+    const float len = glm::length(Vec3(plane));
+    planes_[6] = len > 0.0f ? plane / len : plane;
+    count_ = 7;
+}
+
 bool Frustum::Intersects(const Bounds& box) const {
     if (box.empty()) return false;
     const Vec3 c = box.center(), e = box.extents();
-    for (const Vec4& p : planes_) {
+    for (int i = 0; i < count_; ++i) {
+        const Vec4& p = planes_[i];
         const float reach = glm::dot(glm::abs(Vec3(p)), e);
         if (glm::dot(Vec3(p), c) + p.w + reach < 0.0f) return false;
     }
@@ -30,8 +38,8 @@ bool Frustum::Intersects(const Bounds& box) const {
 }
 
 bool Frustum::Contains(Vec3 point) const {
-    for (const Vec4& p : planes_)
-        if (glm::dot(Vec3(p), point) + p.w < 0.0f) return false;
+    for (int i = 0; i < count_; ++i)
+        if (glm::dot(Vec3(planes_[i]), point) + planes_[i].w < 0.0f) return false;
     return true;
 }
 

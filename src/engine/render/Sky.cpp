@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Noise.h"
@@ -16,6 +17,7 @@ constexpr float kSunHaloWidth = 6.0f;       // power of the wide glow around the
 constexpr float kSunHaloStrength = 0.22f;
 constexpr float kCloudHazeHeight = 14.0f;   // clouds lower than this fade into the horizon's haze
 constexpr float kMountainMaxHeight = 2.6f;
+constexpr int kMostBakingThreads = 8;
 constexpr float kCloudThreshold = 0.3f;     // lobe density where a cloud's edge lies
 constexpr float kCloudEdgeSoftness = 0.12f;
 constexpr float kCloudBillow = 0.42f;       // how much noise eats into and swells out of the edge
@@ -168,35 +170,45 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width, int height) 
     const std::vector<Cloud> clouds = MakeClouds(look);
     const Vec3 mountain = SrgbToLinear(Vec3(look.mountain));
     const float degreesPerColumn = 360.0f / float(width);
-    for (int y = 0; y < height; ++y) {
-        const float elevation = SkyElevationOfRow((float(y) + 0.5f) / float(height));
-        for (int x = 0; x < width; ++x) {
-            const float u = (float(x) + 0.5f) / float(width);
-            const float azimuth = u * 360.0f;
-            Vec3 base = Gradient(look, Direction(azimuth, elevation), towardSun);
+    // Every pixel is its own: bands of rows are baked side by side, on as many threads as the machine has.
+    const auto bakeRows = [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const float elevation = SkyElevationOfRow((float(y) + 0.5f) / float(height));
+            for (int x = 0; x < width; ++x) {
+                const float u = (float(x) + 0.5f) / float(width);
+                const float azimuth = u * 360.0f;
+                Vec3 base = Gradient(look, Direction(azimuth, elevation), towardSun);
 
-            const float ridge = kMountainMaxHeight *
-                                (0.25f + 0.75f * noise::Fractal(Vec2{u * 12.0f, 3.5f}, look.seed + 17u, 5, 12));
-            // The range stands on the horizon and its foot melts into the haze.
-            const float mountainCover = Smooth(ridge + 0.08f, ridge - 0.08f, elevation) *
-                                        Smooth(-0.4f, ridge * 0.6f, elevation);
-            base = glm::mix(base, mountain, mountainCover * look.mountainOpacity);
-            Store(*out.base, x, y, base, mountainCover);
+                const float ridge = kMountainMaxHeight *
+                        (0.25f + 0.75f * noise::Fractal(Vec2{u * 12.0f, 3.5f}, look.seed + 17u, 5, 12));
+                // The range stands on the horizon and its foot melts into the haze.
+                const float mountainCover = Smooth(ridge + 0.08f, ridge - 0.08f, elevation) *
+                                            Smooth(-0.4f, ridge * 0.6f, elevation);
+                base = glm::mix(base, mountain, mountainCover * look.mountainOpacity);
+                Store(*out.base, x, y, base, mountainCover);
 
-            Vec3 rgb{0};
-            float a = 0.0f;
-            for (const Cloud& c : clouds) {
-                const float az = c.azimuth + AzimuthDelta(azimuth, c.azimuth);
-                if (az < c.box.x || az > c.box.y || elevation < c.box.z || elevation > c.box.w) continue;
-                const Vec4 layer = ShadeCloud(c, azimuth, elevation, degreesPerColumn, look, towardSun, look.seed + 5u);
-                if (layer.w <= 0.0f) continue;
-                const float outA = layer.w + a * (1.0f - layer.w);
-                rgb = (Vec3(layer) * layer.w + rgb * a * (1.0f - layer.w)) / outA;
-                a = outA;
+                Vec3 rgb{0};
+                float a = 0.0f;
+                for (const Cloud& c : clouds) {
+                    const float az = c.azimuth + AzimuthDelta(azimuth, c.azimuth);
+                    if (az < c.box.x || az > c.box.y || elevation < c.box.z || elevation > c.box.w) continue;
+                    const Vec4 layer =
+                        ShadeCloud(c, azimuth, elevation, degreesPerColumn, look, towardSun, look.seed + 5u);
+                    if (layer.w <= 0.0f) continue;
+                    const float outA = layer.w + a * (1.0f - layer.w);
+                    rgb = (Vec3(layer) * layer.w + rgb * a * (1.0f - layer.w)) / outA;
+                    a = outA;
+                }
+                Store(*out.clouds, x, y, a > 0.0f ? rgb : base, a);
             }
-            Store(*out.clouds, x, y, a > 0.0f ? rgb : base, a);
         }
-    }
+    };
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBakingThreads);
+    std::vector<std::thread> workers;
+    for (int b = 1; b < bands; ++b)
+        workers.emplace_back(bakeRows, height * b / bands, height * (b + 1) / bands);
+    bakeRows(0, height / bands);
+    for (std::thread& w : workers) w.join();
     return out;
 }
 

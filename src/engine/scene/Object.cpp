@@ -71,7 +71,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         world_.roots_.erase(std::find(world_.roots_.begin(), world_.roots_.end(), this));
     }
     parent_ = newParent;
-    Transform::PosesMoved();
+    transform_.BranchMoved();
     world_.MarkSceneChanged();
     if (parent_) {
         parent_->children_.push_back(this);

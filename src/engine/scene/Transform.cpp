@@ -58,12 +58,25 @@ void Transform::SetLocalScale(Vec3 s) {
 
 Mat4 Transform::localMatrix() const { return ComposeTrs(position_, rotation_, scale_); }
 
+void Transform::BranchMoved() {
+    if (worldStale_ && rotationStale_) return;  // and so is all below
+    worldStale_ = true;
+    rotationStale_ = true;
+    for (Object* child : owner_.children()) child->transform().BranchMoved();
+}
+
 Mat4 Transform::worldMatrix() const {
-    if (keptEpoch_ == poseEpoch_) return keptWorld_;
+    if (!worldStale_) return keptWorld_;
     const Transform* p = parent();
     keptWorld_ = p ? p->worldMatrix() * localMatrix() : localMatrix();
-    keptEpoch_ = poseEpoch_;
+    worldStale_ = false;
+    worldVersion_ = nextWorldVersion_++;
     return keptWorld_;
+}
+
+std::uint64_t Transform::worldVersion() const {
+    if (worldStale_) worldMatrix();
+    return worldVersion_;
 }
 
 Mat4 Transform::inverseWorldMatrix() const {
@@ -80,10 +93,10 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-    if (keptRotationEpoch_ == poseEpoch_) return keptRotation_;
+    if (!rotationStale_) return keptRotation_;
     const Transform* p = parent();
     keptRotation_ = p ? p->rotation() * rotation_ : rotation_;
-    keptRotationEpoch_ = poseEpoch_;
+    rotationStale_ = false;
     return keptRotation_;
 }
 

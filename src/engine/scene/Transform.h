@@ -2,8 +2,9 @@
 /// Position, rotation and scale of one scene object relative to its parent.
 ///
 /// World values are computed from the parent chain, so a read after any write, anywhere up the chain, is
-/// exact. The world matrix and rotation are kept between reads until any transform anywhere is written or re-hung: the
-/// renderer, the effects and the physics read thousands of them in a row with nothing moving between.
+/// exact. The world matrix and rotation are kept between reads until this transform or one above it is
+/// written or re-hung: the renderer, the effects and the physics read thousands of them a step while only a
+/// few branches move.
 /// Scale is stored as given, sign included: callers keep state in it.
 /// A parent of scale 0 has no inverse; where one is needed, the inverse of 0 is taken as 0.
 
@@ -69,19 +70,25 @@ public:
     /// Set by every write to this transform; cleared by whoever watches it.
     bool changed = false;
 
-    /// Forgets every kept world matrix: called on every write and when an object changes parent.
-    static void PosesMoved() { ++poseEpoch_; }
+    /// Moves on each time the kept world matrix is composed anew, never twice to the same number across
+    /// transforms: a reader that noted it knows, while it stands, that the matrix is the one it read.
+    std::uint64_t worldVersion() const;
+
+    /// Forgets the kept world pose of this branch: called on every write and when the object changes parent.
+    void BranchMoved();
 
 private:
     void Written() {
         changed = true;
-        ++poseEpoch_;
+        BranchMoved();
     }
 
-    static inline std::uint64_t poseEpoch_ = 1;
-    mutable std::uint64_t keptEpoch_ = 0;
+    static inline std::uint64_t nextWorldVersion_ = 1;
+    // A stale mark on a transform is always on everything below it too, so marking stops at one.
+    mutable bool worldStale_ = true;
+    mutable bool rotationStale_ = true;
+    mutable std::uint64_t worldVersion_ = 0;
     mutable Mat4 keptWorld_{1.0f};
-    mutable std::uint64_t keptRotationEpoch_ = 0;
     mutable Quat keptRotation_{1, 0, 0, 0};
     Object& owner_;
     Vec3 position_{0};

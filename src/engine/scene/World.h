@@ -86,6 +86,8 @@ public:
     /// Builds the scene during the next step and activates it; `done` turns true when it is in place.
     std::shared_ptr<SceneLoad> LoadSceneAdditive(const std::string& name);
     bool SceneLoaded(const std::string& name) const;
+    /// The scenes in place, in the order they were built.
+    const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
 
     // ---- resources ----
     Resources& resources() { return *resources_; }

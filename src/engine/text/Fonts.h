@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-typedef struct FT_LibraryRec_* FT_Library;
-typedef struct FT_FaceRec_* FT_Face;
-typedef struct hb_font_t hb_font_t;
+using FT_Library = struct FT_LibraryRec_*;
+using FT_Face = struct FT_FaceRec_*;
+using hb_font_t = struct hb_font_t;
 
 namespace engine::text {
 
@@ -42,7 +42,7 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    bool Has(char32_t codePoint);
+    bool Has(char32_t cp);
     /// The FreeType face, sized to `pixels` per em for rasterising.
     FT_Face SizedFace(int pixels);
     /// The HarfBuzz font, scaled to font units (shaping results are scaled to canvas units afterwards).
@@ -76,7 +76,7 @@ class FontSet {
     FontId Find(Family family, bool bold) const { return ids[static_cast<int>(family)][bold ? 1 : 0]; }
     /// The first face that draws `codePoint`, trying `preferred` and then the other families in turn;
     /// `kNoFont` when none does. `cjk` is the family that stands for Han characters.
-    FontId Pick(char32_t codePoint, Family preferred, Family cjk, bool bold);
+    FontId Pick(char32_t cp, Family preferred, Family cjk, bool bold);
     Font& Get(FontId id) { return *fonts[id]; }
     /// Throws `engine::Error` naming the file and its package, for a family that is not installed.
     [[noreturn]] void Missing(Family family) const;

@@ -36,7 +36,6 @@ class GlyphAtlas {
     /// Makes sure every key has its picture on one page; fills `out` (one entry per key) and returns the
     /// page.
     std::shared_ptr<Image> Place(const std::vector<GlyphKey>& keys, std::vector<AtlasGlyph>& out);
-    int PagesOpened() const { return pagesOpened; }
 
   private:
     struct KeyHash {

@@ -11,7 +11,7 @@
 
 #include "engine/text/Fonts.h"
 
-typedef struct hb_buffer_t hb_buffer_t;
+using hb_buffer_t = struct hb_buffer_t;
 
 namespace engine::text {
 
@@ -36,7 +36,6 @@ class Shaper {
     /// `script` is an ISO 15924 tag such as 'Latn' (as a four-byte integer).
     std::shared_ptr<const ShapedRun> Shape(FontId font, const char32_t* text, std::size_t length,
                                            bool rightToLeft, std::uint32_t script);
-    std::size_t CachedRuns() const { return cache.size(); }
 
   private:
     struct Key {

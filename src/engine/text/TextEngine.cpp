@@ -170,7 +170,8 @@ void LayoutEngine::Emit(const std::vector<PlacedLine>& placed, const DecodedText
             if (a.width == 0 || a.height == 0) continue;
             // Pen positions land on whole raster pixels of the box: every glyph then samples its picture at
             // the same phase, and a box placed on a pixel draws crisp.
-            const Vec2 pen = glm::round(Vec2{line.left + g.x, baseline - g.y} / unitsPerPixel) * unitsPerPixel;
+            const Vec2 pen =
+                glm::round(Vec2{line.left + g.x, baseline - g.y} / unitsPerPixel) * unitsPerPixel;
             Glyph q;
             q.min = pen + Vec2{float(a.left), -float(a.top)} * unitsPerPixel;
             q.max = q.min + Vec2{float(a.width), float(a.height)} * unitsPerPixel;

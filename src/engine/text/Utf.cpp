@@ -18,7 +18,8 @@ std::size_t ReadOne(const std::string& s, std::size_t i, char32_t& cp) {
     if (c < 0x80) {
         cp = c;
         return 1;
-    } else if ((c & 0xE0) == 0xC0) {
+    }
+    if ((c & 0xE0) == 0xC0) {
         len = 2, cp = c & 0x1F, min = 0x80;
     } else if ((c & 0xF0) == 0xE0) {
         len = 3, cp = c & 0x0F, min = 0x800;

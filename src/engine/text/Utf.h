@@ -17,6 +17,6 @@ struct DecodedText {
 };
 
 DecodedText DecodeUtf8(const std::string& utf8);
-void AppendUtf8(std::string& out, char32_t codePoint);
+void AppendUtf8(std::string& out, char32_t cp);
 
 }  // namespace engine::text

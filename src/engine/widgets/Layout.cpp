@@ -35,12 +35,6 @@ std::uint64_t Bits(float f) {
 
 }  // namespace
 
-void LayoutElement::SetPreferredWidth(float width) {
-    if (width == preferredWidth_) return;
-    preferredWidth_ = width;
-    MarkDirty(world());
-}
-
 void LayoutElement::SetPreferredHeight(float height) {
     if (height == preferredHeight_) return;
     preferredHeight_ = height;

@@ -22,7 +22,6 @@ public:
 
     float preferredWidth() const { return preferredWidth_; }
     float preferredHeight() const { return preferredHeight_; }
-    void SetPreferredWidth(float width);
     void SetPreferredHeight(float height);
     /// Left out of its list (and placed by its own anchors).
     bool ignoreLayout = false;

@@ -45,7 +45,6 @@ public:
     /// Sets `sizeOffset` so that the resolved size becomes `size` with the current parent.
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, size_.y}); }
-    void SetHeight(float height) { SetSize({size_.x, height}); }
     void SetOffset(Vec2 offset);
 
     /// The rectangle relative to the pivot, in canvas units: (left, bottom, right, top).

@@ -125,27 +125,6 @@ void ScrollView::Step() {
     lastPosition_ = ContentPosition(*content);
 }
 
-Vec2 ScrollView::normalizedPosition() const {
-    if (!content) return Vec2{0};
-    const Range r = Bounds();
-    const Vec2 pos = ContentPosition(*content);
-    Vec2 n{0};
-    for (int axis = 0; axis < 2; ++axis)
-        if (r.hi[axis] > r.lo[axis]) n[axis] = (r.hi[axis] - pos[axis]) / (r.hi[axis] - r.lo[axis]);
-    return n;
-}
-
-void ScrollView::SetNormalizedPosition(Vec2 n) {
-    if (!content) return;
-    const Range r = Bounds();
-    Vec2 pos = ContentPosition(*content);
-    for (int axis = 0; axis < 2; ++axis)
-        if (r.hi[axis] > r.lo[axis]) pos[axis] = r.hi[axis] - n[axis] * (r.hi[axis] - r.lo[axis]);
-    Move(pos);
-    velocity_ = Vec2{0};
-    lastPosition_ = ContentPosition(*content);
-}
-
 void ScrollView::Remap(const CloneMap& map) {
     content = map.MapComponent(content.raw());
     viewport = map.MapComponent(viewport.raw());

@@ -26,9 +26,6 @@ public:
     float decelerationRate = 0.135f;
     bool interactable = true;
 
-    /// 0..1 along each axis: (0, 0) shows the content's left and bottom edges, (1, 1) its right and top.
-    Vec2 normalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = Vec2{0}; }
     bool dragging() const { return dragging_; }
@@ -57,7 +54,6 @@ private:
     Range dragRange_{};
     Vec2 velocity_{0};
     Vec2 lastPosition_{0};  // content position at the end of the last step (to see game writes)
-    Vec2 stepStart_{0};
 };
 
 }  // namespace engine

@@ -29,45 +29,32 @@ TextWidget::TextWidget(std::string text, float fontSize, text::Align align) : te
     style_.align = align;
 }
 
-void TextWidget::Touch() {
-    // A text's preferred size may drive a list around it.
-    if (auto* widgets = world().TryService<WidgetSystem>()) widgets->MarkLayoutDirty();
-}
-
+// A new text or style changes nothing the widget layout reads (rectangles, lists and the preferred sizes
+// given to them): the text lays itself out again when it is next read, and the rest stays where it is.
 void TextWidget::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    Touch();
 }
 void TextWidget::SetFontSize(float size) {
     style_.fontSize = size;
-    Touch();
 }
 void TextWidget::SetAlign(text::Align align) {
     style_.align = align;
 }
 void TextWidget::SetWrap(bool wrap) {
     style_.wrap = wrap;
-    Touch();
-}
-void TextWidget::SetLineSpacing(float spacing) {
-    style_.lineSpacing = spacing;
-    Touch();
 }
 void TextWidget::SetBold(bool bold) {
     style_.bold = bold;
-    Touch();
 }
 void TextWidget::SetVisualOrder(bool on) {
     style_.visualOrder = on;
 }
 void TextWidget::SetShrinkToFit(float smallest) {
     shrinkToFit_ = smallest;
-    Touch();
 }
 void TextWidget::SetShrinkToFitLines(float smallest) {
     shrinkLines_ = smallest;
-    Touch();
 }
 
 const text::Layout& TextWidget::layout() {

@@ -29,7 +29,6 @@ public:
     void SetAlign(text::Align align);
     bool wrap() const { return style_.wrap; }
     void SetWrap(bool wrap);
-    void SetLineSpacing(float spacing);
     void SetBold(bool bold);
     /// For text that arrives already in display order (shaped right-to-left text): no reordering.
     void SetVisualOrder(bool on);
@@ -62,8 +61,6 @@ public:
     const text::Style& style() const { return style_; }
 
 private:
-    void Touch();
-
     std::string text_;
     text::Style style_;
     float shrinkToFit_ = 0.0f;

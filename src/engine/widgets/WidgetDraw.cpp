@@ -158,8 +158,8 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);
     return ComposeTrs(glm::mix(h.previous.position, h.last.position, a),
-                   Nlerp(h.previous.rotation, h.last.rotation, a),
-                   glm::mix(h.previous.scale, h.last.scale, a));
+                      Nlerp(h.previous.rotation, h.last.rotation, a),
+                      glm::mix(h.previous.scale, h.last.scale, a));
 }
 
 }  // namespace engine

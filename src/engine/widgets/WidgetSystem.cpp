@@ -20,12 +20,12 @@ Vec2 PlatformScreen(World& world) {
 
 /// The renderer finds the interface through this interface-typed service.
 class WidgetDrawSource final : public UiDrawSource {
-public:
+  public:
     explicit WidgetDrawSource(WidgetSystem& widgets) : widgets_(widgets) {}
     void CollectWorld(UiDrawList& out, float alpha) override { widgets_.CollectWorld(out, alpha); }
     void CollectScreen(UiDrawList& out, float alpha) override { widgets_.CollectScreen(out, alpha); }
 
-private:
+  private:
     WidgetSystem& widgets_;
 };
 

@@ -83,7 +83,7 @@ public:
     void CollectWorld(UiDrawList& out, float alpha);
     /// The local matrix a widget is drawn with, `alpha` (0..1) of the way from its pose at the end of the
     /// step before last to its pose at the end of the last step.
-    Mat4 DrawMatrix(const Object& widget, float alpha) const;
+    Mat4 DrawMatrix(const Object& o, float alpha) const;
 
 private:
     static constexpr float kDragThreshold = 10.0f;  // canvas units

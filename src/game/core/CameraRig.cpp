@@ -230,7 +230,8 @@ void CameraRig::CameraFollowing() {
                 if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
                 if (controller) controller->SetRun(true);
                 // She rises slowly from the bridge's end to her flying place at the take-off.
-                if (auto* flight = object().TryGet<FlyingSystem>()) flight->characterFlyingReferenceLerpValue = 0.1f;
+                if (auto* flight = object().TryGet<FlyingSystem>())
+                    flight->characterFlyingReferenceLerpValue = 0.1f;
                 attributes->cameraMode = CameraMode::BridgeWalk;
             }
             break;
@@ -253,8 +254,10 @@ void CameraRig::CameraFollowing() {
             } else {
                 if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
                 if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
-                if (auto* flight = object().TryGet<FlyingSystem>()) flight->characterFlyingReferenceLerpValue = 0.95f;
-                if (auto* opening = object().TryGet<LevelOpeningAnimation>()) opening->playOpeningAnimation = true;
+                if (auto* flight = object().TryGet<FlyingSystem>())
+                    flight->characterFlyingReferenceLerpValue = 0.95f;
+                if (auto* opening = object().TryGet<LevelOpeningAnimation>())
+                    opening->playOpeningAnimation = true;
                 attributes->cameraMode = CameraMode::Flight;
             }
             break;

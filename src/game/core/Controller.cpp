@@ -14,6 +14,7 @@
 #include "game/core/Teleport.h"
 #include "game/core/Tween.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -388,6 +389,8 @@ void Controller::LateShowNoneOpeningLayer() {
     CharacterCanvas& canvas = *characterCanvas;
     if (canvas.noneOpeningLayerTransform) canvas.noneOpeningLayerTransform->SetLocalScale(kShown);
     attributes->gameState = GameState::Hub;
+    // The fly-to-bar icons wait out of sight until a piece sends one.
+    if (auto* energy = world().Find("Scripts").TryGet<EnergyManager>()) energy->SetPositions();
     if (attributes->firstTimePlay != 1) {
         if (gameObjectManager->bonusSmallPositiveEnergyGroup)
             gameObjectManager->bonusSmallPositiveEnergyGroup->SetActive(true);

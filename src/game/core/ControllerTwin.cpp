@@ -76,8 +76,7 @@ void Controller::MoveMirrored() {
 void Controller::CharacterPositionSynchronization() {
     if (attributes->gameState != GameState::IllusionLevel) return;
     if (!levelBackend)
-        if (auto* scripts = world().TryFind("Scripts"))
-            levelBackend = scripts->TryGet<LevelBackend>();
+        if (auto* scripts = world().TryFind("Scripts")) levelBackend = scripts->TryGet<LevelBackend>();
     engine::Transform& character = Character();
     engine::Transform* twin = Twin();
     if (!twin) return;

@@ -117,7 +117,8 @@ void GameObjectManager::Created() {
     subReferenceTransform = Node(w, "ReferenceObject/SubReferenceObject");
     characterCameraTransform = Node(w, "CharacterCamera");
     // The camera itself: the energy icons start from where a piece stands on the screen through it.
-    if (characterCameraTransform) characterCamera = characterCameraTransform->object().TryGet<engine::Camera>();
+    if (characterCameraTransform)
+        characterCamera = characterCameraTransform->object().TryGet<engine::Camera>();
     christmasHat = Hidden(w, kChristmasHatPath);
     snowParticle = Hidden(w, "CharacterCamera/CameraParticles/SnowParticle");
     motionBlurPostProcessingVolume = &w.Find("MotionBlurPostProcessing");
@@ -194,8 +195,10 @@ void GameObjectManager::DestroyObjects() {
     if (attributes->firstTimePlay == 0) tutorial.DestroyMainTutorialComponents();
     if (attributes->vaveroRoZavizadedovozTutorialProgressId > 25)
         tutorial.DestroyVaveroRoZavizadedovozTutorialComponents();
-    if (attributes->zevoraDuVuzovoroTutorialProgressId > 15) tutorial.DestroyZevoraDuVuzovoroTutorialComponents();
-    if (attributes->mirrorOfFreedomTutorialProgressId > 10) tutorial.DestroyMirrorOfFreedomTutorialComponents();
+    if (attributes->zevoraDuVuzovoroTutorialProgressId > 15)
+        tutorial.DestroyZevoraDuVuzovoroTutorialComponents();
+    if (attributes->mirrorOfFreedomTutorialProgressId > 10)
+        tutorial.DestroyMirrorOfFreedomTutorialComponents();
 }
 
 }  // namespace game

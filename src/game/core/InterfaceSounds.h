@@ -9,7 +9,7 @@
 
 namespace engine {
 class SoundSource;
-class AudioClip;
+struct AudioClip;
 }  // namespace engine
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace game {

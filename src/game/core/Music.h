@@ -8,7 +8,7 @@
 
 namespace engine {
 class SoundSource;
-class AudioClip;
+struct AudioClip;
 }  // namespace engine
 
 namespace game {

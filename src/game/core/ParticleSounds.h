@@ -7,7 +7,7 @@
 
 namespace engine {
 class SoundSource;
-class AudioClip;
+struct AudioClip;
 }  // namespace engine
 
 namespace game {

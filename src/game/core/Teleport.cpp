@@ -12,6 +12,7 @@
 #include "game/core/Mathematics.h"
 #include "game/core/ParticleSounds.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/Switches.h"
 #include "game/levels/framework/VerticalWalls.h"
 
 namespace game {
@@ -208,8 +209,7 @@ void Teleport::FinishTeleport() {
     // A flight onto a vertical wall ends with both figures hung on the wall's reference points.
     if (attributes->verticalWallState) {
         if (!levelBackend)
-            if (auto* scripts = world().TryFind("Scripts"))
-                levelBackend = scripts->TryGet<LevelBackend>();
+            if (auto* scripts = world().TryFind("Scripts")) levelBackend = scripts->TryGet<LevelBackend>();
         AttachToVerticalWall(*attributes, *gameObjectManager,
                              levelBackend ? levelBackend->localPositionOnVerticalWall : engine::Vec3{0});
     }
@@ -257,6 +257,13 @@ void TeleportParticle::Started() {
     teleportSignTransform = find("TeleportSign");
     teleportRingOneTransform = find("TeleportRingOne");
     teleportRingTwoTransform = find("TeleportRingTwo");
+    // Raised with the energies in the mirror world's last ten levels (the rings are solid, not effects).
+    if (attributes->gameState == GameState::IllusionLevel && RaisesEffects(world())) {
+        if (engine::Object* background = object().FindInTree("TeleportBackGroundParticle"))
+            SetDrawingOrder(*background, kRaisedParticleOrder, kRaisedParticleOrder);
+        if (teleportSignTransform)
+            SetDrawingOrder(teleportSignTransform->object(), kRaisedSpriteOrder, kRaisedParticleOrder);
+    }
     After(kPadSetUpDelay, &TeleportParticle::LateSetValue);
 }
 

@@ -256,8 +256,10 @@ void Transitions::WalkToWings() {
     if (character.localPosition().z < kWingsZ) {
         // Straight along the bridge, whatever way the level's opening turn left her facing: she squares
         // up to the bridge as she walks.
-        character.SetLocalRotation(engine::Slerp(character.localRotation(), engine::Quat{1, 0, 0, 0}, kSquareUp));
-        character.SetLocalPosition(character.localPosition() + engine::Vec3{0, 0, kBridgeSpeed * world().dt()});
+        character.SetLocalRotation(
+            engine::Slerp(character.localRotation(), engine::Quat{1, 0, 0, 0}, kSquareUp));
+        character.SetLocalPosition(character.localPosition() +
+                                   engine::Vec3{0, 0, kBridgeSpeed * world().dt()});
         return;
     }
     if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();  // made after this component

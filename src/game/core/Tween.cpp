@@ -8,21 +8,21 @@
 #include "game/core/Attributes.h"
 #include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
+#include "game/core/GameObjectManager.h"
+#include "game/core/Joystick.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Music.h"
+#include "game/core/Transitions.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/hub/Calendar.h"
 #include "game/hub/EnergyManager.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/Purification.h"
+#include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/UnlockPuzzle.h"
-#include "game/core/GameObjectManager.h"
-#include "game/core/Joystick.h"
-#include "game/core/Music.h"
-#include "game/core/Transitions.h"
-#include "game/hub/Calendar.h"
-#include "game/hub/Magnet.h"
-#include "game/hub/Purification.h"
-#include "game/hub/Shop.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -192,7 +192,8 @@ void Tween::LateChangeCameraMode() {
     auto* flight = object().TryGet<FlyingSystem>();
     if (!flight) return;
     if (flight->hud.wingsSelectionLayer) flight->hud.wingsSelectionLayer->SetActive(true);
-    flight->targetWingSetPositionX = kWingCarouselX - kWingSetSpacing * static_cast<float>(flight->wingSetIndex);
+    flight->targetWingSetPositionX =
+        kWingCarouselX - kWingSetSpacing * static_cast<float>(flight->wingSetIndex);
     flight->UpdateWingSetInformation();
     if (gameObjectManager->characterCameraTransform) {
         gameObjectManager->characterCameraTransform->SetLocalPosition(kWingSelectionView);

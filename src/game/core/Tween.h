@@ -158,6 +158,7 @@ class Tween final : public engine::Component {
     void WrapMagnetPanel();
     void WrapSkillsPanel();
     void LateWrapContactPanel();
+    void LateStartPageNavigation();
     void ShowMainLayer();
 
   private:

@@ -20,6 +20,7 @@
 #include "game/hub/Calendar.h"
 #include "game/hub/Magnet.h"
 #include "game/hub/Shop.h"
+#include "game/hub/Skills.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 
@@ -33,6 +34,7 @@ namespace {
 using C = CharacterCanvas;
 
 constexpr float kShowMainLayerDelay = 1.0f;
+constexpr float kPageNavigationDelay = 0.25f;
 /// The multi-content panel counts as open above this scale, and as out of the way below the other.
 constexpr float kPanelOpen = 0.95f;
 constexpr float kPanelAway = 0.1f;
@@ -167,6 +169,9 @@ void Tween::MultiContentPanelStep(bool expanding) {
             panel.SetLocalScale(engine::Vec3{1});
             panel.SetPosition(attributes->screenCenter);
             tweenState = TweenState::Idle;
+            // The shop and the skills open on their first page, wherever their list was left.
+            if (multiContentPanelMode == PanelMode::Shop || multiContentPanelMode == PanelMode::Skills)
+                After(kPageNavigationDelay, &Tween::LateStartPageNavigation);
             return;
         }
         panel.SetLocalScale(panel.localScale() + scaleValue);
@@ -179,6 +184,11 @@ void Tween::MultiContentPanelStep(bool expanding) {
         MultiContentPanelWrapEnded();
         tweenState = TweenState::Idle;
     }
+}
+
+void Tween::LateStartPageNavigation() {
+    if (multiContentPanelMode == PanelMode::Skills && skills) skills->startPageNavigation = true;
+    if (multiContentPanelMode == PanelMode::Shop && shop) shop->startPageNavigation = true;
 }
 
 void Tween::MultiContentPanelWrapEnded() {

@@ -210,6 +210,9 @@ void Tween::LeaveMirrorWorldLevel() {
     a.verticalWallState = false;
     a.verticalWallReferenceReady = false;
     if (levelBackend) levelBackend->globalPositionMovement = false;
+    // The last ten courses raise the energies' drawing order when they are built; any other course, and
+    // the worlds outside, draw them in the plain order.
+    if (energyManager) energyManager->ResetEnergyRenderOrder();
     if (g.characterTransform) g.characterTransform->object().SetParent(nullptr);
     if (g.transparentCharacterTransform) g.transparentCharacterTransform->object().SetParent(nullptr);
 }

@@ -118,12 +118,10 @@ int Shop::VideoResult() const {
 
 void Shop::CheckPurchaseStates() {
     if (!startCheckingPurchaseStates) return;
-    if (purchaseItemId == static_cast<int>(ShopItem::ZevoraDuVuzovoro))
-        purchaseResultId = kSucceeded;
-    else if (purchaseItemId == static_cast<int>(ShopItem::MirrorOfFreedom) && attributes->platformMode >= 2)
-        purchaseResultId = kSucceeded;
-    else
-        purchaseResultId = VideoResult();
+    const bool granted =
+        purchaseItemId == static_cast<int>(ShopItem::ZevoraDuVuzovoro) ||
+        (purchaseItemId == static_cast<int>(ShopItem::MirrorOfFreedom) && attributes->platformMode >= 2);
+    purchaseResultId = granted ? kSucceeded : VideoResult();
     if (purchaseResultId == kFailed) Failed();
     if (purchaseResultId == kSucceeded) Succeeded();
 }

@@ -20,11 +20,19 @@ constexpr float kReach = 1.75f;
 constexpr float kRemoveDelay = 1.0f;
 }  // namespace
 
-void MysteriousProtection::Created() { After(kBurstLife, &MysteriousProtection::LateDestroy); }
-void MysteriousProtection::LateDestroy() { world().Destroy(object()); }
+void MysteriousProtection::Created() {
+    After(kBurstLife, &MysteriousProtection::LateDestroy);
+}
+void MysteriousProtection::LateDestroy() {
+    world().Destroy(object());
+}
 
-void EnergyTransformParticle::Created() { After(kFlashLife, &EnergyTransformParticle::LateDestroy); }
-void EnergyTransformParticle::LateDestroy() { world().Destroy(object()); }
+void EnergyTransformParticle::Created() {
+    After(kFlashLife, &EnergyTransformParticle::LateDestroy);
+}
+void EnergyTransformParticle::LateDestroy() {
+    world().Destroy(object());
+}
 
 void ConvertedSmallPositiveEnergy::Started() {
     engine::Object& scripts = world().Find("Scripts");
@@ -38,7 +46,9 @@ void ConvertedSmallPositiveEnergy::Started() {
     After(kBaseHeightDelay, &ConvertedSmallPositiveEnergy::LateSetYValue);
 }
 
-void ConvertedSmallPositiveEnergy::LateSetYValue() { yValue = energyTransform->position().y; }
+void ConvertedSmallPositiveEnergy::LateSetYValue() {
+    yValue = energyTransform->position().y;
+}
 
 void ConvertedSmallPositiveEnergy::Step() {
     if (releaseAttributes) return;
@@ -46,21 +56,27 @@ void ConvertedSmallPositiveEnergy::Step() {
         engine::Vec3 p = energyTransform->position();
         p.y += floatingSpeed;
         energyTransform->SetPosition(p);
-        if (p.y > yValue + kBobHeight) floatingSpeed = -kBobStep;
-        else if (p.y < yValue) floatingSpeed = kBobStep;
+        if (p.y > yValue + kBobHeight)
+            floatingSpeed = -kBobStep;
+        else if (p.y < yValue)
+            floatingSpeed = kBobStep;
     }
     if (gameObjectManager->characterCameraTransform)
         energyTransform->SetRotation(gameObjectManager->characterCameraTransform->rotation());
     if (!gameObjectManager->characterTransform ||
-        glm::distance(energyTransform->position(), gameObjectManager->characterTransform->position()) >= kReach)
+        glm::distance(energyTransform->position(), gameObjectManager->characterTransform->position()) >=
+            kReach)
         return;
-    energyManager->SendIcon(EnergyIconKind::SmallPositive, energyTransform->position(), EnergyId::SmallPositive);
+    energyManager->SendIcon(EnergyIconKind::SmallPositive, energyTransform->position(),
+                            EnergyId::SmallPositive);
     interfaceSounds->PlaySound(1);
     energyTransform->SetPosition(attributes->invisiblePosition);
     releaseAttributes = true;
     After(kRemoveDelay, &ConvertedSmallPositiveEnergy::LateDestroy);
 }
 
-void ConvertedSmallPositiveEnergy::LateDestroy() { world().Destroy(object()); }
+void ConvertedSmallPositiveEnergy::LateDestroy() {
+    world().Destroy(object());
+}
 
 }  // namespace game

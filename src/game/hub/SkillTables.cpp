@@ -8,19 +8,23 @@ namespace game {
 namespace {
 
 constexpr int kLevels = 11;  // 0 to 10; levels 0 and 1 share a row
-constexpr float kProtectionRange[kLevels] = {2.5f, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f, 3.0f, 3.1f, 3.2f, 3.3f, 3.5f};
+constexpr float kProtectionRange[kLevels] = {2.5f, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f,
+                                             3.0f, 3.1f, 3.2f, 3.3f, 3.5f};
 constexpr float kProtectionRecovery[kLevels] = {5, 5, 4.9f, 4.8f, 4.7f, 4.6f, 4.5f, 4.4f, 4.3f, 4.2f, 4.0f};
-constexpr float kTransformRange[kLevels] = {2.75f, 2.75f, 2.875f, 3.0f, 3.125f, 3.25f,
-                                            3.375f, 3.5f, 3.625f, 3.75f, 4.0f};
+constexpr float kTransformRange[kLevels] = {2.75f,  2.75f, 2.875f, 3.0f,  3.125f, 3.25f,
+                                            3.375f, 3.5f,  3.625f, 3.75f, 4.0f};
 constexpr float kTransformRecovery[kLevels] = {10, 10, 9.8f, 9.6f, 9.4f, 9.2f, 9.0f, 8.8f, 8.6f, 8.4f, 8.0f};
 constexpr float kImmunityDuration[kLevels] = {6, 6, 6.2f, 6.4f, 6.6f, 6.8f, 7.0f, 7.2f, 7.4f, 7.6f, 8.0f};
-constexpr float kImmunityRecovery[kLevels] = {14, 14, 13.8f, 13.6f, 13.4f, 13.2f, 13.0f, 12.8f, 12.6f, 12.4f, 12.0f};
+constexpr float kImmunityRecovery[kLevels] = {14,    14,    13.8f, 13.6f, 13.4f, 13.2f,
+                                              13.0f, 12.8f, 12.6f, 12.4f, 12.0f};
 constexpr float kNoRange = 2.0f;
 constexpr float kNoRecovery = 14.0f;
 constexpr float kNoDuration = 7.0f;
 constexpr int kNoNextLevel = 3;
 
-bool InTable(int level) { return level >= 0 && level < kLevels; }
+bool InTable(int level) {
+    return level >= 0 && level < kLevels;
+}
 
 }  // namespace
 
@@ -30,9 +34,12 @@ int Skills::SkillNextUpgradeLevel(int skillId, int skillLevel) const {
     const int step = skillLevel < 2 ? 0 : skillLevel - 1;  // levels 0 and 1 need the same
     switch (static_cast<SkillId>(skillId)) {
         // The first upgrade of the protection needs level 2 in every edition.
-        case SkillId::MysteriousProtection: return step == 0 ? 2 : p + 2 + 2 * step;
-        case SkillId::EnergyTransform: return p + 10 + 2 * step;
-        case SkillId::NegativeEnergyImmunity: return p + 15 + 3 * step;
+        case SkillId::MysteriousProtection:
+            return step == 0 ? 2 : p + 2 + 2 * step;
+        case SkillId::EnergyTransform:
+            return p + 10 + 2 * step;
+        case SkillId::NegativeEnergyImmunity:
+            return p + 15 + 3 * step;
     }
     return kNoNextLevel;
 }
@@ -40,24 +47,31 @@ int Skills::SkillNextUpgradeLevel(int skillId, int skillLevel) const {
 float Skills::SkillRange(int skillId, int skillLevel) const {
     if (!InTable(skillLevel)) return kNoRange;
     switch (static_cast<SkillId>(skillId)) {
-        case SkillId::MysteriousProtection: return kProtectionRange[skillLevel];
-        case SkillId::EnergyTransform: return kTransformRange[skillLevel];
-        default: return kNoRange;
+        case SkillId::MysteriousProtection:
+            return kProtectionRange[skillLevel];
+        case SkillId::EnergyTransform:
+            return kTransformRange[skillLevel];
+        default:
+            return kNoRange;
     }
 }
 
 float Skills::SkillRecoveryTime(int skillId, int skillLevel) const {
     if (!InTable(skillLevel)) return kNoRecovery;
     switch (static_cast<SkillId>(skillId)) {
-        case SkillId::MysteriousProtection: return kProtectionRecovery[skillLevel];
-        case SkillId::EnergyTransform: return kTransformRecovery[skillLevel];
-        case SkillId::NegativeEnergyImmunity: return kImmunityRecovery[skillLevel];
+        case SkillId::MysteriousProtection:
+            return kProtectionRecovery[skillLevel];
+        case SkillId::EnergyTransform:
+            return kTransformRecovery[skillLevel];
+        case SkillId::NegativeEnergyImmunity:
+            return kImmunityRecovery[skillLevel];
     }
     return kNoRecovery;
 }
 
 float Skills::SkillDuration(int skillId, int skillLevel) const {
-    if (!InTable(skillLevel) || skillId != static_cast<int>(SkillId::NegativeEnergyImmunity)) return kNoDuration;
+    if (!InTable(skillLevel) || skillId != static_cast<int>(SkillId::NegativeEnergyImmunity))
+        return kNoDuration;
     return kImmunityDuration[skillLevel];
 }
 

@@ -34,7 +34,8 @@ void Skills::Started() {
     energyBar = &scripts.Get<EnergyBar>();
     characterSpecialEffects = &scripts.Get<CharacterSpecialEffects>();
     levelBackend = scripts.TryGet<LevelBackend>();
-    if (engine::Object* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
+    if (engine::Object* stick =
+            world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
         joystick = stick->TryGet<Joystick>();
     After(kLayoutDelay, &Skills::PreSetSkillsLayout);
     After(kDataDelay, &Skills::SetSkillsData);

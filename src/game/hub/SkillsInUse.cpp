@@ -47,7 +47,8 @@ void SetUsable(engine::Ref<engine::Button>& button, bool on) {
 /// A skill not yet unlocked shows its button faded, so that a press that does nothing is no surprise.
 void ShowLocked(engine::Ref<engine::Button>& button, bool locked) {
     if (!button) return;
-    if (auto* look = button->object().TryGet<engine::Group>()) look->SetOpacity(locked ? kLockedOpacity : 1.0f);
+    if (auto* look = button->object().TryGet<engine::Group>())
+        look->SetOpacity(locked ? kLockedOpacity : 1.0f);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void Skills::UseSkill(int skillId) {
             SetUsable(c.mysteriousProtectionButton, false);
             SetFill(c.mysteriousProtectionButtonMask, 1.0f);
             mysteriousProtectionBackupTime = now;
-            engine::Object& burst = world().Clone(world().resources().Template("Particles/MysteriousProtectionParticle"));
+            engine::Object& burst =
+                world().Clone(world().resources().Template("Particles/MysteriousProtectionParticle"));
             burst.SetParent(&her->object());
             burst.transform().SetLocalPosition(kBurstOffset);
             forcePosition = her->position() + kForceOffset;
@@ -87,8 +89,9 @@ void Skills::UseSkill(int skillId) {
                 arc.SetLocalScale(engine::Vec3(0.0f));
                 arc.SetPosition(her->position() + kArcOffset);
                 const engine::Vec3 e = her->localEuler();
-                arc.SetEuler(attributes->verticalWallState ? engine::Vec3{e.z, -90.0f, -kArcHalfFan - e.y}
-                                                           : engine::Vec3{90.0f, her->euler().y - kArcHalfFan, 0.0f});
+                arc.SetEuler(attributes->verticalWallState
+                                 ? engine::Vec3{e.z, -90.0f, -kArcHalfFan - e.y}
+                                 : engine::Vec3{90.0f, her->euler().y - kArcHalfFan, 0.0f});
             }
             energyTransformState = 1;
             particleSounds->PlaySound(3);
@@ -123,7 +126,9 @@ void Skills::UseSkill(int skillId) {
     }
 }
 
-void Skills::TriggerForce() { forcePushing = true; }
+void Skills::TriggerForce() {
+    forcePushing = true;
+}
 
 void Skills::ResetEnergyTranform() {
     energyTransformState = 0;
@@ -136,7 +141,9 @@ void Skills::ResetEnergyTranform() {
     if (characterCanvas->joystickTransform) characterCanvas->joystickTransform->object().SetActive(true);
 }
 
-void Skills::ResetNegativeEnergyImmunity() { negativeEnergyImmunityStates = 3; }
+void Skills::ResetNegativeEnergyImmunity() {
+    negativeEnergyImmunityStates = 3;
+}
 
 void Skills::InitializeSkillObjects() {
     auto find = [this](const char* path) {
@@ -154,11 +161,15 @@ void Skills::InitializeSkillObjects() {
 void Skills::ResetAllSkills() {
     CharacterCanvas& c = *characterCanvas;
     const bool firstPlay = attributes->firstTimePlay == 1;
-    const bool adjusting = c.mirrorAdjustmentButtonTransform && c.mirrorAdjustmentButtonTransform->localScale().x >= 0.1f;
-    for (auto* b : {&c.mysteriousProtectionButton, &c.energyTransformButton, &c.negativeEnergyImmunityButton}) {
+    const bool adjusting =
+        c.mirrorAdjustmentButtonTransform && c.mirrorAdjustmentButtonTransform->localScale().x >= 0.1f;
+    for (auto* b :
+         {&c.mysteriousProtectionButton, &c.energyTransformButton, &c.negativeEnergyImmunityButton}) {
         if (!*b) continue;
-        if (firstPlay) (*b)->object().transform().SetLocalScale(engine::Vec3(0.0f));
-        else if (!adjusting) (*b)->object().transform().SetLocalScale(engine::Vec3(1.0f));
+        if (firstPlay)
+            (*b)->object().transform().SetLocalScale(engine::Vec3(0.0f));
+        else if (!adjusting)
+            (*b)->object().transform().SetLocalScale(engine::Vec3(1.0f));
     }
     SetFill(c.mysteriousProtectionButtonMask, 0.0f);
     forcePushing = false;
@@ -177,7 +188,8 @@ void Skills::ResetAllSkills() {
     negativeEnergyImmunityStates = 0;
     if (engine::Transform* her = gameObjectManager->characterTransform.get(); her && shieldGroupTransform)
         shieldGroupTransform->SetLocalPosition({her->position().x, kShieldStart, her->position().z});
-    if (engine::Transform* twin = gameObjectManager->transparentCharacterTransform.get(); twin && shieldGroupTwoTransform)
+    if (engine::Transform* twin = gameObjectManager->transparentCharacterTransform.get();
+        twin && shieldGroupTwoTransform)
         shieldGroupTwoTransform->SetLocalPosition({twin->position().x, kShieldStart, twin->position().z});
     for (auto* p : {&negativeEnergyImmunityParticleTransform, &negativeEnergyImmunityParticleTwoTransform})
         if (*p) (*p)->object().SetActive(false);
@@ -195,7 +207,8 @@ void Skills::SkillAnimation() {
                 arc.SetLocalScale(engine::EaseToward(arc.localScale(), engine::Vec3(range * kArcTarget),
                                                      glm::min(1.0f, world().dt() * kArcRate)));
             } else {
-                engine::Object& flash = world().Clone(world().resources().Template("Particles/EnergyTransformParticle"));
+                engine::Object& flash =
+                    world().Clone(world().resources().Template("Particles/EnergyTransformParticle"));
                 flash.transform().SetPosition(her->position() + her->forward() * kFlashAhead * range);
                 energyConverting = true;
                 After(kArcHold, &Skills::ResetEnergyTranform);
@@ -222,8 +235,9 @@ void Skills::AnimateShields(engine::Transform& her) {
     };
     // While a mirror is being turned the camera looks elsewhere: the shields wait out of sight.
     if (levelBackend && levelBackend->adjustingMirror) {
-        for (auto* t : {&shieldGroupTransform, &shieldGroupTwoTransform, &negativeEnergyImmunityParticleTransform,
-                        &negativeEnergyImmunityParticleTwoTransform})
+        for (auto* t :
+             {&shieldGroupTransform, &shieldGroupTwoTransform, &negativeEnergyImmunityParticleTransform,
+              &negativeEnergyImmunityParticleTwoTransform})
             place(*t, park);
         return;
     }
@@ -267,23 +281,28 @@ void Skills::AnimateShields(engine::Transform& her) {
         }
         case 3:
             shield.SetLocalPosition({p.x, shield.position().y - kShieldSink, p.z});
-            if (shieldGroupTwoTransform) place(shieldGroupTwoTransform, twinAt(shieldGroupTwoTransform->position().y - kShieldSink));
+            if (shieldGroupTwoTransform)
+                place(shieldGroupTwoTransform, twinAt(shieldGroupTwoTransform->position().y - kShieldSink));
             followMotes();
             if (shield.position().y < p.y + kShieldGone) {
-                for (auto* q : {&shieldGroupTransform, &shieldGroupTwoTransform, &negativeEnergyImmunityParticleTransform,
-                                &negativeEnergyImmunityParticleTwoTransform})
+                for (auto* q :
+                     {&shieldGroupTransform, &shieldGroupTwoTransform,
+                      &negativeEnergyImmunityParticleTransform, &negativeEnergyImmunityParticleTwoTransform})
                     show(*q, false);
                 negativeEnergyImmunity = false;
                 negativeEnergyImmunityStates = 0;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void Skills::SkillsRecover() {
     const GameState s = attributes->gameState;
-    if ((s != GameState::IntrospectionLevel && s != GameState::IllusionLevel) || attributes->firstTimePlay != 0) return;
+    if ((s != GameState::IntrospectionLevel && s != GameState::IllusionLevel) ||
+        attributes->firstTimePlay != 0)
+        return;
     CharacterCanvas& c = *characterCanvas;
     const float now = static_cast<float>(world().time());
     if (negativeEnergyImmunity) negativeEnergyImmunityBackupTime = now;  // the cooldown waits for the shield
@@ -295,8 +314,9 @@ void Skills::SkillsRecover() {
         float recovery;
         bool protection;
     } turns[] = {
-        {attributes->mysteriousProtectionState, &c.mysteriousProtectionButton, &c.mysteriousProtectionButtonMask,
-         mysteriousProtectionBackupTime, attributes->mysteriousProtectionRecoveryTime, true},
+        {attributes->mysteriousProtectionState, &c.mysteriousProtectionButton,
+         &c.mysteriousProtectionButtonMask, mysteriousProtectionBackupTime,
+         attributes->mysteriousProtectionRecoveryTime, true},
         {attributes->energyTransformState, &c.energyTransformButton, &c.energyTransformButtonMask,
          energyTransformBackupTime, attributes->energyTransformRecoveryTime, false},
         {attributes->negativeEnergyImmunityState, &c.negativeEnergyImmunityButton,

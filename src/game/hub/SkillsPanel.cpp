@@ -52,35 +52,83 @@ struct SkillRow {
 };
 
 const SkillRow kSkillRows[] = {
-    {SkillId::MysteriousProtection, &Attributes::mysteriousProtectionState,
-     &Attributes::mysteriousProtectionNextUpgradeLevel, &Attributes::mysteriousProtectionRange,
-     &Attributes::mysteriousProtectionRecoveryTime, "MysteriousProtectionSkillState", 1,
-     "MysteriousProtectionItemState", 0, 0, &Skills::mysteriousProtectionTargetLevel,
-     &Skills::startPlayingMysteriousProtectionLevelUpTween, &C::mystriousProtectionStatusText,
-     &C::mysteriousProtectionText, &C::mysteriousProtectionProgressBar, &C::mysteriousProtectionProgressText,
-     &C::mysteriousProtectionUpgradeButton, &C::mysteriousProtectionLayoutElement,
-     &C::mystriousProtectionDescriptionText, nullptr, &L::mysteriousProtectionString,
-     &L::mysteriousProtectionDescriptionString, &L::rangeString, false},
-    {SkillId::EnergyTransform, &Attributes::energyTransformState, &Attributes::energyTransformNextUpgradeLevel,
-     &Attributes::energyTransformRange, &Attributes::energyTransformRecoveryTime, "EnergyTransformSkillState", 0,
-     "EnergyTransformItemState", 1, 10, &Skills::energyTransformTargetLevel,
-     &Skills::startPlayingEnergyTransformLevelUpTween, &C::energyTransformStatusText, &C::energyTransformText,
-     &C::energyTransformProgressBar, &C::energyTransformProgressText, &C::energyTransformUpgradeButton,
-     &C::energyTransformLayoutElement, &C::energyTransformDescriptionText, &C::energyTransformItemCanvasGroup,
-     &L::energyTransformString, &L::energyTransformDescriptionString, &L::rangeString, false},
-    {SkillId::NegativeEnergyImmunity, &Attributes::negativeEnergyImmunityState,
-     &Attributes::negativeEnergyImmunityNextUpgradeLevel, &Attributes::negativeEnergyImmunityDuration,
-     &Attributes::negativeEnergyImmunityRecoveryTime, "NegativeEnergyImmunitySkillState", 0,
-     "NegativeEnergyImmunityItemState", 1, 15, &Skills::negativeEnergyImmunityTargetLevel,
-     &Skills::startPlayingNegativeEnergyImmunityLevelUpTween, &C::negativeEnergyImmunityStatusText,
-     &C::negativeEnergyImmunityText, &C::negativeEnergyImmunityProgressBar,
-     &C::negativeEnergyImmunityProgressText, &C::negativeEnergyImmunityUpgradeButton,
-     &C::negativeEnergyImmunityLayoutElement, &C::negativeEnergyImmunityDescriptionText,
-     &C::negativeEnergyImmunityItemCanvasGroup, &L::negativeEnergyImmunityString,
-     &L::negativeEnergyImmunityDescriptionString, &L::durationString, true},
+    {SkillId::MysteriousProtection,
+     &Attributes::mysteriousProtectionState,
+     &Attributes::mysteriousProtectionNextUpgradeLevel,
+     &Attributes::mysteriousProtectionRange,
+     &Attributes::mysteriousProtectionRecoveryTime,
+     "MysteriousProtectionSkillState",
+     1,
+     "MysteriousProtectionItemState",
+     0,
+     0,
+     &Skills::mysteriousProtectionTargetLevel,
+     &Skills::startPlayingMysteriousProtectionLevelUpTween,
+     &C::mystriousProtectionStatusText,
+     &C::mysteriousProtectionText,
+     &C::mysteriousProtectionProgressBar,
+     &C::mysteriousProtectionProgressText,
+     &C::mysteriousProtectionUpgradeButton,
+     &C::mysteriousProtectionLayoutElement,
+     &C::mystriousProtectionDescriptionText,
+     nullptr,
+     &L::mysteriousProtectionString,
+     &L::mysteriousProtectionDescriptionString,
+     &L::rangeString,
+     false},
+    {SkillId::EnergyTransform,
+     &Attributes::energyTransformState,
+     &Attributes::energyTransformNextUpgradeLevel,
+     &Attributes::energyTransformRange,
+     &Attributes::energyTransformRecoveryTime,
+     "EnergyTransformSkillState",
+     0,
+     "EnergyTransformItemState",
+     1,
+     10,
+     &Skills::energyTransformTargetLevel,
+     &Skills::startPlayingEnergyTransformLevelUpTween,
+     &C::energyTransformStatusText,
+     &C::energyTransformText,
+     &C::energyTransformProgressBar,
+     &C::energyTransformProgressText,
+     &C::energyTransformUpgradeButton,
+     &C::energyTransformLayoutElement,
+     &C::energyTransformDescriptionText,
+     &C::energyTransformItemCanvasGroup,
+     &L::energyTransformString,
+     &L::energyTransformDescriptionString,
+     &L::rangeString,
+     false},
+    {SkillId::NegativeEnergyImmunity,
+     &Attributes::negativeEnergyImmunityState,
+     &Attributes::negativeEnergyImmunityNextUpgradeLevel,
+     &Attributes::negativeEnergyImmunityDuration,
+     &Attributes::negativeEnergyImmunityRecoveryTime,
+     "NegativeEnergyImmunitySkillState",
+     0,
+     "NegativeEnergyImmunityItemState",
+     1,
+     15,
+     &Skills::negativeEnergyImmunityTargetLevel,
+     &Skills::startPlayingNegativeEnergyImmunityLevelUpTween,
+     &C::negativeEnergyImmunityStatusText,
+     &C::negativeEnergyImmunityText,
+     &C::negativeEnergyImmunityProgressBar,
+     &C::negativeEnergyImmunityProgressText,
+     &C::negativeEnergyImmunityUpgradeButton,
+     &C::negativeEnergyImmunityLayoutElement,
+     &C::negativeEnergyImmunityDescriptionText,
+     &C::negativeEnergyImmunityItemCanvasGroup,
+     &L::negativeEnergyImmunityString,
+     &L::negativeEnergyImmunityDescriptionString,
+     &L::durationString,
+     true},
 };
 
-const SkillRow& RowOf(int skillId) { return kSkillRows[glm::clamp(skillId, 1, 3) - 1]; }
+const SkillRow& RowOf(int skillId) {
+    return kSkillRows[glm::clamp(skillId, 1, 3) - 1];
+}
 
 constexpr float kOpenHeight = 300.0f;
 constexpr float kLockedOpacity = 0.6f;
@@ -92,9 +140,15 @@ constexpr float kPageSnap = 5.0f;
 constexpr float kItemRate = 7.14f;
 constexpr float kWrapDelay = 1.0f;
 
-bool ReadsRightToLeft(const Attributes& a) { return a.languageId == 1 || a.languageId == 12; }
-std::string Num(float v) { return engine::FormatNumber(v); }
-std::string Percent(float v) { return std::to_string(static_cast<int>(std::floor(v * 100.0f))) + "%"; }
+bool ReadsRightToLeft(const Attributes& a) {
+    return a.languageId == 1 || a.languageId == 12;
+}
+std::string Num(float v) {
+    return engine::FormatNumber(v);
+}
+std::string Percent(float v) {
+    return std::to_string(static_cast<int>(std::floor(v * 100.0f))) + "%";
+}
 
 void SetScale(engine::Button* b, float s) {
     if (b) b->object().transform().SetLocalScale(engine::Vec3(s));
@@ -102,7 +156,9 @@ void SetScale(engine::Button* b, float s) {
 
 }  // namespace
 
-int Skills::UnlockLevel(int skillId) const { return RowOf(skillId).unlockAbove + unlockLevelPadding; }
+int Skills::UnlockLevel(int skillId) const {
+    return RowOf(skillId).unlockAbove + unlockLevelPadding;
+}
 
 void Skills::PreSetSkillsLayout() {
     engine::Preferences& store = world().Service<engine::Platform>().preferences();
@@ -173,16 +229,16 @@ void Skills::BuildItemTexts(int skillId, int level) {
         const int next = level == 0 ? 2 : level + 1;
         const int now = level == 0 ? 1 : shown;
         if (!rtl)
-            text += "\n\n" + t.nextUpgradeString + ": " + t.yourCharacterString + " Lv." + n + "\n" + label + ": " +
-                    first(now) + "  >>  " + first(next) + "\n" + t.recoveryTimeString + ": " + recovery(now) +
-                    "  >>  " + recovery(next);
+            text += "\n\n" + t.nextUpgradeString + ": " + t.yourCharacterString + " Lv." + n + "\n" + label +
+                    ": " + first(now) + "  >>  " + first(next) + "\n" + t.recoveryTimeString + ": " +
+                    recovery(now) + "  >>  " + recovery(next);
         else
-            text += "\n\nLv." + n + " " + t.yourCharacterString + " :" + t.nextUpgradeString + "\n" + first(next) +
-                    "  <<  " + first(now) + " :" + label + "\n" + recovery(next) + "  <<  " + recovery(now) + " :" +
-                    t.recoveryTimeString;
+            text += "\n\nLv." + n + " " + t.yourCharacterString + " :" + t.nextUpgradeString + "\n" +
+                    first(next) + "  <<  " + first(now) + " :" + label + "\n" + recovery(next) + "  <<  " +
+                    recovery(now) + " :" + t.recoveryTimeString;
     } else if (!rtl) {
-        text += "\n\n" + t.nextUpgradeString + ":  Lv.Max\n" + label + ": " + first(10) + "\n" + t.recoveryTimeString +
-                ": " + recovery(10);
+        text += "\n\n" + t.nextUpgradeString + ":  Lv.Max\n" + label + ": " + first(10) + "\n" +
+                t.recoveryTimeString + ": " + recovery(10);
     } else {
         const char* maxMark = r.id == SkillId::MysteriousProtection ? "\n\nLv.Max :" : "\n\n Lv.Max :";
         text += maxMark + t.nextUpgradeString + "\n" + first(10) + " :" + label + "\n" + recovery(10) + " :" +
@@ -263,12 +319,13 @@ void Skills::PageNavigation() {
     if (attributes->firstTimePlay == 0) {
         const engine::Input& input = world().Service<engine::Input>();
         const auto& touches = input.touches();
-        if (!touches.empty() && touches.front().phase == engine::TouchPhase::Began) startPageNavigation = false;
+        if (!touches.empty() && touches.front().phase == engine::TouchPhase::Began)
+            startPageNavigation = false;
     }
     engine::Transform* list = characterCanvas->skillsScrollViewContentTransform.get();
     if (!startPageNavigation || !list) return;
-    list->SetLocalPosition(
-        engine::EaseToward(list->localPosition(), engine::Vec3(0.0f), glm::min(1.0f, world().dt() * kPageRate)));
+    list->SetLocalPosition(engine::EaseToward(list->localPosition(), engine::Vec3(0.0f),
+                                              glm::min(1.0f, world().dt() * kPageRate)));
     if (glm::length(list->localPosition()) < kPageSnap) {
         list->SetLocalPosition(engine::Vec3(0.0f));
         startPageNavigation = false;
@@ -298,7 +355,7 @@ void Skills::PlaySkillsLevelUpTween() {
             const std::string lv = "Lv." + std::to_string(target);
             if (auto& name = characterCanvas->*r.nameText)
                 name->SetText(ReadsRightToLeft(*attributes) ? lv + "   " + languages->*r.name
-                                                        : languages->*r.name + "   " + lv);
+                                                            : languages->*r.name + "   " + lv);
             bar->SetValue(value + kBarStep);
             if (auto& progress = characterCanvas->*r.progressText) progress->SetText(Percent(bar->value()));
         } else {

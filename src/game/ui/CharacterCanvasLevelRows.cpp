@@ -6,8 +6,8 @@
 
 #include "engine/scene/World.h"
 #include "game/core/LevelOpeningAnimation.h"
-#include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/UnlockPuzzle.h"
 #include "game/ui/CharacterCanvasRows.h"
 
 namespace game {
@@ -16,7 +16,9 @@ namespace {
 
 using namespace canvas_rows;
 
-LevelBackend& Backend(C& c) { return c.world().Find("Scripts").Get<LevelBackend>(); }
+LevelBackend& Backend(C& c) {
+    return c.world().Find("Scripts").Get<LevelBackend>();
+}
 
 /// A pause or finish panel button: the choice it hands to the level backend.
 template <PauseButton choice>
@@ -86,11 +88,15 @@ const WalkRow kLevelBackendRows[] = {
     {"FinishStarOne", {&C::finishedStarOneTransform}},
     {"FinishtarTwo", {&C::finishedStarTwoTransform}},
     {"FinishStarThree", {&C::finishedStarThreeTransform}},
-    {"FinishedListButton", {&C::finishedListButton, &C::finishedListButtonCanvasGroup}, Choose<PauseButton::List>},
+    {"FinishedListButton",
+     {&C::finishedListButton, &C::finishedListButtonCanvasGroup},
+     Choose<PauseButton::List>},
     {"FinishedRestartButton",
      {&C::finishedRestartButton, &C::finishedRestartButtonCanvasGroup},
      Choose<PauseButton::Restart>},
-    {"FinishedNextButton", {&C::finishedNextButton, &C::finishedNextButtonCanvasGroup}, Choose<PauseButton::Next>},
+    {"FinishedNextButton",
+     {&C::finishedNextButton, &C::finishedNextButtonCanvasGroup},
+     Choose<PauseButton::Next>},
     {"GamePauseContent", {&C::gamePauseContentTransform}},
     {"RecordContent", {&C::recordContentCanvasGroup}},
     {"NewRecord", {&C::newRecord}, nullptr, Hide},
@@ -127,7 +133,8 @@ const WalkRow kLevelAnimationRows[] = {
     {"VerticalBar", {&C::verticalBarTransform, &C::verticalBarCanvasGroup}},
     {"LevelShadow", {&C::levelShadowCanvasGroup}},
     {"LevelInformationTextLeft",
-     {&C::levelInformationTextLeftTransform, &C::levelInformationTextLeft, &C::levelInformationTextLeftCanvasGroup}},
+     {&C::levelInformationTextLeftTransform, &C::levelInformationTextLeft,
+      &C::levelInformationTextLeftCanvasGroup}},
     {"LevelInformationTextRight",
      {&C::levelInformationTextRightTransform, &C::levelInformationTextRight,
       &C::levelInformationTextRightCanvasGroup}},

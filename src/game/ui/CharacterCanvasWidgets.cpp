@@ -1,19 +1,19 @@
 // The registry's rows: every widget found by path, then the walks of the hub's layers, in lookup order.
 // A row names the widget, the fields it fills, the click its button gets and what is done to it.
 
+#include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/core/Tween.h"
-#include "engine/scene/World.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/hub/Calendar.h"
 #include "game/hub/EnergyBar.h"
 #include "game/hub/Magnet.h"
 #include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/CharacterCanvasRows.h"
 #include "game/ui/HubInterfaceEffects.h"
-#include "game/tutorial/Tutorial.h"
-#include "game/levels/framework/LevelBackend.h"
 
 namespace game::canvas_rows {
 
@@ -224,9 +224,15 @@ const WalkRow kShopContentRows[] = {
     {"ZevoraDuVuzovoroItemPriceText", {&C::zevoraDuVuzovoroItemPriceText}},
     {"MirrorOfFreedomItemTitleText", {&C::mirrorOfFreedomItemTitleText}},
     {"MirrorOfFreedomItemPriceText", {&C::mirrorOfFreedomItemPriceText}},
-    {"PositiveEnergy30BuyButton", {&C::positiveEnergy30BuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(1); }},
-    {"ZevoraDuVuzovoroBuyButton", {&C::zevoraDuVuzovoroBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(2); }},
-    {"MirrorOfFreedomBuyButton", {&C::mirrorOfFreedomBuyButton}, [](C& c) { Scripts<Shop>(c).PurchaseItem(3); }},
+    {"PositiveEnergy30BuyButton",
+     {&C::positiveEnergy30BuyButton},
+     [](C& c) { Scripts<Shop>(c).PurchaseItem(1); }},
+    {"ZevoraDuVuzovoroBuyButton",
+     {&C::zevoraDuVuzovoroBuyButton},
+     [](C& c) { Scripts<Shop>(c).PurchaseItem(2); }},
+    {"MirrorOfFreedomBuyButton",
+     {&C::mirrorOfFreedomBuyButton},
+     [](C& c) { Scripts<Shop>(c).PurchaseItem(3); }},
 };
 
 const WalkRow kSkillsContentRows[] = {

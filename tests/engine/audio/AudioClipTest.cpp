@@ -87,7 +87,7 @@ TEST(AudioClip, WaveSampleFormatsBecomeSixteenBit) {
         EXPECT_EQ(clip->channels, 2);
         EXPECT_EQ(clip->sampleRate, 8000);
         EXPECT_EQ(clip->frames(), 2u);
-        EXPECT_EQ(clip->samples, c.expected);
+        EXPECT_EQ(clip->samples(), c.expected);
     }
 }
 
@@ -96,9 +96,10 @@ TEST(AudioClip, OggVorbisDecodesToItsExactLength) {
         LoadAudioFile(std::string(HALVANE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg");
     EXPECT_EQ(clip->channels, 1);
     EXPECT_EQ(clip->sampleRate, 22050);
-    EXPECT_EQ(clip->frames(), 5512u);  // a quarter second
+    EXPECT_EQ(clip->frames(), 5512u);  // a quarter second, known from the header before decoding ends
+    EXPECT_EQ(clip->samples().size(), clip->frames());
     std::int16_t peak = 0;
-    for (std::int16_t s : clip->samples) peak = std::max<std::int16_t>(peak, std::int16_t(std::abs(s)));
+    for (std::int16_t s : clip->samples()) peak = std::max<std::int16_t>(peak, std::int16_t(std::abs(s)));
     EXPECT_GT(peak, 16000);  // a real tone, not silence
 }
 

@@ -12,9 +12,9 @@ void ExpectVec(Vec3 got, Vec3 want, float tol = 1e-3f) {
 }
 
 TEST(Euler, AxesFollowTheLeftHandedConvention) {
-    ExpectVec(FromEuler(0, 90, 0) * kForward, kRight);    // +yaw turns +z to +x
-    ExpectVec(FromEuler(90, 0, 0) * kForward, -kUp);      // +pitch looks down
-    ExpectVec(FromEuler(0, 0, 90) * kRight, kUp);         // +roll turns +x to +y
+    ExpectVec(FromEuler(0, 90, 0) * kForward, kRight);  // +yaw turns +z to +x
+    ExpectVec(FromEuler(90, 0, 0) * kForward, -kUp);    // +pitch looks down
+    ExpectVec(FromEuler(0, 0, 90) * kRight, kUp);       // +roll turns +x to +y
     // Ry·Rx·Rz: roll first, then pitch, then yaw.
     const Quat q = FromEuler(30, 40, 50);
     const Quat composed = FromEuler(0, 40, 0) * FromEuler(30, 0, 0) * FromEuler(0, 0, 50);
@@ -25,14 +25,10 @@ TEST(Euler, ReadBackIsExactAndWrapped) {
     struct Case {
         Vec3 in, out;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{0, 180, 0}, {0, 180, 0}},
-        {{-30, 0, 0}, {330, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{0, -0.00001f, 0}, {0, 0, 0}},  // a rounding error below zero is zero, not 359.99
-        {{89.5f, 45, 0}, {89.5f, 45, 0}},
-        {{0, 360, 0}, {0, 0, 0}},
-        {{0, 725, -10}, {0, 5, 350}},
+        {{0, 0, 0}, {0, 0, 0}},           {{0, 180, 0}, {0, 180, 0}},     {{-30, 0, 0}, {330, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}},     {{0, -0.00001f, 0}, {0, 0, 0}},  // a rounding error below zero is
+                                                                           // zero, not 359.99
+        {{89.5f, 45, 0}, {89.5f, 45, 0}}, {{0, 360, 0}, {0, 0, 0}},       {{0, 725, -10}, {0, 5, 350}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);

@@ -269,6 +269,23 @@ TEST(ParticleActivity, InactiveObjectsEmitNothingAndHidingClearsParticles) {
     EXPECT_EQ(e.particleCount(), 0);
 }
 
+TEST(ParticleActivity, AParkedEmitterWaitsWithItsCloudAndGoesOnWhenItComesBack) {
+    World world;
+    Object& o = world.Create("Piece");
+    auto& e = StillEmitter(o, 30.0f);
+    e.startLifetime = 0.5f;
+    StepFor(world, 10);
+    ASSERT_EQ(e.particleCount(), 10);
+    const std::vector<Vec3> before = Positions(e);
+    o.transform().SetPosition({0, EffectsRegistry::kParkedBelow - 1, 0});
+    StepFor(world, 60);
+    EXPECT_EQ(e.particleCount(), 10) << "neither ageing out nor growing while parked";
+    EXPECT_EQ(Positions(e), before);
+    o.transform().SetPosition({0, 0, 0});
+    StepFor(world, 30);
+    EXPECT_EQ(e.particleCount(), 15) << "half a second of life at 30 a second, as before it left";
+}
+
 // ---- trails ----
 
 std::vector<std::vector<TrailVertex>> Pieces(const Trail& t, float alpha = 1.0f) {

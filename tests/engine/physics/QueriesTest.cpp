@@ -58,5 +58,33 @@ TEST_F(Queries, OverlapsListWhatTheyTouchInCreationOrder) {
     EXPECT_TRUE(physics.OverlapBox({0, 1, 6.9f}, {0.5f, 0.5f, 0.01f}, turn).empty());
 }
 
+// Shapes are kept between steps while their transforms stand: a new size, centre or radius, or a move of
+// the parent alone, must still reach them.
+TEST_F(Queries, ShapesFollowTheirOwnMeasuresAndWhatTheyHangFrom) {
+    Object& holder = world.Create("Holder");
+    Object& post = Box("Post", {20, 1, 0}, {1, 2, 1}, Vec3{0}, &holder);
+    world.Step();
+    const auto face = [&] {
+        RayHit hit;
+        return physics.Raycast({20, 1, -10}, {0, 0, 1}, 30, &hit) ? hit.point.z : 99.0f;
+    };
+    EXPECT_NEAR(face(), -0.5f, 1e-4f);
+    post.Get<BoxCollider>().size = {1, 2, 3};
+    world.Step();
+    EXPECT_NEAR(face(), -1.5f, 1e-4f);
+    post.Get<BoxCollider>().center = {0, 0, 1};
+    world.Step();
+    EXPECT_NEAR(face(), -0.5f, 1e-4f);
+    holder.transform().SetLocalPosition({0, 0, 2});
+    world.Step();
+    EXPECT_NEAR(face(), 1.5f, 1e-4f);
+
+    const Vec3 beside{6.6f, 0.7f, 0};
+    EXPECT_TRUE(physics.OverlapSphere(beside, 0.1f).empty());
+    figure.Get<CapsuleCollider>().radius = 0.6f;
+    world.Step();
+    EXPECT_EQ(Names(physics.OverlapSphere(beside, 0.1f)), (std::vector<std::string>{"Figure"}));
+}
+
 }  // namespace
 }  // namespace engine::physics::test

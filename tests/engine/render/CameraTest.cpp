@@ -65,6 +65,14 @@ TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
     for (const Case& k : cases)
         EXPECT_EQ(frustum.Intersects(Bounds::FromCenterExtents(k.center, Vec3(k.half))), k.seen) << k.what;
     EXPECT_FALSE(frustum.Intersects(Bounds{})) << "an empty box is never seen";
+
+    // A mirrored picture cuts away what lies under its water: a clip plane leaves out what is wholly below.
+    Frustum clipped = frustum;
+    clipped.AddPlane({0, 2, 0, -2});  // y >= 1, not of unit length
+    EXPECT_FALSE(clipped.Intersects(Bounds::FromCenterExtents({0, 0, 10}, Vec3(0.5f)))) << "wholly below";
+    EXPECT_TRUE(clipped.Intersects(Bounds::FromCenterExtents({0, 0.8f, 10}, Vec3(0.5f)))) << "across the plane";
+    EXPECT_FALSE(clipped.Contains({0, 0.9f, 10}));
+    EXPECT_TRUE(clipped.Contains({0, 1.1f, 10}));
 }
 
 }  // namespace

@@ -261,6 +261,33 @@ TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
     EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), FromEuler(0, 90, 0))), 1, 1e-6f);
 }
 
+// Only the written branch composes its matrices again; a branch half read since its last write (its
+// rotation, not its matrix) still hears the next write above it.
+TEST(Transforms, AWriteRecomposesItsOwnBranchOnly) {
+    World world;
+    Object& top = world.Create("Top");
+    Object& leaf = world.Create("Leaf", &top);
+    Object& still = world.Create("Still");
+    still.transform().SetLocalPosition({0, 3, 0});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const std::uint64_t stillVersion = still.transform().worldVersion();
+    const std::uint64_t leafVersion = leaf.transform().worldVersion();
+    top.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(still.transform().worldVersion(), stillVersion);
+    EXPECT_NE(leaf.transform().worldVersion(), leafVersion);
+    EXPECT_EQ(Vec3(leaf.transform().worldMatrix()[3]), Vec3(1, 0, 1));
+
+    top.transform().SetLocalEuler({0, 90, 0});
+    EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), FromEuler(0, 90, 0))), 1, 1e-6f);
+    top.transform().SetLocalPosition({2, 0, 0});
+    top.transform().SetLocalEuler({0, 0, 0});
+    EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), Quat(1, 0, 0, 0))), 1, 1e-6f);
+    EXPECT_EQ(Vec3(leaf.transform().worldMatrix()[3]), Vec3(2, 0, 1));
+    // A child made under a parent that has been read is composed on its first read.
+    Object& late = world.Create("Late", &still);
+    EXPECT_EQ(late.transform().position(), Vec3(0, 3, 0));
+}
+
 class Idle final : public Component {
     ENGINE_COMPONENT(Idle)
 };

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         // pe initial, Farsi yeh medial, keheh final.
         Case{"Persian letters join", "پیک", false, false, U"\uFB8F\uFBFF\uFB58"},
         Case{"Persian gaf, che and zhe", "گچ ژ", false, false, U"\uFB8A \uFB7B\uFB94"},
-        Case{"numbers and Latin keep their order", "رقم 123 abc", false, false, U"abc 123 \uFEE2\uFED7\uFEAD"},
+        Case{"numbers and Latin keep their order", "رقم 123 abc", false, false,
+             U"abc 123 \uFEE2\uFED7\uFEAD"},
         Case{"Hindu digits, left to right", "رقم 123", false, true, U"\u0661\u0662\u0663 \uFEE2\uFED7\uFEAD"},
         Case{"Persian text takes the Persian digits", "پ 450", false, true, U"\u06F4\u06F5\u06F0 \uFB56"},
         Case{"vowel marks kept after their letter", "بِ", true, false, U"\uFE8F\u0650"},

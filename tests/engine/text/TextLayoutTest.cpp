@@ -38,8 +38,10 @@ std::vector<Glyph> LeftToRight(const Layout& layout) {
 std::vector<std::u16string> LineTexts(const std::string& utf8, const Layout& layout) {
     std::u16string all;
     for (char32_t c : DecodeUtf8(utf8).codePoints)
-        if (c >= 0x10000) all += char16_t(0xD800 + ((c - 0x10000) >> 10)), all += char16_t(0xDC00 + (c & 0x3FF));
-        else all += char16_t(c);
+        if (c >= 0x10000)
+            all += char16_t(0xD800 + ((c - 0x10000) >> 10)), all += char16_t(0xDC00 + (c & 0x3FF));
+        else
+            all += char16_t(c);
     std::vector<std::u16string> out;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const std::size_t from = layout.lines[i].firstCharacter;
@@ -90,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"ArabicShaped", ShapeArabic("مرحبا بكم في اللعبة", false, false), true},
                       ScriptCase{"ArabicLogical", "مرحبا بكم في اللعبة"},
                       ScriptCase{"Persian", ShapeArabic("پیکربندی بازی گچ ژاله", false, true), true},
-                      ScriptCase{"Hindi", "क्षमा करें, स्तर पूरा हुआ"},
-                      ScriptCase{"Thai", "การตั้งค่าเกมที่น่าสนใจ"}, ScriptCase{"Chinese", "設定與等級，能量已滿。"},
-                      ScriptCase{"Japanese", "エネルギーが満タンです。"}, ScriptCase{"Korean", "설정 및 레벨"}),
+                      ScriptCase{"Hindi", "क्षमा करें, स्तर पूरा हुआ"}, ScriptCase{"Thai", "การตั้งค่าเกมที่น่าสนใจ"},
+                      ScriptCase{"Chinese", "設定與等級，能量已滿。"},
+                      ScriptCase{"Japanese", "エネルギーが満タンです。"},
+                      ScriptCase{"Korean", "설정 및 레벨"}),
     [](const auto& info) { return std::string(info.param.script); });
 
 TEST(Shaping, DevanagariConjunctIsOneGlyphAndThaiMarksSitAboveTheirLetter) {
@@ -138,7 +141,8 @@ TEST(Bidi, LogicalArabicIsReversedAndVisualOrderIsKept) {
 
     Style visual = Plain();
     visual.visualOrder = true;
-    const std::vector<std::uint32_t> asGiven = clusters(Lay(ShapeArabic(logical, false, false), kWideBox, visual));
+    const std::vector<std::uint32_t> asGiven =
+        clusters(Lay(ShapeArabic(logical, false, false), kWideBox, visual));
     EXPECT_TRUE(std::is_sorted(asGiven.begin(), asGiven.end())) << "drawn in the order given";
     // Text already joined into presentation forms is in display order whatever the widget was told.
     const std::vector<std::uint32_t> joined = clusters(Lay(ShapeArabic(logical, false, false)));
@@ -177,8 +181,8 @@ TEST(Lines, HardBreaksEmptyTextAndSpacing) {
         std::string text;
         std::vector<std::size_t> starts;
     };
-    for (const Case& c : {Case{"", {0}}, Case{"ab\ncd", {0, 3}}, Case{"ab\n", {0, 3}}, Case{"\n\nx", {0, 1, 2}},
-                          Case{"ab\r\ncd", {0, 4}}}) {
+    for (const Case& c : {Case{"", {0}}, Case{"ab\ncd", {0, 3}}, Case{"ab\n", {0, 3}},
+                          Case{"\n\nx", {0, 1, 2}}, Case{"ab\r\ncd", {0, 4}}}) {
         const Layout layout = Lay(c.text);
         std::vector<std::size_t> starts;
         for (const Line& l : layout.lines) starts.push_back(l.firstCharacter);
@@ -237,7 +241,8 @@ TEST(Wrapping, ThaiBeforeACarriageReturnStaysOnOneLine) {
 }
 
 TEST(Wrapping, JapaneseNeverStartsALineWithClosingPunctuation) {
-    const std::string text = "エネルギーが満タンになりました。次のレベルへ進みましょう、きっと楽しい。「はい」と言った。";
+    const std::string text =
+        "エネルギーが満タンになりました。次のレベルへ進みましょう、きっと楽しい。「はい」と言った。";
     const float em = kSize;
     int wrapped = 0;
     for (float width = 3 * em; width <= 12 * em; width += em * 0.5f) {
@@ -283,7 +288,8 @@ TEST(Atlas, GlyphsRasteriseAtThePixelScaleAndPagesNeverChangeUnderALayout) {
     ASSERT_EQ(one.glyphs.size(), two.glyphs.size());
     for (std::size_t i = 0; i < one.glyphs.size(); ++i) {
         // Same place in canvas units (within a pixel), twice as many atlas pixels.
-        EXPECT_NEAR(one.glyphs[i].max.x - one.glyphs[i].min.x, two.glyphs[i].max.x - two.glyphs[i].min.x, 1.0f);
+        EXPECT_NEAR(one.glyphs[i].max.x - one.glyphs[i].min.x, two.glyphs[i].max.x - two.glyphs[i].min.x,
+                    1.0f);
         const float texels1 = (one.glyphs[i].uvMax.x - one.glyphs[i].uvMin.x) * one.atlas->width;
         const float texels2 = (two.glyphs[i].uvMax.x - two.glyphs[i].uvMin.x) * two.atlas->width;
         EXPECT_NEAR(texels2, 2 * texels1, 2.0f);

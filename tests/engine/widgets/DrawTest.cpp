@@ -6,7 +6,7 @@ namespace engine::testing {
 namespace {
 
 class Drawing : public WidgetTest {
-protected:
+  protected:
     /// A 200 × 100 image with its bottom left at (100, 100) on screen.
     ImageWidget& Bar() {
         Object& o = CreateWidget(*canvas, "Bar",

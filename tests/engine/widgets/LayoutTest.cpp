@@ -100,11 +100,11 @@ TEST_F(Layout, RelayoutKeepsWhatTheGameWroteAndFollowsTheParent) {
 /// Writes down where the third row stands when it starts.
 class StartProbe final : public Component {
     ENGINE_COMPONENT(StartProbe)
-public:
+  public:
     explicit StartProbe(Vec2* seen) : seen_(seen) {}
     void Started() override { *seen_ = Vec2(object().child(2)->transform().position()); }
 
-private:
+  private:
     Vec2* seen_;
 };
 

@@ -84,7 +84,7 @@ TEST_F(Text, AParagraphShrinksUntilItsLinesFitTheHeight) {
         float shown;
     };
     const Case cases[] = {
-        {"aaaa bbbb cccc", 10, 20},           // two lines: fits as it is
+        {"aaaa bbbb cccc", 10, 20},            // two lines: fits as it is
         {"aaaa bbbb cccc dddd eeee", 10, 14},  // the largest size in half steps whose lines fit
         {"aaaa bbbb cccc dddd eeee", 16, 16},  // held at the smallest size, taller than the box
         {"aaaa bbbb cccc dddd eeee", 0, 20},   // off

@@ -6,7 +6,7 @@ namespace engine::testing {
 namespace {
 
 class Touches : public WidgetTest {
-protected:
+  protected:
     /// A joystick at the bottom left and a button at the bottom right, as on the hub screen.
     void BuildHud() {
         joystick = &Panel(*canvas, "Joystick", BottomLeft({250, 147}, {200, 200}));
@@ -135,7 +135,7 @@ TEST_F(Touches, SliderClampsAndFollowsTheFinger) {
 }
 
 class Scrolling : public WidgetTest {
-protected:
+  protected:
     /// A 400 × 300 window onto a 400 × 1000 column with a button near its top.
     void SetUp() override {
         WidgetTest::SetUp();
@@ -186,7 +186,7 @@ TEST_F(Scrolling, ADragFromAButtonScrollsInsteadOfClicking) {
     Up(2, item - Vec2{0, 30});  // where the button was: now the list itself
     Down(3, item + Vec2{0, 60});
     Up(3, item + Vec2{0, 60});  // where it is now
-    Step(3);  // each press and release takes a step of its own
+    Step(3);                    // each press and release takes a step of its own
     EXPECT_EQ(clicks, 1);
 
     contentTransform->SetLocalPosition({0, start + 300, 0});  // the item is now above the window

@@ -13,7 +13,7 @@ namespace engine::testing {
 /// Monospaced text: each character is half the font size wide and one font size high; wraps at blanks.
 /// Lays text out as fixed-width boxes, so that positions in the tests are easy to reason about.
 class FakeTextEngine final : public text::Engine {
-public:
+  public:
     text::Layout LayoutIcon(char32_t, Vec2 box, const text::Style& style) override {
         return LayoutText("#", box, style);
     }
@@ -61,7 +61,7 @@ public:
 };
 
 class WidgetTest : public ::testing::Test {
-protected:
+  protected:
     void MakeWorld(Vec2 screen) {
         world = std::make_unique<World>();
         input = &world->AddService<Input>(*world);

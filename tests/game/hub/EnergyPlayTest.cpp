@@ -268,3 +268,26 @@ TEST(EnergyPlay, AHitInARunningLevelSlowsHerOnlyForAWhile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fly-to-bar icons wait out of sight, at their flight size, from the moment the hub is shown: none is
+// left where the pool's template stood.
+TEST(EnergyPlay, TheHubsRevealParksEveryIconOutOfSight) {
+    Play play;
+    play.Run("pref FirstTimePlay 0");
+    play.Run("hub");
+    play.Run("wait 1.5");
+    const engine::Vec3 parked = play.attributes().invisiblePosition;
+    int icons = 0;
+    for (const auto& pool : play.energy().iconPools) {
+        for (const auto& icon : pool.icons) {
+            ++icons;
+            EXPECT_LT(glm::distance(icon->position(), parked), 1e-3f) << icon->object().name;
+            EXPECT_NEAR(icon->localScale().x, 0.75f, 1e-6f) << icon->object().name;
+        }
+    }
+    EXPECT_GT(icons, 0);
+}
+
+}  // namespace

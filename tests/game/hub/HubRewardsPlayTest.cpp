@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -289,6 +290,9 @@ TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
         Play play({.clock = "2025-02-28T10:00:00", .store = store});
         play.Hub();
         EXPECT_EQ(play.calendar().calendarItemTranform.size(), 28u);
+        std::set<const engine::Sprite*> frames;
+        for (const auto& frame : play.calendar().finishSigningImages) frames.insert(frame.get());
+        EXPECT_EQ(frames.size(), std::size_t{game::Calendar::kStampFrames}) << "each frame of the stamp differs";
         play.Run("tap CalendarButton");
         ASSERT_TRUE(play.StepUntil(3, [&] {
             return play.attributes().gameState == GameState::CalendarPanel &&

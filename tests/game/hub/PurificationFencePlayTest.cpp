@@ -29,8 +29,8 @@ struct FountainArea {
     FountainArea() {
         driver.SetOutput(out);
         // Into the Mirror of Purification, as the fountain area's view test walks in.
-        for (const char* line : {"pref FirstTimePlay 0", "hub", "put 88 0 89.5", "step 2", "stick 0 1", "wait 1",
-                                 "stick off", "until gameState 13 20"})
+        for (const char* line : {"pref FirstTimePlay 0", "hub", "put 88 0 89.5", "step 2", "stick 0 1",
+                                 "wait 1", "stick off", "until gameState 13 20"})
             driver.Execute(line);
     }
     template <class Done>
@@ -38,18 +38,24 @@ struct FountainArea {
         for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
         return done();
     }
-    void Put(engine::Vec3 at) { driver.Execute("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z)); }
+    void Put(engine::Vec3 at) {
+        driver.Execute("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z));
+    }
     engine::Object& scripts() { return driver.world().Find("Scripts"); }
     game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
     game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
     engine::Transform& girl() { return *registry().characterTransform; }
     std::vector<engine::Ref<engine::Transform>>& rails() {
-        return driver.world().Find("LevelScripts").Get<game::LevelObjectManager>().obstacleWithStarTwoPool.entries;
+        return driver.world()
+            .Find("LevelScripts")
+            .Get<game::LevelObjectManager>()
+            .obstacleWithStarTwoPool.entries;
     }
 };
 
 /// The fence's corners in the x-z plane, in order round it: where the four rails meet.
-constexpr std::array<engine::Vec2, 4> kCorners{{{24.63f, 1.31f}, {13.32f, 12.62f}, {28.9f, 28.2f}, {40.24f, 16.96f}}};
+constexpr std::array<engine::Vec2, 4> kCorners{
+    {{24.63f, 1.31f}, {13.32f, 12.62f}, {28.9f, 28.2f}, {40.24f, 16.96f}}};
 
 /// How far outside the fence a point lies (negative inside).
 float Outside(engine::Vec3 p) {
@@ -67,8 +73,8 @@ TEST(PurificationFence, TheRailsFenceHerInTheColumnFacesTheCameraAndAllGoesBackA
     FountainArea area;
     auto& rails = area.rails();
     ASSERT_GE(rails.size(), 4u);
-    const engine::Vec3 starts[] = {{13.36f, 0.7f, 12.64f}, {40.26f, 0.7f, 16.92f}, {24.63f, 0.7f, 1.31f},
-                                   {28.93f, 0.7f, 28.27f}};
+    const engine::Vec3 starts[] = {
+        {13.36f, 0.7f, 12.64f}, {40.26f, 0.7f, 16.92f}, {24.63f, 0.7f, 1.31f}, {28.93f, 0.7f, 28.27f}};
     const float lengths[] = {22, 22, 16, 16};
     for (int i = 0; i < 4; ++i) {
         EXPECT_LT(glm::distance(rails[i]->position(), starts[i]), 0.01f) << "rail " << i;
@@ -89,21 +95,24 @@ TEST(PurificationFence, TheRailsFenceHerInTheColumnFacesTheCameraAndAllGoesBackA
         stopped = true;
     }
     EXPECT_TRUE(stopped);
-    EXPECT_LT(Outside(area.girl().position()), 0.0f) << "at " << area.girl().position().x << ", "
-                                                      << area.girl().position().z;
+    EXPECT_LT(Outside(area.girl().position()), 0.0f)
+        << "at " << area.girl().position().x << ", " << area.girl().position().z;
 
     // The column shows its face to the camera from wherever she stands.
     const engine::Transform& column = area.driver.world().Find("FountainParticle/LightColumn").transform();
-    for (const engine::Vec3 stand : {game::kAreaCharacterPosition, engine::Vec3{36, 0, 14}, engine::Vec3{24, 0, 20}}) {
+    for (const engine::Vec3 stand :
+         {game::kAreaCharacterPosition, engine::Vec3{36, 0, 14}, engine::Vec3{24, 0, 20}}) {
         area.Put(stand);
         area.driver.Step(30);
-        const engine::Vec3 toCamera = area.registry().characterCameraTransform->position() - column.position();
+        const engine::Vec3 toCamera =
+            area.registry().characterCameraTransform->position() - column.position();
         const engine::Vec3 face = -column.forward();  // the quad shows its face along its −z
         EXPECT_GT(glm::dot(glm::normalize(engine::Vec3{toCamera.x, 0, toCamera.z}), face), 0.99f)
             << "standing at " << stand.x << ", " << stand.z;
     }
     try {
-        area.driver.Execute("shot " + (std::filesystem::temp_directory_path() / "halvane-fountain-area.png").string());
+        area.driver.Execute("shot " +
+                            (std::filesystem::temp_directory_path() / "halvane-fountain-area.png").string());
     } catch (const playtest::CommandError&) {
         // No offscreen drawing here: the picture is for people.
     }
@@ -112,15 +121,15 @@ TEST(PurificationFence, TheRailsFenceHerInTheColumnFacesTheCameraAndAllGoesBackA
     // rails are back in their pool.
     game::LevelBackend& backend = area.scripts().Get<game::LevelBackend>();
     backend.collectedEnergyInThisLevel = 7;
-    const float before = area.attributes().characterLevel * 100.0f + area.attributes().characterEnergyBarValue;
+    const float before =
+        area.attributes().characterLevel * 100.0f + area.attributes().characterEnergyBarValue;
     const engine::Vec3 fountains[] = {game::kMainFountainPosition, game::kSmallFountainPositions[0],
                                       game::kSmallFountainPositions[1]};
     for (const engine::Vec3 fountain : fountains) {
         area.Put(fountain);
         ASSERT_TRUE(area.StepUntil(2, [&] { return area.attributes().characterActionLocked; }));
-        ASSERT_TRUE(area.StepUntil(10, [&] {
-            return !area.scripts().Get<game::Purification>().energyAnimationStates;
-        }));
+        ASSERT_TRUE(area.StepUntil(
+            10, [&] { return !area.scripts().Get<game::Purification>().energyAnimationStates; }));
         area.driver.Step(45);
     }
     ASSERT_TRUE(area.StepUntil(15, [&] { return area.attributes().gameState == GameState::Hub; }));

@@ -14,8 +14,8 @@
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
-#include "game/flying/FlyingSystem.h"
 #include "game/core/Attributes.h"
+#include "game/flying/FlyingSystem.h"
 #include "game/ui/LanguageTexts.h"
 #include "game/ui/Languages.h"
 

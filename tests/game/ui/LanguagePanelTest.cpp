@@ -21,15 +21,15 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"ArabicButton", "العربية", true},      {"ChineseButton", "中文", false},
-    {"CzechButton", "Čeština", false},      {"EnglishButton", "English", false},
-    {"FrenchButton", "Français", false},    {"GermanButton", "Deutsch", false},
-    {"GreekButton", "Ελληνικά", false},     {"HindiButton", "हिन्दी", false},
-    {"ItalianButton", "Italiano", false},   {"JapaneseButton", "日本語", false},
-    {"KoreanButton", "한국어", false},       {"PersianButton", "فارسی", true},
-    {"PolishButton", "Polski", false},      {"PortugueseButton", "Português", false},
-    {"RussianButton", "Русский", false},    {"SpanishButton", "Español", false},
-    {"ThaiButton", "ไทย", false},           {"TurkishButton", "Türkçe", false},
+    {"ArabicButton", "العربية", true},    {"ChineseButton", "中文", false},
+    {"CzechButton", "Čeština", false},    {"EnglishButton", "English", false},
+    {"FrenchButton", "Français", false},  {"GermanButton", "Deutsch", false},
+    {"GreekButton", "Ελληνικά", false},   {"HindiButton", "हिन्दी", false},
+    {"ItalianButton", "Italiano", false}, {"JapaneseButton", "日本語", false},
+    {"KoreanButton", "한국어", false},    {"PersianButton", "فارسی", true},
+    {"PolishButton", "Polski", false},    {"PortugueseButton", "Português", false},
+    {"RussianButton", "Русский", false},  {"SpanishButton", "Español", false},
+    {"ThaiButton", "ไทย", false},         {"TurkishButton", "Türkçe", false},
 };
 
 /// Whether every letter is an Arabic presentation form, as a joined name leaves them.

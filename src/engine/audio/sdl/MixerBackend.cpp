@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine {
 
 namespace {
@@ -21,7 +23,8 @@ constexpr int kStopFadeMs = 12;  // a stop mid-wave would click; this fade is to
 
 /// A clip converted to the device's format, as the mixer plays it.
 struct DeviceSound {
-    std::vector<Uint8> pcm;
+    std::vector<Uint8> pcm;                   // converted samples, or none when the clip's suit the device
+    std::shared_ptr<const AudioClip> clip;    // whose samples are played as they are
     Mix_Chunk* chunk = nullptr;
     DeviceSound() = default;
     DeviceSound(const DeviceSound&) = delete;
@@ -116,8 +119,12 @@ private:
     };
 
     std::shared_ptr<DeviceSound> Converted(const std::shared_ptr<const AudioClip>& clip) {
-        if (!clip || clip->samples.empty()) return nullptr;
-        std::erase_if(converted_, [](const auto& entry) { return entry.second.clip.expired(); });
+        if (!clip || clip->frames() == 0) return nullptr;
+        // A clip nobody holds any more is let go (one played as it is is held by its own sound alone).
+        std::erase_if(converted_, [](const auto& entry) {
+            const auto& own = entry.second.sound->clip;
+            return entry.second.clip.expired() || (own && own.use_count() == 1);
+        });
         if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.sound;
 
         SDL_AudioCVT cvt;
@@ -125,14 +132,23 @@ private:
                               Uint8(channels_), rate_) < 0)
             return nullptr;
         auto sound = std::make_shared<DeviceSound>();
-        const std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
-        sound->pcm.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
-        std::memcpy(sound->pcm.data(), clip->samples.data(), bytes);
-        cvt.buf = sound->pcm.data();
-        cvt.len = int(bytes);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
-        sound->pcm.resize(cvt.needed ? std::size_t(cvt.len_cvt) : bytes);
-        sound->chunk = Mix_QuickLoad_RAW(sound->pcm.data(), Uint32(sound->pcm.size()));
+        const std::vector<std::int16_t>& samples = clip->samples();
+        if (samples.empty()) return nullptr;
+        const std::size_t bytes = samples.size() * sizeof(std::int16_t);
+        if (cvt.needed) {
+            sound->pcm.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
+            std::memcpy(sound->pcm.data(), samples.data(), bytes);
+            cvt.buf = sound->pcm.data();
+            cvt.len = int(bytes);
+            if (SDL_ConvertAudio(&cvt) < 0) return nullptr;
+            sound->pcm.resize(std::size_t(cvt.len_cvt));
+            sound->chunk = Mix_QuickLoad_RAW(sound->pcm.data(), Uint32(sound->pcm.size()));
+        } else {
+            // Already as the device wants it: played from the clip's own samples, which it keeps alive.
+            sound->clip = clip;
+            sound->chunk = Mix_QuickLoad_RAW(
+                reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), Uint32(bytes));
+        }
         if (!sound->chunk) return nullptr;
         converted_[clip.get()] = Cached{clip, sound};
         return sound;

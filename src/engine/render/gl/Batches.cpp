@@ -46,7 +46,8 @@ void PointInstances(GLintptr offset) {
 void Renderer::Impl::CollectItems(const View& view) {
     opaque.clear();
     transparent.clear();
-    const Frustum frustum(view.viewProjection);
+    Frustum frustum(view.viewProjection);
+    if (view.variant & kClipPlane) frustum.AddPlane(view.clipPlane);  // wholly clipped away: never drawn
     const bool small = view.reflection || view.drawingInto;
     auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& full, const Mat4& model, const Bounds& bounds,
                    const SkinnedMeshRenderer* skin) {
@@ -62,8 +63,13 @@ void Renderer::Impl::CollectItems(const View& view) {
             std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
             if (m->shader == "Water") variant |= view.reflectionTexture ? 0u : kNoReflection;
             if (skin) variant |= kSkinned;
-            DrawItem item{&shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin};
-            (m->blend == BlendMode::Opaque ? opaque : transparent).push_back(item);
+            DrawItem item{&shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin, Vec4(0)};
+            if (m->blend == BlendMode::Opaque) {
+                opaque.push_back(item);
+            } else {
+                item.area = ScreenArea(bounds, view.viewProjection);
+                transparent.push_back(item);
+            }
         }
     };
     for (MeshRenderer* r : scene.meshes) {
@@ -99,6 +105,25 @@ void Renderer::Impl::DrawTransparent(const View& view) {
         if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
         return a.distance > b.distance;
     });
+    // Far to near, but alike ones that the draws between them leave alone go together.
+    blended.clear();
+    std::vector<std::size_t> firstOfKind;
+    for (std::size_t i = 0; i < transparent.size(); ++i) {
+        const DrawItem& item = transparent[i];
+        int kind = -1;
+        if (!item.skin) {
+            for (std::size_t k = 0; k < firstOfKind.size() && kind < 0; ++k)
+                if (SameBatch(transparent[firstOfKind[k]], item)) kind = int(k);
+            if (kind < 0) {
+                kind = int(firstOfKind.size());
+                firstOfKind.push_back(i);
+            }
+        }
+        blended.push_back({kind, item.area, item.material->blend == BlendMode::Additive});
+    }
+    reordered.clear();
+    for (std::size_t i : GroupBlended(blended, kMaxInstancesPerDraw)) reordered.push_back(transparent[i]);
+    transparent.swap(reordered);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     DrawItems(view, transparent, 0, transparent.size());

@@ -59,6 +59,7 @@ void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& 
     indices_.clear();
     batches_.clear();
     items_.clear();
+    frustum_ = view.frustum;
     AddEmitters(registry, view, defaults);
     AddTrails(registry, view, defaults);
     AddSprites(registry, view, defaults);
@@ -76,7 +77,15 @@ void EffectsGeometry::EndItem() {
     if (item.indexCount == 0) items_.pop_back();
 }
 
+bool EffectsGeometry::Seen(const Vec3* points, std::size_t count) const {
+    if (!frustum_ || count == 0) return true;
+    Bounds box{points[0], points[0]};
+    for (std::size_t i = 1; i < count; ++i) box.Include(points[i]);
+    return frustum_->Intersects(box);
+}
+
 void EffectsGeometry::Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look) {
+    if (!Seen(corners, 4)) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, look});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.push_back(base + i);
@@ -133,6 +142,18 @@ void EffectsGeometry::AddTrails(const EffectsRegistry& registry, const EffectsVi
         BeginItem(Picture(look.sprite.get(), defaults.ribbon), look.sortingOrder,
                   glm::distance(pieces.back().front().position, view.cameraPosition));
         for (const auto& piece : pieces) {
+            if (frustum_) {
+                // The ribbon reaches half its width either side of its points.
+                Bounds box{piece.front().position, piece.front().position};
+                float reach = 0.0f;
+                for (const TrailVertex& v : piece) {
+                    box.Include(v.position);
+                    reach = std::max(reach, 0.5f * v.width);
+                }
+                box.min -= Vec3(reach);
+                box.max += Vec3(reach);
+                if (!frustum_->Intersects(box)) continue;
+            }
             const auto base = static_cast<std::uint32_t>(vertices_.size());
             Vec3 side{0.0f};
             for (std::size_t i = 0; i < piece.size(); ++i) {

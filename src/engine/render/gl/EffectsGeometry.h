@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ struct EffectsView {
     Vec3 cameraRight;  // world directions of the screen's x and y
     Vec3 cameraUp;
     float alpha;
+    /// What the picture shows; quads and ribbon pieces wholly outside it are left out. Null: keep all.
+    const Frustum* frustum = nullptr;
 };
 
 /// The pictures used where an effect names none.
@@ -66,6 +69,7 @@ class EffectsGeometry {
     void AddTrails(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void AddSprites(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look);
+    bool Seen(const Vec3* points, std::size_t count) const;
     void BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance);
     void EndItem();
     void SortAndBatch();
@@ -75,6 +79,7 @@ class EffectsGeometry {
     std::vector<std::uint32_t> indices_;  // in drawing order
     std::vector<EffectBatch> batches_;
     std::vector<Item> items_;
+    const Frustum* frustum_ = nullptr;
 };
 
 }  // namespace engine::gl

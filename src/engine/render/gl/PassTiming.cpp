@@ -32,10 +32,12 @@ const char* FramePassName(FramePass pass) {
 void SetPassTiming(bool on) { timingOn = on; }
 bool PassTimingOn() { return timingOn; }
 
-void PassClock::Begin(FrameStats* stats) {
-    stats_ = stats;
+void PassClock::Begin(FrameStats& stats, bool timed) {
+    stats_ = &stats;
+    timed_ = timed;
+    counted_ = stats.drawCalls;
     stack_.clear();
-    if (!stats_) return;
+    if (!timed_) return;
     glFinish();
     last_ = std::chrono::steady_clock::now();
 }
@@ -57,6 +59,9 @@ void PassClock::Leave() {
 
 void PassClock::Charge() {
     if (!stats_) return;
+    stats_->passCalls[std::size_t(current())] += stats_->drawCalls - counted_;
+    counted_ = stats_->drawCalls;
+    if (!timed_) return;
     glFinish();
     const auto now = std::chrono::steady_clock::now();
     stats_->passMs[std::size_t(current())] += std::chrono::duration<double, std::milli>(now - last_).count();

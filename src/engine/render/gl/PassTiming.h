@@ -14,8 +14,8 @@ bool PassTimingOn();
 
 class PassClock {
 public:
-    /// Starts a frame in `FramePass::Other`, charging into `stats` (null: timing off this frame).
-    void Begin(FrameStats* stats);
+    /// Starts a frame in `FramePass::Other`, charging draw calls into `stats`, and times too when `timed`.
+    void Begin(FrameStats& stats, bool timed);
     void End();
     void Enter(FramePass pass);
     void Leave();
@@ -25,6 +25,8 @@ public:
 private:
     void Charge();
     FrameStats* stats_ = nullptr;
+    bool timed_ = false;
+    int counted_ = 0;  // the frame's draw calls already charged to a part
     std::vector<FramePass> stack_;
     std::chrono::steady_clock::time_point last_;
 };

@@ -143,7 +143,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     }
     stats = {};
     if (w <= 0 || h <= 0) return stats;  // a minimised window: nothing to draw into
-    clock.Begin(PassTimingOn() ? &stats : nullptr);
+    clock.Begin(stats, PassTimingOn());
     alpha = glm::clamp(share, 0.0f, 1.0f);
     // Poses lag one step behind the simulation; the clock of ripples and clouds lags with them.
     seconds = float(world.time() - World::kStep * (1.0 - double(alpha)));

@@ -32,6 +32,8 @@ struct FrameStats {
     int triangles = 0;
     /// Milliseconds spent in each part of the frame, filled only while pass timing is on.
     std::array<double, kFramePassCount> passMs{};
+    /// The draw calls each part of the frame issued (always counted).
+    std::array<int, kFramePassCount> passCalls{};
 };
 
 /// Time each part of every frame, waiting for the GL to finish between parts. For profiling only: the

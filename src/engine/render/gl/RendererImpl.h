@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/BlendOrder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -88,6 +89,7 @@ struct DrawItem {
     Mat4 model;
     float distance;
     const SkinnedMeshRenderer* skin;  // null for plain meshes
+    Vec4 area;                        // blended only: where on the screen it may show (clip units)
 };
 
 /// A water's reflection: the mirrored scene as drawn, and the same with its edges smoothed, which the water
@@ -147,6 +149,8 @@ struct Renderer::Impl {
     std::vector<Mat4> instanceData;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<BlendedDraw> blended;   // scratch for ordering the transparent list
+    std::vector<DrawItem> reordered;
 
     std::shared_ptr<Mesh> skyDome;
     Vec3 towardSun{0.3f, 0.6f, 0.7f};
@@ -155,6 +159,8 @@ struct Renderer::Impl {
     StreamBuffers ui;
     StreamBuffers blobStream;
     UiDrawList uiList;
+    UiDrawList uiGrouped;                // the screen list as drawn, alike commands joined
+    std::vector<BlendedDraw> uiDraws;    // scratch for grouping it
     UiDrawList blobList;
 
     // Renderer.cpp

@@ -7,6 +7,48 @@
 
 namespace engine::gl {
 
+namespace {
+
+/// The screen list with its commands regrouped: a command joins an earlier one of the same picture and clip
+/// when nothing drawn between them overlaps it, which the picture cannot tell from the order it was given.
+void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList& out) {
+    out.Clear();
+    draws.clear();
+    std::vector<std::size_t> firstOfKind;
+    for (const UiDrawCommand& c : list.commands) {
+        Vec4 area{1e30f, 1e30f, -1e30f, -1e30f};
+        for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+            const Vec3& p = list.vertices[list.indices[i]].position;
+            area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x), std::max(area.w, p.y)};
+        }
+        int kind = -1;
+        for (std::size_t k = 0; k < firstOfKind.size() && kind < 0; ++k) {
+            const UiDrawCommand& first = list.commands[firstOfKind[k]];
+            if (first.image == c.image && first.clipped == c.clipped && (!c.clipped || first.clip == c.clip))
+                kind = int(k);
+        }
+        if (kind < 0) {
+            kind = int(firstOfKind.size());
+            firstOfKind.push_back(std::size_t(&c - list.commands.data()));
+        }
+        draws.push_back({kind, area, false});
+    }
+    constexpr std::size_t kAnyNumber = ~std::size_t(0);
+    int lastKind = -1;
+    for (std::size_t i : GroupBlended(draws, kAnyNumber)) {
+        const UiDrawCommand& c = list.commands[i];
+        if (out.commands.empty() || draws[i].kind != lastKind)
+            out.commands.push_back({c.image, std::uint32_t(out.indices.size()), 0, c.clip, c.clipped});
+        lastKind = draws[i].kind;
+        out.indices.insert(out.indices.end(), list.indices.begin() + c.firstIndex,
+                           list.indices.begin() + c.firstIndex + c.indexCount);
+        out.commands.back().indexCount += c.indexCount;
+    }
+    out.vertices = list.vertices;
+}
+
+}  // namespace
+
 void Renderer::Impl::Stream(StreamBuffers& s, const UiDrawList& list) {
     if (!s.vao) {
         GLuint id = 0;
@@ -88,9 +130,10 @@ void Renderer::Impl::DrawScreenInterface(int w, int h) {
     if (!source) return;
     uiList.Clear();
     source->CollectScreen(uiList, alpha);
+    Regroup(uiList, uiDraws, uiGrouped);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
-    DrawUiList(uiList, glm::ortho(0.0f, float(w), 0.0f, float(h), -1.0f, 1.0f), 0, false);
+    DrawUiList(uiGrouped, glm::ortho(0.0f, float(w), 0.0f, float(h), -1.0f, 1.0f), 0, false);
 }
 
 }  // namespace engine::gl

@@ -79,8 +79,8 @@ const engine::Transform* FigureOf(const Frame& frame, Figure figure) {
     return frame.twin;
 }
 
-bool Within(const engine::Transform& character, engine::Vec3 point, float reach) {
-    return glm::distance(character.position(), point) < reach;
+bool Within(const engine::Transform& figure, engine::Vec3 point, float reach) {
+    return glm::distance(figure.position(), point) < reach;
 }
 
 SimpleSwitch* Simple(const Frame& frame, int index) {

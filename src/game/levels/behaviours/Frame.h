@@ -56,6 +56,6 @@ bool PartitionBuilt(const LevelObjectManager& objects, int partition);
 /// Null for an index past its list or an object that is gone.
 engine::Transform* Resolve(const LevelObjectManager& objects, ObjectRef ref);
 /// Whether the condition of a reaction of the later levels holds this frame.
-bool Holds(const LaterFrame& frame, const When& when);
+bool Holds(const LaterFrame& later, const When& when);
 
 }  // namespace game::behaviours

@@ -61,8 +61,8 @@ bool BossLevelData::UnlockBossLevel(int levelId) {
     const int mirror = MirrorOfState(attributes->gameState);
     const GameState s = attributes->gameState;
     // Only from the entering, list and level states of a mirror, not from its leaving state.
-    if (s == GameState::LeavingIntrospection || s == GameState::LeavingIllusion || s == GameState::LeavingFreedom ||
-        mirror == 0)
+    if (s == GameState::LeavingIntrospection || s == GameState::LeavingIllusion ||
+        s == GameState::LeavingFreedom || mirror == 0)
         return false;
     engine::Preferences& store = world().Service<engine::Platform>().preferences();
     const std::string key = LevelKey(mirror, levelId);
@@ -87,7 +87,8 @@ void BossLevelData::UpdateBossLevelCondition() {
         engine::Ref<engine::TextWidget>& text = characterCanvas->*row.condition;
         if (!text) continue;
         const std::string level = "Lv." + std::to_string(Required(row, attributes->platformMode));
-        text->SetText(rightToLeft ? level + " " + character + " :" + unlock : unlock + ": " + character + " " + level);
+        text->SetText(rightToLeft ? level + " " + character + " :" + unlock
+                                  : unlock + ": " + character + " " + level);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
-#include "game/core/Controller.h"
 #include "game/core/CameraRig.h"
+#include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Joystick.h"
@@ -29,7 +29,6 @@
 #include "game/ui/Languages.h"
 
 namespace game {
-
 
 namespace {
 
@@ -55,22 +54,28 @@ constexpr struct {
 constexpr int kNoRecord = -1;
 constexpr int kShownWhenNoRecord = 999;
 
-bool ReadsRightToLeft(int languageId) { return languageId == 1 || languageId == 12; }
+bool ReadsRightToLeft(int languageId) {
+    return languageId == 1 || languageId == 12;
+}
 
 bool IsLevelState(GameState s) {
-    return s == GameState::IntrospectionLevel || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
+    return s == GameState::IntrospectionLevel || s == GameState::IllusionLevel ||
+           s == GameState::FreedomLevel;
 }
 
 /// The state a list state becomes once a level is chosen in it.
 GameState ChosenState(GameState s) {
     switch (s) {
-        case GameState::IntrospectionLevelList: return GameState::IntrospectionLevel;
-        case GameState::IllusionLevelList: return GameState::IllusionLevel;
-        case GameState::FreedomLevelList: return GameState::FreedomLevel;
-        default: return s;
+        case GameState::IntrospectionLevelList:
+            return GameState::IntrospectionLevel;
+        case GameState::IllusionLevelList:
+            return GameState::IllusionLevel;
+        case GameState::FreedomLevelList:
+            return GameState::FreedomLevel;
+        default:
+            return s;
     }
 }
-
 
 void Scale(engine::Ref<engine::Transform>& t, float s) {
     if (t) t->SetLocalScale(engine::Vec3{s});
@@ -100,9 +105,12 @@ void LevelBackend::Created() {
     energyManager = scripts.TryGet<EnergyManager>();
     if (auto* stick = world().TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/Joystick"))
         joystick = stick->TryGet<Joystick>();
-    if (gameObjectManager->characterTransform) nearestReflectionMirrorTransform = gameObjectManager->characterTransform;
-    if (auto* m = world().TryFind("Mirrors/VaveroRoZavizadedovoz")) vaveroRoZavizadedovoz = m->TryGet<VaveroRoZavizadedovoz>();
-    if (auto* m = world().TryFind("Mirrors/ZevoraDuVuzovoro")) zevoraDuVuzovoro = m->TryGet<ZevoraDuVuzovoro>();
+    if (gameObjectManager->characterTransform)
+        nearestReflectionMirrorTransform = gameObjectManager->characterTransform;
+    if (auto* m = world().TryFind("Mirrors/VaveroRoZavizadedovoz"))
+        vaveroRoZavizadedovoz = m->TryGet<VaveroRoZavizadedovoz>();
+    if (auto* m = world().TryFind("Mirrors/ZevoraDuVuzovoro"))
+        zevoraDuVuzovoro = m->TryGet<ZevoraDuVuzovoro>();
     if (auto* m = world().TryFind("Mirrors/MirrorOfFreedom")) mirrorOfFreedom = m->TryGet<MirrorOfFreedom>();
 }
 
@@ -131,11 +139,13 @@ void LevelBackend::SelectLevel(int buttonId) {
     if (selectedLevel) return;
     const GameState state = attributes->gameState;
     const engine::Preferences& store = world().Service<engine::Platform>().preferences();
-    const auto open = [&](int mirror) { return store.GetInt(LevelKey(mirror, buttonId), kLevelLocked) != kLevelLocked; };
-    const bool allowed = ((state == GameState::IntrospectionLevelList || state == GameState::IntrospectionLevel) &&
-                          open(1)) ||
-                         ((state == GameState::IllusionLevelList || state == GameState::IllusionLevel) && open(2)) ||
-                         ((state == GameState::FreedomLevelList || state == GameState::FreedomLevel) && open(3));
+    const auto open = [&](int mirror) {
+        return store.GetInt(LevelKey(mirror, buttonId), kLevelLocked) != kLevelLocked;
+    };
+    const bool allowed =
+        ((state == GameState::IntrospectionLevelList || state == GameState::IntrospectionLevel) && open(1)) ||
+        ((state == GameState::IllusionLevelList || state == GameState::IllusionLevel) && open(2)) ||
+        ((state == GameState::FreedomLevelList || state == GameState::FreedomLevel) && open(3));
     if (!allowed) return;
 
     selectedLevelId = buttonId;
@@ -186,7 +196,8 @@ void LevelBackend::levelBackendButtonEvent(int buttonId) {
             selectedLevelId += 1;
             LateWrapPausePanel();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -210,7 +221,8 @@ void LevelBackend::PlayLevelStarAnimation(int starId) {
 void LevelBackend::LevelStarAnimation() {
     if (!IsLevelState(attributes->gameState)) return;
     CharacterCanvas& c = *characterCanvas;
-    engine::Ref<engine::Transform>* stars[] = {&c.levelEvluationStarOneTransform, &c.levelEvluationStarTwoTransform,
+    engine::Ref<engine::Transform>* stars[] = {&c.levelEvluationStarOneTransform,
+                                               &c.levelEvluationStarTwoTransform,
                                                &c.levelEvluationStarThreeTransform};
     bool* show[] = {&showFirstStar, &showSecondStar, &showThirdStar};
     bool* hide[] = {&hideFirstStar, &hideSecondStar, &hideThirdStar};
@@ -243,12 +255,15 @@ void LevelBackend::LevelStarAnimation() {
 
 void LevelBackend::CheckFinishedLevel() {
     const GameState state = attributes->gameState;
-    if (!levelStarted || (state != GameState::IntrospectionLevel && state != GameState::IllusionLevel)) return;
+    if (!levelStarted || (state != GameState::IntrospectionLevel && state != GameState::IllusionLevel))
+        return;
     GameObjectManager& g = *gameObjectManager;
     const bool timeOver = hourglassTimer && hourglassTimer->timeOver;
-    const float reach = state == GameState::IllusionLevel ? kDizurevoFinishDistance : kIntrospectionFinishDistance;
-    const bool arrived = g.characterTransform && g.destinationTransform &&
-                         glm::distance(g.characterTransform->position(), g.destinationTransform->position()) < reach;
+    const float reach =
+        state == GameState::IllusionLevel ? kDizurevoFinishDistance : kIntrospectionFinishDistance;
+    const bool arrived =
+        g.characterTransform && g.destinationTransform &&
+        glm::distance(g.characterTransform->position(), g.destinationTransform->position()) < reach;
     if (!timeOver && !arrived) return;
 
     levelStarted = false;
@@ -293,8 +308,9 @@ void LevelBackend::CheckFinishedLevel() {
 
     if (!timeOver) After(kLightColumnDelay, &LevelBackend::LateplayLightColumnParticleAnimation);
 
-    for (engine::Ref<engine::Group>* g : {&c.levelBackendPanelCanvasGroup, &c.finishedListButtonCanvasGroup,
-                                          &c.finishedRestartButtonCanvasGroup, &c.finishedNextButtonCanvasGroup})
+    for (engine::Ref<engine::Group>* g :
+         {&c.levelBackendPanelCanvasGroup, &c.finishedListButtonCanvasGroup,
+          &c.finishedRestartButtonCanvasGroup, &c.finishedNextButtonCanvasGroup})
         if (*g) (*g)->SetOpacity(0.0f);
     Scale(c.finishedStarOneTransform, 0);
     Scale(c.finishedStarTwoTransform, 0);
@@ -311,10 +327,17 @@ void LevelBackend::LateShowFinishLevelPanel() {
     StoreLevelData();
     UnlockNextLevel();
     switch (attributes->gameState) {
-        case GameState::FreedomLevel: UpdatMirrorBannerPercentage(3); break;
-        case GameState::IllusionLevel: UpdatMirrorBannerPercentage(2); break;
-        case GameState::IntrospectionLevel: UpdatMirrorBannerPercentage(1); break;
-        default: break;
+        case GameState::FreedomLevel:
+            UpdatMirrorBannerPercentage(3);
+            break;
+        case GameState::IllusionLevel:
+            UpdatMirrorBannerPercentage(2);
+            break;
+        case GameState::IntrospectionLevel:
+            UpdatMirrorBannerPercentage(1);
+            break;
+        default:
+            break;
     }
     levelFinishAnimationState = 1;
 }
@@ -379,7 +402,8 @@ void LevelBackend::RecordEvluation() {
     const std::string time = MinutesAndSeconds(shown);
     const std::string label = languages ? languages->bestRecordString : std::string("Best Record");
     if (c.bestRecordText)
-        c.bestRecordText->SetText(ReadsRightToLeft(attributes->languageId) ? time + " :" + label : label + ": " + time);
+        c.bestRecordText->SetText(ReadsRightToLeft(attributes->languageId) ? time + " :" + label
+                                                                           : label + ": " + time);
 }
 
 }  // namespace game

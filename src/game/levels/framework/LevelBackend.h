@@ -129,10 +129,12 @@ class LevelBackend final : public engine::Component {
 
     // ---- the shared panel layer: level lists, pause and finish panels ----
     std::string mirrorOfIntrospctionScrollViewPathString =
-        "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/"
+        "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/"
+        "LevelSelectionScrollView/"
         "Viewport/MirrorLevelScrollViewContent/VaveroRoZavizadedovozScrollViewContent";
     std::string zevoraDuVuzovoroScrollViewPathString =
-        "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/"
+        "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/"
+        "LevelSelectionScrollView/"
         "Viewport/MirrorLevelScrollViewContent/ZevoraDuVuzovoroScrollViewContent";
     std::string mirrorOfFreedomScrollViewPathString =
         "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/"

@@ -34,19 +34,27 @@ std::string LevelKey(int mirrorId, int levelId) {
 
 int LevelCount(int mirrorId) {
     switch (mirrorId) {
-        case 1: return LevelBackend::numberOfIntrospectionLevels;
-        case 2: return LevelBackend::numberOfIllusionLevels;
-        case 3: return LevelBackend::numberOfFreedomLevels;
-        default: return 0;
+        case 1:
+            return LevelBackend::numberOfIntrospectionLevels;
+        case 2:
+            return LevelBackend::numberOfIllusionLevels;
+        case 3:
+            return LevelBackend::numberOfFreedomLevels;
+        default:
+            return 0;
     }
 }
 
 int* AvailableCount(LevelBackend& backend, int mirrorId) {
     switch (mirrorId) {
-        case 1: return &backend.numberOfAvailableIntrospectionLevels;
-        case 2: return &backend.numberOfAvailableIllusionLevels;
-        case 3: return &backend.numberOfAvailableFreedomLevels;
-        default: return nullptr;
+        case 1:
+            return &backend.numberOfAvailableIntrospectionLevels;
+        case 2:
+            return &backend.numberOfAvailableIllusionLevels;
+        case 3:
+            return &backend.numberOfAvailableFreedomLevels;
+        default:
+            return nullptr;
     }
 }
 
@@ -69,8 +77,8 @@ const char* const kProgressKeys[] = {"", "VaveroRoZavizadedovozProgress", "Zevor
 /// A mirror's share of open levels, into the shared state and onto its hub banner (as a plain number, so
 /// that the stored 0.033 of a first run reads "0.033%").
 void ShowProgress(LevelBackend& b, int mirror, float percentage) {
-    float* field[] = {nullptr, &b.attributes->vaveroRoZavizadedovozProgress, &b.attributes->zevoraDuVuzovoroProgress,
-                      &b.attributes->mirrorOfFreedomProgress};
+    float* field[] = {nullptr, &b.attributes->vaveroRoZavizadedovozProgress,
+                      &b.attributes->zevoraDuVuzovoroProgress, &b.attributes->mirrorOfFreedomProgress};
     *field[mirror] = percentage;
     HubMirrorBehaviour* banner[] = {nullptr, b.vaveroRoZavizadedovoz, b.zevoraDuVuzovoro, b.mirrorOfFreedom};
     if (HubMirrorBehaviour* m = banner[mirror]) {
@@ -81,7 +89,9 @@ void ShowProgress(LevelBackend& b, int mirror, float percentage) {
     }
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 }  // namespace
 
@@ -112,20 +122,24 @@ void LevelBackend::UpdatMirrorBannerPercentage(int mirrorId) {
     }
     // Before the level scene exists there are no buttons to count: the stored share is shown.
     ShowProgress(*this, mirrorId,
-                 world().Service<engine::Platform>().preferences().GetFloat(kProgressKeys[mirrorId], kDefaultProgress));
+                 world().Service<engine::Platform>().preferences().GetFloat(kProgressKeys[mirrorId],
+                                                                            kDefaultProgress));
 }
 
 void LevelBackend::UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, int stateValue) {
     std::vector<engine::Ref<engine::Button>>* lists[] = {nullptr, &vaveroRoZavizadedovozLevelButtons,
-                                                         &zevoraDuVuzovoroLevelButtons, &mirrorOfFreedomLevelButtons};
+                                                         &zevoraDuVuzovoroLevelButtons,
+                                                         &mirrorOfFreedomLevelButtons};
     if (mirrorId < 1 || mirrorId > 3) return;
     std::vector<engine::Ref<engine::Button>>& buttons = *lists[mirrorId];
-    if (levelButtonId < 1 || levelButtonId >= static_cast<int>(buttons.size()) || !buttons[levelButtonId]) return;
+    if (levelButtonId < 1 || levelButtonId >= static_cast<int>(buttons.size()) || !buttons[levelButtonId])
+        return;
     engine::Object& button = buttons[levelButtonId]->object();
 
     const bool locked = stateValue == kLevelLocked;
     const float alpha = mirrorId == 1 ? kLockedAlphaIntrospection : kLockedAlphaOthers;
-    const engine::Vec4 look = locked ? engine::Vec4{kLockedWhite, kLockedWhite, kLockedWhite, alpha} : engine::Vec4{1};
+    const engine::Vec4 look =
+        locked ? engine::Vec4{kLockedWhite, kLockedWhite, kLockedWhite, alpha} : engine::Vec4{1};
     int starsLit = 0;
     bool stop = false;
     // The button, then its descendants in order; a locked button's walk ends at its lock.
@@ -154,7 +168,8 @@ void LevelBackend::UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, 
         int* available = AvailableCount(*this, mirrorId);
         *available = std::min(*available + 1, LevelCount(mirrorId));
     }
-    if (mirrorId == static_cast<int>(LevelMirror::Freedom) && characterCanvas->mirrorOfFreedomLevelSelectionScrollView)
+    if (mirrorId == static_cast<int>(LevelMirror::Freedom) &&
+        characterCanvas->mirrorOfFreedomLevelSelectionScrollView)
         characterCanvas->mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
 }
 

@@ -43,14 +43,18 @@ constexpr float kMarkPays = 0.975f;
 constexpr float kTierFrom[] = {0.05f, 0.55f, 0.9f};
 constexpr float kTierSetOnLastFrame[] = {0.05f, 0.55f, 0.95f};
 
-float Share(float rate, float dt) { return std::clamp(rate * dt, 0.0f, 1.0f); }
+float Share(float rate, float dt) {
+    return std::clamp(rate * dt, 0.0f, 1.0f);
+}
 
 template <class V>
 V Toward(V from, V to, float share) {
     return from + (to - from) * share;
 }
 
-void GrowStar(engine::Transform& star, float step) { star.SetLocalScale(star.localScale() + engine::Vec3{step}); }
+void GrowStar(engine::Transform& star, float step) {
+    star.SetLocalScale(star.localScale() + engine::Vec3{step});
+}
 
 }  // namespace
 
@@ -97,8 +101,9 @@ void LevelBackend::LevelFinishAnimation() {
             After(kRewardDelay, &LevelBackend::LatePlayRemainingTimeRewardAnimation);
         levelFinishAnimationState = 0;
     } else if (levelFinishAnimationState == 3) {
-        engine::Group* groups[] = {c.levelBackendPanelCanvasGroup.raw(), c.finishedListButtonCanvasGroup.raw(),
-                                   c.finishedRestartButtonCanvasGroup.raw(), c.finishedNextButtonCanvasGroup.raw()};
+        engine::Group* groups[] = {
+            c.levelBackendPanelCanvasGroup.raw(), c.finishedListButtonCanvasGroup.raw(),
+            c.finishedRestartButtonCanvasGroup.raw(), c.finishedNextButtonCanvasGroup.raw()};
         const bool shown = !groups[0] || groups[0]->opacity() > kShownFrom;
         for (engine::Group* g : groups)
             if (g) g->SetOpacity(shown ? 1.0f : g->opacity() + kFadeInStep);
@@ -106,9 +111,13 @@ void LevelBackend::LevelFinishAnimation() {
     }
 }
 
-void LevelBackend::LateShowFinishedStars() { levelFinishAnimationState = 2; }
+void LevelBackend::LateShowFinishedStars() {
+    levelFinishAnimationState = 2;
+}
 
-void LevelBackend::LateShowFinishedPanelButtons() { levelFinishAnimationState = 3; }
+void LevelBackend::LateShowFinishedPanelButtons() {
+    levelFinishAnimationState = 3;
+}
 
 void LevelBackend::LatePlayRemainingTimeRewardAnimation() {
     CharacterCanvas& c = *characterCanvas;
@@ -119,15 +128,17 @@ void LevelBackend::LatePlayRemainingTimeRewardAnimation() {
     }
     if (c.remainingTimeRewardText && c.hourglassTimerText)
         c.remainingTimeRewardText->SetText(c.hourglassTimerText->text());
-    if (c.remainingTimeRewardHourglassTransform) c.remainingTimeRewardHourglassTransform->SetEuler(engine::Vec3{0});
+    if (c.remainingTimeRewardHourglassTransform)
+        c.remainingTimeRewardHourglassTransform->SetEuler(engine::Vec3{0});
     if (c.remainingTimeRewardHourglassTopFillTransform && c.hourglassTopFillTransform)
-        c.remainingTimeRewardHourglassTopFillTransform->SetLocalPosition(c.hourglassTopFillTransform->localPosition());
+        c.remainingTimeRewardHourglassTopFillTransform->SetLocalPosition(
+            c.hourglassTopFillTransform->localPosition());
     if (c.remainingTimeRewardHourglassBottomFillTransform && c.hourglassBottomFillTransform)
         c.remainingTimeRewardHourglassBottomFillTransform->SetLocalPosition(
             c.hourglassBottomFillTransform->localPosition());
-    for (engine::Group* mark : {c.onePositiveEnergyCheckMarkCanvasGroup.raw(),
-                                c.twoPositiveEnergyCheckMarkCanvasGroup.raw(),
-                                c.threePositiveEnergyCheckMarkCanvasGroup.raw()})
+    for (engine::Group* mark :
+         {c.onePositiveEnergyCheckMarkCanvasGroup.raw(), c.twoPositiveEnergyCheckMarkCanvasGroup.raw(),
+          c.threePositiveEnergyCheckMarkCanvasGroup.raw()})
         if (mark) mark->SetOpacity(0.0f);
     if (c.remainingTimeRewardProgressBar) c.remainingTimeRewardProgressBar->SetValue(0.0f);
     remainingTimeRewardProgressBarTargetValue = 0.0f;
@@ -139,7 +150,9 @@ void LevelBackend::LatePlayRemainingTimeRewardAnimation() {
     remainingTimeRewardAnimationState = 1;
 }
 
-void LevelBackend::LatePlayHourglassAnimation() { remainingTimeRewardAnimationState = 2; }
+void LevelBackend::LatePlayHourglassAnimation() {
+    remainingTimeRewardAnimationState = 2;
+}
 
 void LevelBackend::RemainingTimeRewardAnimation() {
     CharacterCanvas& c = *characterCanvas;
@@ -178,7 +191,8 @@ void LevelBackend::RemainingTimeRewardAnimation() {
         if (hourglassTimer) {
             hourglassTimer->remainingTime = Toward(hourglassTimer->remainingTime, 0.0f, dt * kDrainShare);
             if (c.remainingTimeRewardText)
-                c.remainingTimeRewardText->SetText(level_mirrors::MinutesAndSeconds(hourglassTimer->remainingTime));
+                c.remainingTimeRewardText->SetText(
+                    level_mirrors::MinutesAndSeconds(hourglassTimer->remainingTime));
         }
         bar.SetValue(Toward(bar.value(), target, dt * kDrainShare));
     } else {

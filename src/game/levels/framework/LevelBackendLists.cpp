@@ -33,11 +33,11 @@ constexpr float kPageWidth = 1366.0f;
 constexpr float kRewardPanelAway = 1.2f;  // screen widths: where the reward panel waits, off screen
 constexpr float kOpenSnap = 0.875f;
 constexpr float kShutSnap = 0.125f;
-constexpr float kTouchesFrom = 0.9f;     // the list takes drags once it is this large
+constexpr float kTouchesFrom = 0.9f;  // the list takes drags once it is this large
 constexpr float kSnapsFrom = 0.95f;
-constexpr float kOnPage = 10.0f;          // content this near a page stands on it
-constexpr float kStopNear = 20.0f;        // a drag stops the automatic scrolling only this near its page
-constexpr int kChoosePageFrame = 45;      // frames after a release before the page is chosen
+constexpr float kOnPage = 10.0f;      // content this near a page stands on it
+constexpr float kStopNear = 20.0f;    // a drag stops the automatic scrolling only this near its page
+constexpr int kChoosePageFrame = 45;  // frames after a release before the page is chosen
 constexpr float kNavigationShare = 2.86f;
 constexpr float kSnapShare = 1.43f;
 constexpr float kFadeStep = 0.04f;
@@ -74,15 +74,22 @@ ShownList ListOf(LevelBackend& b) {
         case GameState::IntrospectionLevel:
         case GameState::IllusionLevelList:
         case GameState::IllusionLevel:
-            return {c.mirrorLevelScrollViewContentTransform.raw(), c.levelSelectionScrollBarCanvasGroup.raw(),
-                    c.levelSelectionScrollRect.raw(), &b.pagePosition, &b.currentPageId, b.maximumPageNumber};
+            return {c.mirrorLevelScrollViewContentTransform.raw(),
+                    c.levelSelectionScrollBarCanvasGroup.raw(),
+                    c.levelSelectionScrollRect.raw(),
+                    &b.pagePosition,
+                    &b.currentPageId,
+                    b.maximumPageNumber};
         case GameState::FreedomLevelList:
         case GameState::FreedomLevel:
             return {c.mirrorOfFreedomLevelScrollViewContentTransform.raw(),
                     c.mirrorOfFreedomLevelSelectionScrollBarCanvasGroup.raw(),
-                    c.mirrorOfFreedomLevelSelectionScrollRect.raw(), &b.mirrorOfFreedomPagePosition,
-                    &b.mirrorOfFreedomCurrentPageId, b.mirrorOfFreedomMaximumPageNumber};
-        default: return {};
+                    c.mirrorOfFreedomLevelSelectionScrollRect.raw(),
+                    &b.mirrorOfFreedomPagePosition,
+                    &b.mirrorOfFreedomCurrentPageId,
+                    b.mirrorOfFreedomMaximumPageNumber};
+        default:
+            return {};
     }
 }
 
@@ -217,7 +224,8 @@ void LevelBackend::ShowLevelSelectionPanel() {
     const bool flying = s == GameState::FreedomLevelList || s == GameState::FreedomLevel;
     if (walking || flying) {
         if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(walking);
-        if (c.mirrorOfFreedomLevelSelectionScrollView) c.mirrorOfFreedomLevelSelectionScrollView->SetActive(flying);
+        if (c.mirrorOfFreedomLevelSelectionScrollView)
+            c.mirrorOfFreedomLevelSelectionScrollView->SetActive(flying);
     }
     Activate(c.exitLevelSelectionButton, true);
     Activate(c.levelBackendContentTransform, false);
@@ -236,9 +244,12 @@ void LevelBackend::LevelSelectionTween() {
             return;
         }
         GameState& s = attributes->gameState;
-        if (s == GameState::EnteringIntrospection) s = GameState::IntrospectionLevelList;
-        else if (s == GameState::EnteringFreedom) s = GameState::FreedomLevelList;
-        else if (s == GameState::EnteringIllusion) s = GameState::IllusionLevelList;
+        if (s == GameState::EnteringIntrospection)
+            s = GameState::IntrospectionLevelList;
+        else if (s == GameState::EnteringFreedom)
+            s = GameState::FreedomLevelList;
+        else if (s == GameState::EnteringIllusion)
+            s = GameState::IllusionLevelList;
         layer.SetLocalScale(engine::Vec3{1});
         CalculateSuitablePageId();
         SetInertia(characterCanvas->levelSelectionScrollRect, false);
@@ -256,23 +267,29 @@ void LevelBackend::LevelSelectionTween() {
     layer.SetLocalScale(engine::Vec3{0});
     // Where the closed list leads: out of the world, into the chosen level, or first the character's turn
     // toward the level on the world's first level of this visit.
-    const bool introspectionPlayed = levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce;
+    const bool introspectionPlayed =
+        levelOpeningAnimation && levelOpeningAnimation->vaveroRoZavizadedovozPlayedOnce;
     const bool dizurevoPlayed = levelOpeningAnimation && levelOpeningAnimation->zevoraDuVuzovoroPlayedOnce;
     switch (attributes->gameState) {
         case GameState::IntrospectionLevelList:
         case GameState::LeavingIntrospection:
         case GameState::LeavingIllusion:
-        case GameState::LeavingFreedom: After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween); break;
+        case GameState::LeavingFreedom:
+            After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween);
+            break;
         case GameState::IntrospectionLevel:
             After(kLateDelay, introspectionPlayed ? &LevelBackend::ShowGradientWhitePanelTween
                                                   : &LevelBackend::LateRotateCharacter);
             break;
         case GameState::IllusionLevel:
-            After(kLateDelay,
-                  dizurevoPlayed ? &LevelBackend::ShowGradientWhitePanelTween : &LevelBackend::LateRotateCharacter);
+            After(kLateDelay, dizurevoPlayed ? &LevelBackend::ShowGradientWhitePanelTween
+                                             : &LevelBackend::LateRotateCharacter);
             break;
-        case GameState::FreedomLevel: After(kLateDelay, &LevelBackend::LateRotateCharacter); break;
-        default: break;
+        case GameState::FreedomLevel:
+            After(kLateDelay, &LevelBackend::LateRotateCharacter);
+            break;
+        default:
+            break;
     }
     enableStopNavigation = false;
     levelSelectionTweenState = 0;
@@ -351,7 +368,8 @@ void LevelBackend::PageLocation() {
     if (startPageLocationTime == kChoosePageFrame) {
         for (int k = 1; k <= list.maximumPage - 1; ++k)
             if (x < pages[k]) current = k;
-        if (current != list.maximumPage && std::abs(x - pages[current + 1]) < std::abs(x - pages[current])) ++current;
+        if (current != list.maximumPage && std::abs(x - pages[current + 1]) < std::abs(x - pages[current]))
+            ++current;
     } else if (startPageLocationTime > kChoosePageFrame) {
         if (std::abs(x - pages[current]) <= kOnPage) {
             exitButtonAnimationState = 1;
@@ -362,7 +380,9 @@ void LevelBackend::PageLocation() {
     }
 }
 
-void LevelBackend::ScrollBarAnimation() { Fade(ListOf(*this).scrollBar, scrollBarAnimationState); }
+void LevelBackend::ScrollBarAnimation() {
+    Fade(ListOf(*this).scrollBar, scrollBarAnimationState);
+}
 
 void LevelBackend::ExitButtonAnimation() {
     Fade(characterCanvas->exitLevelSelectionButtonCanvasGroup.raw(), exitButtonAnimationState);
@@ -373,19 +393,26 @@ void LevelBackend::LateFadeScrollBar() {
     exitButtonAnimationState = 1;
 }
 
-void LevelBackend::LateEnableStopNavigation() { enableStopNavigation = true; }
+void LevelBackend::LateEnableStopNavigation() {
+    enableStopNavigation = true;
+}
 
 void LevelBackend::LateRotateCharacter() {
     if (levelOpeningAnimation) levelOpeningAnimation->startRotating = true;
 }
 
-void LevelBackend::ShowGradientWhitePanelTween() { tween->ShowGradientWhitePanelTween(); }
+void LevelBackend::ShowGradientWhitePanelTween() {
+    tween->ShowGradientWhitePanelTween();
+}
 
 void LevelBackend::WrapSelectionPanel() {
     GameState& s = attributes->gameState;
-    if (s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel) s = GameState::LeavingIntrospection;
-    else if (s == GameState::IllusionLevelList || s == GameState::IllusionLevel) s = GameState::LeavingIllusion;
-    else if (s == GameState::FreedomLevelList || s == GameState::FreedomLevel) s = GameState::LeavingFreedom;
+    if (s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel)
+        s = GameState::LeavingIntrospection;
+    else if (s == GameState::IllusionLevelList || s == GameState::IllusionLevel)
+        s = GameState::LeavingIllusion;
+    else if (s == GameState::FreedomLevelList || s == GameState::FreedomLevel)
+        s = GameState::LeavingFreedom;
     attributes->characterActionLocked = true;
     CharacterCanvas& c = *characterCanvas;
     Scale(c.energyBarLayerTransform, 0);

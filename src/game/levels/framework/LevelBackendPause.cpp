@@ -51,7 +51,8 @@ void LevelBackend::ShowPausePanel() {
     CharacterCanvas& c = *characterCanvas;
     scaleValue = 1.0f / times;
     engine::Transform& layer = *c.levelSelectionLayerTransform;
-    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    const engine::Vec3 button =
+        c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
     layer.SetLocalScale(engine::Vec3{0});
     layer.SetPosition(button);
     movingDirection = (attributes->screenCenter - button) / times;
@@ -70,14 +71,16 @@ void LevelBackend::ShowPausePanel() {
             c.levelProgressText->SetText(text);
         }
     } else if (c.levelProgressBar && g.characterTransform && g.destinationTransform) {
-        const float distance = glm::distance(g.characterTransform->position(), g.destinationTransform->position());
+        const float distance =
+            glm::distance(g.characterTransform->position(), g.destinationTransform->position());
         c.levelProgressBar->SetValue(1.0f - distance / totalLevelDistance);
         if (c.levelProgressText)
             c.levelProgressText->SetText(
                 std::to_string(static_cast<int>(std::floor(c.levelProgressBar->value() * 100))) + "%");
     }
     if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(false);
-    if (c.mirrorOfFreedomLevelSelectionScrollView) c.mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
+    if (c.mirrorOfFreedomLevelSelectionScrollView)
+        c.mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
     Activate(c.levelBackendContentTransform, true);
     Activate(c.gamePauseContentTransform, true);
     Activate(c.gameFinishContentTransform, false);
@@ -104,7 +107,8 @@ void LevelBackend::LevelPauseAnimation() {
     if (scale > kShutSnap) {
         layer.SetLocalScale(engine::Vec3{scale - scaleValue});
         // The finish panel shrinks where it stands; the pause panel goes back into its button.
-        const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+        const bool finishShown =
+            c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
         if (!finishShown) layer.SetPosition(layer.position() + movingDirection);
         return;
     }
@@ -115,7 +119,9 @@ void LevelBackend::LevelPauseAnimation() {
     switch (pausePanelButtonId) {
         case PauseButton::Restart:
         case PauseButton::List:
-        case PauseButton::Next: After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween); break;
+        case PauseButton::Next:
+            After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween);
+            break;
         case PauseButton::Continue:
             enabledSwipe = true;
             if (controller) controller->cameraControl = true;
@@ -123,7 +129,8 @@ void LevelBackend::LevelPauseAnimation() {
             if (attributes->gameState == GameState::FreedomLevel)
                 if (auto* flight = world().Find("Scripts").TryGet<FlyingSystem>()) flight->ResumeScene();
             break;
-        default: break;
+        default:
+            break;
     }
     clickedPauseButtonPanelButton = false;
     pauseAnimationState = 0;
@@ -137,12 +144,14 @@ void LevelBackend::LateWrapPausePanel() {
 
 void LevelBackend::WrapPausePanel() {
     CharacterCanvas& c = *characterCanvas;
-    const bool finishShown = c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
+    const bool finishShown =
+        c.gameFinishContentTransform && c.gameFinishContentTransform->object().activeSelf();
     scaleValue = finishShown ? 1.0f / (2 * times) : 1.0f / times;
     engine::Transform& layer = *c.levelSelectionLayerTransform;
     layer.SetLocalScale(engine::Vec3{1});
     layer.SetPosition(attributes->screenCenter);
-    const engine::Vec3 button = c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
+    const engine::Vec3 button =
+        c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
     movingDirection = (button - attributes->screenCenter) / times;
     Activate(c.levelAnimationLayerTransform, true);
     if (!levelResetting) attributes->characterActionLocked = false;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/WorldSprite.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/ParticleSounds.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -23,6 +25,17 @@ float SquaredDistance(const engine::Ref<engine::Transform>& figure, engine::Vec3
 }
 }  // namespace
 
+bool RaisesEffects(engine::World& world) {
+    const auto* backend = world.Find("Scripts").TryGet<LevelBackend>();
+    return backend && backend->selectedLevelId >= kFirstRaisedLevel && backend->selectedLevelId <= kLastRaisedLevel;
+}
+
+void SetDrawingOrder(engine::Object& root, int spriteOrder, int particleOrder) {
+    if (auto* sprite = root.TryGet<engine::WorldSprite>()) sprite->look.sortingOrder = spriteOrder;
+    if (auto* particles = root.TryGet<engine::ParticleEmitter>()) particles->look.sortingOrder = particleOrder;
+    for (engine::Object* child : root.children()) SetDrawingOrder(*child, spriteOrder, particleOrder);
+}
+
 // ---- shared ----
 
 void FloatingSwitch::FindReferences() {
@@ -30,6 +43,11 @@ void FloatingSwitch::FindReferences() {
     attributes = &scripts.Get<Attributes>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
     particleSounds = scripts.TryGet<ParticleSounds>();
+}
+
+void FloatingSwitch::RaiseDrawingOrder() {
+    if (attributes->gameState != GameState::IllusionLevel || !RaisesEffects(world())) return;
+    SetDrawingOrder(object(), kRaisedSpriteOrder, kRaisedParticleOrder);
 }
 
 void FloatingSwitch::Bob() {
@@ -71,6 +89,7 @@ void FloatingSwitch::PlaySwitchSound() {
 
 void SimpleSwitch::Started() {
     FindReferences();
+    RaiseDrawingOrder();
     After(kBaseHeightDelay, &SimpleSwitch::LateSetYValue);
 }
 
@@ -112,6 +131,7 @@ void AdvancedSwitch::Started() {
     characterCanvas = world().Find("Scripts").TryGet<CharacterCanvas>();
     advancedSwitchOff = object().FindInTree("AdvancedSwitchOff");
     advancedSwitchOn = object().FindInTree("AdvancedSwitchOn");
+    RaiseDrawingOrder();
     if (advancedSwitchOn) advancedSwitchOn->SetActive(false);
     if (auto* sprite = object().TryGet<engine::WorldSprite>(); sprite && characterCanvas)
         sprite->look.sprite = characterCanvas->advancedSwitchOffSprite;

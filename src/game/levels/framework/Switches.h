@@ -19,6 +19,18 @@ class CharacterCanvas;
 class GameObjectManager;
 class ParticleSounds;
 
+/// The levels of the mirror world whose energies are drawn above the effects around them (and with them
+/// the pads and switches).
+constexpr int kFirstRaisedLevel = 21;
+constexpr int kLastRaisedLevel = 30;
+constexpr int kRaisedSpriteOrder = 2;
+constexpr int kRaisedParticleOrder = 1;
+
+/// The level being played is one of those.
+bool RaisesEffects(engine::World& world);
+/// The pictures of `root` and of its descendants get `spriteOrder`, their particles `particleOrder`.
+void SetDrawingOrder(engine::Object& root, int spriteOrder, int particleOrder);
+
 /// What both switch kinds share: the references and the bob.
 class FloatingSwitch : public engine::Component {
   public:
@@ -44,6 +56,9 @@ class FloatingSwitch : public engine::Component {
     void Bob();
     void FaceCamera();
     void Spin();
+    /// In the mirror world's last ten levels energies are drawn above the effects around them; the switch
+    /// is raised with them (its picture to 2, its particles to 1), or it would vanish behind them.
+    void RaiseDrawingOrder();
     /// Squared distances of the girl and of her twin (a very large number when she has none).
     float CharacterDistance() const;
     float TwinDistance() const;

@@ -24,18 +24,9 @@ constexpr int kLastLevel = 10;
 }
 
 void VaveroRoZavizadedovozGameLogicOne::Created() {
-    engine::Object& scripts = world().Find("Scripts");
-    attributes = scripts.TryGet<Attributes>();
-    characterCanvas = scripts.TryGet<CharacterCanvas>();
-    levelObjectManager = scripts.TryGet<LevelObjectManager>();
-    engine::Object& levelScripts = world().Find("LevelScripts");
-    if (!levelObjectManager) levelObjectManager = levelScripts.TryGet<LevelObjectManager>();
-    levelBackend = scripts.TryGet<LevelBackend>();
-    gameObjectManager = scripts.TryGet<GameObjectManager>();
-    teleport = scripts.TryGet<Teleport>();
-    unlockPuzzle = scripts.TryGet<UnlockPuzzle>();
-    unlockPuzzlePatternData = scripts.TryGet<UnlockPuzzlePatternData>();
-    vaveroRoZavizadedovozLevelDataOne = levelScripts.TryGet<VaveroRoZavizadedovozLevelDataOne>();
+    scripts::FindScriptComponents(*this, world());
+    vaveroRoZavizadedovozLevelDataOne =
+        world().Find("LevelScripts").TryGet<VaveroRoZavizadedovozLevelDataOne>();
 }
 
 void VaveroRoZavizadedovozGameLogicOne::Step() {
@@ -46,15 +37,7 @@ void VaveroRoZavizadedovozGameLogicOne::Step() {
 }
 
 behaviours::Frame VaveroRoZavizadedovozGameLogicOne::MakeFrame() {
-    const scripts::ScriptLinks links{.attributes = attributes,
-                                     .canvas = characterCanvas,
-                                     .objects = levelObjectManager,
-                                     .backend = levelBackend,
-                                     .registry = gameObjectManager,
-                                     .teleport = teleport,
-                                     .puzzle = unlockPuzzle,
-                                     .patterns = unlockPuzzlePatternData};
-    return scripts::MakeScriptFrame(links, world().dt(),
+    return scripts::MakeScriptFrame(scripts::LinksOf(*this), world().dt(),
                                     [this](int p) { vaveroRoZavizadedovozLevelDataOne->BuildPartition(p); });
 }
 

@@ -8,9 +8,6 @@ namespace game {
 
 extern const LanguageTexts kArabicTexts;
 extern const LanguageTexts kChineseTexts;
-extern const LanguageTexts kEnglishTexts;
-extern const LanguageTexts kArabicTexts;
-extern const LanguageTexts kChineseTexts;
 extern const LanguageTexts kCzechTexts;
 extern const LanguageTexts kEnglishTexts;
 extern const LanguageTexts kFrenchTexts;

@@ -23,7 +23,8 @@ struct LevelRun {
     std::ostringstream out;
     playtest::Driver driver;
 
-    explicit LevelRun(int edition = 1) : driver(Options(edition), std::make_unique<playtest::HalvaneSetup>()) {
+    explicit LevelRun(int edition = 1)
+        : driver(Options(edition), std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
         Run("pref FirstTimePlay 0\npref VaveroRoZavizadedovozTutorialProgressId 26");
     }
@@ -50,13 +51,15 @@ struct LevelRun {
     int Stored(const std::string& key) { return driver.preferences().GetInt(key, -100); }
     /// Opens Introspection levels 1 to `last` as finished without stars.
     void OpenLevels(int last) {
-        for (int level = 1; level <= last; ++level) Run("pref IntrospectionLevel" + std::to_string(level) + " 0");
+        for (int level = 1; level <= last; ++level)
+            Run("pref IntrospectionLevel" + std::to_string(level) + " 0");
     }
     /// The HUD stars of a level script's calls, one call per id in a frame, then `frames` frames. The level's
     /// own script is stopped first, or its live stars would answer the count, which stays at zero here.
     void Stars(std::initializer_list<int> ids, int frames) {
         auto& levelScripts = driver.world().Find("LevelScripts");
-        if (auto* script = levelScripts.TryGet<game::VaveroRoZavizadedovozGameLogicOne>()) script->SetEnabled(false);
+        if (auto* script = levelScripts.TryGet<game::VaveroRoZavizadedovozGameLogicOne>())
+            script->SetEnabled(false);
         for (int id : ids) Backend().PlayLevelStarAnimation(id);
         driver.Step(frames);
     }
@@ -154,8 +157,10 @@ TEST(LevelBackend, BossLevelOpensOnlyAtTheCharacterLevelOfTheEdition) {
 TEST(LevelBackend, AClosedBossLevelOpensOnTheNextEntryOnceTheCharacterHasGrown) {
     LevelRun run;
     run.OpenLevels(9);
-    run.Run("pref CharacterLevel 10\nhub\ntap MainLayer/PathfindingButton\nwait 1\ntap VaveroRoZavizadedovozButton\n"
-            "until gameState 4 60");
+    run.Run(
+        "pref CharacterLevel 10\nhub\ntap MainLayer/PathfindingButton\nwait 1\ntap "
+        "VaveroRoZavizadedovozButton\n"
+        "until gameState 4 60");
     EXPECT_EQ(run.Stored("IntrospectionLevel10"), 0);
     EXPECT_EQ(run.Backend().numberOfAvailableIntrospectionLevels, 10);
     EXPECT_EQ(run.Canvas().mirrorOfIntrospctionLevel10ConditionText->text(), "Unlock: Your character Lv.10");
@@ -165,8 +170,10 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
     // A full walk into the world: ten open levels put the boss level, alone on page 2, in view.
     LevelRun run;
     run.OpenLevels(10);
-    run.Run("hub\ntap MainLayer/PathfindingButton\nwait 1\ntap VaveroRoZavizadedovozButton\nuntil gameState 4 60\n"
-            "wait 4");
+    run.Run(
+        "hub\ntap MainLayer/PathfindingButton\nwait 1\ntap VaveroRoZavizadedovozButton\nuntil gameState 4 "
+        "60\n"
+        "wait 4");
     game::LevelBackend& backend = run.Backend();
     EXPECT_EQ(backend.currentPageId, 2);
     EXPECT_NEAR(run.Canvas().mirrorLevelScrollViewContentTransform->localPosition().x, -1366.0f, 10.0f);
@@ -213,7 +220,8 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         if (c.reward) {
             const engine::Transform& panel = *canvas.remainingTimeRewardPanelTransform;
             EXPECT_EQ(panel.localScale().x, 1.0f) << "the reward panel is in view";
-            EXPECT_LT(glm::distance(panel.position(), run.Backend().remainingTimeRewardPanelOriginalPosition), 2.5f);
+            EXPECT_LT(glm::distance(panel.position(), run.Backend().remainingTimeRewardPanelOriginalPosition),
+                      2.5f);
             EXPECT_TRUE(canvas.newRecord->activeSelf());
             EXPECT_EQ(canvas.remainingTimeRewardText->text(), "00:00");
             const game::LevelBackend& b = run.Backend();

@@ -64,7 +64,11 @@ struct BeamRoom {
         return *room.GetInTree<game::ReflectionMirror>().front()->reflectionMirrorTransform;
     }
     game::ObstacleDoor& door() {
-        return *manager().partitionTransform[kRoomPartition]->object().GetInTree<game::ObstacleDoor>().front();
+        return *manager()
+                    .partitionTransform[kRoomPartition]
+                    ->object()
+                    .GetInTree<game::ObstacleDoor>()
+                    .front();
     }
     float CameraYaw() {
         return scripts().Get<game::GameObjectManager>().characterCameraReferencePointTransform->euler().y;
@@ -90,7 +94,8 @@ TEST(MirrorTurning, AMirrorOffersItsButtonWithinReachAndGivesThePauseBackBeyond)
     EXPECT_FALSE(room.ButtonShown()) << "too far";
 
     room.StandBeforeMirror(2);
-    ASSERT_TRUE(room.StepUntil(5, [&] { return room.ButtonShown(); })) << "the mirror wakes within 120 frames";
+    ASSERT_TRUE(room.StepUntil(5, [&] { return room.ButtonShown(); }))
+        << "the mirror wakes within 120 frames";
     EXPECT_EQ(room.backend().nearestReflectionMirrorTransform.raw(), &room.mirror());
     EXPECT_FALSE(room.PauseShown()) << "the adjust button stands in for pause and skills";
     EXPECT_FALSE(room.canvas().mysteriousProtectionButton->object().activeSelf());

@@ -1,8 +1,10 @@
-// The puzzle switch on a running level: it locks her at the switch and opens the panel, gives another try
-// only after she has walked away, and drops out of reach once the figure is done.
+// The puzzle switch on a running level: it locks her at the switch, spins, opens the panel and turns back to
+// the camera, holds still while she lingers near it, gives another try only after she has walked away, and
+// drops out of reach once the figure is done.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -10,9 +12,11 @@
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/PuzzleSwitch.h"
 #include "game/levels/framework/UnlockPuzzle.h"
+#include "game/ui/CharacterCanvas.h"
 
 namespace {
 
@@ -50,6 +54,77 @@ TEST(PuzzleSwitch, LocksHerOncePerApproachAndDropsAwayWhenSolved) {
     puzzle.unlockSuccess = true;
     driver.Step();
     EXPECT_LT(puzzleSwitch.position().y, -10);
+}
+
+TEST(PuzzleSwitch, SpinsOpensThePanelAfterItsTurnAndFacesTheCameraAgain) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
+                             "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
+                             "partition 3", "partition 4"})
+        driver.Execute(line);
+    engine::Object& scripts = driver.world().Find("Scripts");
+    auto& attributes = scripts.Get<game::Attributes>();
+    auto& puzzle = scripts.Get<game::UnlockPuzzle>();
+    engine::Object& panel = scripts.Get<game::CharacterCanvas>().unlockPuzzleLayerTransform->object();
+    auto& manager = driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+    engine::Transform& puzzleSwitch = *manager.puzzleSwitchTransfrom.at(0);
+    auto& rule = puzzleSwitch.object().Get<game::PuzzleSwitch>();
+    const engine::Transform& camera = *scripts.Get<game::GameObjectManager>().characterCameraTransform;
+    const auto yaw = [](const engine::Transform& t) { return t.euler().y; };
+    const auto put = [&](engine::Vec3 p) {
+        driver.Execute("put " + std::to_string(p.x) + " 0 " + std::to_string(p.z));
+    };
+    const engine::Vec3 at = puzzleSwitch.position();
+    driver.Step(10);
+    ASSERT_GT(rule.yValue, 0) << "its base height is known";
+    const float before = puzzleSwitch.localPosition().y;
+    driver.Step(5);
+    EXPECT_NE(puzzleSwitch.localPosition().y, before) << "it bobs while she is away";
+
+    put(at + engine::Vec3{0, 0, -0.5f});
+    driver.Step(3);
+    ASSERT_TRUE(attributes.characterActionLocked);
+    const float spinFrom = yaw(puzzleSwitch);
+    driver.Step(24);  // under a second: still turning, no panel yet
+    EXPECT_TRUE(rule.startPlayingAnimation);
+    EXPECT_GT(std::abs(engine::WrapDegrees(yaw(puzzleSwitch) - spinFrom)), 10);
+    EXPECT_FALSE(panel.activeSelf()) << "the panel waits for the end of the turn";
+    driver.Step(15);
+    EXPECT_FALSE(rule.startPlayingAnimation);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FALSE(rule.resetCorrectAngle);
+    driver.Step(30);
+    EXPECT_TRUE(rule.resetCorrectAngle) << "a second after the panel it turns back";
+    driver.Step(300);
+    EXPECT_FALSE(rule.resetCorrectAngle);
+    EXPECT_LT(std::abs(yaw(puzzleSwitch) - yaw(camera)), 1.0f);
+
+    // Left unsolved, she lingers between 2 and 3: it holds still; once she has gone it bobs again.
+    puzzle.CancelPuzzle();
+    attributes.characterActionLocked = false;
+    put(at + engine::Vec3{0, 0, -2.5f});
+    driver.Step(3);
+    const float held = puzzleSwitch.localPosition().y;
+    driver.Step(10);
+    EXPECT_EQ(puzzleSwitch.localPosition().y, held);
+    put(at + engine::Vec3{0, 0, -5});
+    driver.Step(10);
+    EXPECT_NE(puzzleSwitch.localPosition().y, held);
+
+    // Solved while she is still held by the panel; the level script takes the result once she is free.
+    attributes.characterActionLocked = true;
+    puzzle.unlockSuccess = true;
+    driver.Step();
+    EXPECT_EQ(rule.yValue, game::PuzzleSwitch::kUsedUpY);
+    EXPECT_NEAR(glm::length(puzzleSwitch.position() - engine::Vec3{0, -50, 0}), 0, 1e-3f);
+    attributes.characterActionLocked = false;
+    driver.Step();
+    ASSERT_FALSE(puzzle.unlockSuccess);
+    driver.Execute("put 0 -50 0");  // even standing where it went, it never triggers again
+    driver.Step();
+    EXPECT_FALSE(attributes.characterActionLocked);
 }
 
 // `trace` finds the figure where this screen draws it, and refuses while no panel is up.

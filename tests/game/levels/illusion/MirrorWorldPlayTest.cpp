@@ -8,13 +8,18 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/WorldSprite.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/framework/Switches.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace {
@@ -105,6 +110,8 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
     MirrorPlay run(21);
     run.OntoTheWall();
     ASSERT_TRUE(run.attributes().verticalWallState);
+    auto& energies = run.scripts().Get<game::EnergyManager>();
+    EXPECT_TRUE(energies.energyRenderOrderChanged);
     run.Choose(run.canvas().exitMirrorButton->object());
     ASSERT_TRUE(run.StepUntil(40,
                               [&] {
@@ -113,6 +120,7 @@ TEST(MirrorWorld, LeavingFromAWallTakesHerHomeAloneAndFree) {
                               }))
         << "gameState " << static_cast<int>(run.attributes().gameState);
     EXPECT_FALSE(run.attributes().verticalWallState);
+    EXPECT_FALSE(energies.energyRenderOrderChanged) << "the energies are drawn in the plain order again";
     EXPECT_EQ(run.girl().parent(), nullptr);
     EXPECT_FALSE(run.twin().object().activeSelf());
     EXPECT_FALSE(run.registry().bigMirrorTransform->object().activeSelf());
@@ -137,6 +145,42 @@ TEST(MirrorWorld, OnClosingWallsTheTwinRidesHerWallAsTheMirrorImageOfTheGirl) {
     EXPECT_GT(moved, 0.3f) << "her wall closes in, carrying her";
     // A step behind at most: the walls move after the figures are mirrored.
     EXPECT_LT(worst, 0.4f) << "the twin off the mirror image of the girl";
+}
+
+}  // namespace
+
+namespace {
+
+// In the last ten courses the energies are drawn above the effects around them, and the pads and switches
+// with them; in the others all keep the plain order.
+TEST(MirrorWorld, PadsAndSwitchesOfTheLastTenCoursesAreDrawnWithTheEnergies) {
+    const struct {
+        int level;
+        int sprite, particles;
+    } rows[] = {{21, 2, 1}, {11, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        MirrorPlay play(row.level);
+        play.driver.Step(2);
+        auto& manager = play.driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
+        ASSERT_FALSE(manager.teleportTransfrom.empty());
+        ASSERT_FALSE(manager.simpleSwitchScript.empty());
+        for (const auto& pad : manager.teleportTransfrom) {
+            engine::Object& p = pad->object();
+            EXPECT_EQ(p.FindInTree("TeleportSign")->Get<engine::WorldSprite>().look.sortingOrder, row.sprite);
+            EXPECT_EQ(p.FindInTree("TeleportBackGroundParticle")->Get<engine::ParticleEmitter>().look.sortingOrder,
+                      row.particles);
+        }
+        for (const auto& simple : manager.simpleSwitchScript) {
+            engine::Object& s = simple->object();
+            EXPECT_EQ(s.Get<engine::WorldSprite>().look.sortingOrder, row.sprite);
+            for (engine::Object* child : s.children()) {
+                if (auto* particles = child->TryGet<engine::ParticleEmitter>()) {
+                    EXPECT_EQ(particles->look.sortingOrder, row.particles) << child->name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

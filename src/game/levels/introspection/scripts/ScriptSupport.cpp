@@ -1,12 +1,17 @@
 #include "game/levels/introspection/scripts/ScriptSupport.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/Teleport.h"
 #include "game/levels/behaviours/Stars.h"
 #include "game/levels/framework/LevelBackend.h"
+#include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/UnlockPuzzlePatternData.h"
+#include "game/levels/introspection/scripts/LaterScripts.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game::scripts {
@@ -68,6 +73,37 @@ behaviours::Frame MakeScriptFrame(const ScriptLinks& l, float dt, std::function<
                    .unlockSuccess = puzzle ? &puzzle->unlockSuccess : nullptr,
                    .layOutFigure = [puzzle, patterns](int id) { LayOutPuzzleFigure(puzzle, patterns, id); }},
         .buildPartition = std::move(buildPartition)};
+}
+
+ScriptLinks FindScriptLinks(engine::World& world) {
+    const engine::Object& scripts = world.Find("Scripts");
+    ScriptLinks l{.attributes = scripts.TryGet<Attributes>(),
+                  .canvas = scripts.TryGet<CharacterCanvas>(),
+                  .objects = scripts.TryGet<LevelObjectManager>(),
+                  .backend = scripts.TryGet<LevelBackend>(),
+                  .registry = scripts.TryGet<GameObjectManager>(),
+                  .teleport = scripts.TryGet<Teleport>(),
+                  .puzzle = scripts.TryGet<UnlockPuzzle>(),
+                  .patterns = scripts.TryGet<UnlockPuzzlePatternData>()};
+    if (!l.objects) l.objects = world.Find("LevelScripts").TryGet<LevelObjectManager>();
+    return l;
+}
+
+void RunLaterLevel(const ScriptLinks& links, engine::World& world, int first, int last, int* cameraState,
+                   std::function<void(int)> buildPartition) {
+    if (!ScriptsAct(links.backend, links.attributes)) return;
+    const int id = links.backend->selectedLevelId;
+    if (id < first || id > last) return;
+    EvaluateLiveStars(*links.backend, *links.canvas);
+    const behaviours::LaterScript* script = LaterLevelScript(id);
+    if (!script) return;
+    const behaviours::Frame frame = MakeScriptFrame(links, world.dt(), std::move(buildPartition));
+    engine::Random& random = world.Service<engine::Platform>().random();
+    const behaviours::LaterFrame later{
+        .frame = frame, .cameraState = cameraState, .random = [&random](float low, float high) {
+            return random.Range(low, high);
+        }};
+    behaviours::RunLaterScript(later, *script);
 }
 
 }  // namespace game::scripts

@@ -1,0 +1,123 @@
+// The heaviest level of each walking world restarted a hundred times from the pause panel, as a player who
+// keeps trying would: every restart recycles the level into the pools and builds it again, and nothing
+// may pile up on the way.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "game/core/Attributes.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/ui/CharacterCanvas.h"
+
+namespace {
+
+constexpr int kRestarts = 100;
+// Restarts before the first count: the first ones fill caches that are then kept (clips, glyphs).
+constexpr int kSettling = 5;
+// Resident memory may wander by what the allocator keeps; a leak of one level's worth per restart
+// would pass this many times over.
+constexpr long kResidentSlackKb = 4096;
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4;  // pages of 4 KiB
+}
+
+struct Level {
+    const char* world;
+    int number;
+    game::GameState state;
+    std::vector<std::string> setup;  // the tutorials behind her and the level open
+};
+
+struct Restarts {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    game::GameState playing;
+
+    explicit Restarts(const Level& level) : playing(level.state) {
+        driver.SetOutput(out);
+        driver.Execute("pref FirstTimePlay 0");
+        for (const std::string& line : level.setup) driver.Execute(line);
+        driver.Execute("hub");
+        driver.Execute(std::string("enter ") + level.world + " " + std::to_string(level.number));
+    }
+    engine::Object& scripts() { return driver.world().Find("Scripts"); }
+    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
+    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
+    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
+    template <class Done>
+    bool StepUntil(float seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
+        return done();
+    }
+    bool Tap(const engine::Object& widget) {
+        const auto at = driver.Locate(widget);
+        if (!at) return false;
+        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
+        driver.Step();
+        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
+        driver.Step();
+        return true;
+    }
+    bool Playing() {
+        return attributes().gameState == playing && backend().levelStarted &&
+               !attributes().characterActionLocked;
+    }
+    /// Pause, Restart, and on until she may move in the rebuilt level.
+    bool Restart() {
+        if (!Tap(canvas().pauseButton->object())) return false;
+        if (!StepUntil(3, [&] {
+                return driver.Locate(canvas().restartButton->object()).has_value() &&
+                       canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+            }))
+            return false;
+        if (!Tap(canvas().restartButton->object())) return false;
+        if (!StepUntil(3, [&] { return !Playing(); })) return false;
+        return StepUntil(30, [&] { return Playing(); });
+    }
+    std::size_t colliders() { return driver.world().Service<engine::physics::PhysicsWorld>().colliders().size(); }
+};
+
+TEST(LevelRestarts, AHundredRestartsOfTheHeaviestLevelsLeaveNoMoreObjectsOrMemory) {
+    const Level levels[] = {
+        {"introspection", 30, game::GameState::IntrospectionLevel,
+         {"pref VaveroRoZavizadedovozTutorialProgressId 30", "pref IntrospectionLevel30 0"}},
+        {"illusion", 1, game::GameState::IllusionLevel,
+         {"pref ZevoraDuVuzovoroState 1", "pref ZevoraDuVuzovoroTutorialProgressId 16", "pref IllusionLevel1 0"}},
+    };
+    for (const Level& level : levels) {
+        Restarts run(level);
+        ASSERT_TRUE(run.StepUntil(30, [&] { return run.Playing(); })) << level.world;
+        std::size_t objects = 0, colliders = 0;
+        long resident = 0;
+        for (int i = 1; i <= kRestarts; ++i) {
+            ASSERT_TRUE(run.Restart()) << level.world << ": restart " << i;
+            if (i == kSettling) {
+                objects = run.driver.world().objectCount();
+                colliders = run.colliders();
+                resident = ResidentKb();
+            }
+        }
+        EXPECT_EQ(run.driver.world().objectCount(), objects) << level.world;
+        EXPECT_EQ(run.colliders(), colliders) << level.world;
+        EXPECT_LT(ResidentKb() - resident, kResidentSlackKb) << level.world;
+        std::printf("%s %d, %d restarts: %zu objects (%zu at restart %d), %zu colliders, resident %+ld KiB\n",
+                    level.world, level.number, kRestarts, run.driver.world().objectCount(), objects, kSettling,
+                    run.colliders(), ResidentKb() - resident);
+    }
+}
+
+}  // namespace
