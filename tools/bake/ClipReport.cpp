@@ -18,12 +18,12 @@ ClipFigures MeasureClip(const engine::AudioClip& clip, bool loop, double target)
     f.seconds = clip.length();
     f.level = Measure(clip);
     f.target = target;
-    for (std::int16_t s : clip.samples)
+    for (std::int16_t s : clip.samples())
         if (s >= 32767 || s <= -32768) ++f.fullScale;
 
     const std::size_t frames = clip.frames();
     const int channels = clip.channels;
-    auto at = [&](std::size_t frame, int c) { return clip.samples[frame * channels + c] / 32768.0; };
+    auto at = [&](std::size_t frame, int c) { return clip.samples()[frame * channels + c] / 32768.0; };
     if (!loop && frames > 0)
         for (int c = 0; c < channels; ++c)
             f.edge = std::max({f.edge, std::fabs(at(0, c)), std::fabs(at(frames - 1, c))});
