@@ -18,6 +18,8 @@ constexpr Vec4 kPuzzleBackdrop{0.07f, 0.1f, 0.17f, 0.86f};
 /// units (the sand travels 12.5 of them over a level).
 constexpr Vec2 kChamber{14, 28};
 constexpr float kChamberCentre = 16.0f;
+/// Where the countdown's time sits below the hourglass plate's lower edge.
+constexpr float kTimeBelowPlate = -9.0f;
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -51,13 +53,14 @@ Object& HourglassGlass(Kit& kit, Object& parent, const std::string& name, const 
 void BuildHourglass(Kit& kit, Object& level) {
     Object& plate = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -76}, {104, 104}), "plate");
     HourglassGlass(kit, plate, "Hourglass", Centre({48, 72}));
-    // The time's pill is drawn tall and shown squashed to 0.4 of its height while the sand runs.
-    Object& pill =
-        Picture(kit, plate, "HourglassTimerTextBackground", At({0.5f, 0}, {0, -34}, {128, 110}), "pill");
+    // The time's pill is drawn tall and shown squashed to 0.4 of its height while the sand runs. It tucks
+    // up against the plate's rim, so the two read as one badge and no level piece shows between them.
+    Object& pill = Picture(kit, plate, "HourglassTimerTextBackground",
+                           At({0.5f, 0}, {0, kTimeBelowPlate}, {128, 110}), "pill");
     pill.Get<ImageWidget>().touchable = false;
     SetScale(pill, 0.0f);
-    Label(plate, "HourglassTimerText", At({0.5f, 0}, {0, -34}, {128, 44}), 30, text::Align::MiddleCenter,
-          "00:00")
+    Label(plate, "HourglassTimerText", At({0.5f, 0}, {0, kTimeBelowPlate}, {128, 44}), 30,
+          text::Align::MiddleCenter, "00:00")
         .Get<TextWidget>()
         .SetBold(true);
 }

@@ -14,7 +14,10 @@ using namespace engine;
 namespace {
 
 constexpr float kFieldOfView = 75.0f;
-const Vec3 kBlurGlow{1.0f, 0.86f, 0.62f};  // warm gold
+/// The glow's tint: a warm gold at well under full strength. The game eases the glow's threshold down to
+/// the middle of the picture, where a pale sky and floor would glow almost whole; untinted they screen to a
+/// milky white, this way they warm and brighten instead.
+const Vec3 kBlurGlow{0.6f, 0.44f, 0.22f};
 constexpr float kFarClip = 1000.0f;
 const Vec3 kGirlStart{99.5f, 0.0f, 89.0f};
 /// Where the camera first stands: behind the girl's start and above her, looking down 40° at her.
@@ -32,10 +35,11 @@ void AddSnow(World& world, Object& camera) {
     e.shape.kind = EmitterShapeKind::Box;
     e.shape.boxSize = {22.0f, 14.0f, 0.5f};
     e.space = SimulationSpace::World;
-    e.rateOverTime = 45.0f;
+    // Flakes large enough to read as snow against the pale floor, a few dozen in view at once.
+    e.rateOverTime = 60.0f;
     e.startLifetime = {5.0f, 7.0f};
     e.startSpeed = {0.6f, 1.2f};
-    e.startSize = {0.05f, 0.12f};
+    e.startSize = {0.14f, 0.28f};
     e.velocityOverLifetime = {0.25f, 0.0f, 0.0f};
     e.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.9f), 0.1f, 0.2f);
     e.look.blend = EffectBlend::Alpha;
@@ -56,10 +60,10 @@ void AddPostEffects(World& world, Camera& camera) {
     post.bloomColor = kBlurGlow;
     post.depthOfField = false;
     post.focusDistance = 10.0f;
-    // The blur grows with the distance from the focus: she stays nearly sharp at the flight camera's 10
-    // units while the clouds and the horizon melt.
-    post.focusRange = 24.0f;
-    post.maxBlur = 0.8f;
+    // The blur grows with the distance from the focus: she stays sharp at the cameras' 8 to 10 units, the
+    // middle distance only softens and the horizon melts, so the moment reads as speed rather than fog.
+    post.focusRange = 40.0f;
+    post.maxBlur = 0.45f;
     camera.postEffects = &post;
 }
 

@@ -106,6 +106,8 @@ std::shared_ptr<Material> TwinMaterial() {
     return material;
 }
 
+const Vec3 kHatSeat{0.0f, 0.16f, -0.02f};
+
 Object& AddHat(World& world, Object& head, const char* name) {
     auto hat = Mesh::Make("christmas hat");
     const Vec4 red{SrgbToLinear(Vec3(HexColor("#D8343F"))), 1.0f};
@@ -128,7 +130,9 @@ Object& AddHat(World& world, Object& head, const char* name) {
     hat->Append(*shapes::Sphere(0.04f, 12, 8), glm::translate(Mat4(1.0f), Vec3(0.0f, 0.3f, -0.14f)), white);
     hat->MarkChanged();
 
-    Object& holder = Place(world, name, &head, {0.0f, 0.05f, -0.01f});
+    // The brim sits just under the crown of her hair (the head bone is near the jaw), so that the whole
+    // cone stands above the head instead of sinking into it.
+    Object& holder = Place(world, name, &head, kHatSeat);
     holder.Add<MeshRenderer>(hat, LitMaterial("christmas hat", "#FFFFFF", kGirlRim));
     holder.SetActive(false);
     return holder;
