@@ -151,7 +151,14 @@ void World::Destroy(Object& object) {
     destroyQueue_.push_back(&object);
 }
 
-void World::Destroy(Component& component) { componentDestroyQueue_.push_back(&component); }
+void World::Destroy(Component& component) {
+    // Asked twice in one step (two scripts removing the same body), it still goes once: a second entry
+    // would be read after the first had freed it.
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &component) !=
+        componentDestroyQueue_.end())
+        return;
+    componentDestroyQueue_.push_back(&component);
+}
 
 // ---- life cycle ----
 

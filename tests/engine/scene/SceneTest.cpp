@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,6 +158,20 @@ TEST(Destruction, HandlesTestAbsentAndUseNamesTheObject) {
     Object& fresh = world.Create("Fresh");
     EXPECT_FALSE(childRef.alive());
     EXPECT_TRUE(Ref<Object>(fresh).alive());
+}
+
+// Two callers removing the same component in one step: it is destroyed once, and nothing reads it after.
+TEST(Destruction, AComponentRemovedTwiceInOneStepGoesOnce) {
+    World world;
+    std::vector<std::string> log;
+    Object& o = world.Create("Holder");
+    Recorder& r = o.Add<Recorder>(&log, "r");
+    world.Step();
+    world.Destroy(r);
+    world.Destroy(r);
+    world.Step();
+    EXPECT_EQ(o.TryGet<Recorder>(), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.destroyed"), 1);
 }
 
 TEST(Lookup, PathsMatchWholeSegmentsThroughInactiveObjects) {
