@@ -11,13 +11,14 @@ set -euo pipefail
 
 game=$1
 kills=$2
-RANDOM=${3:-1}
 for tool in Xvfb xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
+# The display is picked before the seed is set, or every run (and two at once) would share one.
+display=":$((90 + ($$ + RANDOM) % 400))"
+RANDOM=${3:-1}
 cleanup() {
     [ -n "${game_pid:-}" ] && kill -9 "$game_pid" 2>/dev/null || true
     [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true

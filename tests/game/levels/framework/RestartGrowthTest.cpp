@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Driver.h"
@@ -33,6 +35,19 @@ long ResidentKb() {
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * 4;  // pages of 4 KiB
+}
+
+// The scene's long clips are decoded by a worker after it loads; their memory arrives when that ends,
+// on a busy machine well into the restarts. The first count waits until the figure holds still.
+long SettledResidentKb() {
+    long last = ResidentKb();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const long now = ResidentKb();
+        if (now == last) return now;
+        last = now;
+    }
+    return last;
 }
 
 struct Level {
@@ -108,7 +123,7 @@ TEST(LevelRestarts, AHundredRestartsOfTheHeaviestLevelsLeaveNoMoreObjectsOrMemor
             if (i == kSettling) {
                 objects = run.driver.world().objectCount();
                 colliders = run.colliders();
-                resident = ResidentKb();
+                resident = SettledResidentKb();
             }
         }
         EXPECT_EQ(run.driver.world().objectCount(), objects) << level.world;
