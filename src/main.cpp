@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "engine/app/Loop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/MixerBackend.h"
-#include "engine/app/Loop.h"
 #include "engine/scene/Error.h"
 
 namespace {

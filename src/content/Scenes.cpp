@@ -26,7 +26,8 @@ void RegisterScenes(engine::World& world) {
     if (!world.TryService<engine::physics::PhysicsWorld>()) engine::physics::Install(world);
     world.RegisterScene(kHubScene, [](engine::World& w) {
         // The store is put right before the first component reads it.
-        if (auto* platform = w.TryService<engine::Platform>()) game::MendStoredValues(platform->preferences());
+        if (auto* platform = w.TryService<engine::Platform>())
+            game::MendStoredValues(platform->preferences());
         BuildHubWorld(w);
         BuildCanvases(w);
         PlaceComponents(w);

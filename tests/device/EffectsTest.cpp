@@ -404,4 +404,3 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
 
 }  // namespace
 }  // namespace engine
-

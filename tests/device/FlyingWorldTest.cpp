@@ -38,8 +38,8 @@ struct FlyingScene {
     Object* girl = nullptr;
 
     FlyingScene() {
-        world.AdoptService<Platform>(
-            std::make_unique<HeadlessPlatform>(world, HeadlessOptions{}, std::make_shared<MemoryPreferences>()));
+        world.AdoptService<Platform>(std::make_unique<HeadlessPlatform>(
+            world, HeadlessOptions{}, std::make_shared<MemoryPreferences>()));
         content::BuildHubWorld(world);
         Object& scripts = world.Create("Scripts");
         scripts.SetActive(false);
@@ -94,7 +94,8 @@ TEST(FlyingWorld, TheGirlWearingEachPairOfWingsOverTheClouds) {
     gl::Renderer renderer{s.world};
     renderer.AddPass(gl::MakeEffectsPass(s.world));
     const char* sets[] = {"Butterfly", "Pigeon", "Eagle", "Wyvern", "Phoenix", "Angel"};
-    const Vec2 offsets[] = {{0.85f, 0}, {0.95f, 0.5f}, {1.1f, 0.6f}, {1.35f, 0.8f}, {1.6f, 0.7f}, {1.35f, -0.5f}};
+    const Vec2 offsets[] = {{0.85f, 0},    {0.95f, 0.5f}, {1.1f, 0.6f},
+                            {1.35f, 0.8f}, {1.6f, 0.7f},  {1.35f, -0.5f}};
     Object& leftPivot = s.girl->Find("Girl/CharacterLeftWingPivot");
     Object& rightPivot = s.girl->Find("Girl/CharacterRightWingPivot");
     std::vector<std::uint8_t> sheet(std::size_t(3 * kTileWidth) * 2 * kTileHeight * 4);
@@ -116,7 +117,8 @@ TEST(FlyingWorld, TheGirlWearingEachPairOfWingsOverTheClouds) {
         left.SetActive(false);
         right.SetActive(false);
     }
-    gl::SavePng(std::string(HALVANE_BINARY_DIR) + "/shots/flying-wings.png", 3 * kTileWidth, 2 * kTileHeight, sheet);
+    gl::SavePng(std::string(HALVANE_BINARY_DIR) + "/shots/flying-wings.png", 3 * kTileWidth, 2 * kTileHeight,
+                sheet);
 }
 
 TEST(FlyingWorld, EachFormationAsTheFlyerMeetsIt) {

@@ -64,7 +64,9 @@ struct Hub {
     }
 };
 
-std::string ShotPath(const char* name) { return std::string(HALVANE_BINARY_DIR) + "/shots/" + name; }
+std::string ShotPath(const char* name) {
+    return std::string(HALVANE_BINARY_DIR) + "/shots/" + name;
+}
 
 struct Rgb {
     int r, g, b;
@@ -76,7 +78,7 @@ Rgb At(const std::vector<std::uint8_t>& rgba, Vec2 p) {
 }
 
 class HubPictures : public ::testing::Test {
-protected:
+  protected:
     gl::OffscreenContext context{kWidth, kHeight};
     Hub hub;
     gl::Renderer renderer{hub.world};
@@ -131,7 +133,8 @@ TEST_F(HubPictures, MirrorRowShowsTheFarSilhouettes) {
     for (const char* path : {"Mirrors/MirrorOfLanguage/Panel", "Mirrors/MirrorOfFreedom/LeftWing/Panel",
                              "Mirrors/MirrorOfContact/PanelOne"}) {
         const Vec3 p = hub.camera->WorldToScreen(hub.world.Find(path).transform().position(), screen);
-        EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight) << path << " is on screen";
+        EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight)
+            << path << " is on screen";
     }
 }
 

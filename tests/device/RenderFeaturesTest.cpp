@@ -25,7 +25,7 @@ constexpr int kH = 180;
 
 /// A camera at the origin looking along +z over a black background, and a renderer.
 class Stage : public ::testing::Test {
-protected:
+  protected:
     gl::OffscreenContext context{kW, kH};
     World world;
     Camera& camera = world.Create("Camera").Add<Camera>();
@@ -69,7 +69,8 @@ TEST_F(Failures, UnknownShaderOrOneThatDoesNotCompileIsAPlainError) {
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("Marble"), std::string::npos) << e.what();
     }
-    const gl::ShaderSource broken{"Broken", "void main() { gl_Position = vec4(0.0); }", "void main() { nonsense; }", {}};
+    const gl::ShaderSource broken{
+        "Broken", "void main() { gl_Position = vec4(0.0); }", "void main() { nonsense; }", {}};
     try {
         gl::Program program(broken, 0);
         FAIL() << "a shader that does not compile must be refused";
@@ -86,14 +87,16 @@ TEST_F(Interpolation, FramesBetweenStepsSlideAndJumpsSnap) {
     R().CaptureStep();
     box.transform().SetPosition({2, 0, 10});
     R().CaptureStep();
-    EXPECT_GT(Brightness(Frame(0.5f), kW / 2, kH / 2), 200) << "halfway between the steps it is at the centre";
+    EXPECT_GT(Brightness(Frame(0.5f), kW / 2, kH / 2), 200)
+        << "halfway between the steps it is at the centre";
     EXPECT_LT(Brightness(Frame(0.0f), kW / 2, kH / 2), 20) << "at the older step it is still on the left";
 
     box.transform().SetPosition({-6, 0, 10});
     R().CaptureStep();
     box.transform().SetPosition({6, 0, 10});
     R().CaptureStep();
-    EXPECT_LT(Brightness(Frame(0.5f), kW / 2, kH / 2), 20) << "a jump is not drawn sliding through the middle";
+    EXPECT_LT(Brightness(Frame(0.5f), kW / 2, kH / 2), 20)
+        << "a jump is not drawn sliding through the middle";
 }
 
 using Effects = Stage;
@@ -165,12 +168,13 @@ TEST_F(Effects, DepthOfFieldSoftensWhatIsOutOfFocusWithoutHaloingWhatIsIn) {
     const auto focusFar = Frame();
     EXPECT_GT(steepest(focusFar), 150) << "in focus, the far edge stays crisp";
     EXPECT_LT(steepest(focusNear), 80) << "out of focus, it is soft";
-    EXPECT_LT(Brightness(focusFar, edge + 6, kH / 2), 50) << "what is sharp does not bleed into the blur around it";
+    EXPECT_LT(Brightness(focusFar, edge + 6, kH / 2), 50)
+        << "what is sharp does not bleed into the blur around it";
 }
 
 /// Interface lists as the widget system would hand them over.
 class FakeInterface final : public UiDrawSource {
-public:
+  public:
     void CollectWorld(UiDrawList& out, float) override {
         const Vec3 c[4] = {{-1, -1, 8}, {1, -1, 8}, {1, 1, 8}, {-1, 1, 8}};
         out.AddQuad(nullptr, c, uvs, Vec4(0, 0, 1, 1));
@@ -183,7 +187,7 @@ public:
         out.AddQuad(nullptr, green, uvs, Vec4(0, 1, 0, 0.5f), &clip);
     }
 
-private:
+  private:
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 };
 
@@ -206,7 +210,7 @@ TEST_F(Interface, ScreenListInExactPixelsWithClipsAndBlendingWorldListInTheScene
 // Plain quads left and right with a picture drawn between them: where the picture lies apart, the plain
 // ones go in one call; where it lies under the right one, the order holds and the plain one is on top.
 class ThreeQuads final : public UiDrawSource {
-public:
+  public:
     float pictureAt = 120;
     std::shared_ptr<Image> blue = [] {
         auto image = Image::Make(1, 1, "blue");
@@ -264,14 +268,16 @@ TEST_F(Mirrors, CamerasThatRefreshEveryFewFramesTakeTurns) {
         c.refreshInterval = 3;
         c.clear = ClearMode::Color;
     }
-    EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 6) << "each mirror draws once to have a picture";
+    EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 6)
+        << "each mirror draws once to have a picture";
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 2) << "six mirrors at every third frame: two a frame";
+        EXPECT_EQ((Frame(), R().lastStats().drawCalls), screenOnly + 2)
+            << "six mirrors at every third frame: two a frame";
 }
 
 /// Counts what the renderer asks of an extra pass.
 class CountingPass final : public gl::RenderPass {
-public:
+  public:
     int* initialized;
     int* captured;
     int* screens;
@@ -333,7 +339,8 @@ TEST_F(Reflections, SlantedEdgeRunsSmoothlyThroughTheMagnifiedPicture) {
     }
     ASSERT_GT(crossings.size(), 30u) << "the card's reflection shows below the horizon";
     // The middle half of them, clear of the corners.
-    crossings = std::vector<Vec2>(crossings.begin() + crossings.size() / 4, crossings.end() - crossings.size() / 4);
+    crossings =
+        std::vector<Vec2>(crossings.begin() + crossings.size() / 4, crossings.end() - crossings.size() / 4);
     Vec2 mean(0.0f);
     for (Vec2 c : crossings) mean += c / float(crossings.size());
     float sxy = 0.0f, syy = 0.0f;
@@ -342,9 +349,9 @@ TEST_F(Reflections, SlantedEdgeRunsSmoothlyThroughTheMagnifiedPicture) {
         syy += (c.y - mean.y) * (c.y - mean.y);
     }
     float worst = 0.0f;
-    for (Vec2 c : crossings)
-        worst = std::max(worst, std::fabs(c.x - (mean.x + sxy / syy * (c.y - mean.y))));
-    EXPECT_LT(worst, 0.6f) << "pixels off the edge's straight line (a staircase of the small picture's pixels)";
+    for (Vec2 c : crossings) worst = std::max(worst, std::fabs(c.x - (mean.x + sxy / syy * (c.y - mean.y))));
+    EXPECT_LT(worst, 0.6f)
+        << "pixels off the edge's straight line (a staircase of the small picture's pixels)";
 }
 
 using Changes = Stage;
@@ -366,14 +373,25 @@ TEST_F(Changes, WhatIsShownHiddenMadeOrRemovedShowsInTheNextFrame) {
         {"left shown", [&] { left.SetActive(true); }, true, true},
         {"right's renderer off", [&] { right.Get<MeshRenderer>().SetEnabled(false); }, true, false},
         {"right's renderer on", [&] { right.Get<MeshRenderer>().SetEnabled(true); }, true, true},
-        {"left under a hidden parent", [&] {
+        {"left under a hidden parent",
+         [&] {
              Object& hidden = world.Create("Hidden");
              hidden.SetActive(false);
              left.SetParent(&hidden);
-         }, false, true},
+         },
+         false, true},
         {"left back at the root", [&] { left.SetParent(nullptr); }, true, true},
-        {"right destroyed", [&] { world.Destroy(right); world.Step(); }, true, false},
-        {"a new box on the right", [&] { Add("New", shapes::Box(), "Unlit", Vec4(1), {1.5f, 0, 5}); }, true, true},
+        {"right destroyed",
+         [&] {
+             world.Destroy(right);
+             world.Step();
+         },
+         true, false},
+        {"a new box on the right",
+         [&] {
+             Add("New", shapes::Box(), "Unlit", Vec4(1), {1.5f, 0, 5});
+         },
+         true, true},
     };
     for (const auto& step : steps) {
         step.make();
@@ -398,7 +416,9 @@ TEST_F(Blending, AlikeGlassGoesInOneCallUnlessOtherGlassBetweenCoversIt) {
     }
     Object& blue = Add("Blue", shapes::Box(), "Transparent", Vec4(0, 0, 1, 0.6f), {0, 2.5f, 10});
     Frame();
-    const auto blendedCalls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::Transparent)]; };
+    const auto blendedCalls = [&] {
+        return R().lastStats().passCalls[std::size_t(gl::FramePass::Transparent)];
+    };
     EXPECT_EQ(blendedCalls(), 2);
 
     blue.transform().SetPosition({3.75f, 0, 10});  // right behind the near red one, on the same pixels

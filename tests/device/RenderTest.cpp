@@ -36,7 +36,7 @@ struct Rgb {
 };
 
 class Picture {
-public:
+  public:
     Picture(std::vector<std::uint8_t> rgba, int w, int h) : rgba_(std::move(rgba)), w_(w), h_(h) {}
     /// The pixel at a screen point from the bottom left.
     Rgb At(Vec2 p) const {
@@ -47,13 +47,14 @@ public:
     int DistinctColours() const {
         std::vector<std::uint32_t> seen;
         for (std::size_t i = 0; i < rgba_.size(); i += 4 * 97)
-            seen.push_back(std::uint32_t(rgba_[i] >> 3) << 10 | std::uint32_t(rgba_[i + 1] >> 3) << 5 | (rgba_[i + 2] >> 3));
+            seen.push_back(std::uint32_t(rgba_[i] >> 3) << 10 | std::uint32_t(rgba_[i + 1] >> 3) << 5 |
+                           (rgba_[i + 2] >> 3));
         std::sort(seen.begin(), seen.end());
         return int(std::unique(seen.begin(), seen.end()) - seen.begin());
     }
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
 
-private:
+  private:
     std::vector<std::uint8_t> rgba_;
     int w_, h_;
 };
@@ -77,8 +78,8 @@ Figure BuildFigure(World& world, Vec3 at) {
     const Vec4 skin = Vec4(SrgbToLinear(Vec3(HexColor("#F6D7C3"))), 1);
     const Vec4 hair = Vec4(SrgbToLinear(Vec3(HexColor("#3A2A2E"))), 1);
     mesh->Append(*shapes::Capsule(0.28f, 1.1f, 20, 6), glm::translate(Mat4(1.0f), Vec3(0, 0.55f, 0)), dress);
-    mesh->Append(*shapes::Cylinder(0.42f, 0.5f, 24), glm::scale(glm::translate(Mat4(1.0f), Vec3(0, 0.3f, 0)),
-                                                                  Vec3(1, 1, 1)), dress);
+    mesh->Append(*shapes::Cylinder(0.42f, 0.5f, 24),
+                 glm::scale(glm::translate(Mat4(1.0f), Vec3(0, 0.3f, 0)), Vec3(1, 1, 1)), dress);
     mesh->Append(*shapes::Sphere(0.22f, 20, 14), glm::translate(Mat4(1.0f), Vec3(0, 1.32f, 0)), skin);
     mesh->Append(*shapes::Sphere(0.24f, 20, 14), glm::translate(Mat4(1.0f), Vec3(0, 1.36f, 0.05f)), hair);
     for (const Vec3& p : mesh->positions) {
@@ -198,7 +199,9 @@ struct TestScene {
     }
 };
 
-std::string ShotPath(const char* name) { return std::string(HALVANE_BINARY_DIR) + "/shots/" + name; }
+std::string ShotPath(const char* name) {
+    return std::string(HALVANE_BINARY_DIR) + "/shots/" + name;
+}
 
 TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
     gl::OffscreenContext context(kWidth, kHeight);
@@ -219,7 +222,8 @@ TEST(RenderScene, DrawsSkyWaterReflectionFigureAndMirror) {
     EXPECT_GT(pic.DistinctColours(), 60) << "the picture is nearly flat";
     const Vec2 screen{float(kWidth), float(kHeight)};
     const Vec3 ball = s.camera->WorldToScreen(kSunPosition, screen);
-    const Vec3 mirrored = s.camera->WorldToScreen({kSunPosition.x, 2 * kWaterHeight - kSunPosition.y, kSunPosition.z}, screen);
+    const Vec3 mirrored =
+        s.camera->WorldToScreen({kSunPosition.x, 2 * kWaterHeight - kSunPosition.y, kSunPosition.z}, screen);
     const Rgb above = pic.At(ball), below = pic.At(mirrored);
     const Rgb water = pic.At(Vec2(mirrored) + Vec2(-260.0f, 0.0f));
     EXPECT_GT(above.r - above.b, 60) << "the ball itself is warm";
@@ -239,7 +243,7 @@ namespace {
 
 /// Interface panels over the picture, as a hub screen has: a few dozen frosted quads.
 class PanelInterface final : public UiDrawSource {
-public:
+  public:
     void CollectWorld(UiDrawList&, float) override {}
     void CollectScreen(UiDrawList& out, float) override {
         const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -260,7 +264,8 @@ void AddSparks(World& world, int count) {
     for (int i = 0; i < count; ++i) {
         Object& spark = world.Create("Spark");
         const float a = float(i) * 2.39996f, r = 0.6f + float(i % 17) * 0.12f;
-        spark.transform().SetPosition({99.0f + std::cos(a) * r, 0.3f + float(i % 23) * 0.1f, 89.0f + std::sin(a) * r});
+        spark.transform().SetPosition(
+            {99.0f + std::cos(a) * r, 0.3f + float(i % 23) * 0.1f, 89.0f + std::sin(a) * r});
         spark.Add<MeshRenderer>(quad, glow);
     }
 }
@@ -292,12 +297,13 @@ TEST(RenderScene, FrameTimeAtHdOnSoftwareRenderer) {
             }
             renderer.Draw(kWidth, kHeight, i % 2 == 0 ? 0.5f : 1.0f);
             context.Finish();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(times.begin(), times.end());
         const gl::FrameStats& stats = renderer.lastStats();
-        std::printf("%s: median %.2f ms a frame (best %.2f), %d draw calls, %d triangles\n", what, times[kFrames / 2],
-                    times.front(), stats.drawCalls, stats.triangles);
+        std::printf("%s: median %.2f ms a frame (best %.2f), %d draw calls, %d triangles\n", what,
+                    times[kFrames / 2], times.front(), stats.drawCalls, stats.triangles);
         EXPECT_LE(stats.drawCalls, 200) << what;
     };
     measure("plain");

@@ -44,7 +44,8 @@ std::string Faults(const ClipFigures& f) {
     if (std::fabs(f.level.loudness - f.target) > kLoudnessSlack)
         out << "loudness " << f.level.loudness << " LUFS against " << f.target << "; ";
     if (f.loop && f.seamJump > kSeamAllowance * f.seamTypical)
-        out << "a step of " << f.seamJump << " at the loop's seam against " << f.seamTypical << " beside it; ";
+        out << "a step of " << f.seamJump << " at the loop's seam against " << f.seamTypical
+            << " beside it; ";
     if (!f.loop && f.edge > kEdgeLimit) out << "starts or ends at " << f.edge << " of full scale; ";
     return out.str();
 }

@@ -25,7 +25,7 @@ int KeySignature(const std::string& tonic, bool minor) {
 }
 
 class Parser {
-public:
+  public:
     Parser(const std::string& fileName) : file_(fileName) {}
 
     Score Run(const std::string& text) {
@@ -43,7 +43,7 @@ public:
         return score_;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& why) const {
         throw ScoreError(file_ + ":" + std::to_string(lineNo_) + ": " + why);
     }

@@ -62,7 +62,7 @@ struct Score {
 
 /// A mistake in a score, with its line.
 class ScoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -68,7 +68,8 @@ void MeasureLevel(const std::string& soundFile, double target, double ceiling, c
 }
 
 /// One line a sound: its length, peak, samples at full scale, loudness against its target, for a loop the
-/// step at its seam beside the steps either side of it, and for an effect its first and last samples. Returns how many sounds have a fault.
+/// step at its seam beside the steps either side of it, and for an effect its first and last samples. Returns
+/// how many sounds have a fault.
 int Report(const std::string& scoreFolder, const std::string& soundFolder) {
     std::vector<std::filesystem::path> scores;
     for (const auto& entry : std::filesystem::directory_iterator(scoreFolder))
@@ -76,13 +77,15 @@ int Report(const std::string& scoreFolder, const std::string& soundFolder) {
     std::sort(scores.begin(), scores.end());
     std::cout << std::left << std::setw(26) << "sound" << std::right << std::setw(5) << "loop" << std::setw(8)
               << "sec" << std::setw(8) << "peak" << std::setw(6) << "full" << std::setw(8) << "LUFS"
-              << std::setw(8) << "target" << std::setw(10) << "seam" << std::setw(10) << "beside" << std::setw(8)
-              << "edge" << "\n";
+              << std::setw(8) << "target" << std::setw(10) << "seam" << std::setw(10) << "beside"
+              << std::setw(8) << "edge"
+              << "\n";
     int faulty = 0;
     for (const auto& file : scores) {
         const bake::Score score = bake::ParseScore(ReadText(file.string()), file.string());
         const std::string name = file.stem().string();
-        const auto clip = engine::LoadAudioFile((std::filesystem::path(soundFolder) / (name + ".ogg")).string());
+        const auto clip =
+            engine::LoadAudioFile((std::filesystem::path(soundFolder) / (name + ".ogg")).string());
         clip->name = name;
         const bake::ClipFigures f = bake::MeasureClip(*clip, score.loopBars > 0, score.loudness);
         const std::string faults = bake::Faults(f);
@@ -90,8 +93,8 @@ int Report(const std::string& scoreFolder, const std::string& soundFolder) {
                   << std::fixed << std::setprecision(2) << std::setw(8) << f.seconds << std::setprecision(1)
                   << std::setw(8) << f.level.peak << std::setw(6) << f.fullScale << std::setw(8)
                   << f.level.loudness << std::setw(8) << f.target << std::setprecision(4) << std::setw(10)
-                  << f.seamJump << std::setw(10) << f.seamTypical << std::setw(8) << f.edge << (faults.empty() ? "" : "  " + faults)
-                  << "\n";
+                  << f.seamJump << std::setw(10) << f.seamTypical << std::setw(8) << f.edge
+                  << (faults.empty() ? "" : "  " + faults) << "\n";
         if (!faults.empty()) ++faulty;
     }
     return faulty;
@@ -125,7 +128,8 @@ int main(int argc, char** argv) {
     auto* report = app.add_subcommand("report", "measure every baked sound: clipping, loudness, loop seams");
     report->add_option("scores", scoreFolder, "the folder of .score files")->required();
     report->add_option("sounds", soundFolder, "the folder of the baked .ogg files")->required();
-    report->add_flag("--check", check, "exit with 1 when a sound clips, misses its loudness or clicks at its seam");
+    report->add_flag("--check", check,
+                     "exit with 1 when a sound clips, misses its loudness or clicks at its seam");
 
     CLI11_PARSE(app, argc, argv);
     try {

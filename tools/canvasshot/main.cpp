@@ -27,16 +27,20 @@ using namespace engine;
 namespace kit = content::canvas;
 
 constexpr const char* kRoot = "CharacterCanvas/CharacterCanvasTotalLayer/";
-constexpr const char* kContents[] = {"ExitContent",    "ContactContent", "CalendarContent", "SettingContent",
-                                     "MagnetContent",  "ShopContent",    "SkillsContent"};
+constexpr const char* kContents[] = {"ExitContent",   "ContactContent", "CalendarContent", "SettingContent",
+                                     "MagnetContent", "ShopContent",    "SkillsContent"};
 
 struct Screen {
     int width, height;
 };
 constexpr Screen kScreens[] = {{1366, 768}, {1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}};
 
-Object& At(World& world, const std::string& path) { return world.Find(kRoot + path); }
-void Scale(World& world, const std::string& path, float s) { At(world, path).transform().SetLocalScale(Vec3{s}); }
+Object& At(World& world, const std::string& path) {
+    return world.Find(kRoot + path);
+}
+void Scale(World& world, const std::string& path, float s) {
+    At(world, path).transform().SetLocalScale(Vec3{s});
+}
 
 void Write(World& world, const std::string& path, std::string_view text) {
     At(world, path).Get<TextWidget>().SetText(std::string(text));
@@ -49,9 +53,12 @@ void SampleTexts(World& world) {
     Write(world, "OpeningLayer/Subheading/SubheadingText", t.subheading.value);
     Write(world, p + "PathFindingPanelTitle", t.pathFindingPanelTitle.value);
     const std::pair<const char*, std::string_view> entries[] = {
-        {"VaveroRoZavizadedovoz", t.vaveroRoZavizadedovoz.value}, {"ZevoraDuVuzovoro", t.zevoraDuVuzovoro.value},
-        {"MirrorOfPurification", t.mirrorOfPurification.value},   {"MirrorOfTrade", t.mirrorOfTrade.value},
-        {"MirrorOfFreedom", t.mirrorOfFreedom.value},             {"MirrorOfContact", t.mirrorOfContact.value},
+        {"VaveroRoZavizadedovoz", t.vaveroRoZavizadedovoz.value},
+        {"ZevoraDuVuzovoro", t.zevoraDuVuzovoro.value},
+        {"MirrorOfPurification", t.mirrorOfPurification.value},
+        {"MirrorOfTrade", t.mirrorOfTrade.value},
+        {"MirrorOfFreedom", t.mirrorOfFreedom.value},
+        {"MirrorOfContact", t.mirrorOfContact.value},
         {"MirrorOfLanguage", t.mirrorOfLanguage.value}};
     for (const auto& [name, text] : entries)
         Write(world, p + "PathFindingPanel/" + name + "Button/" + name + "Text", text);
@@ -64,19 +71,25 @@ void SampleTexts(World& world) {
     Write(world, m + "ExitContent/ExitPanelBackgroung/ExitText", t.quit.value);
     Write(world, m + "MagnetContent/MagnetText", t.magnetUseMagnet.value);
     const std::string shop = m + "ShopContent/ShopScrollView/Viewport/ShopScrollViewContent/";
-    Write(world, shop + "PositiveEnergy30Item/PositiveEnergy30ItemTitleText", t.positiveEnergy30ItemTitle.value);
+    Write(world, shop + "PositiveEnergy30Item/PositiveEnergy30ItemTitleText",
+          t.positiveEnergy30ItemTitle.value);
     Write(world, shop + "PositiveEnergy30Item/PositiveEnergy30BuyButton/PositiveEnergy30ItemPriceText",
           t.priceFree.value);
     Write(world, shop + "ZevoraDuVuzovoroItem/ZevoraDuVuzovoroItemTitleText", t.zevoraDuVuzovoro.value);
-    Write(world, shop + "ZevoraDuVuzovoroItem/ZevoraDuVuzovoroBuyButton/ZevoraDuVuzovoroItemPriceText", "$0.99");
+    Write(world, shop + "ZevoraDuVuzovoroItem/ZevoraDuVuzovoroBuyButton/ZevoraDuVuzovoroItemPriceText",
+          "$0.99");
     Write(world, shop + "MirrorOfFreedomItem/MirrorOfFreedomItemTitleText", t.mirrorOfFreedom.value);
     Write(world, shop + "MirrorOfFreedomItem/MirrorOfFreedomBuyButton/MirrorOfFreedomItemPriceText", "$1.99");
     const std::string sk = m + "SkillsContent/SkillsScrollView/Viewport/SkillsScrollViewContent/";
-    Write(world, sk + "MystriousProtectionItem/BriefContent/MysteriousProtectionText", t.mysteriousProtection.value);
-    Write(world, sk + "MystriousProtectionItem/BriefContent/MystriousProtectionStatusButton/MystriousProtectionStatusText",
+    Write(world, sk + "MystriousProtectionItem/BriefContent/MysteriousProtectionText",
+          t.mysteriousProtection.value);
+    Write(world,
+          sk + "MystriousProtectionItem/BriefContent/MystriousProtectionStatusButton/"
+               "MystriousProtectionStatusText",
           t.available.value);
     Write(world, sk + "EnergyTransformItem/BriefContent/EnergyTransformText", t.energyTransform.value);
-    Write(world, sk + "EnergyTransformItem/BriefContent/EnergyTransformStatusButton/EnergyTransformStatusText",
+    Write(world,
+          sk + "EnergyTransformItem/BriefContent/EnergyTransformStatusButton/EnergyTransformStatusText",
           t.unlock.value);
     Write(world, sk + "NegativeEnergyImmunityItem/BriefContent/NegativeEnergyImmunityText",
           t.negativeEnergyImmunity.value);
@@ -113,10 +126,12 @@ void MultiContent(World& world, const std::string& shown) {
     Hub(world);
     PanelOpen(world);
     Scale(world, "NoneOpeningLayer/MultiContentPanel", 1);
-    for (const char* c : kContents) Scale(world, std::string("NoneOpeningLayer/MultiContentPanel/") + c, c == shown);
+    for (const char* c : kContents)
+        Scale(world, std::string("NoneOpeningLayer/MultiContentPanel/") + c, c == shown);
     if (shown == "SkillsContent") {
-        const std::string sk = "NoneOpeningLayer/MultiContentPanel/SkillsContent/SkillsScrollView/Viewport/"
-                               "SkillsScrollViewContent/EnergyTransformItem/EnergyTransformExpandContent";
+        const std::string sk =
+            "NoneOpeningLayer/MultiContentPanel/SkillsContent/SkillsScrollView/Viewport/"
+            "SkillsScrollViewContent/EnergyTransformItem/EnergyTransformExpandContent";
         At(world, sk).Get<LayoutElement>().SetPreferredHeight(160);
     }
 }
@@ -135,9 +150,7 @@ void Shoot(const Screen& screen, const std::string& name, const std::function<vo
     auto& widgets = world.Service<WidgetSystem>();
     Object& sky = widgets.CreateCanvas("Sky", CanvasSpace::Screen, -1);
     kit::Kit skyKit{.world = world, .sprites = {}, .canvas = widgets.canvasSize()};
-    kit::Picture(skyKit, sky, "Horizon", kit::Fill(), "horizon")
-        .Get<ImageWidget>()
-        .preserveAspect = false;
+    kit::Picture(skyKit, sky, "Horizon", kit::Fill(), "horizon").Get<ImageWidget>().preserveAspect = false;
 
     content::BuildCanvases(world);
     SampleTexts(world);
@@ -163,14 +176,28 @@ int main(int argc, char** argv) {
         for (const Screen& s : kScreens) {
             Shoot(s, "title", Title, folder);
             Shoot(s, "hub", Hub, folder);
-            Shoot(s, "pathfinding", [](World& w) { Hub(w); PanelOpen(w); Scale(w, "NoneOpeningLayer/PathFindingLayer", 1); },
-                  folder);
-            Shoot(s, "multicontent", [](World& w) { MultiContent(w, "ShopContent"); }, folder);
-            Shoot(s, "language", [](World& w) { Hub(w); PanelOpen(w); Scale(w, "NoneOpeningLayer/FrostedGlassLayer", 1); },
-                  folder);
+            Shoot(
+                s, "pathfinding",
+                [](World& w) {
+                    Hub(w);
+                    PanelOpen(w);
+                    Scale(w, "NoneOpeningLayer/PathFindingLayer", 1);
+                },
+                folder);
+            Shoot(
+                s, "multicontent", [](World& w) { MultiContent(w, "ShopContent"); }, folder);
+            Shoot(
+                s, "language",
+                [](World& w) {
+                    Hub(w);
+                    PanelOpen(w);
+                    Scale(w, "NoneOpeningLayer/FrostedGlassLayer", 1);
+                },
+                folder);
         }
         for (const char* c : kContents)
-            Shoot(kScreens[0], std::string("panel-") + c, [c](World& w) { MultiContent(w, c); }, folder);
+            Shoot(
+                kScreens[0], std::string("panel-") + c, [c](World& w) { MultiContent(w, c); }, folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "canvasshot: %s\n", e.what());
         return 1;

@@ -231,8 +231,10 @@ Memory OwnMemory() {
     std::string key;
     double kib = 0;
     while (status >> key) {
-        if (key == "VmRSS:" && status >> kib) m.residentKiB = kib;
-        else if (key == "VmHWM:" && status >> kib) m.peakKiB = kib;
+        if (key == "VmRSS:" && status >> kib)
+            m.residentKiB = kib;
+        else if (key == "VmHWM:" && status >> kib)
+            m.peakKiB = kib;
     }
     return m;
 }

@@ -120,7 +120,8 @@ void Driver::Step(int count) {
         world_->Step();
         const auto& scenes = world_->loadedScenes();
         for (std::size_t s = scenesBefore; s < scenes.size(); ++s)
-            sceneLoadMs_.emplace(scenes[s], std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            sceneLoadMs_.emplace(scenes[s],
+                                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         preferences_->Commit();
         if (offscreen_) offscreen_->CaptureStep();
     }

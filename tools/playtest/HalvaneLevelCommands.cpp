@@ -125,8 +125,9 @@ void SwipeToNextWings(Driver& driver) {
     driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = kFinger, .position = from});
     driver.Step();
     for (int s = 1; s <= 4; ++s) {
-        driver.input().Push(
-            {.kind = engine::InputEvent::Kind::Move, .id = kFinger, .position = from + (to - from) * (s / 4.0f)});
+        driver.input().Push({.kind = engine::InputEvent::Kind::Move,
+                             .id = kFinger,
+                             .position = from + (to - from) * (s / 4.0f)});
         driver.Step();
     }
     driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = kFinger, .position = to});
@@ -148,18 +149,18 @@ void EnterFreedom(Driver& driver, int level, int wings) {
         TapWhenSettled(driver, "enter", "the path-finding button", canvas.pathfindingButton->object());
         WaitFor(driver, "enter", "the path-finding panel opening",
                 [&] { return tween.tweenState == game::TweenState::Idle; });
-        TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice", canvas.mirrorOfFreedomButton->object());
+        TapWhenSettled(driver, "enter", "the Zevire di Vuvovaz choice",
+                       canvas.mirrorOfFreedomButton->object());
         WaitFor(driver, "enter", "the flying list",
                 [&] { return attributes.gameState == game::GameState::FreedomLevelList; });
     } else {
         // After a flat battery the list comes back behind the white on its own.
         auto* flight = Scripts(driver).TryGet<game::FlyingSystem>();
         if (attributes.gameState == game::GameState::FreedomLevel && flight && flight->noBattery)
-            WaitFor(driver, "enter", "the flying list coming back",
-                    [&] {
-                        return attributes.cameraMode == game::CameraMode::FreedomSelection &&
-                               canvas.levelSelectionLayerTransform->localScale().x > 0.99f;
-                    });
+            WaitFor(driver, "enter", "the flying list coming back", [&] {
+                return attributes.cameraMode == game::CameraMode::FreedomSelection &&
+                       canvas.levelSelectionLayerTransform->localScale().x > 0.99f;
+            });
         if (attributes.gameState != game::GameState::FreedomLevelList &&
             attributes.cameraMode != game::CameraMode::FreedomSelection)
             throw CommandError("enter: start from the hub or the flying list");
@@ -171,26 +172,29 @@ void EnterFreedom(Driver& driver, int level, int wings) {
     engine::Object& button = backend.mirrorOfFreedomLevelButtons[static_cast<std::size_t>(level)]->object();
     BringIntoView(driver, canvas, backend, button);
     TapWhenSettled(driver, "enter", "the level's button", button);
-    WaitFor(driver, "enter", "the wings on show",
-            [&] { return attributes.cameraMode == game::CameraMode::WingSelection && canvas.selectWingsButton &&
-                         canvas.selectWingsButton->object().activeInHierarchy() &&
-                         canvas.selectWingsButtonTransform->localScale().x > 0.9f &&
-                         canvas.wingSetStatesTransform && canvas.wingSetStatesTransform->localScale().x > 0.9f; });
+    WaitFor(driver, "enter", "the wings on show", [&] {
+        return attributes.cameraMode == game::CameraMode::WingSelection && canvas.selectWingsButton &&
+               canvas.selectWingsButton->object().activeInHierarchy() &&
+               canvas.selectWingsButtonTransform->localScale().x > 0.9f && canvas.wingSetStatesTransform &&
+               canvas.wingSetStatesTransform->localScale().x > 0.9f;
+    });
     constexpr int kWingSets = 6;
     if (wings < 0 || wings >= kWingSets) throw CommandError("enter: SET is a wing set from 0 to 5");
     for (int i = 0; i < wings; ++i) {
         SwipeToNextWings(driver);
         game::FlyingSystem& flying = Part<game::FlyingSystem>(driver, "flight");
-        WaitFor(driver, "enter", "the carousel coming to rest",
-                [&] { return canvas.wingSetStatesTransform->localScale().x > 0.9f && flying.wingSetIndex == i + 1; });
+        WaitFor(driver, "enter", "the carousel coming to rest", [&] {
+            return canvas.wingSetStatesTransform->localScale().x > 0.9f && flying.wingSetIndex == i + 1;
+        });
     }
     driver.Step(10);
     if (canvas.selectWingsButtonTransform->localScale().x < 0.9f)
         throw CommandError("enter: wing set " + std::to_string(wings) + " is still locked");
     TapWhenSettled(driver, "enter", "the wings' select button", canvas.selectWingsButton->object());
     WaitFor(driver, "enter", "the flight's interface", [&] {
-        return attributes.gameState == game::GameState::FreedomLevel && attributes.cameraMode == game::CameraMode::Flight &&
-               !attributes.characterActionLocked && canvas.energyBarLayerTransform->localScale().x > 0.9f;
+        return attributes.gameState == game::GameState::FreedomLevel &&
+               attributes.cameraMode == game::CameraMode::Flight && !attributes.characterActionLocked &&
+               canvas.energyBarLayerTransform->localScale().x > 0.9f;
     });
 }
 
@@ -236,7 +240,8 @@ void EnterCommand(Driver& driver, const Command& c) {
         illusion ? backend.zevoraDuVuzovoroLevelButtons : backend.vaveroRoZavizadedovozLevelButtons;
     // A level is open by its own stored state (4 is locked), whatever is open before it.
     constexpr int kLocked = 4;
-    const std::string key = std::string(illusion ? "IllusionLevel" : "IntrospectionLevel") + std::to_string(level);
+    const std::string key =
+        std::string(illusion ? "IllusionLevel" : "IntrospectionLevel") + std::to_string(level);
     if (driver.preferences().GetInt(key, kLocked) == kLocked)
         throw CommandError("enter: level " + std::to_string(level) + " is locked");
     if (level >= static_cast<int>(buttons.size()) || !buttons[static_cast<std::size_t>(level)])
@@ -267,7 +272,8 @@ void PartitionCommand(Driver& driver, const Command& c) {
             build = [layouts](int p) { layouts->BuildPartition(p); };
     } else if (levelScripts) {
         const int id = Part<game::LevelBackend>(driver, "level run controller").selectedLevelId;
-        game::ZevoraDuVuzovoroLevelData* layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataThree>();
+        game::ZevoraDuVuzovoroLevelData* layouts =
+            levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataThree>();
         if (id <= 20) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataTwo>();
         if (id <= 10) layouts = levelScripts->TryGet<game::ZevoraDuVuzovoroLevelDataOne>();
         if (layouts) build = [layouts](int p) { layouts->BuildPartition(p); };

@@ -36,7 +36,8 @@ game::Joystick& StickOf(Driver& driver) {
     engine::Object* stick = driver.world().TryFind(game::kJoystickPath);
     // The first play's tutorial lifts the stick in front of its layer for a while.
     for (const char* layer : {"TutorialButtonLayer/Joystick", "TutorialUntouchableLayer/Joystick"})
-        if (!stick) stick = driver.world().TryFind(std::string("CharacterCanvas/CharacterCanvasTotalLayer/") + layer);
+        if (!stick)
+            stick = driver.world().TryFind(std::string("CharacterCanvas/CharacterCanvasTotalLayer/") + layer);
     game::Joystick* joystick = stick ? stick->TryGet<game::Joystick>() : nullptr;
     if (!joystick) throw CommandError("no joystick at " + std::string(game::kJoystickPath));
     return *joystick;

@@ -49,8 +49,7 @@ void TraceCommand(Driver& driver, const Command& c) {
     if (!puzzle) throw CommandError("trace: the game has no unlock puzzle");
     const int limit = static_cast<int>(kFadeInPatience / engine::World::kStep);
     for (int i = 0; i < limit && puzzle->panelArmed && !puzzle->panelShown; ++i) driver.Step();
-    if (!puzzle->panelShown || !puzzle->enablePuzzle)
-        throw CommandError("trace: no unlock puzzle is shown");
+    if (!puzzle->panelShown || !puzzle->enablePuzzle) throw CommandError("trace: no unlock puzzle is shown");
     if (puzzle->lineMaxNumber < 1) throw CommandError("trace: the shown puzzle has no figure");
     const std::vector<engine::Vec2> path = PathOnScreen(driver, *puzzle);
     using Kind = engine::InputEvent::Kind;

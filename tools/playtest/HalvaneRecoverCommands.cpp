@@ -16,22 +16,30 @@ namespace {
 constexpr double kDefaultPatience = 120.0;
 // Fingers that other commands may have left down: `tap`'s, and the monkey's two.
 constexpr int kLeftFingers[] = {0, 20, 21};
-constexpr float kSettle = 1.0f;     // seconds after each tap, for the panel or the white to pass
-constexpr float kLook = 0.5f;       // seconds to wait when nothing answers (a transition runs)
-constexpr float kStickTry = 1.0f;   // seconds the stick is held each way
-constexpr float kWalked = 0.3f;     // distance that counts as walking
+constexpr float kSettle = 1.0f;    // seconds after each tap, for the panel or the white to pass
+constexpr float kLook = 0.5f;      // seconds to wait when nothing answers (a transition runs)
+constexpr float kStickTry = 1.0f;  // seconds the stick is held each way
+constexpr float kWalked = 0.3f;    // distance that counts as walking
 
 /// The ways back, deepest first: a question or panel before the pause, the pause panel's leave before
 /// the pause button that opened it, a finished level's list before the list's exit.
 constexpr const char* kWaysBack[] = {
-    "NoExitButton",          "ExitContactButton",          "ExitUnlockPuzzleButton",
-    "CancelAdjustingMirrorButton", "ExitMirrorButton",     "FinishedListButton",
-    "ExitLevelSelectionButton",    "PauseButton",          "PathfindingBackgroungButton",
+    "NoExitButton",
+    "ExitContactButton",
+    "ExitUnlockPuzzleButton",
+    "CancelAdjustingMirrorButton",
+    "ExitMirrorButton",
+    "FinishedListButton",
+    "ExitLevelSelectionButton",
+    "PauseButton",
+    "PathfindingBackgroungButton",
 };
 /// What a first play's tutorial asks to be tapped next.
 constexpr const char* kTutorialButtons[] = {
-    "EnglishButton",  "TutorialYesButton", "TutorialButton1",        "TutorialButton2",
-    "CameraSwitchingButton", "EnergyBar",  "MagnetButton",           "StartUsingMagnetButton",
+    "EnglishButton",         "TutorialYesButton",
+    "TutorialButton1",       "TutorialButton2",
+    "CameraSwitchingButton", "EnergyBar",
+    "MagnetButton",          "StartUsingMagnetButton",
     "PathfindingButton",     "VaveroRoZavizadedovozButton",
 };
 
@@ -64,7 +72,8 @@ bool TapIfAnswering(Driver& driver, const char* name) {
     if (!found) return false;
     const auto at = driver.Locate(*found);
     if (!at) return false;
-    const float w = static_cast<float>(driver.options().width), h = static_cast<float>(driver.options().height);
+    const float w = static_cast<float>(driver.options().width),
+                h = static_cast<float>(driver.options().height);
     if (at->x < 0 || at->y < 0 || at->x >= w || at->y >= h) return false;
     driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
     driver.Step();
@@ -78,15 +87,18 @@ bool TapIfAnswering(Driver& driver, const char* name) {
 bool Walks(Driver& driver) {
     const game::Attributes& a = AttributesOf(driver);
     const auto* tween = driver.world().Find("Scripts").TryGet<game::Tween>();
-    const bool hub = a.gameState == game::GameState::Hub || a.gameState == game::GameState::PurificationActive;
+    const bool hub =
+        a.gameState == game::GameState::Hub || a.gameState == game::GameState::PurificationActive;
     if (!hub || a.characterActionLocked || a.selectedTeleportDestination ||
-        a.characterTeleportingToTargetMirror || (tween && tween->multiContentPanelMode != game::PanelMode::None))
+        a.characterTeleportingToTargetMirror ||
+        (tween && tween->multiContentPanelMode != game::PanelMode::None))
         return false;
     const auto* registry = driver.world().Find("Scripts").TryGet<game::GameObjectManager>();
     if (!registry || !registry->characterTransform) return false;
     const engine::Vec3 start = registry->characterTransform->position();
     // Against a wall one way, she still walks another.
-    for (const engine::Vec2 way : {engine::Vec2{0, 1}, engine::Vec2{1, 0}, engine::Vec2{0, -1}, engine::Vec2{-1, 0}}) {
+    for (const engine::Vec2 way :
+         {engine::Vec2{0, 1}, engine::Vec2{1, 0}, engine::Vec2{0, -1}, engine::Vec2{-1, 0}}) {
         try {
             for (int i = 0; i < Steps(kStickTry); ++i) HoldStick(driver, way);
         } catch (const CommandError&) {
@@ -122,14 +134,16 @@ void RecoverCommand(Driver& driver, const Command& c) {
     const std::int64_t end = start + Steps(patience);
 
     for (const int finger : kLeftFingers)
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = finger, .position = engine::Vec2{-1}});
+        driver.input().Push(
+            {.kind = engine::InputEvent::Kind::Up, .id = finger, .position = engine::Vec2{-1}});
     LetStick(driver);
     driver.Step();
 
     const auto answer = [&](const char* how) {
-        driver.Print({{"recovered", how},
-                      {"from", from},
-                      {"seconds", static_cast<double>(driver.world().frame() - start) * engine::World::kStep}});
+        driver.Print(
+            {{"recovered", how},
+             {"from", from},
+             {"seconds", static_cast<double>(driver.world().frame() - start) * engine::World::kStep}});
     };
     while (driver.world().frame() < end) {
         if (Walks(driver)) return answer("hub");
@@ -145,8 +159,8 @@ void RecoverCommand(Driver& driver, const Command& c) {
                        std::to_string(static_cast<int>(a.gameState)) + ", cameraMode " +
                        std::to_string(static_cast<int>(a.cameraMode)) + ", locked " +
                        std::to_string(a.characterActionLocked) + ", panel " +
-                       std::to_string(tween ? static_cast<int>(tween->multiContentPanelMode) : -1) + ", tween " +
-                       std::to_string(tween ? static_cast<int>(tween->tweenState) : -1) +
+                       std::to_string(tween ? static_cast<int>(tween->multiContentPanelMode) : -1) +
+                       ", tween " + std::to_string(tween ? static_cast<int>(tween->tweenState) : -1) +
                        ", tutorial " + std::to_string(a.tutorialProgressId) + ", firstTimePlay " +
                        std::to_string(a.firstTimePlay));
 }

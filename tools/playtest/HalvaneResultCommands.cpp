@@ -24,6 +24,8 @@ void StarsCommand(Driver& driver, const Command& c) {
 
 }  // namespace
 
-void AddResultCommands(Driver& driver) { driver.AddCommand("stars", StarsCommand); }
+void AddResultCommands(Driver& driver) {
+    driver.AddCommand("stars", StarsCommand);
+}
 
 }  // namespace playtest

@@ -33,7 +33,7 @@ void SlideCommand(Driver& driver, const Command& c) {
     }
     auto pointAt = [&](float t) {
         return slider->direction == engine::SliderDirection::BottomToTop ? engine::Vec2{centre->x, t}
-                                                                          : engine::Vec2{t, centre->y};
+                                                                         : engine::Vec2{t, centre->y};
     };
     // The value is clamped beyond the track's ends, so the search keeps to the end nearer the share: for
     // 0 the last point still reading 0, otherwise the first point reading the share.

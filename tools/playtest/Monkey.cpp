@@ -198,7 +198,8 @@ class Monkey {
         driver_.Step();
         for (int i = 1; i <= steps && Left() > 0; ++i) {
             // Mostly on the way, now and then a twitch.
-            at = from + (to - from) * std::min(1.0f, 2.0f * static_cast<float>(i) / static_cast<float>(steps));
+            at =
+                from + (to - from) * std::min(1.0f, 2.0f * static_cast<float>(i) / static_cast<float>(steps));
             if (dice_.Below(8) == 0) at += engine::Vec2{dice_.Unit() - 0.5f, dice_.Unit() - 0.5f} * 60.0f;
             Push(Kind::Move, kFirstFinger, at);
             Wait(1);

@@ -22,8 +22,9 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     Object& content = Layer(panel, "CalendarContent");
     // Authored at the screen's centre: the cells are placed in screen terms around it.
     Object& frame = CreateWidget(content, "CalendarFrame", Centre(kFrame));
-    Picture(kit, frame, "MonthImage", Centre(kMonth, {0, 185}), "month-january").Get<ImageWidget>().touchable =
-        false;
+    Picture(kit, frame, "MonthImage", Centre(kMonth, {0, 185}), "month-january")
+        .Get<ImageWidget>()
+        .touchable = false;
     Layer(frame, "CalendarItems");
 
     // The template cell, shrunk away; each clone is set to full scale.

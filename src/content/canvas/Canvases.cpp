@@ -50,7 +50,8 @@ void BuildNoneOpeningLayer(Kit& kit, Object& total) {
 
     // The hub's controls step back behind whichever panel is open.
     auto& recedes = layer.Add<HubRecedes>();
-    for (const char* panel : {"MultiContentPanel", "PathFindingLayer", "FrostedGlassLayer", "LevelSelectionLayer"})
+    for (const char* panel :
+         {"MultiContentPanel", "PathFindingLayer", "FrostedGlassLayer", "LevelSelectionLayer"})
         recedes.panels.emplace_back(layer.Find(panel).Get<Rect>());
     for (const char* controls : {"EnergyBarLayer", "Joystick", "MainLayer"})
         recedes.controls.emplace_back(layer.Find(controls).Add<Group>(1.0f));
@@ -72,11 +73,13 @@ std::shared_ptr<Sprite> ArcSprite() {
             const float angle = std::atan2(dx, dy) * kRadToDeg;  // 0 straight up, growing towards +x
             float a = 0.0f;
             if (r < 1.0f && angle >= -2.0f && angle <= kFan + 2.0f) {
-                const float sides = glm::smoothstep(-2.0f, 2.0f, angle) * (1.0f - glm::smoothstep(kFan - 2.0f, kFan + 2.0f, angle));
+                const float sides = glm::smoothstep(-2.0f, 2.0f, angle) *
+                                    (1.0f - glm::smoothstep(kFan - 2.0f, kFan + 2.0f, angle));
                 const float fill = 0.18f + 0.3f * r * r;
                 const float rim = std::exp(-std::pow((1.0f - r) / 0.035f, 2.0f));
                 const float edge = 1.0f - glm::smoothstep(0.97f, 1.0f, r);
-                a = glm::clamp((fill + 0.8f * rim) * sides * edge, 0.0f, 1.0f) * glm::smoothstep(0.0f, 0.12f, r);
+                a = glm::clamp((fill + 0.8f * rim) * sides * edge, 0.0f, 1.0f) *
+                    glm::smoothstep(0.0f, 0.12f, r);
             }
             std::uint8_t* px = image->at(x, y);
             px[0] = 255, px[1] = 226, px[2] = 140;

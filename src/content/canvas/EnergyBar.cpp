@@ -13,15 +13,15 @@ using namespace engine;
 
 namespace {
 
-constexpr float kVessel = 132;      // the frosted frame
-constexpr float kWindow = 110;      // the round window the liquid shows through
-constexpr Vec2 kWave{280, 140};     // two periods wide
+constexpr float kVessel = 132;   // the frosted frame
+constexpr float kWindow = 110;   // the round window the liquid shows through
+constexpr Vec2 kWave{280, 140};  // two periods wide
 /// The wave pictures' crests and troughs swing about a line this far below their top edge. The game places
 /// a wave by that line, the surface one reads the level by; a wave hung from its top edge would stand this
 /// much too low, a tenth of the window.
 constexpr float kWaveSurface = 10;
 constexpr float kRestingSurface = -55;  // half full until the game shows the real value
-constexpr float kBackWaveStart = 35;  // half a period off the front wave, so the two never line up
+constexpr float kBackWaveStart = 35;    // half a period off the front wave, so the two never line up
 constexpr Vec2 kLabelPlate{132, 64};
 constexpr float kLabelDrawnFrom = 0.5f;
 constexpr Vec2 kBubble{18, 18};
@@ -72,17 +72,19 @@ void Effect(Kit& kit, Object& bar, const char* name, Vec4 tint) {
 }
 
 void BuildBattery(Kit& kit, Object& layer) {
-    Object& battery = Panel(kit, layer, "BatteryBar",
-                            At({0, 1}, {kMargin, -kMargin - kVessel - 16}, kBattery, {0, 1}));
+    Object& battery =
+        Panel(kit, layer, "BatteryBar", At({0, 1}, {kMargin, -kMargin - kVessel - 16}, kBattery, {0, 1}));
     battery.Add<Group>(1.0f);
-    Object& well = Well(kit, battery, "BatteryWell", At({0, 0.5f}, {24, 0}, kBatteryWell + Vec2{6, 6}, {0, 0.5f}));
+    Object& well =
+        Well(kit, battery, "BatteryWell", At({0, 0.5f}, {24, 0}, kBatteryWell + Vec2{6, 6}, {0, 0.5f}));
     Object& clip = CreateWidget(well, "BatteryClip", Centre(kBatteryWell));
     clip.Add<ImageWidget>(nullptr, kClear).touchable = false;
     clip.Add<Mask>().showGraphic = false;
     const struct {
         const char* name;
         Vec4 color;
-    } bars[] = {{"BatteryLow", kCoral}, {"BatteryMedium", {1.0f, 0.839f, 0.42f, 1}}, {"BatteryHigh", kZenith}};
+    } bars[] = {
+        {"BatteryLow", kCoral}, {"BatteryMedium", {1.0f, 0.839f, 0.42f, 1}}, {"BatteryHigh", kZenith}};
     for (const auto& b : bars) Plain(clip, b.name, Fill(), b.color, false);
     // A full charge reads "100%" on one line, clear of the well.
     Label(battery, "BatteryText", At({1, 0.5f}, {-10, 0}, {68, 40}, {1, 0.5f}), 24, text::Align::MiddleRight)
@@ -95,8 +97,8 @@ void BuildBattery(Kit& kit, Object& layer) {
 void BuildEnergyBar(Kit& kit, Object& noneOpening) {
     Object& layer = Layer(noneOpening, "EnergyBarLayer");
 
-    Object& bar = CreateWidget(layer, "EnergyBar",
-                               At({0, 1}, {kMargin + kVessel / 2, -kMargin - kVessel / 2}, {kVessel, kVessel}));
+    Object& bar = CreateWidget(
+        layer, "EnergyBar", At({0, 1}, {kMargin + kVessel / 2, -kMargin - kVessel / 2}, {kVessel, kVessel}));
     Effect(kit, bar, "PositiveEffect", {1.0f, 0.839f, 0.42f, 1});
     Effect(kit, bar, "NegativeEffect", {0.706f, 0.298f, 1.0f, 1});
 
@@ -117,8 +119,11 @@ void BuildEnergyBar(Kit& kit, Object& noneOpening) {
     }
     // One clear button over vessel and label: a tap anywhere on the bar switches the label.
     Object& tap = CreateWidget(bar, "SwitchEnergyBarInformationButton",
-                               {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f},
-                                .offset = {0, 0}, .size = {kLabelPlate.x - 8, 0}});
+                               {.anchorMin = {0, 0},
+                                .anchorMax = {1, 1},
+                                .pivot = {0, 0.5f},
+                                .offset = {0, 0},
+                                .size = {kLabelPlate.x - 8, 0}});
     tap.Add<ImageWidget>(nullptr, kClear);
     tap.Add<Button>().feedback = PressFeedback::None;
 

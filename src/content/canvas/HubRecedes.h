@@ -16,7 +16,7 @@ namespace content::canvas {
 
 class HubRecedes final : public engine::Component {
     ENGINE_COMPONENT(HubRecedes)
-public:
+  public:
     /// The panels watched, and the controls that step back.
     std::vector<engine::Ref<engine::Rect>> panels;
     std::vector<engine::Ref<engine::Group>> controls;

@@ -25,9 +25,12 @@ std::shared_ptr<Sprite> Sprites::Get(const std::string& name, Vec4 border) {
     return slot;
 }
 
-Object& Layer(Object& parent, std::string name) { return CreateWidget(parent, std::move(name), Fill()); }
+Object& Layer(Object& parent, std::string name) {
+    return CreateWidget(parent, std::move(name), Fill());
+}
 
-Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite) {
+Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout,
+                const std::string& sprite) {
     Object& o = CreateWidget(parent, std::move(name), layout);
     o.Add<ImageWidget>(kit.sprites.Get(sprite)).preserveAspect = true;
     return o;
@@ -73,7 +76,8 @@ Object& Label(Object& parent, std::string name, const RectSpec& layout, float fo
     return o;
 }
 
-Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite) {
+Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout,
+                   const std::string& sprite) {
     Object& o = Picture(kit, parent, std::move(name), layout, sprite);
     o.Add<Button>();
     return o;
@@ -86,7 +90,8 @@ Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& 
     return o;
 }
 
-Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size, Vec4 color) {
+Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size,
+              Vec4 color) {
     Object& o = CreateWidget(parent, std::move(name), layout);
     auto& glyph = o.Add<TextWidget>("", size);
     glyph.icon = icon;
@@ -106,6 +111,8 @@ Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& 
     return slider;
 }
 
-void SetScale(Object& widget, float scale) { widget.transform().SetLocalScale(Vec3{scale}); }
+void SetScale(Object& widget, float scale) {
+    widget.transform().SetLocalScale(Vec3{scale});
+}
 
 }  // namespace content::canvas

@@ -36,7 +36,9 @@ constexpr RectSpec At(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = {0.5f, 0
     return {.anchorMin = anchor, .anchorMax = anchor, .pivot = pivot, .offset = offset, .size = size};
 }
 /// Centred in its parent.
-constexpr RectSpec Centre(Vec2 size, Vec2 offset = {0, 0}) { return At({0.5f, 0.5f}, offset, size); }
+constexpr RectSpec Centre(Vec2 size, Vec2 offset = {0, 0}) {
+    return At({0.5f, 0.5f}, offset, size);
+}
 /// Stretched over its parent, `inset` in from each edge.
 constexpr RectSpec Fill(float inset = 0.0f) {
     return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-2 * inset, -2 * inset}};
@@ -44,12 +46,12 @@ constexpr RectSpec Fill(float inset = 0.0f) {
 
 /// The baked sprites by file name, each read once.
 class Sprites {
-public:
+  public:
     /// "button-pause" reads sprites/button-pause.png; a border (pixels: left, bottom, right, top) makes it a
     /// nine-slice.
     std::shared_ptr<engine::Sprite> Get(const std::string& name, Vec4 border = Vec4{0});
 
-private:
+  private:
     std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> cache_;
 };
 
@@ -61,7 +63,8 @@ struct Kit {
 };
 
 Object& Layer(Object& parent, std::string name);
-Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite);
+Object& Picture(Kit& kit, Object& parent, std::string name, const RectSpec& layout,
+                const std::string& sprite);
 /// A plain rectangle that takes touches (or lets them through) and draws `color`.
 Object& Plain(Object& parent, std::string name, const RectSpec& layout, Vec4 color, bool touchable = true);
 /// A frosted panel with round corners and a soft shadow.
@@ -74,11 +77,13 @@ Object& Label(Object& parent, std::string name, const RectSpec& layout, float fo
               engine::text::Align align = engine::text::Align::MiddleCenter, std::string text = {},
               Vec4 color = kInk);
 /// A round button whose picture (disc and line icon) is the sprite `sprite`.
-Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, const std::string& sprite);
+Object& IconButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout,
+                   const std::string& sprite);
 /// A rounded plate button, frosted or (accent) zenith blue.
 Object& PlateButton(Kit& kit, Object& parent, std::string name, const RectSpec& layout, bool accent = false);
 /// One symbol of the icon font, centred in its rectangle.
-Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size, Vec4 color = kInk);
+Object& Glyph(Object& parent, std::string name, const RectSpec& layout, char32_t icon, float size,
+              Vec4 color = kInk);
 /// A horizontal progress bar: a well as its track, a gold fill, the value 0.
 engine::Slider& ProgressBar(Kit& kit, Object& parent, std::string name, const RectSpec& layout);
 void SetScale(Object& widget, float scale);

@@ -20,9 +20,9 @@ constexpr const char* kTitle = "What is your language ?";
 
 // In the order of the language ids.
 constexpr const char* kButtonNames[] = {
-    "ArabicButton",  "ChineseButton",    "CzechButton",    "EnglishButton", "FrenchButton",  "GermanButton",
-    "GreekButton",   "HindiButton",      "ItalianButton",  "JapaneseButton", "KoreanButton", "PersianButton",
-    "PolishButton",  "PortugueseButton", "RussianButton",  "SpanishButton", "ThaiButton",    "TurkishButton",
+    "ArabicButton", "ChineseButton",    "CzechButton",   "EnglishButton",  "FrenchButton", "GermanButton",
+    "GreekButton",  "HindiButton",      "ItalianButton", "JapaneseButton", "KoreanButton", "PersianButton",
+    "PolishButton", "PortugueseButton", "RussianButton", "SpanishButton",  "ThaiButton",   "TurkishButton",
 };
 static_assert(std::size(kButtonNames) == game::kLanguages.size());
 
@@ -53,7 +53,8 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
         const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * kStep.x;
         const float y = kFirstRowY - float(i / kColumns) * kStep.y;
         Object& button = PlateButton(kit, panel, kButtonNames[i], Centre(kButton, {x, y - 20}));
-        Object& name = Label(button, "LanguageName", Fill(8), 28, text::Align::MiddleCenter, std::string(language.name));
+        Object& name =
+            Label(button, "LanguageName", Fill(8), 28, text::Align::MiddleCenter, std::string(language.name));
         // Arabic and Persian names are joined and ordered here, as the game's own texts arrive.
         if (language.writing == game::Writing::RightToLeft) {
             auto& text = name.Get<TextWidget>();

@@ -91,8 +91,8 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& level = Layer(noneOpening, "LevelLayer");
     BuildHourglass(kit, level);
     BuildWindSign(kit, level);
-    Object& wings =
-        IconButton(kit, level, "WingSkillButton", At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
+    Object& wings = IconButton(kit, level, "WingSkillButton",
+                               At({1, 0}, {-80, 320}, {kIconButton, kIconButton}), "button-wings");
     BuildMirrorAdjustment(kit, level, wings);
     BuildPauseAndStars(kit, level);
     // The three skills, stacked above the lower right; each has a dark mask whose fill drains with the
@@ -104,8 +104,9 @@ void BuildLevelLayer(Kit& kit, Object& noneOpening) {
                   {"EnergyTransformButton", "skill-transform"},
                   {"NegativeEnergyImmunityButton", "skill-immunity"}};
     for (int i = 0; i < 3; ++i) {
-        Object& button = IconButton(kit, level, skills[i].name,
-                                    At({1, 0}, {-80 - 112.0f * i, 200}, {kIconButton, kIconButton}), skills[i].sprite);
+        Object& button =
+            IconButton(kit, level, skills[i].name,
+                       At({1, 0}, {-80 - 112.0f * i, 200}, {kIconButton, kIconButton}), skills[i].sprite);
         button.Add<Group>(1.0f);  // dimmed while the skill is still locked
         Object& mask = Picture(kit, button, "Mask", Fill(), "skill-mask");
         auto& image = mask.Get<ImageWidget>();
@@ -161,12 +162,14 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     auto& image = back.Add<ImageWidget>(kit.sprites.Get("panel", Vec4{48}));
     image.sliced = true;
     image.sliceScale = 0.5f;
-    LevelList(kit, layer, "LevelSelectionScrollView", "MirrorLevelScrollViewContent", "LevelSelectionScrollBar",
+    LevelList(kit, layer, "LevelSelectionScrollView", "MirrorLevelScrollViewContent",
+              "LevelSelectionScrollBar",
               {{"VaveroRoZavizadedovozScrollViewContent", "MirrorOfIntrospction"},
                {"ZevoraDuVuzovoroScrollViewContent", "ZevoraDuVuzovoro"}},
               6);
     LevelList(kit, layer, "MirrorOfFreedomLevelSelectionScrollView", "MirrorOfFreedomLevelScrollViewContent",
-              "MirrorOfFreedomLevelSelectionScrollBar", {{"MirrorOfFreedomScrollViewContent", "MirrorOfFreedom"}}, 2);
+              "MirrorOfFreedomLevelSelectionScrollBar",
+              {{"MirrorOfFreedomScrollViewContent", "MirrorOfFreedom"}}, 2);
     IconButton(kit, layer, "ExitLevelSelectionButton",
                At({0, 0}, {kMargin + kIconButton / 2, kMargin + kIconButton / 2}, {kIconButton, kIconButton}),
                "button-back")
@@ -187,7 +190,8 @@ void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& description = Panel(kit, wings, "WingsDescriptionBackground",
                                 At({0, 0.5f}, {kMargin + 220, 0}, {440, kWingsPanelHeight}));
     description.Add<Group>(1.0f);
-    auto& title = Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>();
+    auto& title =
+        Label(description, "WingsTitleText", At({0.5f, 1}, {0, -52}, {380, 60}), 32).Get<TextWidget>();
     title.SetBold(true);
     title.SetShrinkToFit(kSmallestWingsTitleFont);
     // The rest of the panel under the title: three points of a larger set run to ten lines in some languages.
@@ -199,7 +203,8 @@ void BuildWingsSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& states = CreateWidget(wings, "WingSetStates", At({0.5f, 0}, {0, 120}, {360, 120}));
     Object& lock = Panel(kit, states, "WingSetLock", Fill());
     Picture(kit, lock, "Icon", At({0, 0.5f}, {52, 0}, {48, 48}), "icon-lock").Get<ImageWidget>().color = kInk;
-    Label(lock, "WingSetConditionText", At({0, 0.5f}, {96, 0}, {240, 90}, {0, 0.5f}), 22, text::Align::MiddleLeft);
+    Label(lock, "WingSetConditionText", At({0, 0.5f}, {96, 0}, {240, 90}, {0, 0.5f}), 22,
+          text::Align::MiddleLeft);
     Object& select = PlateButton(kit, states, "SelectWingsButton", Fill(), true);
     Picture(kit, select, "Icon", Centre({60, 60}), "icon-yes").Get<ImageWidget>().touchable = false;
 }

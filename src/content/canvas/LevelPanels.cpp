@@ -35,8 +35,8 @@ void ButtonRow(Kit& kit, Object& parent, std::initializer_list<std::pair<const c
     const float first = -kButtonGap * float(buttons.size() - 1) / 2;
     int i = 0;
     for (const auto& [name, sprite] : buttons) {
-        Object& b = IconButton(kit, parent, name, Centre(kPanelButton, {first + kButtonGap * float(i++), kButtonRow}),
-                               sprite);
+        Object& b = IconButton(kit, parent, name,
+                               Centre(kPanelButton, {first + kButtonGap * float(i++), kButtonRow}), sprite);
         if (faded) Faded(b);
     }
 }
@@ -62,10 +62,12 @@ void PauseContent(Kit& kit, Object& content) {
 /// check mark the bar passes.
 void RewardPanel(Kit& kit, Object& content) {
     Object& reward = Panel(kit, content, "RemainingTimeRewardPanel", Centre({640, 150}, {0, 6}));
-    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -28}, {420, 40}), 26).Get<TextWidget>().SetBold(true);
+    Label(reward, "RemainingTimeRewardTitleText", At({0.5f, 1}, {40, -28}, {420, 40}), 26)
+        .Get<TextWidget>()
+        .SetBold(true);
     HourglassGlass(kit, reward, "RemainingTimeRewardHourglass", At({0, 0.5f}, {70, 4}, {48, 72}));
-    Label(reward, "RemainingTimeRewardText", At({0, 0.5f}, {70, -52}, {120, 32}), 24, text::Align::MiddleCenter,
-          "00:00");
+    Label(reward, "RemainingTimeRewardText", At({0, 0.5f}, {70, -52}, {120, 32}), 24,
+          text::Align::MiddleCenter, "00:00");
     constexpr float barWidth = 420;
     constexpr float barX = 40;
     constexpr float barY = -18;
@@ -74,13 +76,16 @@ void RewardPanel(Kit& kit, Object& content) {
     const struct {
         const char* name;
         float at;
-    } marks[] = {{"OnePositiveEnergyCheckMark", 0.1f}, {"TwoPositiveEnergyCheckMark", 0.6f},
+    } marks[] = {{"OnePositiveEnergyCheckMark", 0.1f},
+                 {"TwoPositiveEnergyCheckMark", 0.6f},
                  {"ThreePositiveEnergyCheckMark", 1.0f}};
     for (const auto& mark : marks) {
         const float x = barX - barWidth / 2 + barWidth * mark.at;
         Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
                             "energy-positive"));
-        Object& tick = Faded(Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")), 0);
+        Object& tick = Faded(
+            Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")),
+            0);
         tick.Get<ImageWidget>().color = kZenith;
     }
 }
@@ -91,9 +96,11 @@ void FinishContent(Kit& kit, Object& content) {
     const struct {
         const char* name;
         float x, y, size;
-    } stars[] = {{"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
+    } stars[] = {
+        {"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
     for (const auto& s : stars) {
-        Untouchable(Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}), "star"))
+        Untouchable(
+            Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}), "star"))
             .Get<ImageWidget>()
             .color = kEmptyStar;
         SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
@@ -113,7 +120,9 @@ void FinishContent(Kit& kit, Object& content) {
 
 void BuildLevelBackendContent(Kit& kit, Object& layer) {
     Object& content = Layer(layer, "LevelBackendContent");
-    Label(content, "LevelBackendTitle", At({0.5f, 0.5f}, {0, 272}, {860, 60}), 36).Get<TextWidget>().SetBold(true);
+    Label(content, "LevelBackendTitle", At({0.5f, 0.5f}, {0, 272}, {860, 60}), 36)
+        .Get<TextWidget>()
+        .SetBold(true);
     // The backdrop of the panel's buttons, which fades in with them when a level is finished.
     Faded(Well(kit, content, "LevelBackendPanel", Centre({760, 156}, {0, kButtonRow})));
     PauseContent(kit, content);
@@ -122,9 +131,10 @@ void BuildLevelBackendContent(Kit& kit, Object& layer) {
 }
 
 void BuildPauseAndStars(Kit& kit, Object& level) {
-    IconButton(kit, level, "PauseButton",
-               At({1, 1}, {-kMargin - kIconButton / 2, -kMargin - kIconButton / 2}, {kIconButton, kIconButton}),
-               "button-pause");
+    IconButton(
+        kit, level, "PauseButton",
+        At({1, 1}, {-kMargin - kIconButton / 2, -kMargin - kIconButton / 2}, {kIconButton, kIconButton}),
+        "button-pause");
     // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
     // the narrowest screens), each over the outline of its place.
     Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
@@ -134,7 +144,8 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
             .color = kEmptyStar;
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
-        SetScale(Untouchable(Picture(kit, level, names[i], At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
+        SetScale(Untouchable(Picture(kit, level, names[i],
+                                     At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
                                      "star")),
                  0);
 }

@@ -17,10 +17,12 @@ constexpr Vec2 kBadgeSize{76, 32};
 
 /// A button of the top bar, counted from the right edge.
 RectSpec TopBarSlot(int fromRight) {
-    return At({1, 1}, {-kMargin - kIconButton / 2 - fromRight * kButtonStep, -kMargin - kIconButton / 2}, kButton);
+    return At({1, 1}, {-kMargin - kIconButton / 2 - fromRight * kButtonStep, -kMargin - kIconButton / 2},
+              kButton);
 }
 RectSpec LowerRight(int fromBottom) {
-    return At({1, 0}, {-kMargin - kIconButton / 2, kMargin + kIconButton / 2 + fromBottom * kButtonStep}, kButton);
+    return At({1, 0}, {-kMargin - kIconButton / 2, kMargin + kIconButton / 2 + fromBottom * kButtonStep},
+              kButton);
 }
 
 /// A halo placed under a button, resting at scale 0 until its hint is armed.
@@ -37,8 +39,9 @@ void Halo(Kit& kit, Object& parent, const char* name, const RectSpec& button) {
 void BuildMainLayer(Kit& kit, Object& noneOpening) {
     Object& main = Layer(noneOpening, "MainLayer");
 
-    Object& topBar = CreateWidget(main, "TopBar", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
-                                                   .size = {0, kTopBarHeight}});
+    Object& topBar = CreateWidget(
+        main, "TopBar",
+        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, kTopBarHeight}});
     topBar.Add<Group>(1.0f);
     IconButton(kit, topBar, "SettingsButton", TopBarSlot(0), "button-settings");
     Halo(kit, topBar, "CalendarPromptEffect", TopBarSlot(1));

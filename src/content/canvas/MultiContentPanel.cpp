@@ -27,16 +27,19 @@ constexpr Vec2 kWideButton{kIconButton + 40, kIconButton};
 constexpr Vec2 kSocialButton{112, 112};
 constexpr float kSocialStep = 136;
 
-Object& Content(Object& panel, const char* name) { return Layer(panel, name); }
+Object& Content(Object& panel, const char* name) {
+    return Layer(panel, name);
+}
 
-// Icons of the icon font for the social links (the chat room shows speech bubbles: the font has no mark for it).
+// Icons of the icon font for the social links (the chat room shows speech bubbles: the font has no mark for
+// it).
 struct Social {
     const char* name;
     char32_t icon;
 };
 constexpr Social kSocial[] = {
-    {"FacebookButton", 0xF09A}, {"TwitterButton", 0xF099}, {"InstagramButton", 0xF16D},
-    {"YoutubeButton", 0xF16A},  {"DiscordButton", 0xF086}, {"RedditButton", 0xF281},
+    {"FacebookButton", 0xF09A}, {"TwitterButton", 0xF099},   {"InstagramButton", 0xF16D},
+    {"YoutubeButton", 0xF16A},  {"DiscordButton", 0xF086},   {"RedditButton", 0xF281},
     {"VKButton", 0xF189},       {"PinterestButton", 0xF0D2}, {"WebsiteButton", 0xF0AC},
     {"EmailButton", 0xF0E0},
 };
@@ -72,7 +75,8 @@ void BuildSettingContent(Kit& kit, Object& panel) {
         const char* name;
         const char* sprite;
         float x;
-    } switches[] = {{"EnableMusicButton", "button-musicon", -110}, {"EnableSoundButton", "button-soundon", 110}};
+    } switches[] = {{"EnableMusicButton", "button-musicon", -110},
+                    {"EnableSoundButton", "button-soundon", 110}};
     for (const auto& s : switches) IconButton(kit, content, s.name, Centre({144, 144}, {s.x, -10}), s.sprite);
 }
 

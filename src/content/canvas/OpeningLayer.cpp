@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 constexpr Vec2 kHeadingSize{960, 288};  // as the title pictures are shown
-constexpr float kHeadingRise = 150;  // above the screen's middle: the horizon line sits under the name
+constexpr float kHeadingRise = 150;     // above the screen's middle: the horizon line sits under the name
 constexpr Vec2 kSubheadingSize{720, 64};
 constexpr float kSubheadingDrop = -170;
 // The prompt breathes between two opacities inside which it starts.

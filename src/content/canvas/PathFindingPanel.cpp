@@ -54,7 +54,8 @@ void BuildPathFindingPanel(Kit& kit, Object& noneOpening) {
         Label(entry, kEntries[i].text, Fill(12), 28);
     }
     // The marker rests hidden one row above the first entry, until a choice sends it gliding to an entry.
-    Object& marker = CreateWidget(panel, "SelectedArea", Centre(kEntry + Vec2{16, 16}, {0, kFirstEntryY + kEntryStep}));
+    Object& marker =
+        CreateWidget(panel, "SelectedArea", Centre(kEntry + Vec2{16, 16}, {0, kFirstEntryY + kEntryStep}));
     auto& glow = marker.Add<ImageWidget>(kit.sprites.Get("highlight", Vec4{40}));
     glow.sliced = true;
     glow.sliceScale = 0.5f;

@@ -38,7 +38,8 @@ void BuildOffer(Kit& kit, Object& list, const Offer& o) {
     Object& item = Well(kit, list, o.item, {.size = {0, kItemHeight}});
     item.Add<LayoutElement>(-1.0f, kItemHeight);
     item.Add<Group>(1.0f);
-    Picture(kit, item, "Picture", At({0, 0.5f}, {72, 0}, {96, 96}), o.picture).Get<ImageWidget>().touchable = false;
+    Picture(kit, item, "Picture", At({0, 0.5f}, {72, 0}, {96, 96}), o.picture).Get<ImageWidget>().touchable =
+        false;
     Label(item, o.title, At({0, 0.5f}, {140, 0}, {380, 80}, {0, 0.5f}), kTitleFont, text::Align::MiddleLeft)
         .Get<TextWidget>()
         .SetShrinkToFit(kSmallestTitleFont);

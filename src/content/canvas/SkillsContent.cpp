@@ -1,5 +1,6 @@
-// The skills panel: three skills in a scrolling column. Each shows a brief row (emblem, name, status, upgrade)
-// and a part below it that opens and closes by its preferred height (description, progress bar and text).
+// The skills panel: three skills in a scrolling column. Each shows a brief row (emblem, name, status,
+// upgrade) and a part below it that opens and closes by its preferred height (description, progress bar and
+// text).
 
 #include "content/canvas/Builders.h"
 
@@ -44,13 +45,13 @@ constexpr Skill kSkills[] = {
      "MysteriousProtectionProgressText", false, "star"},
     {"EnergyTransformItem", "EnergyTransformFrame", "EnergyTransformText", "EnergyTransformStatusButton",
      "EnergyTransformStatusText", "EnergyTransformUpgradeButton", "EnergyTransformExpandContent",
-     "EnergyTransformDescriptionText", "EnergyTransformDescriptionRightToLeftText", "EnergyTransformProgressBar",
-     "EnergyTransformProgressText", true, "glow"},
+     "EnergyTransformDescriptionText", "EnergyTransformDescriptionRightToLeftText",
+     "EnergyTransformProgressBar", "EnergyTransformProgressText", true, "glow"},
     {"NegativeEnergyImmunityItem", "NegativeEnergyImmunityFrame", "NegativeEnergyImmunityText",
-     "NegativeEnergyImmunityStatusButton", "NegativeEnergyImmunityStatusText", "NegativeEnergyImmunityUpgradeButton",
-     "NegativeEnergyImmunityExpandContent", "NegativeEnergyImmunityDescriptionText",
-     "NegativeEnergyImmunityDescriptionRightToLeftText", "NegativeEnergyImmunityProgressBar",
-     "NegativeEnergyImmunityProgressText", true, "button-skills"},
+     "NegativeEnergyImmunityStatusButton", "NegativeEnergyImmunityStatusText",
+     "NegativeEnergyImmunityUpgradeButton", "NegativeEnergyImmunityExpandContent",
+     "NegativeEnergyImmunityDescriptionText", "NegativeEnergyImmunityDescriptionRightToLeftText",
+     "NegativeEnergyImmunityProgressBar", "NegativeEnergyImmunityProgressText", true, "button-skills"},
 };
 
 void BuildBrief(Kit& kit, Object& item, const Skill& s) {
@@ -59,14 +60,16 @@ void BuildBrief(Kit& kit, Object& item, const Skill& s) {
     Object& frame = Picture(kit, brief, s.frame, At({0, 0.5f}, {70, 0}, {92, 92}), "plate");
     frame.Get<ImageWidget>().touchable = false;
     Picture(kit, frame, "Emblem", Centre({64, 64}), s.emblem).Get<ImageWidget>().touchable = false;
-    auto& name =
-        Label(brief, s.title, At({0, 0.5f}, {134, 0}, {330, 80}, {0, 0.5f}), kNameFont, text::Align::MiddleLeft)
-            .Get<TextWidget>();
+    auto& name = Label(brief, s.title, At({0, 0.5f}, {134, 0}, {330, 80}, {0, 0.5f}), kNameFont,
+                       text::Align::MiddleLeft)
+                     .Get<TextWidget>();
     name.SetBold(true);
     name.SetShrinkToFit(kSmallestNameFont);
-    Object& status = PlateButton(kit, brief, s.statusButton, At({1, 0.5f}, {-136 - kStatus.x / 2, 0}, kStatus));
+    Object& status =
+        PlateButton(kit, brief, s.statusButton, At({1, 0.5f}, {-136 - kStatus.x / 2, 0}, kStatus));
     Label(status, s.statusText, Fill(8), 24);
-    Object& upgrade = PlateButton(kit, brief, s.upgrade, At({1, 0.5f}, {-24 - kUpgrade.x / 2, 0}, kUpgrade), true);
+    Object& upgrade =
+        PlateButton(kit, brief, s.upgrade, At({1, 0.5f}, {-24 - kUpgrade.x / 2, 0}, kUpgrade), true);
     Picture(kit, upgrade, "Icon", Centre({56, 56}), "icon-plus").Get<ImageWidget>().touchable = false;
 }
 
@@ -75,15 +78,16 @@ void BuildExpand(Kit& kit, Object& item, const Skill& s) {
     expand.Add<LayoutElement>(-1.0f, kExpandedHeight);
     expand.Add<ImageWidget>(nullptr, kClear).touchable = false;
     expand.Add<Mask>().showGraphic = false;
-    const RectSpec text = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12},
-                           .size = {-48, 200}};
+    const RectSpec text = {
+        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12}, .size = {-48, 200}};
     Label(expand, s.description, text, 24, text::Align::UpperLeft, {}, kSoftInk);
     // Never seen: a right-to-left description is shaped in it and handed to the one above.
     Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kClear)
         .Get<TextWidget>()
         .SetVisualOrder(true);
     ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -250}, {560, 24}, {0, 0.5f}));
-    Label(expand, s.progressText, At({1, 1}, {-24, -250}, {160, 40}, {1, 0.5f}), 24, text::Align::MiddleRight);
+    Label(expand, s.progressText, At({1, 1}, {-24, -250}, {160, 40}, {1, 0.5f}), 24,
+          text::Align::MiddleRight);
 }
 
 }  // namespace
@@ -93,12 +97,13 @@ void BuildSkillsContent(Kit& kit, Object& panel) {
     Object& view = CreateWidget(content, "SkillsScrollView", Centre(kWindow, {0, kWindowY}));
     view.Add<ImageWidget>(nullptr, kClear);
     // The viewport hangs from its top, so the list's resting place is its local zero.
-    Object& viewport = CreateWidget(view, "Viewport", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
-                                                       .size = {0, 0}});
+    Object& viewport = CreateWidget(
+        view, "Viewport", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
     viewport.Add<ImageWidget>(nullptr, kClear);
     viewport.Add<Mask>().showGraphic = false;
-    Object& list = CreateWidget(viewport, "SkillsScrollViewContent",
-                                {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
+    Object& list =
+        CreateWidget(viewport, "SkillsScrollViewContent",
+                     {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
     auto& column = list.Add<ListLayout>(ListAxis::Vertical, 16.0f);
     column.fitContent = true;
     for (const Skill& s : kSkills) {

@@ -19,7 +19,7 @@ struct Holder {
     const char* sprite;
 };
 constexpr Holder kHolders[] = {
-    {"TopDownCameraSprite", "button-cameratop"},     {"LookingDownCameraSprite", "button-cameratop"},
+    {"TopDownCameraSprite", "button-cameratop"},       {"LookingDownCameraSprite", "button-cameratop"},
     {"ThirdPersonCameraSprite", "button-camerathird"}, {"AdvancedSwitchOffSprite", "icon-switchoff"},
     {"AdvancedSwitchOnSprite", "icon-switchon"},
 };

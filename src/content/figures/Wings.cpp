@@ -19,7 +19,9 @@ using engine::Vec4;
 
 Vec4 Hex(const char* hex, float alpha = 1.0f) {
     auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    const auto byte = [&](int i) { return static_cast<float>(nibble(hex[i]) * 16 + nibble(hex[i + 1])) / 255.0f; };
+    const auto byte = [&](int i) {
+        return static_cast<float>(nibble(hex[i]) * 16 + nibble(hex[i + 1])) / 255.0f;
+    };
     const Vec3 srgb{byte(1), byte(3), byte(5)};
     return Vec4(engine::SrgbToLinear(srgb), alpha);
 }
@@ -46,7 +48,8 @@ struct WingBuilder {
             const float t = static_cast<float>(i) / segments;
             // Widest at `bulge`, closing to a point (or a rounded end) at the tip and to a narrow root.
             const float rise = t < bulge ? std::sin(t / bulge * engine::kPi / 2) : 1.0f;
-            const float fall = t > bulge ? std::pow(1.0f - (t - bulge) / (1.0f - bulge), 1.0f - 0.8f * round) : 1.0f;
+            const float fall =
+                t > bulge ? std::pow(1.0f - (t - bulge) / (1.0f - bulge), 1.0f - 0.8f * round) : 1.0f;
             const float half = 0.5f * width * (0.25f + 0.75f * rise) * fall;
             const Vec2 centre = root + along * t;
             const Vec4 colour = glm::mix(rootColour, tipColour, t);
@@ -77,7 +80,8 @@ struct WingBuilder {
             if (left) p.x = -p.x;
         }
         if (left)
-            for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
+            for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+                std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
         mesh->MarkChanged();
         return mesh;
     }
@@ -105,7 +109,8 @@ void Pigeon(WingBuilder& w) {
     const Vec4 white = Hex("#FFFFFF"), shade = Hex("#B9C9E6"), grey = Hex("#DCE3EE");
     for (int i = 0; i < 8; ++i) {
         const float a = 28.0f - 9.0f * i;
-        w.Blade(Polar(0.15f, a), Polar(1.05f + 0.12f * std::min(i, 4) + 0.55f, a), 0.26f, grey, shade, 0.35f, 0.6f);
+        w.Blade(Polar(0.15f, a), Polar(1.05f + 0.12f * std::min(i, 4) + 0.55f, a), 0.26f, grey, shade, 0.35f,
+                0.6f);
     }
     for (int i = 0; i < 6; ++i) {
         const float a = 24.0f - 10.0f * i;
@@ -118,11 +123,13 @@ void Eagle(WingBuilder& w) {
     const Vec4 dark = Hex("#4A3222"), brown = Hex("#7A5232"), gold = Hex("#C89B5C");
     for (int i = 0; i < 6; ++i) {
         const float y = -0.05f - 0.11f * i;
-        w.Blade({0.1f + 0.12f * i, y}, {1.5f + 0.1f * i, y - 0.25f - 0.04f * i}, 0.3f, brown, dark, 0.4f, 0.5f);
+        w.Blade({0.1f + 0.12f * i, y}, {1.5f + 0.1f * i, y - 0.25f - 0.04f * i}, 0.3f, brown, dark, 0.4f,
+                0.5f);
     }
     for (int i = 0; i < 5; ++i) {
         const float a = 16.0f - 9.0f * i;
-        w.Blade(Vec2{1.25f, 0.0f} + Polar(0.05f, a), Vec2{1.25f, 0.0f} + Polar(0.95f, a), 0.17f, brown, dark, 0.3f, 0.2f);
+        w.Blade(Vec2{1.25f, 0.0f} + Polar(0.05f, a), Vec2{1.25f, 0.0f} + Polar(0.95f, a), 0.17f, brown, dark,
+                0.3f, 0.2f);
     }
     w.Blade({0.0f, 0.05f}, {1.45f, 0.1f}, 0.5f, gold, brown, 0.35f, 0.6f, 12);
 }
@@ -138,7 +145,8 @@ void Wyvern(WingBuilder& w) {
     for (const Vec2& tip : tips) {
         // A panel: a broad blade from the wrist toward the middle of the two fingers it spans.
         const Vec2 mid = 0.5f * (previous + tip);
-        w.Blade(wrist * 0.6f, mid + (mid - wrist) * 0.12f, glm::length(tip - previous) * 0.95f, skin, edge, 0.45f, 0.95f, 12);
+        w.Blade(wrist * 0.6f, mid + (mid - wrist) * 0.12f, glm::length(tip - previous) * 0.95f, skin, edge,
+                0.45f, 0.95f, 12);
         previous = tip;
     }
     for (const Vec2& tip : tips) w.Blade(wrist, tip, 0.09f, bone, bone, 0.2f, 0.1f, 6);
@@ -188,7 +196,7 @@ bool WingGlows(WingKind kind) {
 }
 
 std::shared_ptr<engine::Mesh> WingMesh(WingKind kind, bool left) {
-    static const char* kNames[kWingKinds] = {"butterfly wing", "pigeon wing", "eagle wing",
+    static const char* kNames[kWingKinds] = {"butterfly wing", "pigeon wing",  "eagle wing",
                                              "wyvern wing",    "phoenix wing", "angel wing"};
     WingBuilder w(kNames[static_cast<int>(kind)]);
     switch (kind) {

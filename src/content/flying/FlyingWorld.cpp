@@ -14,9 +14,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
-#include "engine/render/ImageFile.h"
 #include "engine/widgets/ImageWidget.h"
 
 namespace content {
@@ -54,7 +54,9 @@ float Hash(int x, int y) {
 float Noise(float x, float y, int period) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
-    const auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period); };
+    const auto at = [&](int i, int j) {
+        return Hash(((i % period) + period) % period, ((j % period) + period) % period);
+    };
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
     const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
@@ -105,12 +107,15 @@ std::shared_ptr<Mesh> CloudBowl() {
             mesh->colors.push_back(Vec4(1.0f));
         }
     }
-    const auto at = [](int ring, int s) { return static_cast<std::uint32_t>(1 + (ring - 1) * kBowlSegments + s % kBowlSegments); };
-    for (int s = 0; s < kBowlSegments; ++s) mesh->indices.insert(mesh->indices.end(), {0, at(1, s), at(1, s + 1)});
+    const auto at = [](int ring, int s) {
+        return static_cast<std::uint32_t>(1 + (ring - 1) * kBowlSegments + s % kBowlSegments);
+    };
+    for (int s = 0; s < kBowlSegments; ++s)
+        mesh->indices.insert(mesh->indices.end(), {0, at(1, s), at(1, s + 1)});
     for (int ring = 1; ring < kBowlRings; ++ring)
         for (int s = 0; s < kBowlSegments; ++s)
-            mesh->indices.insert(mesh->indices.end(), {at(ring, s), at(ring + 1, s + 1), at(ring, s + 1), at(ring, s),
-                                                        at(ring + 1, s), at(ring + 1, s + 1)});
+            mesh->indices.insert(mesh->indices.end(), {at(ring, s), at(ring + 1, s + 1), at(ring, s + 1),
+                                                       at(ring, s), at(ring + 1, s), at(ring + 1, s + 1)});
     mesh->MarkChanged();
     return mesh;
 }
@@ -148,10 +153,13 @@ void BuildLightBridge(World& world, Object& root) {
     Object& bridge = Place(world, "LightBridgePlatform", &root, {100, 500, 8.375f});
     constexpr float kLength = 4.75f + 1.0f, kWidth = 1.6f;
     Object& deck = Place(world, "Deck", &bridge, {0, -0.03f, -0.5f});
-    deck.Add<MeshRenderer>(shapes::Box({kWidth, 0.06f, kLength}), UnlitMaterial("light bridge deck", "#BFF7FF"));
+    deck.Add<MeshRenderer>(shapes::Box({kWidth, 0.06f, kLength}),
+                           UnlitMaterial("light bridge deck", "#BFF7FF"));
     for (float side : {-1.0f, 1.0f}) {
-        Object& edge = Place(world, side < 0 ? "LeftEdge" : "RightEdge", &bridge, {side * kWidth / 2, 0.02f, -0.5f});
-        edge.Add<MeshRenderer>(shapes::Box({0.06f, 0.06f, kLength}), UnlitMaterial("light bridge edge", "#FFFFFF"));
+        Object& edge =
+            Place(world, side < 0 ? "LeftEdge" : "RightEdge", &bridge, {side * kWidth / 2, 0.02f, -0.5f});
+        edge.Add<MeshRenderer>(shapes::Box({0.06f, 0.06f, kLength}),
+                               UnlitMaterial("light bridge edge", "#FFFFFF"));
     }
     auto& motes = Place(world, "BridgeMotes", &bridge, {0, 0.1f, -0.5f}).Add<ParticleEmitter>();
     motes.randomSeed = 9102;
@@ -216,7 +224,8 @@ void BuildWingSets(World& world, Object& root) {
             Object& wing = Place(world, name, &set, {left ? -x : x, row.restY, 0});
             wing.Add<MeshRenderer>(WingMesh(row.kind, left), material);
             if (row.kind == WingKind::Eagle)
-                AddGlideTrail(world, wing, std::string("Eagle") + (left ? "Left" : "Right") + "WingGlidingTrail");
+                AddGlideTrail(world, wing,
+                              std::string("Eagle") + (left ? "Left" : "Right") + "WingGlidingTrail");
             if (row.kind == WingKind::Phoenix) {
                 // Embers shed from the flaming feathers.
                 auto& embers = Place(world, "Embers", &wing).Add<ParticleEmitter>();
@@ -365,12 +374,14 @@ std::shared_ptr<AudioClip> Clip(const std::string& name) {
 void BuildSpritesAndSounds(World& world) {
     Object* sprites = world.TryFind("LevelSprites");
     if (!sprites) sprites = &world.Create("LevelSprites");
-    const std::pair<const char*, const char*> pictures[] = {
-        {"PeaceSprite", "skill-peace"}, {"GlidingSprite", "skill-glide"}, {"TornadoSprite", "skill-tornado"},
-        {"FlameSprite", "skill-flame"}};
+    const std::pair<const char*, const char*> pictures[] = {{"PeaceSprite", "skill-peace"},
+                                                            {"GlidingSprite", "skill-glide"},
+                                                            {"TornadoSprite", "skill-tornado"},
+                                                            {"FlameSprite", "skill-flame"}};
     for (const auto& [name, file] : pictures) {
         Object& holder = world.Create(name, sprites);
-        holder.Add<ImageWidget>(Sprite::Whole(LoadImageFile(AssetDirectory() + "/sprites/" + file + ".png"), file));
+        holder.Add<ImageWidget>(
+            Sprite::Whole(LoadImageFile(AssetDirectory() + "/sprites/" + file + ".png"), file));
         holder.SetActive(false);
     }
     Object* sounds = world.TryFind("LevelSounds");
@@ -381,9 +392,10 @@ void BuildSpritesAndSounds(World& world) {
         float volume;
         bool loop;
     };
-    const SoundRow rows[] = {{"WingSounds", "wing-light", 0.5f, false},  {"DodgeSound", "dodge", 0.8f, false},
-                             {"TornadoSound", "tornado", 0.8f, true},     {"FlameSound", "flame", 0.7f, true},
-                             {"AmbientSounds", "breeze", 0.6f, true},     {"FreedomMusic", "freedom-flight", 0.7f, true}};
+    const SoundRow rows[] = {
+        {"WingSounds", "wing-light", 0.5f, false}, {"DodgeSound", "dodge", 0.8f, false},
+        {"TornadoSound", "tornado", 0.8f, true},   {"FlameSound", "flame", 0.7f, true},
+        {"AmbientSounds", "breeze", 0.6f, true},   {"FreedomMusic", "freedom-flight", 0.7f, true}};
     for (const SoundRow& row : rows) {
         auto& source = world.Create(row.name, sounds).Add<SoundSource>();
         source.clip = Clip(row.clip);

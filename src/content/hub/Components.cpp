@@ -7,37 +7,37 @@
 
 #include "engine/widgets/Widgets.h"
 
+#include "content/canvas/Kit.h"
 #include "game/core/Attributes.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/Database.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
+#include "game/flying/WingSkillButton.h"
+#include "game/hub/Ads.h"
+#include "game/hub/Calendar.h"
+#include "game/hub/EnergyBar.h"
+#include "game/hub/EnergyManager.h"
+#include "game/hub/HubMirrors.h"
+#include "game/hub/Magnet.h"
+#include "game/hub/PositiveEnergyManager.h"
+#include "game/hub/Purification.h"
+#include "game/hub/Shop.h"
+#include "game/hub/Skills.h"
 #include "game/levels/framework/BossLevelData.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/UnlockPuzzle.h"
 #include "game/levels/framework/UnlockPuzzlePatternData.h"
-#include "game/core/Tween.h"
-#include "game/flying/FlyingSystem.h"
-#include "game/flying/RandomWindSystem.h"
-#include "game/flying/WingSkillButton.h"
-#include "game/hub/EnergyBar.h"
-#include "game/hub/EnergyManager.h"
-#include "game/hub/PositiveEnergyManager.h"
-#include "game/hub/Skills.h"
-#include "game/hub/Ads.h"
-#include "game/hub/Calendar.h"
-#include "game/hub/HubMirrors.h"
-#include "game/hub/Magnet.h"
-#include "game/hub/Purification.h"
-#include "game/hub/Shop.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/ArabicText.h"
 #include "game/ui/ArabicTextConverter.h"
-#include "content/canvas/Kit.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/Languages.h"
 #include "game/ui/Prompt.h"
-#include "game/tutorial/Tutorial.h"
 
 namespace content {
 
@@ -68,7 +68,8 @@ void PlaceMirrorComponents(engine::World& world, engine::Object& scripts) {
     canvas::Sprites sprites;
     for (int frame = 1; frame < game::Calendar::kStampFrames; ++frame) {
         const std::string number = std::to_string(frame);
-        calendar.finishSigningImages.push_back(sprites.Get("stamp-" + std::string(2 - number.size(), '0') + number));
+        calendar.finishSigningImages.push_back(
+            sprites.Get("stamp-" + std::string(2 - number.size(), '0') + number));
     }
     calendar.finishSigningImages.push_back(sprites.Get("stamp"));
     scripts.Add<game::Magnet>();
@@ -126,8 +127,8 @@ void PlaceComponents(engine::World& world) {
             std::end(kShapedInPlace))
             text->object().Add<game::ArabicText>();
     // ---- the flying world: wind before the flight that reads it ----
-    if (engine::Object* skill =
-            world.TryFind("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelLayer/WingSkillButton"))
+    if (engine::Object* skill = world.TryFind(
+            "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelLayer/WingSkillButton"))
         skill->Add<game::WingSkillButton>();
     scripts.Add<game::RandomWindSystem>();
     scripts.Add<game::FlyingSystem>();

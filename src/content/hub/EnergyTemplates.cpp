@@ -6,8 +6,8 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/WorldSprite.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/Shapes.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/Resources.h"
 #include "game/hub/SkillEffects.h"
 
@@ -44,7 +44,7 @@ std::shared_ptr<Sprite> PieceSprite(Kind kind, float width) {
     auto& image = images[static_cast<int>(kind)];
     if (!image)
         image = LoadImageFile(AssetDirectory() + (kind == Kind::Positive ? "/sprites/energy-positive.png"
-                                                                          : "/sprites/energy-negative.png"));
+                                                                         : "/sprites/energy-negative.png"));
     auto sprite = Sprite::Whole(image, kind == Kind::Positive ? "energy-positive" : "energy-negative");
     sprite->pixelsPerUnit = static_cast<float>(sprite->width) / width;
     return sprite;
@@ -119,7 +119,8 @@ void BuildHubEnergyTemplates(World& world) {
     Object& reference = world.Create("ReferenceObstacle");
     reference.transform().SetPosition(kParked);
     Object& line = world.Create("Line", &reference);
-    line.Add<MeshRenderer>(shapes::Box({0.1f, 0.1f, 1.0f}), hub::UnlitMaterial("ReferenceObstacleLine", "#8FF0FF"));
+    line.Add<MeshRenderer>(shapes::Box({0.1f, 0.1f, 1.0f}),
+                           hub::UnlitMaterial("ReferenceObstacleLine", "#8FF0FF"));
     line.transform().SetLocalPosition({0, 0, 0.5f});
 
     // The magnet's pull: a swirl of gold motes drawn in toward the character.
@@ -135,7 +136,9 @@ void BuildHubEnergyTemplates(World& world) {
     e.startSize = {0.06f, 0.14f};
 }
 
-void BuildLevelEnergyTemplates(World& world) { BuildPieces(world, false); }
+void BuildLevelEnergyTemplates(World& world) {
+    BuildPieces(world, false);
+}
 
 void RegisterEnergyResources(World& world) {
     Resources& resources = world.resources();

@@ -11,8 +11,8 @@ namespace content {
 void BuildHubEnergyTemplates(engine::World& world);
 /// The level scene's pool groups and templates: the large positive and the small and large negative pieces.
 void BuildLevelEnergyTemplates(engine::World& world);
-/// The resources the skills clone: "Particles/MysteriousProtectionParticle", "Particles/EnergyTransformParticle"
-/// and "Particles/ConvertedSmallPositiveEnergy".
+/// The resources the skills clone: "Particles/MysteriousProtectionParticle",
+/// "Particles/EnergyTransformParticle" and "Particles/ConvertedSmallPositiveEnergy".
 void RegisterEnergyResources(engine::World& world);
 
 }  // namespace content

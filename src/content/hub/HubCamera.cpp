@@ -84,8 +84,9 @@ void AddTeleportTrail(World& world) {
 void BuildCamera(World& world) {
     Object& cameraObject = world.Create("CharacterCamera");
     const float pitch = kTopDownPitch * kDegToRad;
-    cameraObject.transform().SetPosition(kGirlStart + Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) *
-                                                          kTopDownDistance + Vec3(0.0f, 0.8f, 0.0f));
+    cameraObject.transform().SetPosition(kGirlStart +
+                                         Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) * kTopDownDistance +
+                                         Vec3(0.0f, 0.8f, 0.0f));
     cameraObject.transform().SetEuler({kTopDownPitch, 0.0f, 0.0f});
     Camera& camera = cameraObject.Add<Camera>();
     camera.fieldOfView = kFieldOfView;

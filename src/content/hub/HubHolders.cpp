@@ -14,7 +14,7 @@ namespace {
 /// Parents of the hub's pickups; their pieces are placed by the hub's energy rules. They sit at the origin.
 constexpr const char* kGroups[] = {
     "BonusSmallPositiveEnergyGroup", "BonusMediumPositiveEnergyGroup", "ChristmasGiftGroup",
-    "SmallPositiveEnergyGroup", "MediumPositiveEnergyGroup",
+    "SmallPositiveEnergyGroup",      "MediumPositiveEnergyGroup",
 };
 
 /// A banner is canvas units scaled into the world: 380 × 44 units make 3.8 × 0.44 at the water's edge,
@@ -34,7 +34,8 @@ void BuildWorldCanvas(World& world) {
     Object& banner = CreateWidget(canvas, "MirrorBanner", {.pivot = {0.5f, 0.0f}, .size = kBannerSize});
     banner.transform().SetLocalScale(Vec3(kBannerScale));
     banner.Add<Group>(0.0f).blocksTouches = false;
-    Object& text = CreateWidget(banner, "BannerText", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    Object& text =
+        CreateWidget(banner, "BannerText", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
     auto& label = text.Add<TextWidget>("", kBannerFontSize);
     label.color = HexColor("#24344D");
 }

@@ -66,7 +66,8 @@ void BuildSmallFountain(Object& root) {
     // A low stone ring marks it from across the area, where its sparks are too small to see.
     Object& basin = root.world().Create("Basin", &root);
     basin.transform().SetLocalPosition({0, 0.05f, 0});
-    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f), hub::LitMaterial("small fountain basin", "#F4F1EA", 0.5f));
+    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f),
+                            hub::LitMaterial("small fountain basin", "#F4F1EA", 0.5f));
     auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);
     e.shape.kind = EmitterShapeKind::Cone;
     e.shape.euler = {-90.0f, 0.0f, 0.0f};

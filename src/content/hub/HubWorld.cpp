@@ -1,5 +1,5 @@
-#include "content/hub/Hub.h"
 #include "content/hub/EnergyTemplates.h"
+#include "content/hub/Hub.h"
 #include "content/hub/HubParts.h"
 
 namespace content {

@@ -65,7 +65,8 @@ Outline Drop(float width, float height, int points) {
 
 Outline RoundedRect(Vec2 size, float cornerRadius, int cornerPoints) {
     const Vec2 inner = size * 0.5f - Vec2(cornerRadius);
-    const Vec2 centers[4] = {{inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+    const Vec2 centers[4] = {
+        {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
     Outline o;
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i <= cornerPoints; ++i) {
@@ -173,7 +174,8 @@ std::shared_ptr<Mesh> TubeMesh(const Outline& path, float radius, bool closed, i
     for (std::uint32_t r = 0; r + 1 < rings; ++r)
         for (std::uint32_t s = 0; s < std::uint32_t(sides); ++s) {
             const std::uint32_t i = r * stride + s;
-            mesh->indices.insert(mesh->indices.end(), {i, i + 1, i + stride + 1, i, i + stride + 1, i + stride});
+            mesh->indices.insert(mesh->indices.end(),
+                                 {i, i + 1, i + stride + 1, i, i + stride + 1, i + stride});
         }
     if (!closed) {
         // Round ends, so an open spiral does not show a hollow cut.
@@ -206,7 +208,8 @@ std::shared_ptr<Mesh> Glass(const Outline& outline) {
     vertex(centre);
     for (Vec2 p : outline) vertex(p);
     const auto n = static_cast<std::uint32_t>(outline.size());
-    for (std::uint32_t i = 0; i < n; ++i) mesh->indices.insert(mesh->indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    for (std::uint32_t i = 0; i < n; ++i)
+        mesh->indices.insert(mesh->indices.end(), {0, 1 + i, 1 + (i + 1) % n});
     mesh->MarkChanged();
     return mesh;
 }

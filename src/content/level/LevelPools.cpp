@@ -128,7 +128,8 @@ void BuildLevelPools(World& world) {
     };
     for (const auto& e : energies) {
         Object& holder = Group(world, std::string(e.name) + "Group");
-        if (!holder.TryFind(e.name)) BuildEnergy(Waiting(world, e.name, holder), e.name, e.look, e.color, e.size, e.seed);
+        if (!holder.TryFind(e.name))
+            BuildEnergy(Waiting(world, e.name, holder), e.name, e.look, e.color, e.size, e.seed);
     }
 
     // The roots a level hangs on.

@@ -6,31 +6,31 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/Scenes.h"
 #include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
 #include "content/level/LevelTemplates.h"
 #include "content/level/SkillObjects.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
-#include "content/Scenes.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSource.h"
 #include "game/core/LevelAssetManager.h"
 #include "game/flying/EnergyAIData.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/flying/MirrorOfFreedomLevelDataOne.h"
 #include "game/flying/MirrorOfFreedomLevelGameLogic.h"
 #include "game/levels/framework/LevelObjectManager.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/illusion/ZevoraDuVuzovoroLevelGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
-#include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
-#include "game/levels/illusion/ZevoraDuVuzovoroLevelGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
@@ -51,7 +51,8 @@ std::shared_ptr<Image> ColumnLight() {
     constexpr int kWidth = 64, kHeight = 256;
     auto image = Image::Make(kWidth, kHeight, "fountain column light");
     for (int y = 0; y < kHeight; ++y) {
-        const float up = 1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
+        const float up =
+            1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
         const float along = std::pow(1.0f - up, 1.4f) * glm::smoothstep(0.0f, 0.3f, up);
         for (int x = 0; x < kWidth; ++x) {
             const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
@@ -122,7 +123,8 @@ void BuildLevelFigures(World& world) {
     Object* sounds = world.TryFind("Sounds");
     if (!sounds) sounds = &world.Create("Sounds");
     auto& tick = world.Create("HourglassSounds", sounds).Add<SoundSource>();
-    static const std::shared_ptr<AudioClip> clip = LoadAudioFile(AssetDirectory() + "/sounds/hourglass-tick.ogg");
+    static const std::shared_ptr<AudioClip> clip =
+        LoadAudioFile(AssetDirectory() + "/sounds/hourglass-tick.ogg");
     tick.clip = clip;
     tick.loop = true;
     tick.volume = kTickVolume;

@@ -69,7 +69,8 @@ void BuildPad(Object& root) {
     Show(Child(root, "Disc", {0, 0.01f, 0}), Plane(1.6f, 1.6f), disc);
     Child(root, "TeleportSign", {0, 1.2f, 0}).Add<WorldSprite>(EffectSprite(EffectTexture::Sparkle)).color =
         kPadColor;
-    auto& swirl = Motes(Child(root, "TeleportBackGroundParticle", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
+    auto& swirl =
+        Motes(Child(root, "TeleportBackGroundParticle", {0, 0.2f, 0}), kPadColor, 0.7f, 18, gSeed++);
     swirl.rotationOverLifetime = {90, 180};
     swirl.shape.kind = EmitterShapeKind::Circle;
 }

@@ -34,7 +34,8 @@ void BuildShield(World& world, Object& root, const std::string& name, Vec4 tint,
     Object& ring = world.Create("Ring", &shield);
     ring.transform().SetLocalPosition({0, -0.55f, 0});
     ring.transform().SetLocalEuler({90, 0, 0});  // the ring is made standing; laid level round her
-    ring.Add<MeshRenderer>(shapes::Torus(1.16f, 0.03f, 64, 8), level::Glow(name + " ring", Vec4(Vec3(tint) * 0.8f, 1)));
+    ring.Add<MeshRenderer>(shapes::Torus(1.16f, 0.03f, 64, 8),
+                           level::Glow(name + " ring", Vec4(Vec3(tint) * 0.8f, 1)));
     // A few sparks held on the ring, turning with the shield.
     Object& held = world.Create("Sparks", &shield);
     held.transform().SetLocalPosition({0, -0.55f, 0});

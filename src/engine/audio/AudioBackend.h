@@ -16,7 +16,7 @@ namespace engine {
 using VoiceId = std::uint64_t;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     /// Starts `clip` from its beginning at `gain` (0..1), once or repeating without a gap.
@@ -36,7 +36,7 @@ public:
 /// No device: every call is accepted and nothing is heard. Tests, the playtest tool, and a machine
 /// without sound use it.
 class NullAudioBackend final : public AudioBackend {
-public:
+  public:
     VoiceId Start(std::shared_ptr<const AudioClip>, bool, float) override { return ++lastVoice_; }
     void SetGain(VoiceId, float) override {}
     void Pause(VoiceId) override {}
@@ -45,7 +45,7 @@ public:
     void SetOutputPaused(bool) override {}
     bool silent() const override { return true; }
 
-private:
+  private:
     VoiceId lastVoice_ = 0;
 };
 

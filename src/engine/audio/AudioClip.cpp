@@ -137,9 +137,8 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
         return AudioClip::Make(file, rate, channels, ReadVorbis(*vf, 0, file));
     }
     const std::size_t reserve = std::size_t(total) * std::size_t(channels);
-    auto decoding = std::async(std::launch::async, [vf = std::move(vf), reserve, file] {
-        return ReadVorbis(*vf, reserve, file);
-    });
+    auto decoding = std::async(
+        std::launch::async, [vf = std::move(vf), reserve, file] { return ReadVorbis(*vf, reserve, file); });
     return AudioClip::Decoding(file, rate, channels, std::size_t(total), std::move(decoding));
 }
 
@@ -162,7 +161,8 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int sampleRate, int
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int sampleRate, int channels, std::size_t frames,
+std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int sampleRate, int channels,
+                                               std::size_t frames,
                                                std::future<std::vector<std::int16_t>> decoding) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);

@@ -33,7 +33,8 @@ struct AudioClip {
     static std::shared_ptr<AudioClip> Make(std::string name, int sampleRate, int channels,
                                            std::vector<std::int16_t> samples);
     /// A clip of `frames` frames whose samples `decoding` delivers.
-    static std::shared_ptr<AudioClip> Decoding(std::string name, int sampleRate, int channels, std::size_t frames,
+    static std::shared_ptr<AudioClip> Decoding(std::string name, int sampleRate, int channels,
+                                               std::size_t frames,
                                                std::future<std::vector<std::int16_t>> decoding);
 
   private:

@@ -21,7 +21,7 @@ namespace engine {
 class SoundSource;
 
 class AudioSystem final : public Service {
-public:
+  public:
     /// Use `Install` or `Of` rather than adding the service by hand.
     AudioSystem(World& world, std::unique_ptr<AudioBackend> backend);
     ~AudioSystem() override;
@@ -39,7 +39,7 @@ public:
     std::size_t sourceCount() const { return sources_.size(); }
     double now() const { return world_.time(); }
 
-private:
+  private:
     friend class SoundSource;
     void Track(SoundSource& source);
     void Untrack(SoundSource& source);

@@ -28,7 +28,7 @@ class AudioSystem;
 class SoundSource final : public Component {
     ENGINE_COMPONENT(SoundSource)
 
-public:
+  public:
     SoundSource() = default;
     /// A copy for cloning: the same settings, no sound.
     SoundSource(const SoundSource& other);
@@ -55,7 +55,7 @@ public:
     void Disabled() override;
     void Destroyed() override;
 
-private:
+  private:
     friend class AudioSystem;
 
     struct Voice {

@@ -27,7 +27,9 @@ inline const Vec3 kForward{0, 0, 1};
 
 /// Rotation from Euler angles in degrees, as Ry · Rx · Rz.
 Quat FromEuler(Vec3 degrees);
-inline Quat FromEuler(float x, float y, float z) { return FromEuler(Vec3{x, y, z}); }
+inline Quat FromEuler(float x, float y, float z) {
+    return FromEuler(Vec3{x, y, z});
+}
 
 /// The Euler angles of a rotation, each in [0, 360). Pitch stays within ±90 and is finite at 90;
 /// values a rounding error below zero read as 0, never as 359.99.

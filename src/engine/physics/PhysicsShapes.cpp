@@ -26,17 +26,21 @@ float Lowest(const Obb& box) {
 
 Vec3 MeasuresOf(const Collider& c) {
     switch (c.kind()) {
-        case ShapeKind::Box: return static_cast<const BoxCollider&>(c).size;
+        case ShapeKind::Box:
+            return static_cast<const BoxCollider&>(c).size;
         case ShapeKind::Capsule: {
             const auto& cap = static_cast<const CapsuleCollider&>(c);
             return {cap.radius, cap.height, 0};
         }
-        case ShapeKind::Plane: break;
+        case ShapeKind::Plane:
+            break;
     }
     return Vec3{0};
 }
 
-bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool Same(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
 
 bool Seen(const Collider& c, const QueryFilter& f) {
     if (c.isTrigger && !f.includeTriggers) return false;
@@ -57,7 +61,8 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     // Most colliders stand still from step to step: their shape is the one taken last time.
     const std::uint64_t version = c.transform().worldVersion();
     const Vec3 measures = MeasuresOf(c);
-    if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures)) return;
+    if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures))
+        return;
     s.fromWorldVersion = version;
     s.fromCenter = c.center;
     s.fromMeasures = measures;

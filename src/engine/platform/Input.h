@@ -31,13 +31,13 @@ enum class Key { A, D, Back, Count };
 /// A raw event as the window or a test driver reports it.
 struct InputEvent {
     enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
-    int id = 0;       // finger id (the mouse uses kMouseTouchId)
-    Vec2 position{0}; // screen pixels from the bottom left
+    int id = 0;        // finger id (the mouse uses kMouseTouchId)
+    Vec2 position{0};  // screen pixels from the bottom left
     Key key = Key::A;
 };
 
 class Input final : public Service {
-public:
+  public:
     static constexpr int kMouseTouchId = -1;
 
     /// Adds itself to the world's input phase: the queue becomes the step's state before anything else.
@@ -55,9 +55,9 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* FindTouch(int id) const;
     /// The primary pointer: the mouse, or the first finger.
-    bool pointerDown() const { return pointerDown_; }      // went down this step
+    bool pointerDown() const { return pointerDown_; }  // went down this step
     bool pointerHeld() const { return pointerHeld_; }
-    bool pointerUp() const { return pointerUp_; }           // went up this step
+    bool pointerUp() const { return pointerUp_; }  // went up this step
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool keyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }  // pressed this step
     bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
@@ -65,7 +65,7 @@ public:
     /// The events turned into this step's state, in arrival order (widgets route them).
     const std::vector<InputEvent>& stepEvents() const { return stepEvents_; }
 
-private:
+  private:
     bool Apply(const InputEvent& e);
     void UpdatePointer();
 

@@ -36,7 +36,7 @@ enum class PrefKind { None, Int, Float };
 /// Stored preferences: int and float values by key. Writes of one step are committed together at the
 /// end of the step; a step that wrote nothing writes nothing.
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
@@ -45,14 +45,16 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     /// Which kind of value the key holds. A key holds one kind: reading it as the other gives the fallback.
-    virtual PrefKind KindOf(const std::string& key) const { return HasKey(key) ? PrefKind::Int : PrefKind::None; }
+    virtual PrefKind KindOf(const std::string& key) const {
+        return HasKey(key) ? PrefKind::Int : PrefKind::None;
+    }
     /// Makes this step's writes durable. Called by the loop once per step.
     virtual void Commit() = 0;
 };
 
 /// A rewarded-video service: initialised with a game identifier, asked whether a video is ready, shown.
 class RewardedVideo {
-public:
+  public:
     virtual ~RewardedVideo() = default;
     virtual void Initialize(const std::string& gameId) = 0;
     virtual bool initialized() const = 0;
@@ -64,19 +66,19 @@ public:
 
 /// Seeded random numbers. Integer ranges exclude the maximum; float ranges include both ends.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     int Range(int minInclusive, int maxExclusive);
     float Range(float minInclusive, float maxInclusive);
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 class Platform : public Service {
-public:
+  public:
     ~Platform() override = default;
 
     /// Local date and time now: the time at launch advanced by game time.

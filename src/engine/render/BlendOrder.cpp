@@ -8,9 +8,13 @@ namespace {
 
 constexpr float kNearW = 1e-4f;  // a corner this close to the eye's plane may land anywhere
 
-bool Meet(Vec4 a, Vec4 b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
+bool Meet(Vec4 a, Vec4 b) {
+    return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+}
 
-Vec4 Union(Vec4 a, Vec4 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)}; }
+Vec4 Union(Vec4 a, Vec4 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
 
 struct Group {
     int kind;
@@ -25,7 +29,8 @@ Vec4 ScreenArea(const Bounds& box, const Mat4& viewProjection) {
     constexpr float kAll = std::numeric_limits<float>::max();
     Vec2 lo{kAll}, hi{-kAll};
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+        const Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                          i & 4 ? box.max.z : box.min.z};
         const Vec4 clip = viewProjection * Vec4(corner, 1.0f);
         if (clip.w < kNearW) return {-kAll, -kAll, kAll, kAll};
         const Vec2 p = Vec2(clip) / clip.w;

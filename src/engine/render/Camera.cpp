@@ -12,9 +12,13 @@ Mat4 Camera::Perspective(float fovDegrees, float aspect, float nearPlane, float 
     return glm::perspectiveLH_NO(fovDegrees * kDegToRad, aspect, nearPlane, farPlane);
 }
 
-Mat4 Camera::ViewMatrix() const { return ViewMatrix(transform().position(), transform().rotation()); }
+Mat4 Camera::ViewMatrix() const {
+    return ViewMatrix(transform().position(), transform().rotation());
+}
 
-Mat4 Camera::ProjectionMatrix(float aspect) const { return Perspective(fieldOfView, aspect, nearClip, farClip); }
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    return Perspective(fieldOfView, aspect, nearClip, farClip);
+}
 
 Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screen) const {
     const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);

@@ -26,7 +26,7 @@ class PostEffects;
 
 class Camera final : public Component {
     ENGINE_COMPONENT(Camera)
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -35,7 +35,8 @@ public:
     int depth = 0;
     std::shared_ptr<RenderTexture> target;
     /// For a camera with a target: draw it every this many frames (the texture keeps the last picture in
-    /// between). Cameras that share an interval take turns, so that seven mirrors at 3 cost about two a frame.
+    /// between). Cameras that share an interval take turns, so that seven mirrors at 3 cost about two a
+    /// frame.
     int refreshInterval = 1;
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     /// For a screen camera: full-screen effects kept on another object, used while that object is active

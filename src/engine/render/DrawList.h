@@ -60,7 +60,7 @@ struct UiDrawList {
 /// Implemented by the widget system; the renderer asks it for the lists of the frame it draws.
 /// `alpha` (0..1) places the frame between the previous step and the last one.
 class UiDrawSource : public Service {
-public:
+  public:
     virtual void CollectWorld(UiDrawList& out, float alpha) = 0;
     virtual void CollectScreen(UiDrawList& out, float alpha) = 0;
 };

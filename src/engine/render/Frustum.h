@@ -7,7 +7,7 @@
 namespace engine {
 
 class Frustum {
-public:
+  public:
     /// From a world-to-clip matrix (depth −1..1).
     explicit Frustum(const Mat4& viewProjection);
     /// Also leaves out what lies wholly below `plane` (ax + by + cz + d < 0), such as what a clip plane
@@ -17,7 +17,7 @@ public:
     bool Intersects(const Bounds& box) const;
     bool Contains(Vec3 point) const;
 
-private:
+  private:
     Vec4 planes_[7];  // normals point inward
     int count_ = 6;
 };

@@ -22,7 +22,8 @@ struct Image {
     bool linearFiltering = true;
     bool repeat = false;
     bool mipmaps = false;
-    /// Holds numbers (normals, masks, heights) rather than colours: sampled as stored, never decoded from sRGB.
+    /// Holds numbers (normals, masks, heights) rather than colours: sampled as stored, never decoded from
+    /// sRGB.
     bool linearData = false;
     std::string name;  // for messages
 

@@ -15,7 +15,7 @@ enum class LightType { Directional = 0, Point = 1 };
 
 class Light final : public Component {
     ENGINE_COMPONENT(Light)
-public:
+  public:
     LightType type = LightType::Directional;
     Vec4 color{1.0f, 0.97f, 0.92f, 1.0f};  // sRGB
     float intensity = 1.0f;
@@ -24,9 +24,9 @@ public:
 
 class BlobShadow final : public Component {
     ENGINE_COMPONENT(BlobShadow)
-public:
+  public:
     float radius = 0.45f;
-    float strength = 0.35f;   // darkness at the centre, 0..1
+    float strength = 0.35f;  // darkness at the centre, 0..1
     float groundHeight = 0.0f;
     /// Above this height over the ground the disc has faded away.
     float fadeHeight = 4.0f;

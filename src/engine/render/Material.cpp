@@ -14,7 +14,9 @@ BlendMode BlendOfShader(const std::string& shader) {
     return BlendMode::Opaque;
 }
 
-float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float ToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
 float ToSrgb(float c) {
     c = glm::clamp(c, 0.0f, 1.0f);
     return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
@@ -53,7 +55,9 @@ Vec4 Material::Colour(const std::string& key, Vec4 fallback) const {
     return it == properties_.end() ? fallback : it->second.value;
 }
 
-Vec4 Material::Vector4(const std::string& key, Vec4 fallback) const { return Colour(key, fallback); }
+Vec4 Material::Vector4(const std::string& key, Vec4 fallback) const {
+    return Colour(key, fallback);
+}
 
 const TextureSource* Material::Picture(const std::string& key) const {
     auto it = textures_.find(key);
@@ -68,7 +72,11 @@ Vec4 HexColor(const std::string& hex) {
     return {byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 1.0f};
 }
 
-Vec3 SrgbToLinear(Vec3 c) { return {ToLinear(c.x), ToLinear(c.y), ToLinear(c.z)}; }
-Vec3 LinearToSrgb(Vec3 c) { return {ToSrgb(c.x), ToSrgb(c.y), ToSrgb(c.z)}; }
+Vec3 SrgbToLinear(Vec3 c) {
+    return {ToLinear(c.x), ToLinear(c.y), ToLinear(c.z)};
+}
+Vec3 LinearToSrgb(Vec3 c) {
+    return {ToSrgb(c.x), ToSrgb(c.y), ToSrgb(c.z)};
+}
 
 }  // namespace engine

@@ -26,7 +26,7 @@ enum class BlendMode { Opaque = 0, Alpha = 1, Additive = 2 };
 using TextureSource = std::variant<std::shared_ptr<Image>, std::shared_ptr<RenderTexture>>;
 
 class Material {
-public:
+  public:
     enum class Kind { Float, Color, Vector };
     struct Property {
         Kind kind;
@@ -66,7 +66,7 @@ public:
     /// Bumped by every change, so that the renderer can tell when to upload the values again.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     Material& Set(const std::string& key, Kind kind, Vec4 v);
     std::map<std::string, Property> properties_;
     std::map<std::string, TextureSource> textures_;

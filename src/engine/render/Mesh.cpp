@@ -56,7 +56,8 @@ void Mesh::Validate() const {
     check(boneWeights.size(), "bone weight sets");
     if (boneIndices.size() != boneWeights.size())
         throw Error("mesh '" + name + "' has bone indices and weights of different lengths");
-    if (indices.size() % 3 != 0) throw Error("mesh '" + name + "' has an index count that is not whole triangles");
+    if (indices.size() % 3 != 0)
+        throw Error("mesh '" + name + "' has an index count that is not whole triangles");
     for (std::uint32_t i : indices)
         if (i >= n) throw Error("mesh '" + name + "' has index " + std::to_string(i) + " past its vertices");
 }

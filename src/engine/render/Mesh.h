@@ -20,7 +20,9 @@ struct Bounds {
     Vec3 min{1e30f};
     Vec3 max{-1e30f};
 
-    static Bounds FromCenterExtents(Vec3 center, Vec3 extents) { return {center - extents, center + extents}; }
+    static Bounds FromCenterExtents(Vec3 center, Vec3 extents) {
+        return {center - extents, center + extents};
+    }
     bool empty() const { return min.x > max.x; }
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 extents() const { return (max - min) * 0.5f; }
@@ -44,13 +46,14 @@ struct SubMesh {
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
-    std::vector<Vec2> uvs;        // (0, 0) is the texture's top left, as for images
-    std::vector<Vec4> colors;     // linear RGBA multiplier
-    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside in our left-handed space
+    std::vector<Vec2> uvs;     // (0, 0) is the texture's top left, as for images
+    std::vector<Vec4> colors;  // linear RGBA multiplier
+    std::vector<std::uint32_t>
+        indices;  // triangles, counter-clockwise seen from outside in our left-handed space
     std::vector<glm::ivec4> boneIndices;
     std::vector<Vec4> boneWeights;
     /// Index ranges drawn by material 0, 1, ... Empty: the whole list is one range.

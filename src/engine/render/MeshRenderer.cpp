@@ -43,7 +43,8 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> m, std::shared_pt
 void SkinnedMeshRenderer::BindToCurrentPose() {
     bindPoses.clear();
     const Mat4 meshToWorld = transform().worldMatrix();
-    for (const Ref<Object>& bone : bones) bindPoses.push_back(bone->transform().inverseWorldMatrix() * meshToWorld);
+    for (const Ref<Object>& bone : bones)
+        bindPoses.push_back(bone->transform().inverseWorldMatrix() * meshToWorld);
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

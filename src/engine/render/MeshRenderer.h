@@ -17,7 +17,7 @@ namespace engine {
 
 /// What both kinds of renderer share: materials and the blob shadow switch.
 class RendererBase : public Component {
-public:
+  public:
     std::vector<std::shared_ptr<Material>> materials;
     /// Draw a soft dark disc on the ground under this renderer's bounds.
     bool castsShadow = false;
@@ -28,17 +28,17 @@ public:
     Material& OwnMaterial(std::size_t index = 0);
     bool ownsMaterial(std::size_t index) const { return index < owned_.size() && owned_[index]; }
 
-protected:
+  protected:
     RendererBase() = default;
     RendererBase(const RendererBase& other);
 
-private:
+  private:
     std::vector<bool> owned_;
 };
 
 class MeshRenderer final : public RendererBase {
     ENGINE_COMPONENT(MeshRenderer)
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat);
 
@@ -50,7 +50,7 @@ public:
 
 class SkinnedMeshRenderer final : public RendererBase {
     ENGINE_COMPONENT(SkinnedMeshRenderer)
-public:
+  public:
     /// Bones past this many are not drawn (they keep the renderer's own pose).
     static constexpr std::size_t kMaxBones = 48;
 

@@ -21,7 +21,9 @@ inline float Lattice(int x, int y, std::uint32_t seed) {
     return float(Hash(std::uint32_t(x), std::uint32_t(y), seed) & 0xFFFFFFu) / float(0xFFFFFF);
 }
 
-inline int Wrap(int v, int period) { return period > 0 ? ((v % period) + period) % period : v; }
+inline int Wrap(int v, int period) {
+    return period > 0 ? ((v % period) + period) % period : v;
+}
 
 /// Smooth value noise, 0..1, repeating every `period` lattice cells on both axes (0: no repeat).
 inline float Value(Vec2 p, std::uint32_t seed, int period = 0) {
@@ -50,7 +52,7 @@ inline float Fractal(Vec2 p, std::uint32_t seed, int octaves, int period = 0) {
 
 /// A small generator for placing things.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : state_(seed * 747796405u + 2891336453u) {}
     float Next() {
         state_ = state_ * 747796405u + 2891336453u;
@@ -59,7 +61,7 @@ public:
     }
     float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

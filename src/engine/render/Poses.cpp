@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-bool HasZero(Vec3 s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
+bool HasZero(Vec3 s) {
+    return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f;
+}
 
 // What the plain position-rotation-scale product misses of the true matrix (shear from a parent that is
 // stretched and turned). Identity in the common case; taken from the newer pose.
@@ -34,8 +36,9 @@ bool IsJump(const Pose& from, const Pose& to) {
 Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
     if (share >= 1.0f || from.matrix == to.matrix) return to.matrix;
     if (share <= 0.0f) return from.matrix;
-    const Mat4 between = ComposeTrs(glm::mix(from.position, to.position, share), Nlerp(from.rotation, to.rotation, share),
-                                 glm::mix(from.scale, to.scale, share));
+    const Mat4 between =
+        ComposeTrs(glm::mix(from.position, to.position, share), Nlerp(from.rotation, to.rotation, share),
+                   glm::mix(from.scale, to.scale, share));
     return between * Residual(to);
 }
 
@@ -72,6 +75,8 @@ Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
     return e->snap ? e->latest.matrix : Interpolate(e->previous, e->latest, alpha);
 }
 
-bool PoseHistory::Has(ObjectId id) const { return Current(id) != nullptr; }
+bool PoseHistory::Has(ObjectId id) const {
+    return Current(id) != nullptr;
+}
 
 }  // namespace engine

@@ -33,7 +33,7 @@ Mat4 Interpolate(const Pose& from, const Pose& to, float share);
 bool IsJump(const Pose& from, const Pose& to);
 
 class PoseHistory {
-public:
+  public:
     static constexpr float kSnapDistance = 4.0f;
 
     /// Starts a new step: what is not captured again before the next `BeginStep` is forgotten.
@@ -43,7 +43,7 @@ public:
     Mat4 At(ObjectId id, float alpha, const Mat4& current) const;
     bool Has(ObjectId id) const;
 
-private:
+  private:
     // One entry per object slot: an entry not captured in the last step counts as absent, so nothing
     // has to be swept out as objects come and go.
     struct Entry {

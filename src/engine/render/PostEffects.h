@@ -13,7 +13,7 @@ namespace engine {
 
 class PostEffects final : public Component {
     ENGINE_COMPONENT(PostEffects)
-public:
+  public:
     bool bloom = false;
     float bloomThreshold = 0.8f;  // brightness (0..1 of the picture) where glow starts
     float bloomIntensity = 0.6f;

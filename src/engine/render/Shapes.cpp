@@ -57,7 +57,8 @@ void Revolve(Builder& b, const std::vector<ProfilePoint>& profile, int segments)
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (int r = 0; r + 1 < rows; ++r) {
-        if (profile[r].radius == profile[r + 1].radius && profile[r].y == profile[r + 1].y) continue;  // hard edge
+        if (profile[r].radius == profile[r + 1].radius && profile[r].y == profile[r + 1].y)
+            continue;  // hard edge
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t i0 = base + std::uint32_t(r) * stride + std::uint32_t(s);
             const std::uint32_t i1 = i0 + stride;
@@ -107,8 +108,13 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
 std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     Builder b("cylinder");
     const float h = height * 0.5f;
-    Revolve(b, {{0, h, {0, 1}}, {radius, h, {0, 1}}, {radius, h, {1, 0}}, {radius, -h, {1, 0}},
-                {radius, -h, {0, -1}}, {0, -h, {0, -1}}},
+    Revolve(b,
+            {{0, h, {0, 1}},
+             {radius, h, {0, 1}},
+             {radius, h, {1, 0}},
+             {radius, -h, {1, 0}},
+             {radius, -h, {0, -1}},
+             {0, -h, {0, -1}}},
             segments);
     return b.Done();
 }
@@ -148,7 +154,8 @@ std::shared_ptr<Mesh> Torus(float radius, float tubeRadius, int segments, int tu
         for (int t = 0; t <= tubeSegments; ++t) {
             const float c = 2.0f * kPi * float(t) / float(tubeSegments);
             const Vec3 n = out * std::cos(c) + kForward * std::sin(c);
-            b.Vertex(out * radius + n * tubeRadius, n, {float(s) / float(segments), float(t) / float(tubeSegments)});
+            b.Vertex(out * radius + n * tubeRadius, n,
+                     {float(s) / float(segments), float(t) / float(tubeSegments)});
         }
     }
     const auto stride = static_cast<std::uint32_t>(tubeSegments + 1);
@@ -168,10 +175,12 @@ std::shared_ptr<Mesh> RoundedPanel(float width, float height, float cornerRadius
     // The outline, counter-clockwise from the top right corner's start.
     std::vector<Vec2> outline, outward;
     const int steps = r > 0.0f ? std::max(1, cornerSegments) : 0;
-    const Vec2 centers[4] = {{inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+    const Vec2 centers[4] = {
+        {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= steps; ++i) {
-            const float a = (90.0f * float(corner) + (steps ? 90.0f * float(i) / float(steps) : 45.0f)) * kDegToRad;
+            const float a =
+                (90.0f * float(corner) + (steps ? 90.0f * float(i) / float(steps) : 45.0f)) * kDegToRad;
             const Vec2 d{std::cos(a), std::sin(a)};
             outline.push_back(centers[corner] + d * r);
             outward.push_back(steps ? d : SafeNormalize(centers[corner]));

@@ -20,7 +20,8 @@ std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segm
 /// Flat in x-z, facing up, `subdivisions` quads a side.
 std::shared_ptr<Mesh> Plane(float width = 2.0f, float depth = 2.0f, int subdivisions = 1);
 /// A ring round the z axis in the x-y plane (a mirror's frame).
-std::shared_ptr<Mesh> Torus(float radius = 1.0f, float tubeRadius = 0.1f, int segments = 48, int tubeSegments = 12);
+std::shared_ptr<Mesh> Torus(float radius = 1.0f, float tubeRadius = 0.1f, int segments = 48,
+                            int tubeSegments = 12);
 /// A slab in x-y with rounded corners, `thickness` deep along z; its face looks along −z.
 std::shared_ptr<Mesh> RoundedPanel(float width = 1.0f, float height = 1.0f, float cornerRadius = 0.1f,
                                    float thickness = 0.05f, int cornerSegments = 6);

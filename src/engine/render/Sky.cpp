@@ -12,16 +12,16 @@ namespace engine {
 namespace {
 
 // Tuning of the baked look (degrees of elevation or azimuth unless said otherwise).
-constexpr float kGradientCurve = 0.45f;     // below 1: the horizon's pale band is wide, the zenith deep
-constexpr float kSunHaloWidth = 6.0f;       // power of the wide glow around the sun
+constexpr float kGradientCurve = 0.45f;  // below 1: the horizon's pale band is wide, the zenith deep
+constexpr float kSunHaloWidth = 6.0f;    // power of the wide glow around the sun
 constexpr float kSunHaloStrength = 0.22f;
-constexpr float kCloudHazeHeight = 14.0f;   // clouds lower than this fade into the horizon's haze
+constexpr float kCloudHazeHeight = 14.0f;  // clouds lower than this fade into the horizon's haze
 constexpr float kMountainMaxHeight = 2.6f;
 constexpr int kMostBakingThreads = 8;
-constexpr float kCloudThreshold = 0.3f;     // lobe density where a cloud's edge lies
+constexpr float kCloudThreshold = 0.3f;  // lobe density where a cloud's edge lies
 constexpr float kCloudEdgeSoftness = 0.12f;
-constexpr float kCloudBillow = 0.42f;       // how much noise eats into and swells out of the edge
-constexpr float kCloudMargin = 1.5f;        // degrees round a cloud's lobes that may still be cloud
+constexpr float kCloudBillow = 0.42f;  // how much noise eats into and swells out of the edge
+constexpr float kCloudMargin = 1.5f;   // degrees round a cloud's lobes that may still be cloud
 
 struct Blob {
     Vec2 center;  // azimuth, elevation
@@ -48,7 +48,9 @@ float Smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-float AzimuthDelta(float a, float b) { return std::fmod(a - b + 540.0f, 360.0f) - 180.0f; }
+float AzimuthDelta(float a, float b) {
+    return std::fmod(a - b + 540.0f, 360.0f) - 180.0f;
+}
 
 // A cumulus: many round lobes inside a tower that is wide and flat at the base and domed on top.
 Cloud MakeCloud(noise::Random& rnd, float azimuth, float scale) {
@@ -68,8 +70,9 @@ Cloud MakeCloud(noise::Random& rnd, float azimuth, float scale) {
         const float y = c.base + r * 0.35f + up * std::max(0.0f, c.height - 1.7f * r);
         c.blobs.push_back({{azimuth + x, y}, r});
     }
-    c.box = {azimuth - c.width * 0.5f - lobe * 1.5f - kCloudMargin, azimuth + c.width * 0.5f + lobe * 1.5f + kCloudMargin,
-             c.base - 0.5f, c.base + c.height + lobe + kCloudMargin};
+    c.box = {azimuth - c.width * 0.5f - lobe * 1.5f - kCloudMargin,
+             azimuth + c.width * 0.5f + lobe * 1.5f + kCloudMargin, c.base - 0.5f,
+             c.base + c.height + lobe + kCloudMargin};
     return c;
 }
 
@@ -105,8 +108,8 @@ float Density(const Cloud& c, float azimuth, float elevation, std::uint32_t seed
 }
 
 // Colour (linear) and cover of one cloud at a point of the sky, lit from the side the sun is on.
-Vec4 ShadeCloud(const Cloud& c, float azimuth, float elevation, float step, const SkyLook& look, Vec3 towardSun,
-                std::uint32_t seed) {
+Vec4 ShadeCloud(const Cloud& c, float azimuth, float elevation, float step, const SkyLook& look,
+                Vec3 towardSun, std::uint32_t seed) {
     const float d = Density(c, azimuth, elevation, seed);
     const float cover = Smooth(kCloudThreshold, kCloudThreshold + kCloudEdgeSoftness, d);
     if (cover <= 0.0f) return Vec4(0);
@@ -114,14 +117,14 @@ Vec4 ShadeCloud(const Cloud& c, float azimuth, float elevation, float step, cons
     const float dx = Density(c, azimuth + step, elevation, seed) - d;
     const float dy = Density(c, azimuth, elevation + step, seed) - d;
     const Vec3 normal = glm::normalize(Vec3{-dx, -dy, step * 0.9f});
-    const float sunSide = glm::clamp(AzimuthDelta(std::atan2(towardSun.x, towardSun.z) * kRadToDeg, c.azimuth) /
-                                         60.0f, -1.0f, 1.0f);
+    const float sunSide = glm::clamp(
+        AzimuthDelta(std::atan2(towardSun.x, towardSun.z) * kRadToDeg, c.azimuth) / 60.0f, -1.0f, 1.0f);
     const Vec3 light = glm::normalize(Vec3{sunSide * 0.7f, 0.9f, 0.5f});
     const float lambert = glm::dot(normal, light) * 0.5f + 0.5f;
     const float heightShare = glm::clamp((elevation - c.base) / c.height, 0.0f, 1.0f);
     const float thickness = Smooth(kCloudThreshold, kCloudThreshold + 0.6f, d);  // edges are thin and bright
-    const float tone = glm::clamp(0.7f * lambert * lambert + 0.45f * heightShare + 0.2f * (1.0f - thickness) - 0.1f,
-                                  0.0f, 1.0f);
+    const float tone = glm::clamp(
+        0.7f * lambert * lambert + 0.45f * heightShare + 0.2f * (1.0f - thickness) - 0.1f, 0.0f, 1.0f);
     Vec3 color = glm::mix(SrgbToLinear(Vec3(look.cloudShade)), SrgbToLinear(Vec3(look.cloud)), tone);
     const float haze = 0.45f * (1.0f - Smooth(0.0f, kCloudHazeHeight, elevation));
     color = glm::mix(color, SrgbToLinear(Vec3(look.horizon)), haze);
@@ -137,7 +140,9 @@ Vec3 Gradient(const SkyLook& look, Vec3 dir, Vec3 towardSun) {
     return sky;
 }
 
-std::uint8_t Byte(float v) { return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Store(Image& img, int x, int y, Vec3 linear, float alpha) {
     const Vec3 s = LinearToSrgb(linear);
@@ -156,7 +161,8 @@ float SkyElevationOfRow(float v) {
 }
 
 float SkyRowOfElevation(float degrees) {
-    const float s = std::sqrt(glm::clamp((degrees - kSkyLowestElevation) / (90.0f - kSkyLowestElevation), 0.0f, 1.0f));
+    const float s =
+        std::sqrt(glm::clamp((degrees - kSkyLowestElevation) / (90.0f - kSkyLowestElevation), 0.0f, 1.0f));
     return 1.0f - s;
 }
 
@@ -179,11 +185,12 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width, int height) 
                 const float azimuth = u * 360.0f;
                 Vec3 base = Gradient(look, Direction(azimuth, elevation), towardSun);
 
-                const float ridge = kMountainMaxHeight *
-                        (0.25f + 0.75f * noise::Fractal(Vec2{u * 12.0f, 3.5f}, look.seed + 17u, 5, 12));
+                const float ridge =
+                    kMountainMaxHeight *
+                    (0.25f + 0.75f * noise::Fractal(Vec2{u * 12.0f, 3.5f}, look.seed + 17u, 5, 12));
                 // The range stands on the horizon and its foot melts into the haze.
-                const float mountainCover = Smooth(ridge + 0.08f, ridge - 0.08f, elevation) *
-                                            Smooth(-0.4f, ridge * 0.6f, elevation);
+                const float mountainCover =
+                    Smooth(ridge + 0.08f, ridge - 0.08f, elevation) * Smooth(-0.4f, ridge * 0.6f, elevation);
                 base = glm::mix(base, mountain, mountainCover * look.mountainOpacity);
                 Store(*out.base, x, y, base, mountainCover);
 
@@ -212,7 +219,9 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width, int height) 
     return out;
 }
 
-Sky::Sky() : material(Material::Make("Sky", "sky")) { material->SetNumber("_Exposure", 1.0f); }
+Sky::Sky() : material(Material::Make("Sky", "sky")) {
+    material->SetNumber("_Exposure", 1.0f);
+}
 
 const SkyTextures& Sky::Textures(Vec3 towardSun) {
     if (!textures_.base) textures_ = BakeSky(look, towardSun);

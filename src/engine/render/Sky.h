@@ -44,7 +44,7 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width = 2048, int h
 
 class Sky final : public Component {
     ENGINE_COMPONENT(Sky)
-public:
+  public:
     Sky();
 
     std::shared_ptr<Material> material;
@@ -63,7 +63,7 @@ public:
     Vec3 LinearZenith() const { return SrgbToLinear(Vec3(look.zenith)); }
     Vec3 LinearHorizon() const { return SrgbToLinear(Vec3(look.horizon)); }
 
-private:
+  private:
     SkyTextures textures_;
 };
 

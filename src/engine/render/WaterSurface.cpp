@@ -9,11 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr int kCrustCells = 7;          // polygons across one tile
-constexpr float kRidgeWidth = 0.07f;    // share of a cell
-constexpr int kRippleNoisePeriod = 8;   // noise cells across one tile
+constexpr int kCrustCells = 7;         // polygons across one tile
+constexpr float kRidgeWidth = 0.07f;   // share of a cell
+constexpr int kRippleNoisePeriod = 8;  // noise cells across one tile
 
-std::uint8_t Byte(float v) { return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Distances to the nearest and second nearest of jittered points, one per cell, wrapping round the tile.
 Vec2 CellDistances(Vec2 p, std::uint32_t seed, int cells, float* cellShade) {
@@ -39,8 +41,11 @@ Vec2 CellDistances(Vec2 p, std::uint32_t seed, int cells, float* cellShade) {
 
 // Ripple heights: a few long waves whose whole number of crests fits the tile, plus tiled noise.
 float RippleHeight(Vec2 uv, std::uint32_t seed) {
-    constexpr struct { float kx, ky, amp, phase; } waves[] = {
-        {3, 1, 0.35f, 0.0f}, {-2, 3, 0.3f, 1.7f}, {1, -4, 0.2f, 4.1f}, {5, 2, 0.12f, 2.3f}, {-4, -5, 0.08f, 5.2f},
+    constexpr struct {
+        float kx, ky, amp, phase;
+    } waves[] = {
+        {3, 1, 0.35f, 0.0f}, {-2, 3, 0.3f, 1.7f},   {1, -4, 0.2f, 4.1f},
+        {5, 2, 0.12f, 2.3f}, {-4, -5, 0.08f, 5.2f},
     };
     float h = 0.0f;
     for (const auto& w : waves) h += w.amp * std::sin(2.0f * kPi * (w.kx * uv.x + w.ky * uv.y) + w.phase);
@@ -77,7 +82,9 @@ WaterTextures BakeWaterTextures(int size, std::uint32_t seed) {
             heights[std::size_t(y) * size + x] = RippleHeight(uv, seed + 31u);
         }
     const float slopeScale = float(size) / 40.0f;
-    auto height = [&](int x, int y) { return heights[std::size_t(noise::Wrap(y, size)) * size + noise::Wrap(x, size)]; };
+    auto height = [&](int x, int y) {
+        return heights[std::size_t(noise::Wrap(y, size)) * size + noise::Wrap(x, size)];
+    };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float sx = (height(x + 1, y) - height(x - 1, y)) * slopeScale;

@@ -34,7 +34,7 @@ const WaterTextures& SharedWaterTextures();
 
 class WaterSurface final : public Component {
     ENGINE_COMPONENT(WaterSurface)
-public:
+  public:
     /// The reflection picture's height in pixels; its width follows the camera's shape.
     int reflectionSize = 256;
     /// Layers that appear in the reflection.

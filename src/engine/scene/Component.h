@@ -22,7 +22,7 @@ struct Contact;
 
 /// Maps objects of a cloned tree to their copies, so that a copied component can point into its own copy.
 class CloneMap {
-public:
+  public:
     virtual ~CloneMap() = default;
     /// The copy of `original` if it lies in the cloned tree, else `original` itself.
     virtual Object* Map(Object* original) const = 0;
@@ -31,18 +31,20 @@ public:
 };
 
 /// Each concrete component names itself and knows how to copy itself for cloning.
-#define ENGINE_COMPONENT(Type)                                                   \
-public:                                                                          \
-    static constexpr const char* kTypeName = #Type;                              \
-    const char* TypeName() const override { return kTypeName; }                  \
-    std::unique_ptr<::engine::Component> Copy() const override {                 \
-        return std::make_unique<Type>(*this);                                    \
-    }                                                                            \
-                                                                                 \
-private:
+#define ENGINE_COMPONENT(Type)                                   \
+  public:                                                        \
+    static constexpr const char* kTypeName = #Type;              \
+    const char* TypeName() const override {                      \
+        return kTypeName;                                        \
+    }                                                            \
+    std::unique_ptr<::engine::Component> Copy() const override { \
+        return std::make_unique<Type>(*this);                    \
+    }                                                            \
+                                                                 \
+  private:
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
 
@@ -97,11 +99,11 @@ public:
     bool Pending(void (T::*method)()) const;
     void CancelAll();
 
-protected:
+  protected:
     Component(const Component& other) : stepOrder(other.stepOrder), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;

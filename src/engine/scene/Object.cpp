@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace detail {
-bool IsAlive(const World* world, ObjectId id) { return world && world->IsAlive(id); }
-void ThrowDestroyed(const std::string& what) { throw Error("use of " + what); }
+bool IsAlive(const World* world, ObjectId id) {
+    return world && world->IsAlive(id);
+}
+void ThrowDestroyed(const std::string& what) {
+    throw Error("use of " + what);
+}
 }  // namespace detail
 
 Object::Object(World& world, ObjectId id, std::string n) : name(std::move(n)), world_(world), id_(id) {}
@@ -113,7 +117,9 @@ Object* FindBelow(Object& from, std::string_view path) {
 }
 }  // namespace
 
-Object* Object::TryFind(std::string_view relativePath) { return FindBelow(*this, relativePath); }
+Object* Object::TryFind(std::string_view relativePath) {
+    return FindBelow(*this, relativePath);
+}
 
 Object& Object::Find(std::string_view relativePath) {
     if (Object* o = TryFind(relativePath)) return *o;
@@ -138,10 +144,16 @@ Component& Object::Attach(std::unique_ptr<Component> c) {
 
 // ---- Component members that need the object ----
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
-bool Component::live() const { return enabled_ && object_->activeInHierarchy() && !object_->destroyed(); }
+bool Component::live() const {
+    return enabled_ && object_->activeInHierarchy() && !object_->destroyed();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -150,6 +162,8 @@ void Component::SetEnabled(bool on) {
     object_->world().OnComponentEnabledChanged(*this);
 }
 
-void Component::CancelAll() { world().CancelCalls(*this, nullptr); }
+void Component::CancelAll() {
+    world().CancelCalls(*this, nullptr);
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object(World& world, ObjectId id, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -74,7 +74,7 @@ public:
     std::vector<T*> GetInTree(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Resources;
     friend class Component;

@@ -28,21 +28,23 @@ bool IsAlive(const World* world, ObjectId id);
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target);  // defined in Object.h, where T's object is known
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : world_(other.world_), id_(other.id_), ptr_(other.ptr_), name_(other.name_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : world_(other.world_), id_(other.id_), ptr_(other.ptr_), name_(other.name_) {}
 
     bool alive() const { return ptr_ != nullptr && detail::IsAlive(world_, id_); }
     explicit operator bool() const { return alive(); }
 
     T* get() const {
-        if (!ptr_) detail::ThrowDestroyed("a reference that was never set" + (name_.empty() ? "" : " (" + name_ + ")"));
+        if (!ptr_)
+            detail::ThrowDestroyed("a reference that was never set" +
+                                   (name_.empty() ? "" : " (" + name_ + ")"));
         if (!detail::IsAlive(world_, id_)) detail::ThrowDestroyed("destroyed object '" + name_ + "'");
         return ptr_;
     }
@@ -55,7 +57,7 @@ public:
     bool operator==(const Ref& o) const { return ptr_ == o.ptr_ && id_ == o.id_; }
     bool operator==(const T* p) const { return alive() ? ptr_ == p : p == nullptr; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     const World* world_ = nullptr;

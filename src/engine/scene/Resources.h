@@ -20,7 +20,7 @@ class Object;
 class World;
 
 class Resources {
-public:
+  public:
     explicit Resources(World& world) : world_(world) {}
 
     /// Registers how to build the template at `path`; the builder creates one object tree under the
@@ -55,7 +55,7 @@ public:
         return cache_.count(key) || loaders_.count(key);
     }
 
-private:
+  private:
     struct Key {
         std::type_index type;
         std::string path;

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+float SafeInverse(float v) {
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ void Transform::SetLocalScale(Vec3 s) {
     Written();
 }
 
-Mat4 Transform::localMatrix() const { return ComposeTrs(position_, rotation_, scale_); }
+Mat4 Transform::localMatrix() const {
+    return ComposeTrs(position_, rotation_, scale_);
+}
 
 void Transform::BranchMoved() {
     if (worldStale_ && rotationStale_) return;  // and so is all below
@@ -81,8 +85,9 @@ std::uint64_t Transform::worldVersion() const {
 
 Mat4 Transform::inverseWorldMatrix() const {
     // (T·R·S)⁻¹ = S⁻¹·R⁻¹·T⁻¹, with 1/0 taken as 0 so that a flattened parent still maps somewhere.
-    Mat4 inv = glm::scale(Mat4(1.0f), Vec3{SafeInverse(scale_.x), SafeInverse(scale_.y), SafeInverse(scale_.z)}) *
-               glm::mat4_cast(glm::conjugate(rotation_)) * glm::translate(Mat4(1.0f), -position_);
+    Mat4 inv =
+        glm::scale(Mat4(1.0f), Vec3{SafeInverse(scale_.x), SafeInverse(scale_.y), SafeInverse(scale_.z)}) *
+        glm::mat4_cast(glm::conjugate(rotation_)) * glm::translate(Mat4(1.0f), -position_);
     const Transform* p = parent();
     return p ? inv * p->inverseWorldMatrix() : inv;
 }
@@ -115,7 +120,9 @@ void Transform::SetRotation(Quat world) {
     SetLocalRotation(p ? glm::normalize(glm::conjugate(p->rotation()) * world) : world);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(worldMatrix() * Vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return Vec3(inverseWorldMatrix() * Vec4(world, 1.0f));

@@ -17,7 +17,7 @@ namespace engine {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -77,7 +77,7 @@ public:
     /// Forgets the kept world pose of this branch: called on every write and when the object changes parent.
     void BranchMoved();
 
-private:
+  private:
     void Written() {
         changed = true;
         BranchMoved();

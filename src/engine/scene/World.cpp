@@ -56,7 +56,8 @@ Object& World::Create(std::string name, Object* parent) {
         o.isTemplate_ = parent->isTemplate_;
         parent->children_.push_back(&o);
     } else {
-        o.scene_ = building() ? buildingScene_ : (loadedScenes_.empty() ? std::string() : loadedScenes_.front());
+        o.scene_ =
+            building() ? buildingScene_ : (loadedScenes_.empty() ? std::string() : loadedScenes_.front());
         roots_.push_back(&o);
         if (building()) builtRoots_.push_back(&o);
     }
@@ -69,14 +70,19 @@ Object* World::ObjectAt(ObjectId id) const {
     return (s.object && s.generation == id.generation) ? s.object.get() : nullptr;
 }
 
-bool World::IsAlive(ObjectId id) const { return ObjectAt(id) != nullptr; }
+bool World::IsAlive(ObjectId id) const {
+    return ObjectAt(id) != nullptr;
+}
 
-std::vector<Object*> World::roots() const { return roots_; }
+std::vector<Object*> World::roots() const {
+    return roots_;
+}
 
 Object* World::FindFrom(const std::vector<Object*>& candidates, std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Object* r : candidates) {
         if (r->name != first) continue;
         if (Object* hit = r->TryFind(rest)) return hit;
@@ -84,14 +90,17 @@ Object* World::FindFrom(const std::vector<Object*>& candidates, std::string_view
     return nullptr;
 }
 
-Object* World::TryFind(std::string_view path) { return FindFrom(roots_, path); }
+Object* World::TryFind(std::string_view path) {
+    return FindFrom(roots_, path);
+}
 
 Object& World::Find(std::string_view path) {
     if (Object* o = TryFind(path)) return *o;
     throw Error("no scene object '" + std::string(path) + "'");
 }
 
-Object& World::CopyTree(const Object& src, Object* parent, std::vector<std::pair<const Object*, Object*>>& map) {
+Object& World::CopyTree(const Object& src, Object* parent,
+                        std::vector<std::pair<const Object*, Object*>>& map) {
     Object& o = Create(src.name, parent);
     o.tag = src.tag;
     o.layer = src.layer;
@@ -110,8 +119,8 @@ Object& World::Clone(const Object& source) {
     std::vector<std::pair<const Object*, Object*>> map;
     ++buildDepth_;
     const std::string savedScene = buildingScene_;
-    buildingScene_ = source.isTemplate_ ? (loadedScenes_.empty() ? std::string() : loadedScenes_.front())
-                                        : source.scene_;
+    buildingScene_ =
+        source.isTemplate_ ? (loadedScenes_.empty() ? std::string() : loadedScenes_.front()) : source.scene_;
     Object& root = CopyTree(source, nullptr, map);
     buildingScene_ = savedScene;
     --buildDepth_;
@@ -238,7 +247,9 @@ void World::RunStarts() {
 
 // ---- scenes ----
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
 
 bool World::SceneLoaded(const std::string& name) const {
     return std::find(loadedScenes_.begin(), loadedScenes_.end(), name) != loadedScenes_.end();
@@ -271,7 +282,9 @@ void World::BuildScene(const std::string& name) {
         if (c->created_ && c->object_->activeInHierarchy()) Activate(*c);
 }
 
-void World::LoadScene(const std::string& name) { BuildScene(name); }
+void World::LoadScene(const std::string& name) {
+    BuildScene(name);
+}
 
 std::shared_ptr<SceneLoad> World::LoadSceneAdditive(const std::string& name) {
     if (!sceneBuilders_.count(name)) throw Error("no scene '" + name + "'");
@@ -283,13 +296,16 @@ std::shared_ptr<SceneLoad> World::LoadSceneAdditive(const std::string& name) {
 
 // ---- services ----
 
-void World::AddSystem(Phase phase, std::function<void()> run) { systems_.emplace_back(phase, std::move(run)); }
+void World::AddSystem(Phase phase, std::function<void()> run) {
+    systems_.emplace_back(phase, std::move(run));
+}
 
 // ---- delayed calls and routines ----
 
-void World::ScheduleCall(Component& owner, std::string key, double delay, double interval, std::function<void()> fn) {
-    calls_.push_back(Call{time_ + std::max(0.0, delay), nextCallOrder_++, frame_, &owner, std::move(key), interval,
-                          std::move(fn)});
+void World::ScheduleCall(Component& owner, std::string key, double delay, double interval,
+                         std::function<void()> fn) {
+    calls_.push_back(Call{time_ + std::max(0.0, delay), nextCallOrder_++, frame_, &owner, std::move(key),
+                          interval, std::move(fn)});
 }
 
 void World::CancelCalls(const Component& owner, const std::string* key) {
@@ -306,8 +322,9 @@ void World::RunCalls() {
     std::vector<Call*> due;
     for (Call& c : calls_)
         if (!c.cancelled && c.frameScheduled < frame_ && c.due <= time_ + kDueSlack) due.push_back(&c);
-    std::sort(due.begin(), due.end(),
-              [](const Call* a, const Call* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
+    std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
+        return a->due != b->due ? a->due < b->due : a->order < b->order;
+    });
     for (Call* c : due) {
         if (c->cancelled) continue;  // cancelled by an earlier call of this step
         auto fn = c->fn;
@@ -339,8 +356,9 @@ void World::RunRoutines() {
         const bool more = resume();
         routines_[i].finished = !more;
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.finished; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.finished; }),
+        routines_.end());
 }
 
 // ---- destruction ----
@@ -442,8 +460,9 @@ void World::Step() {
         foundStepless = foundStepless || c->stepless_;
     }
     if (foundStepless)
-        stepList_.erase(std::remove_if(stepList_.begin(), stepList_.end(), [](Component* c) { return c->stepless_; }),
-                        stepList_.end());
+        stepList_.erase(
+            std::remove_if(stepList_.begin(), stepList_.end(), [](Component* c) { return c->stepless_; }),
+            stepList_.end());
 
     RunRoutines();
     RunCalls();

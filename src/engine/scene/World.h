@@ -25,7 +25,7 @@ class Resources;
 
 /// Something the world owns on behalf of a module: physics, widgets, sound, input...
 class Service {
-public:
+  public:
     virtual ~Service() = default;
 };
 
@@ -39,7 +39,7 @@ struct SceneLoad {
 };
 
 class World {
-public:
+  public:
     /// The fixed simulation step: every per-step amount in the game is tuned for it.
     static constexpr double kStep = 1.0 / 30.0;
 
@@ -127,7 +127,7 @@ public:
     void OnComponentEnabledChanged(Component& c);
     bool building() const { return buildDepth_ > 0; }
 
-private:
+  private:
     friend class Object;
     friend class Resources;
     struct Slot {
@@ -151,7 +151,8 @@ private:
     };
 
     Object& NewObject(std::string name);
-    Object& CopyTree(const Object& source, Object* parent, std::vector<std::pair<const Object*, Object*>>& map);
+    Object& CopyTree(const Object& source, Object* parent,
+                     std::vector<std::pair<const Object*, Object*>>& map);
     void BeginLife(Object& root);  // Created + Enabled for everything live below root, starts queued
     void Activate(Component& c);
     void Deactivate(Component& c);
@@ -258,7 +259,8 @@ std::string CallKey(void (T::*method)()) {
 template <class T>
 void Component::After(float seconds, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    world().ScheduleCall(*this, detail::CallKey(method), seconds, -1.0, [self, method] { (self->*method)(); });
+    world().ScheduleCall(*this, detail::CallKey(method), seconds, -1.0,
+                         [self, method] { (self->*method)(); });
 }
 
 template <class T>

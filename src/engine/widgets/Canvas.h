@@ -14,7 +14,7 @@ enum class CanvasSpace { Screen = 0, World = 1 };
 
 class Canvas final : public Component {
     ENGINE_COMPONENT(Canvas)
-public:
+  public:
     static constexpr float kHeight = 768.0f;
 
     Canvas() = default;
@@ -37,7 +37,7 @@ public:
 /// answers touches. Opacity 0 hides the picture but still takes touches, unless `blocksTouches` is off.
 class Group final : public Component {
     ENGINE_COMPONENT(Group)
-public:
+  public:
     Group() = default;
     explicit Group(float opacity) { SetOpacity(opacity); }
 
@@ -56,17 +56,18 @@ public:
     /// for touches and for whoever reads it, is what was written.
     float drawnFrom = 0.0f;
     float drawnOpacity() const {
-        return drawnFrom <= 0.0f ? opacity_ : glm::clamp((opacity_ - drawnFrom) / (1.0f - drawnFrom), 0.0f, 1.0f);
+        return drawnFrom <= 0.0f ? opacity_
+                                 : glm::clamp((opacity_ - drawnFrom) / (1.0f - drawnFrom), 0.0f, 1.0f);
     }
 
-private:
+  private:
     float opacity_ = 1.0f;
 };
 
 /// Clips the widgets below to this widget's rectangle, for drawing and for touches.
 class Mask final : public Component {
     ENGINE_COMPONENT(Mask)
-public:
+  public:
     /// Whether the mask's own image is drawn (it takes touches either way).
     bool showGraphic = true;
 };

@@ -18,7 +18,7 @@ enum class PressFeedback { None = 0, Scale = 1, Tint = 2 };
 /// Clicks when a finger that went down on it lifts over it again, unless a scroll view took the drag.
 class Button final : public Component {
     ENGINE_COMPONENT(Button)
-public:
+  public:
     /// Called in order on each click; handlers are added, never replaced.
     std::vector<std::function<void()>> onClick;
     void AddClick(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
@@ -38,7 +38,7 @@ public:
     /// Runs the click handlers (also what a release over the button does).
     void Click();
 
-private:
+  private:
     friend class WidgetSystem;
     bool pressed_ = false;
 };
@@ -48,7 +48,7 @@ enum class SliderDirection { LeftToRight = 0, BottomToTop = 1 };
 /// A value between 0 and 1 shown by a fill and a handle; a finger sets it by where it touches the track.
 class Slider final : public Component {
     ENGINE_COMPONENT(Slider)
-public:
+  public:
     float value() const { return value_; }
     /// Clamped to 0..1; moves the fill and handle and, when the value changes, calls `onValueChanged`.
     void SetValue(float value);
@@ -65,7 +65,7 @@ public:
     float ValueAt(Vec2 screenPoint) const;
     bool Answers() const;
 
-private:
+  private:
     void ShowValue();
     float value_ = 0.0f;
 };
@@ -73,7 +73,7 @@ private:
 /// Hands the drags of a finger that went down on this widget to the game (the joystick).
 class DragHandler final : public Component {
     ENGINE_COMPONENT(DragHandler)
-public:
+  public:
     std::function<void(Vec2 screenPos)> onDrag;   // each move, in screen pixels from the bottom left
     std::function<void()> onDragEnd;              // the finger lifted after dragging, even if hidden since
     std::function<void(Vec2 screenPos)> onPress;  // the finger went down (optional)

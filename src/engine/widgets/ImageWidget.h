@@ -17,7 +17,7 @@ enum class FillMethod { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 
 class ImageWidget final : public Component {
     ENGINE_COMPONENT(ImageWidget)
-public:
+  public:
     ImageWidget() = default;
     explicit ImageWidget(std::shared_ptr<Sprite> sprite, Vec4 color = Vec4{1})
         : sprite(std::move(sprite)), color(color) {}
@@ -40,7 +40,7 @@ public:
     bool preserveAspect = false;
     bool touchable = true;
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };
 

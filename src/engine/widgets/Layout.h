@@ -15,7 +15,7 @@ namespace engine {
 /// The size a widget asks of the list it is in; a negative value asks for nothing (its own size counts).
 class LayoutElement final : public Component {
     ENGINE_COMPONENT(LayoutElement)
-public:
+  public:
     LayoutElement() = default;
     LayoutElement(float preferredWidth, float preferredHeight)
         : preferredWidth_(preferredWidth), preferredHeight_(preferredHeight) {}
@@ -26,7 +26,7 @@ public:
     /// Left out of its list (and placed by its own anchors).
     bool ignoreLayout = false;
 
-private:
+  private:
     float preferredWidth_ = -1.0f;
     float preferredHeight_ = -1.0f;
 };
@@ -40,7 +40,7 @@ struct Padding {
 /// Stacks the active children left to right or top to bottom.
 class ListLayout final : public Component {
     ENGINE_COMPONENT(ListLayout)
-public:
+  public:
     ListLayout() = default;
     explicit ListLayout(ListAxis axis, float spacing = 0.0f) : axis(axis), spacing(spacing) {}
 

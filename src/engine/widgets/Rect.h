@@ -26,7 +26,7 @@ struct RectSpec {
 
 class Rect final : public Component {
     ENGINE_COMPONENT(Rect)
-public:
+  public:
     Rect() = default;
     explicit Rect(const RectSpec& layout);
 
@@ -75,7 +75,7 @@ public:
     void Place(Vec2 size, Vec2 localPivot, const Object* by);
     bool placedBy(const Object* by) const { return drivenBy_ == by && by != nullptr; }
 
-private:
+  private:
     void Apply();
     void WriteLocal(Vec2 xy);
 

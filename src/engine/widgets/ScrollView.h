@@ -16,7 +16,7 @@ namespace engine {
 
 class ScrollView final : public Component {
     ENGINE_COMPONENT(ScrollView)
-public:
+  public:
     Ref<Rect> content;
     Ref<Rect> viewport;  // unset: the scroll view's own rectangle
     bool horizontal = true;
@@ -39,7 +39,7 @@ public:
     void Drag(Vec2 screenPoint);
     void EndDrag();
 
-private:
+  private:
     struct Range {
         Vec2 lo, hi;  // allowed content positions (its parent's units)
     };

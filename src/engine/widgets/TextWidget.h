@@ -16,7 +16,7 @@ namespace engine {
 
 class TextWidget final : public Component {
     ENGINE_COMPONENT(TextWidget)
-public:
+  public:
     TextWidget() = default;
     explicit TextWidget(std::string text, float fontSize = 32.0f,
                         text::Align align = text::Align::MiddleCenter);
@@ -60,7 +60,7 @@ public:
     /// The style asked for (its pixel scale is the canvas's).
     const text::Style& style() const { return style_; }
 
-private:
+  private:
     std::string text_;
     text::Style style_;
     float shrinkToFit_ = 0.0f;

@@ -33,7 +33,7 @@ class ScrollView;
 class ListLayout;
 
 class WidgetSystem final : public Service {
-public:
+  public:
     /// The screen size comes from the `Platform` service (1366 × 768 when there is none).
     explicit WidgetSystem(World& world);
     WidgetSystem(World& world, Vec2 screenPixels);
@@ -85,7 +85,7 @@ public:
     /// step before last to its pose at the end of the last step.
     Mat4 DrawMatrix(const Object& o, float alpha) const;
 
-private:
+  private:
     static constexpr float kDragThreshold = 10.0f;  // canvas units
 
     enum class Hold { None, Button, Slider, Drag, Scroll };

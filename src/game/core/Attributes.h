@@ -13,7 +13,7 @@ namespace game {
 
 class Attributes final : public engine::Component {
     ENGINE_COMPONENT(Attributes)
-public:
+  public:
     /// 1 while the first-play main tutorial has not been completed, then 0; loaded from "FirstTimePlay"
     /// (default 1) when the screen interface is enabled.
     int firstTimePlay = 0;

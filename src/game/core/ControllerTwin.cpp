@@ -90,8 +90,9 @@ void Controller::CharacterPositionSynchronization() {
         twin->SetPosition({p.x, 0, p.z});
     }
 
-    const float m = gameObjectManager->bigMirrorTransform ? gameObjectManager->bigMirrorTransform->position().x
-                                                          : kMirrorLine;
+    const float m = gameObjectManager->bigMirrorTransform
+                        ? gameObjectManager->bigMirrorTransform->position().x
+                        : kMirrorLine;
     const bool wall = attributes->verticalWallState;
     if (wall) {
         if (!attributes->verticalWallReferenceReady) {

@@ -10,8 +10,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/hub/PositiveEnergyManager.h"
-#include "game/levels/framework/LevelBackend.h"
 #include "game/hub/Purification.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -90,7 +90,8 @@ void Database::LoadData() {
 
     // The fountains' cooldown goes on from where the last visit ended, but not in a first play, whose
     // tutorial leads to the fountains again on every replay.
-    if (auto* timer = world().Find("Scripts").TryGet<Timer>(); timer && store.GetInt("FirstTimePlay", kFirstTimePlayWhenUnset) == 1)
+    if (auto* timer = world().Find("Scripts").TryGet<Timer>();
+        timer && store.GetInt("FirstTimePlay", kFirstTimePlayWhenUnset) == 1)
         timer->ClearWaitingTime();
     else if (timer)
         timer->MinusOfflineTime(store.GetInt("PreviousDay", 0), store.GetInt("PreviousHour", 0),
@@ -103,7 +104,8 @@ void Database::UpdateCharacterData() {
     attributes->characterEnergyBarValue = store.GetFloat("CharacterEnergyBarValue", kDefaultBarValue);
     attributes->characterLevelUpEnergy = kLevelUpEnergy;
     attributes->characterRunningSpeed = store.GetFloat("CharacterRunningSpeed", kDefaultRunningSpeed);
-    if (auto* energy = object().TryGet<PositiveEnergyManager>()) energy->targetEnergyValue = attributes->characterEnergyBarValue;
+    if (auto* energy = object().TryGet<PositiveEnergyManager>())
+        energy->targetEnergyValue = attributes->characterEnergyBarValue;
     CharacterCanvas& c = *characterCanvas;
     if (c.energyLevelText) c.energyLevelText->SetText("Lv." + std::to_string(attributes->characterLevel));
     if (c.energyPercentageText)

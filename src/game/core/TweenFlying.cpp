@@ -86,8 +86,9 @@ void Tween::EnterFreedomWorld() {
     }
     engine::Transform& her = *g.characterTransform;
     if (auto& mirror = g.mirror(HubMirror::Freedom).transform) mirror->SetPosition(kFreedomMirrorInWorld);
-    const engine::Vec3 start =
-        g.mirrorOfFreedomReferencePointTransform ? g.mirrorOfFreedomReferencePointTransform->position() : kFreedomMirrorInWorld;
+    const engine::Vec3 start = g.mirrorOfFreedomReferencePointTransform
+                                   ? g.mirrorOfFreedomReferencePointTransform->position()
+                                   : kFreedomMirrorInWorld;
     if (g.flyingSystemRootTransform) her.object().SetParent(&g.flyingSystemRootTransform->object());
     her.SetLocalPosition(start);
     her.SetLocalEuler(kFacingTheMirror);
@@ -127,11 +128,13 @@ void Tween::EnterFreedomWorld() {
     Active(g.lightBridgePlatform, true);
     Active(g.cloudTransform, true);
     if (flight) flight->enableCloudSynchronization = true;
-    if (engine::Material* cloud = CloudMaterial(g)) cloud->SetNumber("_WaveSpeedX", 1).SetNumber("_WaveSpeedY", 1);
+    if (engine::Material* cloud = CloudMaterial(g))
+        cloud->SetNumber("_WaveSpeedX", 1).SetNumber("_WaveSpeedY", 1);
     if (g.characterCamera) {
         g.characterCamera->farClip = kFlyingFarClip;
         const engine::Platform& platform = world().Service<engine::Platform>();
-        const float shape = static_cast<float>(platform.screenWidth()) / static_cast<float>(std::max(1, platform.screenHeight()));
+        const float shape = static_cast<float>(platform.screenWidth()) /
+                            static_cast<float>(std::max(1, platform.screenHeight()));
         g.characterCamera->fieldOfView = shape > kWideScreen ? kWideFieldOfView : kNarrowFieldOfView;
     }
     if (g.characterCameraTransform) g.characterCameraTransform->SetLocalPosition(kCameraAtEntry);
@@ -169,12 +172,14 @@ void Tween::LeaveFreedomWorld() {
     }
     RestoreHub();
     if (auto& mirror = g.mirror(HubMirror::Freedom).transform) mirror->SetPosition(kFreedomMirrorInHub);
-    if (g.mirrorOfFreedomReferencePointTransform) her.SetPosition(g.mirrorOfFreedomReferencePointTransform->position());
+    if (g.mirrorOfFreedomReferencePointTransform)
+        her.SetPosition(g.mirrorOfFreedomReferencePointTransform->position());
     her.SetLocalScale(engine::Vec3{0});
     her.SetEuler(kFacingTheMirror);
     if (controller->characterAnimator) controller->characterAnimator->speed = 1;
 
-    if (auto* course = world().Find("LevelScripts").TryGet<FlyingSystemObjectManager>()) course->ResetAllObjects();
+    if (auto* course = world().Find("LevelScripts").TryGet<FlyingSystemObjectManager>())
+        course->ResetAllObjects();
     if (levelObjectManager) levelObjectManager->RecycleAllObjects();
     if (energyManager) energyManager->DeactivateAllEnergy();
     if (levelObjectManager) levelObjectManager->DeactivateAllLevelObjects();

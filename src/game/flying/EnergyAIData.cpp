@@ -24,7 +24,8 @@ NegativeEnergyAIObject& EnergyAIData::Record(int index) {
 
 float EnergyAIData::SquareDistanceToCharacter(const NegativeEnergyAIObject& record) const {
     if (!gameObjectManager || !gameObjectManager->characterTransform) return 1e30f;
-    return engine::SquareDistance(gameObjectManager->characterTransform->position(), record.transform->position());
+    return engine::SquareDistance(gameObjectManager->characterTransform->position(),
+                                  record.transform->position());
 }
 
 void EnergyAIData::GenerateTargetEnergyAIObject(int energyType, float leftBound, float rightBound,
@@ -34,8 +35,8 @@ void EnergyAIData::GenerateTargetEnergyAIObject(int energyType, float leftBound,
     if (energyType < 0 || energyType >= formation::kFormationTypes) return;
     const formation::Formation& f = formation::kFormations[energyType];
     const auto make = [&](engine::Vec3 at) {
-        flyingSystemObjectManager->GenerateEnergyAISubTransformObject(at, engine::Quat{1, 0, 0, 0}, engine::Vec3{1},
-                                                                      0, negativeEnergyAIObjectIndex);
+        flyingSystemObjectManager->GenerateEnergyAISubTransformObject(
+            at, engine::Quat{1, 0, 0, 0}, engine::Vec3{1}, 0, negativeEnergyAIObjectIndex);
     };
     if (f.randomSubObjects) {
         engine::Random& random = world().Service<engine::Platform>().random();

@@ -26,7 +26,8 @@ class EnergyAIData final : public engine::Component {
 
     void GenerateTargetEnergyAIObject(int energyType, float leftBound, float rightBound, float lowerBound,
                                       float upperBound, engine::Vec3 position, engine::Quat rotation,
-                                      engine::Vec3 scale, int numberOfSubojects, int negativeEnergyAIObjectIndex);
+                                      engine::Vec3 scale, int numberOfSubojects,
+                                      int negativeEnergyAIObjectIndex);
 
     /// The movement of a type; empty for the types that only drift with the course (0 and 1).
     std::function<void(int)> MovementOf(int energyType);

@@ -170,7 +170,8 @@ void EnergyAIData::EnergyMovement12(int index) {
     Turn(*r.transform, 60 * dt);
     constexpr float kInner = 3, kOuter = 6;
     const auto snapAll = [&](float radius) {
-        for (const Node& s : r.subTransform) s->SetLocalPosition(engine::SafeNormalize(s->localPosition()) * radius);
+        for (const Node& s : r.subTransform)
+            s->SetLocalPosition(engine::SafeNormalize(s->localPosition()) * radius);
     };
     for (const Node& s : r.subTransform) {
         const Vec3 out = engine::SafeNormalize(s->localPosition());

@@ -51,7 +51,8 @@ engine::Object* Widget(engine::World& w, const char* path) {
 
 }  // namespace
 
-LevelTexts ComposeLevelTexts(const std::string& level, int levelId, const std::string& mirror, bool rightToLeft) {
+LevelTexts ComposeLevelTexts(const std::string& level, int levelId, const std::string& mirror,
+                             bool rightToLeft) {
     const std::string n = std::to_string(levelId);
     if (rightToLeft) return {n + " " + level, n + " " + level + " - " + mirror};
     return {level + " " + n, mirror + " - " + level + " " + n};
@@ -80,8 +81,9 @@ void FlyingLevelFlow::ClearCourse() {
     for (const char* star : kStars)
         if (engine::Object* o = Widget(world_, star)) o->transform().SetLocalScale(engine::Vec3{0});
     if (canvas_)
-        for (const auto& star : {canvas_->levelEvluationStarOneTransform, canvas_->levelEvluationStarTwoTransform,
-                                 canvas_->levelEvluationStarThreeTransform})
+        for (const auto& star :
+             {canvas_->levelEvluationStarOneTransform, canvas_->levelEvluationStarTwoTransform,
+              canvas_->levelEvluationStarThreeTransform})
             if (star) star->SetLocalScale(engine::Vec3{0});
     if (backend_) {
         backend_->collectedEnergyInThisLevel = 0;
@@ -155,7 +157,8 @@ void FlyingLevelFlow::AtFullWhite(PauseButton choice) {
     }
     if (g.characterTransform) g.characterTransform->SetLocalScale(engine::Vec3{1});
     const int id = backend_->selectedLevelId;
-    const bool rebuild = choice == PauseButton::Restart || choice == PauseButton::List || choice == PauseButton::Next;
+    const bool rebuild =
+        choice == PauseButton::Restart || choice == PauseButton::List || choice == PauseButton::Next;
     if (rebuild) {
         TearDown(choice);
     } else if (id != 0) {
@@ -172,7 +175,8 @@ void FlyingLevelFlow::AtFullWhite(PauseButton choice) {
         g.characterTransform->object().SetParent(&g.flyingSystemRootTransform->object());
     flight_->UpdateWingStates();
     if (id != 0) backend_->levelStarted = true;
-    if (!(id == 0 && choice == PauseButton::List) && id <= kCourses && recipes_) recipes_->GenerateLevelObjects(id);
+    if (!(id == 0 && choice == PauseButton::List) && id <= kCourses && recipes_)
+        recipes_->GenerateLevelObjects(id);
     if (choice == PauseButton::Restart || choice == PauseButton::Next)
         attributes_->cameraMode = CameraMode::Flight;
     else if (choice == PauseButton::List)
@@ -191,9 +195,11 @@ void FlyingLevelFlow::AfterFadeOut(PauseButton choice) {
 
 void FlyingLevelFlow::WriteLevelTexts() {
     if (!backend_ || !languages_ || !attributes_) return;
-    const std::string mirror = canvas_ && canvas_->mirrorOfFreedomText ? canvas_->mirrorOfFreedomText->text() : "";
+    const std::string mirror =
+        canvas_ && canvas_->mirrorOfFreedomText ? canvas_->mirrorOfFreedomText->text() : "";
     const bool rightToLeft = attributes_->languageId == kArabic || attributes_->languageId == kPersian;
-    const LevelTexts texts = ComposeLevelTexts(languages_->levelString, backend_->selectedLevelId, mirror, rightToLeft);
+    const LevelTexts texts =
+        ComposeLevelTexts(languages_->levelString, backend_->selectedLevelId, mirror, rightToLeft);
     const auto write = [&](const char* path, const std::string& text) {
         if (engine::Object* o = Widget(world_, path))
             if (auto* label = o->TryGet<engine::TextWidget>()) label->SetText(text);

@@ -35,7 +35,8 @@ struct LevelTexts {
     std::string title;
 };
 /// `level` the word for a level, `mirror` the world's name; right-to-left languages put the number first.
-LevelTexts ComposeLevelTexts(const std::string& level, int levelId, const std::string& mirror, bool rightToLeft);
+LevelTexts ComposeLevelTexts(const std::string& level, int levelId, const std::string& mirror,
+                             bool rightToLeft);
 
 class FlyingLevelFlow {
   public:

@@ -80,7 +80,8 @@ void FlyingSystem::UseWingSkill() {
             const float y = random.Range(flyingSpaceLowerBound, flyingSpaceUpperBound);
             reference.SetLocalPosition({x, y, reference.localPosition().z});
             if (dodgeSoundAudioSource) dodgeSoundAudioSource->Play();
-            if (g.survivalPowderParticleTransform) g.survivalPowderParticleTransform->SetPosition(reference.position());
+            if (g.survivalPowderParticleTransform)
+                g.survivalPowderParticleTransform->SetPosition(reference.position());
             if (g.survivalPowderParticle) g.survivalPowderParticle->Play();
             survivalState = true;
             --skillUsedTimes;
@@ -95,7 +96,7 @@ void FlyingSystem::UseWingSkill() {
             if (particleSounds) particleSounds->PlaySound(kImmunitySound);
             if (g.peacefulStateParticleTransform)
                 g.peacefulStateParticleTransform->SetPosition(wingSetIndex == 1 ? reference.position()
-                                                                                 : character.position());
+                                                                                : character.position());
             if (g.peacefulStateParticle) g.peacefulStateParticle->Play();
             After(kPeaceDelay, &FlyingSystem::LateTriggerPeacefulState);
             wingSkillState = wingSetIndex;
@@ -103,7 +104,8 @@ void FlyingSystem::UseWingSkill() {
             return;
         }
         case 2: {
-            engine::SoundSource* ambient = randomWindSystem ? randomWindSystem->ambientSoundAudioSource : nullptr;
+            engine::SoundSource* ambient =
+                randomWindSystem ? randomWindSystem->ambientSoundAudioSource : nullptr;
             if (reachedPeak && ambient && randomWindSystem->galeClip) {
                 if (ambient->clip != randomWindSystem->galeClip) ambient->clip = randomWindSystem->galeClip;
                 if (!ambient->isPlaying()) {
@@ -129,7 +131,8 @@ void FlyingSystem::UseWingSkill() {
         }
         case 3: {
             SetSkillButtonInteractable(false);
-            if (tornadoSoundAudioSource && !tornadoSoundAudioSource->isPlaying()) tornadoSoundAudioSource->Play();
+            if (tornadoSoundAudioSource && !tornadoSoundAudioSource->isPlaying())
+                tornadoSoundAudioSource->Play();
             wingSkillButtonMaskTargetFillAmount = 1;
             if (g.tornadoParticleTransform) {
                 const engine::Vec3 c = character.localPosition();
@@ -143,8 +146,10 @@ void FlyingSystem::UseWingSkill() {
         case 4: {
             if (flameSoundAudioSource && !flameSoundAudioSource->isPlaying()) flameSoundAudioSource->Play();
             if (g.flameParticleTransform) {
-                g.flameParticleTransform->SetLocalPosition(character.localPosition() + engine::Vec3{0, 0, kFlameAhead});
-                if (g.flameParticleTransform->localScale().x < 0.1f) g.flameParticleTransform->SetLocalScale(engine::Vec3{1});
+                g.flameParticleTransform->SetLocalPosition(character.localPosition() +
+                                                           engine::Vec3{0, 0, kFlameAhead});
+                if (g.flameParticleTransform->localScale().x < 0.1f)
+                    g.flameParticleTransform->SetLocalScale(engine::Vec3{1});
             }
             if (g.flameParticle) {
                 g.flameParticle->looping = true;
@@ -169,12 +174,13 @@ void FlyingSystem::WingSkillLogic() {
     engine::Transform& reference = *g.characterFlyingReferenceTransform;
     engine::Transform& character = *g.characterTransform;
     if (hud.wingSkillButtonMask)
-        hud.wingSkillButtonMask->SetFillAmount(engine::EaseToward(hud.wingSkillButtonMask->fillAmount(),
-                                                                  wingSkillButtonMaskTargetFillAmount, kGaugeFollow));
+        hud.wingSkillButtonMask->SetFillAmount(engine::EaseToward(
+            hud.wingSkillButtonMask->fillAmount(), wingSkillButtonMaskTargetFillAmount, kGaugeFollow));
     const float now = Now();
     if (wingSetIndex == 0) {
         if (wingSkillState != 0) return;
-        if (g.survivalPowderParticleTransform) g.survivalPowderParticleTransform->SetPosition(reference.position());
+        if (g.survivalPowderParticleTransform)
+            g.survivalPowderParticleTransform->SetPosition(reference.position());
         if (survivalState && now - wingSkillBackupTime > wingSkillDuration) {
             survivalState = false;
             Park(Ptr(g.survivalPowderParticleTransform), attributes->invisiblePosition);
@@ -197,14 +203,15 @@ void FlyingSystem::WingSkillLogic() {
         wingSkillButtonMaskTargetFillAmount < 1 - minimalUseableSkillPercentage)
         SetSkillButtonInteractable(true);
     if (wingSetIndex == 4 && wingSkillState == 4 && g.flameParticleTransform)
-        g.flameParticleTransform->SetLocalPosition(engine::EaseToward(
-            g.flameParticleTransform->localPosition(), character.localPosition() + engine::Vec3{0, 0, kFlameAhead},
-            kFlameFollow));
+        g.flameParticleTransform->SetLocalPosition(
+            engine::EaseToward(g.flameParticleTransform->localPosition(),
+                               character.localPosition() + engine::Vec3{0, 0, kFlameAhead}, kFlameFollow));
 
     switch (wingSkillState) {
         case 1:
         case 5:
-            if (g.peacefulStateParticleTransform) g.peacefulStateParticleTransform->SetPosition(character.position());
+            if (g.peacefulStateParticleTransform)
+                g.peacefulStateParticleTransform->SetPosition(character.position());
             if (peacefulState && now - wingSkillBackupTime > wingSkillDuration) {
                 peacefulState = false;
                 Park(Ptr(g.peacefulStateWallTransform), attributes->invisiblePosition);
@@ -214,7 +221,8 @@ void FlyingSystem::WingSkillLogic() {
         case 3:
             if (g.tornadoParticleTransform) {
                 engine::Transform& tornado = *g.tornadoParticleTransform;
-                tornado.SetLocalPosition(tornado.localPosition() + engine::Vec3{0, 0, kTornadoSpeed * world().dt()});
+                tornado.SetLocalPosition(tornado.localPosition() +
+                                         engine::Vec3{0, 0, kTornadoSpeed * world().dt()});
                 if (tornado.localPosition().z - character.localPosition().z > tornadoDistance) {
                     Park(&tornado, attributes->invisiblePosition);
                     if (tornadoSoundAudioSource) tornadoSoundAudioSource->Stop();
@@ -223,7 +231,8 @@ void FlyingSystem::WingSkillLogic() {
             }
             break;
         case 4:
-            if (wingSkillButtonMaskTargetFillAmount > 1 - 0.025f || now - wingSkillBackupTime > wingSkillDuration) {
+            if (wingSkillButtonMaskTargetFillAmount > 1 - 0.025f ||
+                now - wingSkillBackupTime > wingSkillDuration) {
                 if (g.flameParticle) {
                     g.flameParticle->looping = false;
                     g.flameParticle->Stop();
@@ -254,13 +263,15 @@ void FlyingSystem::WingSkillLogic() {
             if (!extendGliding) {
                 flyingSpeed = engine::EaseToward(flyingSpeed, kGlideSpeed, kSpeedShare);
                 if (r.y > kDiveFloor) {
-                    if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_WaveSpeedY", kGlideCloudSpeedY);
+                    if (engine::Material* cloud = CloudMaterial())
+                        cloud->SetNumber("_WaveSpeedY", kGlideCloudSpeedY);
                     reference.SetLocalPosition(r - engine::Vec3{0, kDive, 0});
                     Turn(girl, {120, 0, 0}, 0.05f);
                 } else {
                     Turn(girl, {75, 0, 0}, 0.025f);
                 }
-                if (wingSkillButtonMaskTargetFillAmount > 1 - 0.1f || now - wingSkillBackupTime > wingSkillDuration) {
+                if (wingSkillButtonMaskTargetFillAmount > 1 - 0.1f ||
+                    now - wingSkillBackupTime > wingSkillDuration) {
                     extendGliding = true;
                     After(kGlideEndDelay, &FlyingSystem::LateEndGliding);
                 }
@@ -291,14 +302,16 @@ void FlyingSystem::LateEndGliding() {
     if (cameraRig) cameraRig->motionBlurEffectState = 2;
     if (levelBackend && levelBackend->levelStarted)
         if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_WaveSpeedY", kStreamingCloudSpeedY);
-    if (gameObjectManager->flyingSystemRootTransform) gameObjectManager->flyingSystemRootTransform->SetPosition(engine::Vec3{0});
+    if (gameObjectManager->flyingSystemRootTransform)
+        gameObjectManager->flyingSystemRootTransform->SetPosition(engine::Vec3{0});
     wingSkillState = -1;
 }
 
 void FlyingSystem::PlayNegativeEnergyEliminationAnimation() {
     GameObjectManager& g = *gameObjectManager;
     if (g.negativeEnergyEliminationParticleTransform)
-        g.negativeEnergyEliminationParticleTransform->SetPosition(g.characterFlyingReferenceTransform->position());
+        g.negativeEnergyEliminationParticleTransform->SetPosition(
+            g.characterFlyingReferenceTransform->position());
     if (g.negativeEnergyEliminationParticle) g.negativeEnergyEliminationParticle->Play();
     After(kBurstShown, &FlyingSystem::LateDisableNegativeEnergyEliminationParticle);
 }
@@ -330,7 +343,8 @@ void FlyingSystem::ResetWingSkills() {
     Park(Ptr(g.peacefulStateParticleTransform), away);
     if (g.peacefulStateParticle) g.peacefulStateParticle->Stop();
     Park(Ptr(g.peacefulStateWallTransform), away);
-    if (engine::Material* wall = PeacefulWallMaterial()) wall->SetNumber("_WaveSpeedX", 7).SetNumber("_WaveSpeedY", -7);
+    if (engine::Material* wall = PeacefulWallMaterial())
+        wall->SetNumber("_WaveSpeedX", 7).SetNumber("_WaveSpeedY", -7);
     Park(Ptr(g.tornadoParticleTransform), away);
     if (g.tornadoParticle) g.tornadoParticle->Stop();
     Park(Ptr(g.flameParticleTransform), away);

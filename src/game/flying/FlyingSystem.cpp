@@ -1,8 +1,8 @@
 // The flight itself: following the reference point, flapping, tilting, the flying space, the battery,
 // the cloud layer, freezing the scene, the HUD and the resets between flights.
 
-#include "game/flying/FlyingRefs.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/FlyingRefs.h"
 
 #include <cmath>
 #include <string>
@@ -111,7 +111,8 @@ void FlyingSystem::FindHud() {
         hud.wingSkillButton = b->TryGet<engine::Button>();
         hud.wingSkillButtonImage = b->TryGet<engine::ImageWidget>();
         wingSkillButton = b->TryGet<WingSkillButton>();
-        if (engine::Object* m = b->TryFind("Mask")) hud.wingSkillButtonMask = m->TryGet<engine::ImageWidget>();
+        if (engine::Object* m = b->TryFind("Mask"))
+            hud.wingSkillButtonMask = m->TryGet<engine::ImageWidget>();
     }
     if (engine::Object* layer = w.TryFind(root + "WingsSelectionLayer")) {
         hud.wingsSelectionLayer = layer;
@@ -121,7 +122,8 @@ void FlyingSystem::FindHud() {
         hud.wingSetConditionText = text("WingsSelectionLayer/WingSetStates/WingSetLock/WingSetConditionText");
         hud.wingsDescriptionBackground = layer->TryFind("WingsDescriptionBackground");
         hud.wingsTitleText = text("WingsSelectionLayer/WingsDescriptionBackground/WingsTitleText");
-        hud.wingsDescriptionText = text("WingsSelectionLayer/WingsDescriptionBackground/WingsDescriptionText");
+        hud.wingsDescriptionText =
+            text("WingsSelectionLayer/WingsDescriptionBackground/WingsDescriptionText");
     }
 }
 
@@ -161,9 +163,11 @@ void FlyingSystem::CharacterWingsAnimation() {
     engine::Transform& reference = *g.characterFlyingReferenceTransform;
     const float dt = world().dt();
     const float share = glm::clamp(characterFlyingReferenceLerpValue, 0.0f, 1.0f);
-    character.SetLocalPosition(engine::EaseToward(character.localPosition(), reference.localPosition(), share));
+    character.SetLocalPosition(
+        engine::EaseToward(character.localPosition(), reference.localPosition(), share));
 
-    if (g.characterRightWingPivotTransform && g.characterLeftWingPivotTransform && !(isGliding && reachedPeak)) {
+    if (g.characterRightWingPivotTransform && g.characterLeftWingPivotTransform &&
+        !(isGliding && reachedPeak)) {
         engine::Transform& right = *g.characterRightWingPivotTransform;
         engine::Transform& left = *g.characterLeftWingPivotTransform;
         const auto mirror = [&] { left.SetLocalEuler({0, -Yaw(right), 0}); };
@@ -195,15 +199,17 @@ void FlyingSystem::CharacterWingsAnimation() {
         if (!isGliding) {
             characterWingSpeed = characterRegualrWingSpeed + kFastFlap;
             if (girl)
-                girl->SetLocalRotation(engine::Slerp(girl->localRotation(),
-                                                     engine::FromEuler(60 - 15 * joystick->y / r, 0, 0), 0.15f));
+                girl->SetLocalRotation(engine::Slerp(
+                    girl->localRotation(), engine::FromEuler(60 - 15 * joystick->y / r, 0, 0), 0.15f));
         }
         character.SetLocalRotation(
             engine::Slerp(character.localRotation(), engine::FromEuler(0, 0, -60 * joystick->x / r), 0.1f));
     } else {
         if (!isGliding) {
             characterWingSpeed = characterRegualrWingSpeed;
-            if (girl) girl->SetLocalRotation(engine::Slerp(girl->localRotation(), engine::FromEuler(kGliderPitch), 0.1f));
+            if (girl)
+                girl->SetLocalRotation(
+                    engine::Slerp(girl->localRotation(), engine::FromEuler(kGliderPitch), 0.1f));
         }
         character.SetLocalRotation(engine::Slerp(character.localRotation(), engine::Quat{1, 0, 0, 0}, 0.05f));
     }
@@ -228,7 +234,8 @@ void FlyingSystem::UpdateBattery() {
     else if (attributes->platformMode >= 2)
         wingsBattery -= dt * kBatteryDrainLater;
     const float f = wingsBattery / batteryCapacity;
-    if (hud.batteryText) hud.batteryText->SetText(std::to_string(static_cast<int>(std::trunc(f * 100))) + "%");
+    if (hud.batteryText)
+        hud.batteryText->SetText(std::to_string(static_cast<int>(std::trunc(f * 100))) + "%");
     if (hud.batteryHigh) {
         hud.batteryHigh->SetLocalPosition({-kBatteryBarTravel * (1 - f), 0, 0});
         for (const auto& bar : {hud.batteryMedium, hud.batteryLow})
@@ -267,10 +274,11 @@ void FlyingSystem::CloudSynchronization() {
         g.cloudTransform->SetLocalPosition(kCloudOffset + engine::Vec3{0, 0, z + kCloudAhead});
     }
     const bool started = levelBackend && levelBackend->levelStarted;
-    if (attributes->cameraMode != CameraMode::Flight || !started || isGliding || !g.flyingSystemRootTransform ||
-        !randomWindSystem)
+    if (attributes->cameraMode != CameraMode::Flight || !started || isGliding ||
+        !g.flyingSystemRootTransform || !randomWindSystem)
         return;
-    const bool fromLeft = g.cloudParticleTransform && g.cloudParticleTransform->localPosition().x < flyingCenter.x;
+    const bool fromLeft =
+        g.cloudParticleTransform && g.cloudParticleTransform->localPosition().x < flyingCenter.x;
     const float degrees = randomWindSystem->windForce / 10 * world().dt();
     g.flyingSystemRootTransform->Rotate({0, fromLeft ? degrees : -degrees, 0});
 }
@@ -298,7 +306,8 @@ void FlyingSystem::PauseScene() {
                 particleSounds->thirdParticleAudioSource->Pause();
             break;
         case 2:
-            for (engine::Trail* t : {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
+            for (engine::Trail* t :
+                 {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
                 if (t) t->time = 1e14f;
             break;
         case 3:
@@ -314,7 +323,8 @@ void FlyingSystem::PauseScene() {
     }
     Pause(g.cloudParticle);
     if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_CloudMoving", 0);
-    if (randomWindSystem && randomWindSystem->ambientSoundAudioSource) randomWindSystem->ambientSoundAudioSource->Pause();
+    if (randomWindSystem && randomWindSystem->ambientSoundAudioSource)
+        randomWindSystem->ambientSoundAudioSource->Pause();
     pauseSceneDuration = Now();
 }
 
@@ -337,7 +347,8 @@ void FlyingSystem::ResumeScene() {
                 particleSounds->thirdParticleAudioSource->UnPause();
             break;
         case 2:
-            for (engine::Trail* t : {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
+            for (engine::Trail* t :
+                 {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
                 if (t) t->time = 1.5f;
             break;
         case 3:
@@ -361,13 +372,15 @@ void FlyingSystem::ResumeScene() {
 // ---- HUD ----
 
 void FlyingSystem::ShowFlyingUI() {
-    for (const auto& t : {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
+    for (const auto& t :
+         {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
         Show(t, true);
     attributes->characterActionLocked = false;
 }
 
 void FlyingSystem::HideFlyingUI() {
-    for (const auto& t : {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
+    for (const auto& t :
+         {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
         Show(t, false);
     attributes->characterActionLocked = true;
 }

@@ -65,8 +65,9 @@ void FlyingSystemObjectManager::GenerateEnergyAIObject(int energyType, bool rand
                                                        engine::Vec3 position, engine::Quat rotation,
                                                        engine::Vec3 scale, int numberOfSubojects,
                                                        bool swappable, int partitionId) {
-    const int flags =
-        energyType >= 0 && energyType < formation::kFormationTypes ? formation::kFormations[energyType].flags : 0;
+    const int flags = energyType >= 0 && energyType < formation::kFormationTypes
+                          ? formation::kFormations[energyType].flags
+                          : 0;
     const float z = energyAIObjectPositionZ.at(energyAIObjectPositionZIndex++);
     float x = position.x, y = position.y;
     if (randomPosition) {
@@ -75,8 +76,8 @@ void FlyingSystemObjectManager::GenerateEnergyAIObject(int energyType, bool rand
         y = random.Range(lowerBound, upperBound);
     }
     if (!energyAIData) energyAIData = object().TryGet<EnergyAIData>();  // it is added after this component
-    const int index =
-        GenerateEnergyAITransformObject(energyType, {x, y, z}, rotation, scale, flags, 0, 0, swappable, partitionId);
+    const int index = GenerateEnergyAITransformObject(energyType, {x, y, z}, rotation, scale, flags, 0, 0,
+                                                      swappable, partitionId);
     currentNegativeEnergyAIObjectIndex = index;
     if (energyAIData)
         energyAIData->GenerateTargetEnergyAIObject(energyType, leftBound, rightBound, lowerBound, upperBound,
@@ -106,8 +107,9 @@ int FlyingSystemObjectManager::GenerateEnergyAITransformObject(int energyType, e
     return static_cast<int>(negativeEnergyAIObjectList.size()) - 1;
 }
 
-void FlyingSystemObjectManager::GenerateEnergyAISubTransformObject(engine::Vec3 position, engine::Quat rotation,
-                                                                   engine::Vec3 scale, int attachedObjectMode,
+void FlyingSystemObjectManager::GenerateEnergyAISubTransformObject(engine::Vec3 position,
+                                                                   engine::Quat rotation, engine::Vec3 scale,
+                                                                   int attachedObjectMode,
                                                                    int negativeEnergyAIObjectIndex) {
     NegativeEnergyAIObject& record = negativeEnergyAIObjectList.at(negativeEnergyAIObjectIndex);
     engine::Object& clone = world().Clone(*levelObjectManager->emptyGameObject);
@@ -144,7 +146,8 @@ void FlyingSystemObjectManager::FillEnergyAIObject(int negativeEnergyAIObjectInd
                 }
             };
             if (c.where.each) {
-                for (int s = c.where.subObject; s < static_cast<int>(record.subTransform.size()); ++s) place(s);
+                for (int s = c.where.subObject; s < static_cast<int>(record.subTransform.size()); ++s)
+                    place(s);
             } else {
                 place(c.where.subObject);
             }

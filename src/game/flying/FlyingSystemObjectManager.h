@@ -59,8 +59,9 @@ class FlyingSystemObjectManager final : public engine::Component {
 
     // ---- formations ----
     void GenerateEnergyAIObject(int energyType, bool randomPosition, float leftBound, float rightBound,
-                                float lowerBound, float upperBound, engine::Vec3 position, engine::Quat rotation,
-                                engine::Vec3 scale, int numberOfSubojects, bool swappable, int partitionId);
+                                float lowerBound, float upperBound, engine::Vec3 position,
+                                engine::Quat rotation, engine::Vec3 scale, int numberOfSubojects,
+                                bool swappable, int partitionId);
     int GenerateEnergyAITransformObject(int energyType, engine::Vec3 position, engine::Quat rotation,
                                         engine::Vec3 scale, int numberOfBooleanAttributes,
                                         int numberOfFloatAttributes, int numberOfVectorAttributes,
@@ -75,7 +76,9 @@ class FlyingSystemObjectManager final : public engine::Component {
     void ResetAllObjects();
 
     /// The formation being built or filled, which the placement modes of the building interface reach.
-    NegativeEnergyAIObject& current() { return negativeEnergyAIObjectList.at(currentNegativeEnergyAIObjectIndex); }
+    NegativeEnergyAIObject& current() {
+        return negativeEnergyAIObjectList.at(currentNegativeEnergyAIObjectIndex);
+    }
 };
 
 }  // namespace game

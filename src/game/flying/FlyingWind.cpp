@@ -71,12 +71,14 @@ void RandomWindSystem::Draw() {
     engine::Random& random = world().Service<engine::Platform>().random();
     const float now = static_cast<float>(world().time());
     const bool gliding = flyingSystem && flyingSystem->isGliding;
-    windForceChangingInterval = random.Range(windForceChangingIntervalLowerBound, windForceChangingIntervalUpperBound);
+    windForceChangingInterval =
+        random.Range(windForceChangingIntervalLowerBound, windForceChangingIntervalUpperBound);
     const float r = random.Range(0.0f, 1.0f);
     if (r <= weakWindProbabilityLowerBound) {
         windForceChangingBackupTime = now;
         nextWindForce = random.Range(0.0f, 1.0f);
-        if (!gliding && ambientSoundAudioSource && ambientSoundAudioSource->clip) ambientSoundAudioSource->Stop();
+        if (!gliding && ambientSoundAudioSource && ambientSoundAudioSource->clip)
+            ambientSoundAudioSource->Stop();
         return;
     }
     if (r < weakWindProbabilityUpperBound)
@@ -92,9 +94,9 @@ void RandomWindSystem::Draw() {
                         ? gameObjectManager->characterTransform->localPosition().z + kSourceAhead
                         : kSourceAhead;
     targetWindForcePosition = {x, y, z};
-    const engine::Vec3 source =
-        gameObjectManager && gameObjectManager->cloudParticleTransform ? gameObjectManager->cloudParticleTransform->localPosition()
-                                                                       : engine::Vec3{0};
+    const engine::Vec3 source = gameObjectManager && gameObjectManager->cloudParticleTransform
+                                    ? gameObjectManager->cloudParticleTransform->localPosition()
+                                    : engine::Vec3{0};
     targetWindForceTransitionDirection = engine::SafeNormalize(targetWindForcePosition - source);
     windForceTransitionSpeed = windForceTransitionSpeedUpperBound * windForce / 10;
     windForceDurationBackupTime = now;
@@ -106,7 +108,8 @@ void RandomWindSystem::Step() {
     if (!attributes || attributes->timePaused || windState <= kNoWind) return;
     if (!gameObjectManager || !gameObjectManager->cloudParticleTransform) return;
     engine::Transform& source = *gameObjectManager->cloudParticleTransform;
-    if (gameObjectManager->characterCameraTransform) source.LookAt(gameObjectManager->characterCameraTransform->position());
+    if (gameObjectManager->characterCameraTransform)
+        source.LookAt(gameObjectManager->characterCameraTransform->position());
     windForce = engine::EaseToward(windForce, nextWindForce, kForceShare);
     const float now = static_cast<float>(world().time());
     if (windState == kGust && now - windForceDurationBackupTime > windForceDuration) {
@@ -117,7 +120,8 @@ void RandomWindSystem::Step() {
     if (cameraRig) cameraRig->enableCameraShaking = true;
     const engine::Vec3 p = source.localPosition();
     if (glm::length(targetWindForcePosition - p) > kArrived)
-        source.SetLocalPosition(p + targetWindForceTransitionDirection * (windForceTransitionSpeed * world().dt()));
+        source.SetLocalPosition(p + targetWindForceTransitionDirection *
+                                        (windForceTransitionSpeed * world().dt()));
     else
         source.SetLocalPosition(targetWindForcePosition);
     const engine::Vec3 centre = flyingSystem ? flyingSystem->flyingCenter : engine::Vec3{100, 505, 50};
@@ -145,7 +149,7 @@ void FlyingSystem::UpdateWindInformation() {
         }
     }
     const float f = wind.windForce;
-    const bool weak = f < kWeakBelow, medium = f > kWeakBelow && f < kStrongFrom;
+    const bool weak = f<kWeakBelow, medium = f> kWeakBelow && f < kStrongFrom;
     Show(hud.weakWindSign, weak);
     Show(hud.mediumWindSign, medium);
     Show(hud.strongWindSign, !weak && !medium);
@@ -153,10 +157,12 @@ void FlyingSystem::UpdateWindInformation() {
 
 void FlyingSystem::WindForceOffset() {
     RandomWindSystem& wind = *randomWindSystem;
-    if (wind.windState != RandomWindSystem::kBetweenGusts && wind.windState != RandomWindSystem::kGust) return;
+    if (wind.windState != RandomWindSystem::kBetweenGusts && wind.windState != RandomWindSystem::kGust)
+        return;
     GameObjectManager& g = *gameObjectManager;
     engine::Transform& reference = *g.characterFlyingReferenceTransform;
-    const engine::Vec3 d = engine::SafeNormalize(engine::Vec3{wind.windForceDirection.x, wind.windForceDirection.y, 0});
+    const engine::Vec3 d =
+        engine::SafeNormalize(engine::Vec3{wind.windForceDirection.x, wind.windForceDirection.y, 0});
     const float s = windForcestrength * wind.windForce / 10 * (1 - windForceResistanceValue);
     engine::Vec3 push = engine::Vec3{d.x * s, d.y * s, 0} * world().dt();
     const engine::Vec3 r = reference.localPosition();

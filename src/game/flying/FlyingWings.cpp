@@ -42,37 +42,137 @@ struct WingSetRow {
     engine::Vec2 flightOffset, restOffset;
     std::string L::*name;
     std::string L::*description;
-    FieldOf unlocked;  // null: always available
+    FieldOf unlocked;          // null: always available
     int levelOne, levelLater;  // character level that unlocks it in edition 1 and in later editions
 };
 
 constexpr float kKeep = -1;
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 const WingSetRow kWingSets[] = {
-    {&G::butterflyWingSetTransform, &G::butterflyLeftWingParticleTransform, &G::butterflyRightWingParticleTransform,
-     175, 60, 5, 5, 0, 1000, 4, kKeep, nullptr, {0.85f, 0}, {0.85f, 0}, &L::wingsOfTransmutation,
-     &L::wingsOfTransmutationFinalDescription, nullptr, 0, 0},
-    {&G::pigeonWingSetTransform, &G::pigeonLeftWingParticleTransform, &G::pigeonRightWingParticleTransform, 320, 60,
-     320, 5.2f, 0, 1000, 10, kKeep, &FlyingSystem::lightWingSound, {0.95f, 0.5f}, {0.95f, 0}, &L::wingsOfPeace,
-     &L::wingsOfPeaceFinalDescription, &FlyingSystem::wingsOfPeaceState, 4, 3},
-    {&G::eagleWingSetTransform, &G::eagleLeftWingParticleTransform, &G::eagleRightWingParticleTransform, 310, 60, 300,
-     5.4f, 0.2f, 1100, 2.5f, 0.1f, &FlyingSystem::mediumWingSound, {1.1f, 0.6f}, {1.1f, 0.1f}, &L::wingsOfAgility,
-     &L::wingsOfAgilityFinalDescription, &FlyingSystem::wingsOfAgilityState, 6, 5},
-    {&G::wyvernWingSetTransform, &G::wyvernLeftWingParticleTransform, &G::wyvernRightWingParticleTransform, 230, 50,
-     320, 5.6f, 0.45f, 1200, kKeep, kKeep, &FlyingSystem::heavytWingSound, {1.35f, 0.8f}, {1.35f, 0.1f},
-     &L::wingsOfPowerfulness, &L::wingsOfPowerfulnessFinalDescription, &FlyingSystem::wingsOfPowerfulnessState, 8,
+    {&G::butterflyWingSetTransform,
+     &G::butterflyLeftWingParticleTransform,
+     &G::butterflyRightWingParticleTransform,
+     175,
+     60,
+     5,
+     5,
+     0,
+     1000,
+     4,
+     kKeep,
+     nullptr,
+     {0.85f, 0},
+     {0.85f, 0},
+     &L::wingsOfTransmutation,
+     &L::wingsOfTransmutationFinalDescription,
+     nullptr,
+     0,
+     0},
+    {&G::pigeonWingSetTransform,
+     &G::pigeonLeftWingParticleTransform,
+     &G::pigeonRightWingParticleTransform,
+     320,
+     60,
+     320,
+     5.2f,
+     0,
+     1000,
+     10,
+     kKeep,
+     &FlyingSystem::lightWingSound,
+     {0.95f, 0.5f},
+     {0.95f, 0},
+     &L::wingsOfPeace,
+     &L::wingsOfPeaceFinalDescription,
+     &FlyingSystem::wingsOfPeaceState,
+     4,
+     3},
+    {&G::eagleWingSetTransform,
+     &G::eagleLeftWingParticleTransform,
+     &G::eagleRightWingParticleTransform,
+     310,
+     60,
+     300,
+     5.4f,
+     0.2f,
+     1100,
+     2.5f,
+     0.1f,
+     &FlyingSystem::mediumWingSound,
+     {1.1f, 0.6f},
+     {1.1f, 0.1f},
+     &L::wingsOfAgility,
+     &L::wingsOfAgilityFinalDescription,
+     &FlyingSystem::wingsOfAgilityState,
+     6,
+     5},
+    {&G::wyvernWingSetTransform,
+     &G::wyvernLeftWingParticleTransform,
+     &G::wyvernRightWingParticleTransform,
+     230,
+     50,
+     320,
+     5.6f,
+     0.45f,
+     1200,
+     kKeep,
+     kKeep,
+     &FlyingSystem::heavytWingSound,
+     {1.35f, 0.8f},
+     {1.35f, 0.1f},
+     &L::wingsOfPowerfulness,
+     &L::wingsOfPowerfulnessFinalDescription,
+     &FlyingSystem::wingsOfPowerfulnessState,
+     8,
      7},
-    {&G::phoenixWingSetTransform, &G::phoenixLeftWingParticleTransform, &G::phoenixRightWingParticleTransform, 200,
-     45, 330, 5.8f, 0.7f, 1300, 2, 0.025f, &FlyingSystem::heavytWingSound, {1.6f, 0.7f}, {1.6f, 0.1f},
-     &L::wingsOfEternality, &L::wingsOfEternalityFinalDescription, &FlyingSystem::wingsOfEternalityState, 10, 9},
-    {&G::angelWingSetTransform, &G::angelLeftWingParticleTransform, &G::angelRightWingParticleTransform, 195, 50, 340,
-     6, 0.95f, 1500, 10, kKeep, &FlyingSystem::lightWingSound, {1.35f, -0.5f}, {1.35f, -0.5f}, &L::wingsOfDivinity,
-     &L::wingsOfDivinityFinalDescription, &FlyingSystem::wingsOfDivinityState, 12, 11},
+    {&G::phoenixWingSetTransform,
+     &G::phoenixLeftWingParticleTransform,
+     &G::phoenixRightWingParticleTransform,
+     200,
+     45,
+     330,
+     5.8f,
+     0.7f,
+     1300,
+     2,
+     0.025f,
+     &FlyingSystem::heavytWingSound,
+     {1.6f, 0.7f},
+     {1.6f, 0.1f},
+     &L::wingsOfEternality,
+     &L::wingsOfEternalityFinalDescription,
+     &FlyingSystem::wingsOfEternalityState,
+     10,
+     9},
+    {&G::angelWingSetTransform,
+     &G::angelLeftWingParticleTransform,
+     &G::angelRightWingParticleTransform,
+     195,
+     50,
+     340,
+     6,
+     0.95f,
+     1500,
+     10,
+     kKeep,
+     &FlyingSystem::lightWingSound,
+     {1.35f, -0.5f},
+     {1.35f, -0.5f},
+     &L::wingsOfDivinity,
+     &L::wingsOfDivinityFinalDescription,
+     &FlyingSystem::wingsOfDivinityState,
+     12,
+     11},
 };
+// clang-format on
 constexpr int kWingSetCount = static_cast<int>(std::size(kWingSets));
 
-constexpr const char* kStoredKeys[] = {nullptr, "WingsOfPeaceState", "WingsOfAgilityState",
-                                       "WingsOfPowerfulnessState", "WingsOfEternalityState",
+constexpr const char* kStoredKeys[] = {nullptr,
+                                       "WingsOfPeaceState",
+                                       "WingsOfAgilityState",
+                                       "WingsOfPowerfulnessState",
+                                       "WingsOfEternalityState",
                                        "WingsOfDivinityState"};
 
 constexpr float kSetSpacing = 7;
@@ -233,7 +333,8 @@ void FlyingSystem::SelectWings() {
         case Skill::Dodge:
             break;
     }
-    if (row.wingSound && wingSoundAudioSource && this->*row.wingSound) wingSoundAudioSource->clip = this->*row.wingSound;
+    if (row.wingSound && wingSoundAudioSource && this->*row.wingSound)
+        wingSoundAudioSource->clip = this->*row.wingSound;
     wingsBattery = batteryCapacity;
     attributes->cameraMode = CameraMode::WingsChosen;
 }
@@ -242,10 +343,13 @@ void FlyingSystem::EquipWings() {
     GameObjectManager& g = *gameObjectManager;
     if (ValidSet(wingSetIndex)) {
         const WingSetRow& row = kWingSets[wingSetIndex];
-        Hang(Ptr((g.*row.left)), Ptr(g.characterLeftWingPivotTransform), -row.flightOffset.x, row.flightOffset.y);
-        Hang(Ptr((g.*row.right)), Ptr(g.characterRightWingPivotTransform), row.flightOffset.x, row.flightOffset.y);
+        Hang(Ptr((g.*row.left)), Ptr(g.characterLeftWingPivotTransform), -row.flightOffset.x,
+             row.flightOffset.y);
+        Hang(Ptr((g.*row.right)), Ptr(g.characterRightWingPivotTransform), row.flightOffset.x,
+             row.flightOffset.y);
     }
-    if (g.characterFlyingReferenceTransform) g.characterFlyingReferenceTransform->SetLocalPosition(kTakeOffPoint);
+    if (g.characterFlyingReferenceTransform)
+        g.characterFlyingReferenceTransform->SetLocalPosition(kTakeOffPoint);
     if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_WaveSpeedY", kStreamingCloudSpeedY);
     if (g.cloudParticle) g.cloudParticle->Play();
     startFlying = true;
@@ -266,7 +370,8 @@ void FlyingSystem::UpdateWingStates() {
 
 void FlyingSystem::InitializeAttributes() {
     engine::Preferences& preferences = world().Service<engine::Platform>().preferences();
-    for (int i = 1; i < kWingSetCount; ++i) this->*kWingSets[i].unlocked = preferences.GetInt(kStoredKeys[i], 0);
+    for (int i = 1; i < kWingSetCount; ++i)
+        this->*kWingSets[i].unlocked = preferences.GetInt(kStoredKeys[i], 0);
     engine::World& w = world();
     const std::pair<const char*, std::shared_ptr<engine::Sprite> FlyingSystem::*> sprites[] = {
         {"LevelSprites/PeaceSprite", &FlyingSystem::peaceSprite},

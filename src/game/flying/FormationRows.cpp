@@ -1,6 +1,7 @@
 // Generated from the design tables; edit the tables, not these rows.
 #include "game/flying/FormationRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::formation {
 
 namespace {
@@ -26,28 +27,15 @@ const Content kContents2[] = {
     {Piece::SmallNegative, kOnObject, {2.25, 3.89711, 0}},
 };
 const engine::Vec3 kSubObjects3[] = {
-    {0, 0, 0},
-    {-3, 0, 0},
-    {3, 0, 0},
-    {0, -3, 0},
-    {0, 3, 0},
+    {0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, {0, -3, 0}, {0, 3, 0},
 };
 const Content kContents3[] = {
     {Piece::SmallPositive, OnSubObject(0), {0, 0, 0}},
     {Piece::SmallNegative, EachSubObjectFrom(1), {0, 0, 0}},
 };
 const engine::Vec3 kSubObjects4[] = {
-    {0, 0, 0},
-    {-3, 2, 0},
-    {-1.5, 2, 0},
-    {0, 2, 0},
-    {1.5, 2, 0},
-    {3, 2, 0},
-    {-3, -2, 0},
-    {-1.5, -2, 0},
-    {0, -2, 0},
-    {1.5, -2, 0},
-    {3, -2, 0},
+    {0, 0, 0},   {-3, 2, 0},    {-1.5, 2, 0}, {0, 2, 0},    {1.5, 2, 0}, {3, 2, 0},
+    {-3, -2, 0}, {-1.5, -2, 0}, {0, -2, 0},   {1.5, -2, 0}, {3, -2, 0},
 };
 const Content kContents4[] = {
     {Piece::Battery, OnSubObject(0), {0, 0, 0}},
@@ -71,36 +59,24 @@ const Content kContents6[] = {
     {Piece::SmallNegative, EachSubObjectFrom(1), {0, 0, 0}},
 };
 const Content kContents7[] = {
-    {Piece::SmallNegative, kOnObject, {0, 3, -40}},
-    {Piece::SmallNegative, kOnObject, {0, 0, -40}},
-    {Piece::SmallNegative, kOnObject, {0, -3, -40}},
-    {Piece::SmallNegative, kOnObject, {-2.5, 3, -20}},
-    {Piece::SmallNegative, kOnObject, {-2.5, 0, -20}},
-    {Piece::SmallNegative, kOnObject, {-2.5, -3, -20}},
-    {Piece::SmallNegative, kOnObject, {2.5, 3, -20}},
-    {Piece::SmallNegative, kOnObject, {2.5, 0, -20}},
-    {Piece::SmallNegative, kOnObject, {2.5, -3, -20}},
-    {Piece::SmallNegative, kOnObject, {0, 3, 0}},
-    {Piece::SmallNegative, kOnObject, {0, 0, 0}},
-    {Piece::SmallNegative, kOnObject, {0, -3, 0}},
+    {Piece::SmallNegative, kOnObject, {0, 3, -40}},    {Piece::SmallNegative, kOnObject, {0, 0, -40}},
+    {Piece::SmallNegative, kOnObject, {0, -3, -40}},   {Piece::SmallNegative, kOnObject, {-2.5, 3, -20}},
+    {Piece::SmallNegative, kOnObject, {-2.5, 0, -20}}, {Piece::SmallNegative, kOnObject, {-2.5, -3, -20}},
+    {Piece::SmallNegative, kOnObject, {2.5, 3, -20}},  {Piece::SmallNegative, kOnObject, {2.5, 0, -20}},
+    {Piece::SmallNegative, kOnObject, {2.5, -3, -20}}, {Piece::SmallNegative, kOnObject, {0, 3, 0}},
+    {Piece::SmallNegative, kOnObject, {0, 0, 0}},      {Piece::SmallNegative, kOnObject, {0, -3, 0}},
 };
 const engine::Vec3 kSubObjects8[] = {
     {-1, 0, 0},
     {1, 0, 0},
 };
 const Content kContents8[] = {
-    {Piece::SmallNegative, OnSubObject(0), {0, 4, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {0, -4, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {1, 4, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {1, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {1, -4, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, 4, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, -4, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {1, 4, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {1, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {1, -4, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {0, 4, 0}},  {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {0, -4, 0}}, {Piece::SmallNegative, OnSubObject(0), {1, 4, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {1, 0, 0}},  {Piece::SmallNegative, OnSubObject(0), {1, -4, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {0, 4, 0}},  {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {0, -4, 0}}, {Piece::SmallNegative, OnSubObject(1), {1, 4, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {1, 0, 0}},  {Piece::SmallNegative, OnSubObject(1), {1, -4, 0}},
 };
 const engine::Vec3 kSubObjects9[] = {
     {5, 0, 0},
@@ -119,12 +95,7 @@ const Content kContents9[] = {
     {Piece::SmallNegative, OnSubObject(2), {1, -4, 0}},
 };
 const engine::Vec3 kSubObjects10[] = {
-    {-5, 3, 0},
-    {-5, -1, 0},
-    {-5, -5, 0},
-    {5, 5, 0},
-    {5, 1, 0},
-    {5, -3, 0},
+    {-5, 3, 0}, {-5, -1, 0}, {-5, -5, 0}, {5, 5, 0}, {5, 1, 0}, {5, -3, 0},
 };
 const Content kContents10[] = {
     {Piece::SmallNegative, EachSubObjectFrom(0), {0, 0, 0}},
@@ -134,14 +105,10 @@ const engine::Vec3 kSubObjects11[] = {
     {-3, 0, 0},
 };
 const Content kContents11[] = {
-    {Piece::SmallNegative, OnSubObject(0), {0, 6, -20}},
-    {Piece::SmallNegative, OnSubObject(0), {0, 3, -20}},
-    {Piece::SmallNegative, OnSubObject(0), {0, 0, -20}},
-    {Piece::SmallNegative, OnSubObject(0), {0, -3, -20}},
-    {Piece::SmallNegative, OnSubObject(1), {6, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {-3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {0, 6, -20}}, {Piece::SmallNegative, OnSubObject(0), {0, 3, -20}},
+    {Piece::SmallNegative, OnSubObject(0), {0, 0, -20}}, {Piece::SmallNegative, OnSubObject(0), {0, -3, -20}},
+    {Piece::SmallNegative, OnSubObject(1), {6, 0, 0}},   {Piece::SmallNegative, OnSubObject(1), {3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},   {Piece::SmallNegative, OnSubObject(1), {-3, 0, 0}},
 };
 const engine::Vec3 kSubObjects12[] = {
     {0, 3, 0},
@@ -161,30 +128,17 @@ const engine::Vec3 kSubObjects13[] = {
     {6, -6, 0},
 };
 const Content kContents13[] = {
-    {Piece::SmallPositive, kOnObject, {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {-2, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {0, -2, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {2, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, -2, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {2, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {0, 2, 0}},
-    {Piece::SmallNegative, OnSubObject(3), {-2, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(3), {0, 0, 0}},
+    {Piece::SmallPositive, kOnObject, {0, 0, 0}},       {Piece::SmallNegative, OnSubObject(0), {-2, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},  {Piece::SmallNegative, OnSubObject(0), {0, -2, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {2, 0, 0}},  {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {0, -2, 0}}, {Piece::SmallNegative, OnSubObject(2), {2, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(2), {0, 0, 0}},  {Piece::SmallNegative, OnSubObject(2), {0, 2, 0}},
+    {Piece::SmallNegative, OnSubObject(3), {-2, 0, 0}}, {Piece::SmallNegative, OnSubObject(3), {0, 0, 0}},
     {Piece::SmallNegative, OnSubObject(3), {0, 2, 0}},
 };
 const engine::Vec3 kSubObjects14[] = {
-    {0, 0, 0},
-    {0, -3, 0},
-    {0, -6, 0},
-    {0, -9, 0},
-    {0, -12, 0},
-    {-3, -12, 0},
-    {-6, -12, 0},
-    {3, -12, 0},
-    {6, -12, 0},
+    {0, 0, 0},    {0, -3, 0},   {0, -6, 0},  {0, -9, 0},  {0, -12, 0},
+    {-3, -12, 0}, {-6, -12, 0}, {3, -12, 0}, {6, -12, 0},
 };
 const Content kContents14[] = {
     {Piece::SmallNegative, EachSubObjectFrom(0), {0, 0, 0}},
@@ -242,52 +196,28 @@ const engine::Vec3 kSubObjects17[] = {
     {0, 0, -30},
 };
 const Content kContents17[] = {
-    {Piece::SmallNegative, OnSubObject(0), {-3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(0), {3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {-3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(1), {3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {-3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(2), {3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(3), {-3, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(3), {0, 0, 0}},
-    {Piece::SmallNegative, OnSubObject(3), {3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {-3, 0, 0}}, {Piece::SmallNegative, OnSubObject(0), {0, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(0), {3, 0, 0}},  {Piece::SmallNegative, OnSubObject(1), {-3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(1), {0, 0, 0}},  {Piece::SmallNegative, OnSubObject(1), {3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(2), {-3, 0, 0}}, {Piece::SmallNegative, OnSubObject(2), {0, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(2), {3, 0, 0}},  {Piece::SmallNegative, OnSubObject(3), {-3, 0, 0}},
+    {Piece::SmallNegative, OnSubObject(3), {0, 0, 0}},  {Piece::SmallNegative, OnSubObject(3), {3, 0, 0}},
 };
 const engine::Vec3 kSubObjects18[] = {
-    {2, 2, -10},
-    {-2, 2, -10},
-    {-2, -2, -10},
-    {2, -2, -10},
-    {4, 0, -8},
-    {0, 4, -8},
-    {-4, 0, -8},
-    {0, -4, -8},
+    {2, 2, -10}, {-2, 2, -10}, {-2, -2, -10}, {2, -2, -10}, {4, 0, -8}, {0, 4, -8}, {-4, 0, -8}, {0, -4, -8},
 };
 const Content kContents18[] = {
     {Piece::SmallNegative, EachSubObjectFrom(0), {0, 0, 0}},
 };
 const engine::Vec3 kSubObjects19[] = {
-    {-0.5, 0, -0.866025},
-    {-0.34202, 0, -0.939693},
-    {-0.173648, 0, -0.984808},
-    {0, 0, -1},
-    {0.173648, 0, -0.984808},
-    {0.34202, 0, -0.939693},
-    {0.5, 0, -0.866025},
+    {-0.5, 0, -0.866025},     {-0.34202, 0, -0.939693}, {-0.173648, 0, -0.984808}, {0, 0, -1},
+    {0.173648, 0, -0.984808}, {0.34202, 0, -0.939693},  {0.5, 0, -0.866025},
 };
 const Content kContents19[] = {
     {Piece::SmallNegative, EachSubObjectFrom(0), {0, 0, 0}},
 };
 const engine::Vec3 kSubObjects20[] = {
-    {0, 0, 0},
-    {0, 0, 0},
-    {0, 0, 0},
-    {0, 0, 0},
-    {0, 0, 0},
-    {0, 0, 0},
-    {0, 0, 0},
+    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
 };
 const Content kContents20[] = {
     {Piece::SmallNegative, EachSubObjectFrom(0), {0, 0, 0}},
@@ -318,4 +248,5 @@ const Formation kFormations[kFormationTypes] = {
     {.flags = 1, .subObjects = kSubObjects20, .contents = kContents20},
 };
 
+// clang-format on
 }  // namespace game::formation

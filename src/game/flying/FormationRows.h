@@ -33,9 +33,9 @@ struct Content {
 };
 
 struct Formation {
-    int flags = 0;                               // movement flags the formation carries
-    std::span<const engine::Vec3> subObjects;     // local places, in creation order
-    bool randomSubObjects = false;               // scattered within the centre's bounds instead
+    int flags = 0;                             // movement flags the formation carries
+    std::span<const engine::Vec3> subObjects;  // local places, in creation order
+    bool randomSubObjects = false;             // scattered within the centre's bounds instead
     std::span<const Content> contents;
 };
 

@@ -90,17 +90,19 @@ constexpr Span kWide{-4, 4};
 constexpr Span kWideUp{-2.5f, 2.5f};
 
 constexpr SideSlot kBatteriesOne[] = {
-    {{25, 25}, kOnAxis, kOnAxis},        {{125, 125}, {-3, 3}, {-2, 2}},   {{58, 62}, kWide, kWideUp},
-    {{58, 62}, {-5, 5}, {-3, 3}},        {{58, 62}, {-5, 5}, {-3, 3}},     {{58, 62}, {-5, 5}, {-3, 3}},
-    {{58, 62}, {-5, 5}, {-3, 3}},        {{118, 122}, {-5, 5}, {-3, 3}},
+    {{25, 25}, kOnAxis, kOnAxis}, {{125, 125}, {-3, 3}, {-2, 2}}, {{58, 62}, kWide, kWideUp},
+    {{58, 62}, {-5, 5}, {-3, 3}}, {{58, 62}, {-5, 5}, {-3, 3}},   {{58, 62}, {-5, 5}, {-3, 3}},
+    {{58, 62}, {-5, 5}, {-3, 3}}, {{118, 122}, {-5, 5}, {-3, 3}},
 };
 constexpr SideSlot kBatteriesTwo[] = {
-    {{23, 27}, kNear, kNear},     {{57, 63}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp}, {{77, 93}, kWide, kWideUp},
-    {{57, 63}, kWide, kWideUp},   {{77, 83}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp},
+    {{23, 27}, kNear, kNear},   {{57, 63}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp},
+    {{77, 93}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp}, {{77, 83}, kWide, kWideUp},
+    {{57, 63}, kWide, kWideUp},
 };
 constexpr SideSlot kBatteriesThree[] = {
-    {{23, 27}, kNear, kNear},     {{77, 93}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp}, {{77, 93}, kWide, kWideUp},
-    {{57, 63}, kWide, kWideUp},   {{77, 83}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp},
+    {{23, 27}, kNear, kNear},   {{77, 93}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp},
+    {{77, 93}, kWide, kWideUp}, {{57, 63}, kWide, kWideUp}, {{77, 83}, kWide, kWideUp},
+    {{57, 63}, kWide, kWideUp},
 };
 // Levels 4-10: the first six batteries of level 3.
 constexpr int kLaterBatteries = 6;
@@ -155,13 +157,15 @@ void MirrorOfFreedomLevelDataOne::GenerateLevel(int levelId) {
     GenerateBatteries();
     GeneratePositiveEnergy();
     const freedom::Slot* slots = freedom::kSlots[levelId - 1];
-    for (int k = 0; k < freedom::kSlotsPerLevel; ++k) course.AddNewEnergyAIObjectPositionZ(draw(slots[k].gap));
+    for (int k = 0; k < freedom::kSlotsPerLevel; ++k)
+        course.AddNewEnergyAIObjectPositionZ(draw(slots[k].gap));
     for (int k = 0; k < freedom::kSlotsPerLevel; ++k) {
         const int type = slots[k].type;
         const Bounds b = levelId == 1 ? FirstCourseBounds(k + 1, type) : CentreBounds(type);
         const int subObjects = type <= 1 ? kNumberOfSubObjects : 0;
         course.GenerateEnergyAIObject(type, true, b.x.low, b.x.high, b.y.low, b.y.high, engine::Vec3{0},
-                                      engine::Quat{1, 0, 0, 0}, engine::Vec3{1}, subObjects, !slots[k].kept, 0);
+                                      engine::Quat{1, 0, 0, 0}, engine::Vec3{1}, subObjects, !slots[k].kept,
+                                      0);
     }
     constexpr float kFirstShuffle = 0.75f, kShuffle = 0.85f;
     course.ShuffleEnergyAIObjectOrder(levelId == 1 ? kFirstShuffle : kShuffle);
@@ -176,7 +180,8 @@ void MirrorOfFreedomLevelDataOne::GenerateLevel(int levelId) {
 namespace {
 /// Places one chain of slots: the gaps first, each drawn in turn, then per slot its side and height.
 template <class Place>
-void PlaceChain(engine::Random& random, std::span<const SideSlot> slots, std::vector<float>& gaps, Place place) {
+void PlaceChain(engine::Random& random, std::span<const SideSlot> slots, std::vector<float>& gaps,
+                Place place) {
     const auto draw = [&](Span s) { return s.low == s.high ? s.low : random.Range(s.low, s.high); };
     for (const SideSlot& s : slots) gaps.push_back(draw(s.gap));
     for (const SideSlot& s : slots) {
@@ -202,11 +207,12 @@ void MirrorOfFreedomLevelDataOne::GeneratePositiveEnergy() {
     const int levelId = levelBackend ? levelBackend->selectedLevelId : 0;
     FlyingSystemObjectManager& course = *flyingSystemObjectManager;
     if (InRange(levelId))
-        PlaceChain(world().Service<engine::Platform>().random(),
-                   levelId == 1 ? std::span<const SideSlot>(kPickupsOne) : std::span<const SideSlot>(kPickupsLater),
-                   course.positiveEnergySeparationDistance, [&](engine::Vec3 at) {
-                       levelObjectManager->GenerateEmptyGroupObject({.position = at, .parent = InPartition(0)});
-                   });
+        PlaceChain(
+            world().Service<engine::Platform>().random(),
+            levelId == 1 ? std::span<const SideSlot>(kPickupsOne) : std::span<const SideSlot>(kPickupsLater),
+            course.positiveEnergySeparationDistance, [&](engine::Vec3 at) {
+                levelObjectManager->GenerateEmptyGroupObject({.position = at, .parent = InPartition(0)});
+            });
     course.ResetPositiveEnergySeparationDistance();
 }
 

@@ -79,13 +79,15 @@ void MirrorOfFreedomLevelGameLogic::Created() {
     characterSpecialEffects = scripts.TryGet<CharacterSpecialEffects>();
     flyingSystemObjectManager = object().TryGet<FlyingSystemObjectManager>();
     if (characterCanvas) {
-        levelStars = {characterCanvas->levelEvluationStarOneTransform, characterCanvas->levelEvluationStarTwoTransform,
+        levelStars = {characterCanvas->levelEvluationStarOneTransform,
+                      characterCanvas->levelEvluationStarTwoTransform,
                       characterCanvas->levelEvluationStarThreeTransform};
         return;
     }
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int k = 0; k < 3; ++k)
-        if (engine::Object* star = world().TryFind(std::string(kLevelLayer) + names[k])) levelStars[k] = &star->transform();
+        if (engine::Object* star = world().TryFind(std::string(kLevelLayer) + names[k]))
+            levelStars[k] = &star->transform();
 }
 
 void MirrorOfFreedomLevelGameLogic::Step() {
@@ -93,8 +95,10 @@ void MirrorOfFreedomLevelGameLogic::Step() {
 }
 
 void MirrorOfFreedomLevelGameLogic::FlyingSystemObjectsBehavior() {
-    if (!attributes || !flyingSystem || !flyingSystemObjectManager || !levelObjectManager || !levelBackend) return;
-    if (attributes->timePaused || !flyingSystem->startFlying || attributes->gameState != GameState::FreedomLevel)
+    if (!attributes || !flyingSystem || !flyingSystemObjectManager || !levelObjectManager || !levelBackend)
+        return;
+    if (attributes->timePaused || !flyingSystem->startFlying ||
+        attributes->gameState != GameState::FreedomLevel)
         return;
     LevelEvaluation();
     BatteryMovement();
@@ -115,7 +119,8 @@ void MirrorOfFreedomLevelGameLogic::FlyingSystemObjectsBehavior() {
 
 void MirrorOfFreedomLevelGameLogic::LevelEvaluation() {
     const int c = levelBackend->collectedEnergyInThisLevel;
-    const int one = levelBackend->oneStarValue, two = levelBackend->twoStarValue, three = levelBackend->threeStarValue;
+    const int one = levelBackend->oneStarValue, two = levelBackend->twoStarValue,
+              three = levelBackend->threeStarValue;
     int shown = -1;  // how many stars the count earns; -1 when it sits on a threshold
     if (c < one)
         shown = 0;
@@ -144,7 +149,8 @@ void MirrorOfFreedomLevelGameLogic::PositiveEnergyMovement() {
     FlyingSystemObjectManager& m = *flyingSystemObjectManager;
     StreamSlots(levelObjectManager->emptyGroupTransfrom, m.positiveEnergyProgress, m.positiveEnergyFilled,
                 m.positiveEnergyRecycled, attributes->invisiblePosition, [&](int i) {
-                    levelObjectManager->GenerateSmallPositiveEnergy({.position = engine::Vec3{0}, .parent = InEmptyGroup(i)});
+                    levelObjectManager->GenerateSmallPositiveEnergy(
+                        {.position = engine::Vec3{0}, .parent = InEmptyGroup(i)});
                 });
 }
 
@@ -154,9 +160,9 @@ void MirrorOfFreedomLevelGameLogic::EnergyAIBehavior() {
     const int n = static_cast<int>(list.size());
     const int start = m.energyAIProgress;
     const int end = std::min(start + kFormationWindow, n);
-    const float characterZ =
-        gameObjectManager && gameObjectManager->characterTransform ? gameObjectManager->characterTransform->localPosition().z
-                                                                   : 0.0f;
+    const float characterZ = gameObjectManager && gameObjectManager->characterTransform
+                                 ? gameObjectManager->characterTransform->localPosition().z
+                                 : 0.0f;
     for (int i = start; i < end; ++i) {
         if (list[i].recycled) continue;
         if (!list[i].filled) m.FillEnergyAIObject(i);
@@ -167,7 +173,8 @@ void MirrorOfFreedomLevelGameLogic::EnergyAIBehavior() {
             t.SetPosition(attributes->invisiblePosition * kParkFactor);
             ++m.energyAIProgress;
             list[i].recycled = true;
-            if (energyManager && energyManager->enableEnergyAlignment) energyManager->enableEnergyAlignment = false;
+            if (energyManager && energyManager->enableEnergyAlignment)
+                energyManager->enableEnergyAlignment = false;
         }
     }
     CheckFinishedLevel();
@@ -198,13 +205,16 @@ void MirrorOfFreedomLevelGameLogic::FlyingSystemLogic() {
 
 void MirrorOfFreedomLevelGameLogic::CheckFinishedLevel() {
     FlyingSystemObjectManager& m = *flyingSystemObjectManager;
-    if (!levelBackend->levelStarted || m.energyAIProgress < static_cast<int>(m.negativeEnergyAIObjectList.size()))
+    if (!levelBackend->levelStarted ||
+        m.energyAIProgress < static_cast<int>(m.negativeEnergyAIObjectList.size()))
         return;
     constexpr int kGlide = 2;
-    if (flyingSystem->wingSkillState != -1 && flyingSystem->wingSkillState != kGlide) flyingSystem->ResetWingSkills();
+    if (flyingSystem->wingSkillState != -1 && flyingSystem->wingSkillState != kGlide)
+        flyingSystem->ResetWingSkills();
     if (characterSpecialEffects) characterSpecialEffects->DisableCharacterNegativeEnergyParticle();
     flyingSystem->HideFlyingUI();
-    if (gameObjectManager && gameObjectManager->characterCameraTransform && gameObjectManager->characterTransform) {
+    if (gameObjectManager && gameObjectManager->characterCameraTransform &&
+        gameObjectManager->characterTransform) {
         engine::Transform& camera = *gameObjectManager->characterCameraTransform;
         engine::Transform& character = *gameObjectManager->characterTransform;
         camera.SetLocalPosition(character.localPosition() + kFinishShot);

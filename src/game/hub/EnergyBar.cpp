@@ -62,8 +62,10 @@ void EnergyBar::LiquidAnimation() {
     engine::Transform& front = *c.normalLiquidFrontTransform;
     engine::Transform& back = *c.normalLiquidBackTransform;
     engine::Vec3 f = front.localPosition();
-    if (f.x - 0.6f < kWaveEnd) f.x = kWaveStart;
-    else f = {f.x - kFrontStep, attributes->characterEnergyBarValue - kSurfaceBelowTop, 0.0f};
+    if (f.x - 0.6f < kWaveEnd)
+        f.x = kWaveStart;
+    else
+        f = {f.x - kFrontStep, attributes->characterEnergyBarValue - kSurfaceBelowTop, 0.0f};
     front.SetLocalPosition(f);
     engine::Vec3 b = back.localPosition();
     b.x = b.x - 0.25f < kWaveEnd ? kWaveStart : b.x - kBackStep;
@@ -106,11 +108,13 @@ void EnergyBar::BubbleAnimation() {
 }
 
 void EnergyBar::PlayInformationChangingTween() {
-    if (!startPlayingTween || attributes->energyBarInformationMode == EnergyBarInformationMode::Disabled) return;
+    if (!startPlayingTween || attributes->energyBarInformationMode == EnergyBarInformationMode::Disabled)
+        return;
     CharacterCanvas& c = *characterCanvas;
     engine::Group& percentage = *c.energyPercentageTextCanvasGroup;
     engine::Group& level = *c.energyLevelTextCanvasGroup;
-    const bool percentageNext = attributes->energyBarInformationMode == EnergyBarInformationMode::PercentageNext;
+    const bool percentageNext =
+        attributes->energyBarInformationMode == EnergyBarInformationMode::PercentageNext;
     engine::Group& in = percentageNext ? percentage : level;
     engine::Group& out = percentageNext ? level : percentage;
     in.SetOpacity(in.opacity() + kLabelStep);

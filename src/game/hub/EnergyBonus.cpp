@@ -48,7 +48,8 @@ void EnergyManager::GenerateBonusEnergy() {
     const bool signedToday = platform.preferences().GetInt("Day" + std::to_string(today), 0) != 0;
     const bool december = attributes->specialEventId == 1;
     const bool firstEdition = attributes->platformMode == 1;
-    const BonusCounts& counts = (firstEdition ? kCountsFirstEdition : kCountsLaterEditions)[signedToday][december];
+    const BonusCounts& counts =
+        (firstEdition ? kCountsFirstEdition : kCountsLaterEditions)[signedToday][december];
     numberOfBonusSmallPositiveEnergy = random.Range(counts.smallLow, counts.smallHigh + 1);
     numberOfBonusMediumPositiveEnergy = counts.medium;
     if (december) numberOfChristmasGifts = random.Range(kGiftsLow, kGiftsHigh + 1);
@@ -104,10 +105,12 @@ void EnergyManager::CheckBonusDistance() {
         float effectScale;
         bool deactivate;  // a collected medium piece is also switched off
     } turns[] = {
-        {&bonusSmallPositiveEnergyTransform, numberOfBonusSmallPositiveEnergy, &bonusSmallPositiveEnergyCurrentIndex,
-         EnergyIconKind::SmallPositive, EnergyId::SmallPositive, 1.0f, false},
+        {&bonusSmallPositiveEnergyTransform, numberOfBonusSmallPositiveEnergy,
+         &bonusSmallPositiveEnergyCurrentIndex, EnergyIconKind::SmallPositive, EnergyId::SmallPositive, 1.0f,
+         false},
         {&bonusMediumPositiveEnergyTransform, numberOfBonusMediumPositiveEnergy,
-         &bonusMediumPositiveEnergyCurrentIndex, EnergyIconKind::MediumPositive, EnergyId::MediumPositive, 1.2f, true},
+         &bonusMediumPositiveEnergyCurrentIndex, EnergyIconKind::MediumPositive, EnergyId::MediumPositive,
+         1.2f, true},
     };
     for (const auto& t : turns) {
         if (t.count == 0 || static_cast<int>(t.list->size()) < t.count) continue;

@@ -31,7 +31,8 @@ constexpr IconRow kIconRows[kEnergyIconKinds] = {
     {"LargePositiveEnergy", 2, 1, true},  {"SmallNegativeEnergy", 3, 2, false},
     {"LargeNegativeEnergy", 3, 2, false}, {"ChristmasGift", 2, 1, true},
 };
-constexpr const char* kIconLayer = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyUIObjectPoolLayer/";
+constexpr const char* kIconLayer =
+    "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyUIObjectPoolLayer/";
 
 /// An icon is home once it is within 5 pixels of the bar (squared).
 constexpr float kArrivalSquared = 25.0f;
@@ -52,10 +53,13 @@ constexpr float kBobStep = 0.025f;
 
 bool EnergyShown(GameState s) {
     return s == GameState::Hub || s == GameState::IntrospectionLevel || s == GameState::CalendarPanel ||
-           s == GameState::PurificationActive || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
+           s == GameState::PurificationActive || s == GameState::IllusionLevel ||
+           s == GameState::FreedomLevel;
 }
 
-float Share(engine::World& w, float rate) { return glm::min(1.0f, w.dt() * rate); }
+float Share(engine::World& w, float rate) {
+    return glm::min(1.0f, w.dt() * rate);
+}
 
 }  // namespace
 
@@ -63,7 +67,8 @@ void EnergyManager::InitializeAttributes() {
     CharacterCanvas& c = *characterCanvas;
     energyBarPosition = c.energyBarTransform->position();
     std::array<engine::Object*, kEnergyIconKinds> templates{};
-    for (int k = 0; k < kEnergyIconKinds; ++k) templates[k] = &world().Find(std::string(kIconLayer) + kIconRows[k].templateName);
+    for (int k = 0; k < kEnergyIconKinds; ++k)
+        templates[k] = &world().Find(std::string(kIconLayer) + kIconRows[k].templateName);
     for (int i = 0; i < energyUIMaxNumber; ++i) {
         for (int k = 0; k < kEnergyIconKinds; ++k) {
             engine::Object& icon = world().Clone(*templates[k]);
@@ -75,7 +80,9 @@ void EnergyManager::InitializeAttributes() {
     for (engine::Object* t : templates) world().Destroy(*t);
 }
 
-void EnergyManager::SetPositions() { After(kIconParkDelay, &EnergyManager::LateSetPositions); }
+void EnergyManager::SetPositions() {
+    After(kIconParkDelay, &EnergyManager::LateSetPositions);
+}
 
 void EnergyManager::LateSetPositions() {
     for (IconPool& pool : iconPools) {
@@ -91,7 +98,8 @@ void EnergyManager::SendIcon(EnergyIconKind kind, engine::Vec3 worldPoint, Energ
     SendIconAt(kind, ScreenPoint(worldPoint), id, effectScale);
 }
 
-void EnergyManager::SendIconAt(EnergyIconKind kind, engine::Vec3 screenPoint, EnergyId id, float effectScale) {
+void EnergyManager::SendIconAt(EnergyIconKind kind, engine::Vec3 screenPoint, EnergyId id,
+                               float effectScale) {
     IconPool& pool = icons(kind);
     CharacterCanvas& c = *characterCanvas;
     engine::Transform& icon = *pool.icons[pool.index];
@@ -118,7 +126,8 @@ void EnergyManager::PlayEnergyTween() {
             if (!pool.flying[i]) continue;
             engine::Transform& icon = *pool.icons[i];
             if (Mathematics::SquareDistance(icon.position(), energyBarPosition) > kArrivalSquared) {
-                icon.SetPosition(engine::EaseToward(icon.position(), energyBarPosition, Share(world(), kFlightRate)));
+                icon.SetPosition(
+                    engine::EaseToward(icon.position(), energyBarPosition, Share(world(), kFlightRate)));
                 icon.SetLocalScale(
                     engine::EaseToward(icon.localScale(), kIconFlightScale, Share(world(), kIconShrinkRate)));
                 continue;
@@ -150,7 +159,8 @@ void EnergyManager::ColourChange() {
         engine::Transform& effect = *c.positiveEffectTransform;
         if (effect.localScale().x < positiveEffectMaxScale.x - 0.01f) {
             effect.SetLocalScale(engine::EaseToward(effect.localScale(), positiveEffectMaxScale, share));
-            c.positiveEffectCanvasGroup->SetOpacity(1.0f - 0.9f * (effect.localScale().x / positiveEffectMaxScale.x));
+            c.positiveEffectCanvasGroup->SetOpacity(
+                1.0f - 0.9f * (effect.localScale().x / positiveEffectMaxScale.x));
             fade(*c.positiveLiquidCanvasGroup, 1.0f);
             fade(*c.normalLiquidCanvasGroup, 0.0f);
             fade(*c.negativeLiquidCanvasGroup, 0.0f);
@@ -178,7 +188,8 @@ void EnergyManager::ColourChange() {
             startCalculatingDuration = false;
         } else {
             // The slow-down belongs to the worlds: in the hub a loss only tints the bar.
-            if (attributes->gameState != GameState::Hub) characterSpecialEffects->ShowCharacterNegativeEnergyParticle();
+            if (attributes->gameState != GameState::Hub)
+                characterSpecialEffects->ShowCharacterNegativeEnergyParticle();
             attributes->characterEnergyState = CharacterEnergyState::Negative;
             effect.SetOpacity(0.0f);
             c.negativeLiquidCanvasGroup->SetOpacity(1.0f);
@@ -196,9 +207,15 @@ void EnergyManager::CharacterStates() {
     if (!LevelRunning() || !EnergyShown(attributes->gameState) || !startCalculatingDuration) return;
     if (Now() - backupEnergyStateTime <= kColourHold) return;
     switch (attributes->characterEnergyState) {
-        case CharacterEnergyState::Positive: ReturnToNormal(true); break;
-        case CharacterEnergyState::Negative: ReturnToNormal(false); break;
-        default: ResetCharacterEnergyState(false); break;
+        case CharacterEnergyState::Positive:
+            ReturnToNormal(true);
+            break;
+        case CharacterEnergyState::Negative:
+            ReturnToNormal(false);
+            break;
+        default:
+            ResetCharacterEnergyState(false);
+            break;
     }
 }
 
@@ -209,8 +226,10 @@ void EnergyManager::ReturnToNormal(bool positive) {
     if (normal.opacity() <= 0.99f) {
         coloured.SetOpacity(coloured.opacity() - kReturnStep);
         normal.SetOpacity(normal.opacity() + kReturnStep);
-        if (positive) c.negativeEffectCanvasGroup->SetOpacity(0.0f);
-        else c.positiveEffectCanvasGroup->SetOpacity(0.0f);
+        if (positive)
+            c.negativeEffectCanvasGroup->SetOpacity(0.0f);
+        else
+            c.positiveEffectCanvasGroup->SetOpacity(0.0f);
         const float share = Share(world(), kTextReturnRate);
         for (engine::Transform* t : {c.energyPercentageTextTransform.get(), c.energyLevelTextTransform.get()})
             t->SetLocalScale(engine::EaseToward(t->localScale(), engine::Vec3(1.0f), share));
@@ -278,8 +297,10 @@ void EnergyManager::EnergyAnimation() {
 
 void EnergyManager::BobLevelPieces() {
     referenceYValue += floatingSpeed;
-    if (referenceYValue > kBobTop) floatingSpeed = -kBobStep;
-    else if (referenceYValue < kBobBottom) floatingSpeed = kBobStep;
+    if (referenceYValue > kBobTop)
+        floatingSpeed = -kBobStep;
+    else if (referenceYValue < kBobBottom)
+        floatingSpeed = kBobStep;
     if (!attributes->loadedLevelObjects) return;
     const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
     // Pieces straight on a partition bob around their own height; one on a carrier rides with it and only

@@ -44,9 +44,13 @@ void EnergyManager::CheckDistance() {
     CheckBonusDistance();
 }
 
-bool EnergyManager::LevelRunning() const { return levelBackend && levelBackend->levelStarted; }
+bool EnergyManager::LevelRunning() const {
+    return levelBackend && levelBackend->levelStarted;
+}
 
-void EnergyManager::Park(engine::Transform& piece) { piece.SetPosition(attributes->invisiblePosition); }
+void EnergyManager::Park(engine::Transform& piece) {
+    piece.SetPosition(attributes->invisiblePosition);
+}
 
 engine::Vec3 EnergyManager::ScreenPoint(engine::Vec3 worldPoint) const {
     const engine::Camera* camera = gameObjectManager->characterCamera;
@@ -56,6 +60,8 @@ engine::Vec3 EnergyManager::ScreenPoint(engine::Vec3 worldPoint) const {
     return {p.x, p.y, 0.0f};
 }
 
-float EnergyManager::Now() const { return static_cast<float>(world().time()); }
+float EnergyManager::Now() const {
+    return static_cast<float>(world().time());
+}
 
 }  // namespace game

@@ -41,7 +41,14 @@ class Skills;
 class Teleport;
 
 /// The six kinds of fly-to-bar icon, in the order their pools are built and flown.
-enum class EnergyIconKind { SmallPositive = 0, MediumPositive, LargePositive, SmallNegative, LargeNegative, Gift };
+enum class EnergyIconKind {
+    SmallPositive = 0,
+    MediumPositive,
+    LargePositive,
+    SmallNegative,
+    LargeNegative,
+    Gift
+};
 inline constexpr int kEnergyIconKinds = 6;
 
 /// The five pools of world pieces.
@@ -69,7 +76,8 @@ class EnergyManager final : public engine::Component {
         int currentIndex = 0;  // test cursor
 
         float ReferenceY(std::size_t i) const {
-            const std::vector<float>& heights = placedReferenceYValues ? *placedReferenceYValues : referenceYValues;
+            const std::vector<float>& heights =
+                placedReferenceYValues ? *placedReferenceYValues : referenceYValues;
             return i < heights.size() ? heights[i] : 0.0f;
         }
     };

@@ -13,8 +13,8 @@
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Mathematics.h"
 #include "game/core/Teleport.h"
-#include "game/hub/EnergyManager.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/hub/EnergyManager.h"
 #include "game/hub/Skills.h"
 #include "game/levels/framework/LevelBackend.h"
 
@@ -48,11 +48,11 @@ constexpr float kFreeBelow = -10.0f;
 /// How many entries a hand-out looks at before it gives up and hands out entry 0.
 constexpr int kHandOutLooks = 101;
 // Squared pickup radii by world: Introspection, Introspection during a pad teleport, Dizurevo, Freedom.
-constexpr float kPickupIntrospection = 3.0625f;       // 1.75²
-constexpr float kPickupSmallTeleporting = 5.0625f;    // 2.25²
-constexpr float kPickupSmallIllusion = 5.0625f;       // 2.25²
-constexpr float kPickupIllusion = 3.61f;              // 1.9²
-constexpr float kPickupFreedom = 9.0f;                // 3²
+constexpr float kPickupIntrospection = 3.0625f;     // 1.75²
+constexpr float kPickupSmallTeleporting = 5.0625f;  // 2.25²
+constexpr float kPickupSmallIllusion = 5.0625f;     // 2.25²
+constexpr float kPickupIllusion = 3.61f;            // 1.9²
+constexpr float kPickupFreedom = 9.0f;              // 3²
 // Plain hit radii of negatives.
 constexpr float kHitFreedom = 1.4f;
 constexpr float kHitVerticalWall = 1.1f;
@@ -96,7 +96,8 @@ void EnergyManager::GenerateLevelEnergy() {
         engine::Object& group = world().Find(row.group);
         engine::Object& piece = world().Find(std::string(row.group) + "/" + row.piece);
         for (int n = 1; n <= row.count; ++n) {
-            if (static_cast<EnergyPoolKind>(k) != EnergyPoolKind::LargeNegative) p.referenceYValues.push_back(0.0f);
+            if (static_cast<EnergyPoolKind>(k) != EnergyPoolKind::LargeNegative)
+                p.referenceYValues.push_back(0.0f);
             engine::Object& clone = world().Clone(piece);
             clone.SetParent(&group);
             clone.name = std::string(row.piece) + " " + std::to_string(n);
@@ -105,7 +106,8 @@ void EnergyManager::GenerateLevelEnergy() {
     }
     for (PiecePool& p : piecePools)
         for (auto& entry : p.entries) Park(*entry);
-    for (const PoolRow& row : kPoolRows) world().Destroy(world().Find(std::string(row.group) + "/" + row.piece));
+    for (const PoolRow& row : kPoolRows)
+        world().Destroy(world().Find(std::string(row.group) + "/" + row.piece));
     DeactivateAllEnergy();
 }
 
@@ -157,10 +159,12 @@ void EnergyManager::SetRenderOrder(int spriteOrder, int particleOrder) {
 
 void EnergyManager::CheckLevelDistance() {
     const GameState s = attributes->gameState;
-    if (s != GameState::IntrospectionLevel && s != GameState::IllusionLevel && s != GameState::FreedomLevel) return;
+    if (s != GameState::IntrospectionLevel && s != GameState::IllusionLevel && s != GameState::FreedomLevel)
+        return;
     if (!LevelRunning() || !gameObjectManager->characterTransform) return;
-    negativeEnergyDetectionDistance =
-        s == GameState::FreedomLevel ? kHitFreedom : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
+    negativeEnergyDetectionDistance = s == GameState::FreedomLevel
+                                          ? kHitFreedom
+                                          : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
     const bool teleporting = teleport && teleport->startTeleport;
 
     // Positives are tested a few at a time (two small, one medium, one large a frame), except while a
@@ -168,7 +172,8 @@ void EnergyManager::CheckLevelDistance() {
     const struct {
         EnergyPoolKind kind;
         int perStep;
-    } turns[] = {{EnergyPoolKind::SmallPositive, 2}, {EnergyPoolKind::MediumPositive, 1},
+    } turns[] = {{EnergyPoolKind::SmallPositive, 2},
+                 {EnergyPoolKind::MediumPositive, 1},
                  {EnergyPoolKind::LargePositive, 1}};
     for (const auto& turn : turns) {
         PiecePool& p = pool(turn.kind);
@@ -177,7 +182,7 @@ void EnergyManager::CheckLevelDistance() {
         float radius = kPickupFreedom;
         if (s == GameState::IntrospectionLevel)
             radius = turn.kind == EnergyPoolKind::SmallPositive && teleporting ? kPickupSmallTeleporting
-                                                                                : kPickupIntrospection;
+                                                                               : kPickupIntrospection;
         else if (s == GameState::IllusionLevel)
             radius = turn.kind == EnergyPoolKind::SmallPositive ? kPickupSmallIllusion : kPickupIllusion;
         if (teleporting) {
@@ -219,21 +224,24 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
         const engine::Transform* tornado = gameObjectManager->tornadoParticleTransform.get();
         if (!tornado) return NegativeMeeting::Nothing;
         const engine::Vec3 d = piece.position() - tornado->position();
-        return glm::length(engine::Vec2{d.x, d.z}) < kTornadoReach ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
+        return glm::length(engine::Vec2{d.x, d.z}) < kTornadoReach ? NegativeMeeting::Removed
+                                                                   : NegativeMeeting::Nothing;
     }
     if (flight && f->wingSetIndex == kPhoenixWings && f->wingSkillState == kFlameBurning) {
         const engine::Transform* reference = gameObjectManager->characterFlyingReferenceTransform.get();
         if (!reference) return NegativeMeeting::Nothing;
         const engine::Vec3 ahead = piece.position() - reference->position();
-        const bool inFlame = engine::AngleBetween(ahead, reference->forward()) < kFlameHalfAngle &&
-                             Mathematics::SquareDistance(piece.position(), reference->position()) <
-                                 f->flameDetectionDistance;
+        const bool inFlame =
+            engine::AngleBetween(ahead, reference->forward()) < kFlameHalfAngle &&
+            Mathematics::SquareDistance(piece.position(), reference->position()) < f->flameDetectionDistance;
         return inFlame ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
     }
     const float hit = negativeEnergyDetectionDistance;
     bool reached = glm::distance(piece.position(), character.position()) < hit;
     if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached = reached || glm::distance(piece.position(), gameObjectManager->transparentCharacterTransform->position()) < hit;
+        reached =
+            reached || glm::distance(piece.position(),
+                                     gameObjectManager->transparentCharacterTransform->position()) < hit;
     if (!reached) return NegativeMeeting::Nothing;
     if (flight && f->wingSetIndex == kButterflyWings && f->skillUsedTimes > 0) {
         // The butterfly slips away instead of being hit; the piece stays where it is.
@@ -254,8 +262,11 @@ void EnergyManager::TestLargeNegative(int i) {
     engine::Transform& piece = *pool(EnergyPoolKind::LargeNegative).entries[i];
     if (piece.position().y <= kFreeBelow) return;
     switch (MeetNegative(piece)) {
-        case NegativeMeeting::Nothing: return;
-        case NegativeMeeting::Removed: Park(piece); return;
+        case NegativeMeeting::Nothing:
+            return;
+        case NegativeMeeting::Removed:
+            Park(piece);
+            return;
         case NegativeMeeting::Hit:
             SendIcon(EnergyIconKind::LargeNegative, piece.position(), EnergyId::LargeNegative);
             Park(piece);
@@ -270,11 +281,12 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
     if (piece.position().y <= lowest) return;
     positiveEnergyDetectionDistance = squaredRadius;
     const engine::Vec3 at = piece.position();
-    bool reached = Mathematics::SquareDistance(at, gameObjectManager->characterTransform->position()) < squaredRadius;
+    bool reached =
+        Mathematics::SquareDistance(at, gameObjectManager->characterTransform->position()) < squaredRadius;
     if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached = reached ||
-                  Mathematics::SquareDistance(at, gameObjectManager->transparentCharacterTransform->position()) <
-                      squaredRadius;
+        reached =
+            reached || Mathematics::SquareDistance(
+                           at, gameObjectManager->transparentCharacterTransform->position()) < squaredRadius;
     if (!reached) return;
     const PoolRow& row = kPoolRows[static_cast<int>(kind)];
     SendIcon(row.icon, at, row.id, row.effectScale);
@@ -297,7 +309,8 @@ void EnergyManager::TestSmallNegative(int i) {
     if (UnderParent(piece, "Partition") || UnderParent(piece, "EnergyAISubObject")) {
         const float range = attributes->mysteriousProtectionRange;
         const engine::Vec3 scale = piece.localScale();
-        if (scale.y > 0.0f && skills->forcePushing && glm::distance(piece.position(), skills->forcePosition) < range) {
+        if (scale.y > 0.0f && skills->forcePushing &&
+            glm::distance(piece.position(), skills->forcePosition) < range) {
             piece.SetLocalScale(kPushedOut);
         }
         if (piece.localScale().y < 0.0f) {
@@ -314,7 +327,8 @@ void EnergyManager::TestSmallNegative(int i) {
                     piece.SetLocalScale(kFallingAway);
                 }
             } else {
-                piece.SetPosition(engine::EaseToward(piece.position(), target, glm::min(1.0f, world().dt() * kPushRate)));
+                piece.SetPosition(
+                    engine::EaseToward(piece.position(), target, glm::min(1.0f, world().dt() * kPushRate)));
             }
         }
     }
@@ -322,8 +336,11 @@ void EnergyManager::TestSmallNegative(int i) {
     if (skills->negativeEnergyImmunity || GlidingAtThePeak() || piece.localScale().y <= 0.0f) return finish();
     switch (MeetNegative(piece)) {
         // Only a piece on the ground may still be converted below; flights convert nothing.
-        case NegativeMeeting::Nothing: break;
-        case NegativeMeeting::Removed: Park(piece); return finish();
+        case NegativeMeeting::Nothing:
+            break;
+        case NegativeMeeting::Removed:
+            Park(piece);
+            return finish();
         case NegativeMeeting::Hit:
             SendIcon(EnergyIconKind::SmallNegative, piece.position(), EnergyId::SmallNegative);
             Park(piece);
@@ -335,9 +352,12 @@ void EnergyManager::TestSmallNegative(int i) {
     if (attributes->gameState != GameState::FreedomLevel && skills->energyConverting &&
         glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, "Partition") &&
         engine::AngleBetween(toPiece, character.forward()) < kConversionHalfAngle) {
-        engine::Object& converted = world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));
+        engine::Object& converted =
+            world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));
         converted.SetParent(&world().Find("SpawnedObjectRoot"));
-        converted.transform().SetPosition({piece.position().x, p.ReferenceY(static_cast<std::size_t>(i)) + kConvertedLift, piece.position().z});
+        converted.transform().SetPosition({piece.position().x,
+                                           p.ReferenceY(static_cast<std::size_t>(i)) + kConvertedLift,
+                                           piece.position().z});
         Park(piece);
     }
     finish();

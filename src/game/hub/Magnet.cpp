@@ -124,7 +124,8 @@ void Magnet::ShowWaiting(bool waiting) {
     if (!button) return;
     auto* image = button->object().TryGet<engine::ImageWidget>();
     if (!image) return;
-    const float breath = 0.5f - 0.5f * std::cos(2.0f * glm::pi<float>() * kWaitingBreathsPerSecond * waitingForVideo);
+    const float breath =
+        0.5f - 0.5f * std::cos(2.0f * glm::pi<float>() * kWaitingBreathsPerSecond * waitingForVideo);
     image->color.w = waiting ? glm::mix(kWaitingDim, kWaitingBright, breath) : 1.0f;
 }
 

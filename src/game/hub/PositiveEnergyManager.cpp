@@ -28,20 +28,28 @@ constexpr float kPulseShare = 0.15f;
 
 bool BarShown(GameState s) {
     return s == GameState::Hub || s == GameState::IntrospectionLevel || s == GameState::CalendarPanel ||
-           s == GameState::PurificationActive || s == GameState::IllusionLevel || s == GameState::FreedomLevel;
+           s == GameState::PurificationActive || s == GameState::IllusionLevel ||
+           s == GameState::FreedomLevel;
 }
 
 }  // namespace
 
 int EnergyAmount(int energyId) {
     switch (static_cast<EnergyId>(energyId)) {
-        case EnergyId::SmallPositive: return 1;
-        case EnergyId::MediumPositive: return 3;
-        case EnergyId::LargePositive: return 10;
-        case EnergyId::SmallNegative: return -1;
-        case EnergyId::LargeNegative: return -5;
-        case EnergyId::AdReward: return 30;
-        case EnergyId::Gift: return 5;
+        case EnergyId::SmallPositive:
+            return 1;
+        case EnergyId::MediumPositive:
+            return 3;
+        case EnergyId::LargePositive:
+            return 10;
+        case EnergyId::SmallNegative:
+            return -1;
+        case EnergyId::LargeNegative:
+            return -5;
+        case EnergyId::AdReward:
+            return 30;
+        case EnergyId::Gift:
+            return 5;
     }
     return 0;
 }
@@ -58,9 +66,13 @@ void PositiveEnergyManager::Started() {
     shop = scripts.TryGet<Shop>();
 }
 
-void PositiveEnergyManager::Step() { PlayEnergyPercentageTextTween(); }
+void PositiveEnergyManager::Step() {
+    PlayEnergyPercentageTextTween();
+}
 
-void PositiveEnergyManager::AddEnergyToQueue(int energyId) { energyManager->energyQueue.push_back(energyId); }
+void PositiveEnergyManager::AddEnergyToQueue(int energyId) {
+    energyManager->energyQueue.push_back(energyId);
+}
 
 void PositiveEnergyManager::AddEnergy() {
     auto& queue = energyManager->energyQueue;

@@ -45,8 +45,8 @@ constexpr float kShown = 0.95f;
 const std::array<const MainStep*, kMainFinished>& StepsById() {
     static const auto table = [] {
         std::array<const MainStep*, kMainFinished> byId{};
-        for (auto part : {tutorial_steps::HubSteps(), tutorial_steps::PanelSteps(), tutorial_steps::MirrorSteps(),
-                          tutorial_steps::ShopSteps()})
+        for (auto part : {tutorial_steps::HubSteps(), tutorial_steps::PanelSteps(),
+                          tutorial_steps::MirrorSteps(), tutorial_steps::ShopSteps()})
             for (const MainStep& step : part) byId[step.id] = &step;
         return byId;
     }();
@@ -153,9 +153,9 @@ void Tutorial::TutorialYesButtonEvent() {
             break;
     }
     // Otherwise the first mirror lesson that waits for Yes: Introspection, Dizurevo, Freedom.
-    for (int* id : {&attributes->vaveroRoZavizadedovozTutorialProgressId,
-                    &attributes->zevoraDuVuzovoroTutorialProgressId,
-                    &attributes->mirrorOfFreedomTutorialProgressId}) {
+    for (int* id :
+         {&attributes->vaveroRoZavizadedovozTutorialProgressId,
+          &attributes->zevoraDuVuzovoroTutorialProgressId, &attributes->mirrorOfFreedomTutorialProgressId}) {
         if (*id >= 1 && *id % 5 == 4) {
             ++*id;
             return;
@@ -167,8 +167,9 @@ void Tutorial::TutorialButton1Event() {
     if (attributes->tutorialProgressId != 48) return;
     CharacterCanvas& c = *characterCanvas;
     if (c.tutorialButton1) c.tutorialButton1->object().SetActive(false);
-    for (auto* content : {Present(c.mainTutorialContent), Present(c.vaveroRoZavizadedovozTutorialContent),
-                          Present(c.zevoraDuVuzovoroTutorialContent), Present(c.mirrorOfFreedomTutorialContent)})
+    for (auto* content :
+         {Present(c.mainTutorialContent), Present(c.vaveroRoZavizadedovozTutorialContent),
+          Present(c.zevoraDuVuzovoroTutorialContent), Present(c.mirrorOfFreedomTutorialContent)})
         if (content) content->transform().SetLocalScale(engine::Vec3{0});
     if (Run()) levelBackend->SelectLevel(1);
     attributes->tutorialProgressId = 49;
@@ -344,18 +345,24 @@ void Tutorial::RecoverLayerOrder() {
     engine::Object& opening = *c.openingLayer;
     engine::Object& noneOpening = c.noneOpeningLayerTransform->object();
     engine::Transform* layers[] = {
-        Present(c.joystickTransform),        Present(c.energyBarLayerTransform),
-        Present(c.mainLayerTransform),       Present(c.energyUIObjectPoolLayerTransform),
-        Present(c.multiContentPanelTransform), Present(c.levelLayerTransform),
-        Present(c.levelSelectionLayerTransform), Present(c.levelAnimationLayerTransform),
-        Present(c.pathFindingLayerTransform), Present(c.frostedGlassLayerTransform),
+        Present(c.joystickTransform),
+        Present(c.energyBarLayerTransform),
+        Present(c.mainLayerTransform),
+        Present(c.energyUIObjectPoolLayerTransform),
+        Present(c.multiContentPanelTransform),
+        Present(c.levelLayerTransform),
+        Present(c.levelSelectionLayerTransform),
+        Present(c.levelAnimationLayerTransform),
+        Present(c.pathFindingLayerTransform),
+        Present(c.frostedGlassLayerTransform),
     };
     for (engine::Transform* layer : layers)
         if (layer) layer->object().SetParent(&opening);
     for (engine::Transform* button : {&c.cameraSwitchingButton->transform(), &c.magnetButton->transform(),
                                       Present(c.pathfindingButtonTransform)})
         ScaledMove(*button, *c.mainLayerTransform, *c.mainLayerTransform);
-    ScaledMove(c.exitContactButton->transform(), *c.multiContentPanelTransform, *c.multiContentPanelTransform);
+    ScaledMove(c.exitContactButton->transform(), *c.multiContentPanelTransform,
+               *c.multiContentPanelTransform);
     c.exitContactButton->object().SetActive(true);
     SetScale(Present(c.noneOpeningLayerTransform), 1);
     for (engine::Transform* layer : layers)

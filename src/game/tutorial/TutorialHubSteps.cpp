@@ -25,12 +25,11 @@ constexpr float kEnergyYes = 0.18f;
 constexpr float kJoystickShowDelay = 2.0f;
 constexpr float kTargetReach = 2.0f;
 
-
-
 struct SignRow {
     float x, z, yaw;
 };
-constexpr SignRow kFirstSigns[] = {{100.44f, 90.71f, 205.73f}, {101.78f, 92.74f, 203.4f}, {103.06f, 94.74f, 199.1f}};
+constexpr SignRow kFirstSigns[] = {
+    {100.44f, 90.71f, 205.73f}, {101.78f, 92.74f, 203.4f}, {103.06f, 94.74f, 199.1f}};
 constexpr SignRow kEnergySign{102.15f, 97.18f, 150.07f};
 constexpr SignRow kPathSigns[] = {{102.38f, 100.11f, -139.4f}, {105.29f, 102.57f, -129.1f},
                                   {107.46f, 103.85f, -131.3f}, {111.42f, 106.68f, -126.0f},
@@ -38,7 +37,8 @@ constexpr SignRow kPathSigns[] = {{102.38f, 100.11f, -139.4f}, {105.29f, 102.57f
                                   {118.32f, 110.64f, -119.7f}, {120.47f, 111.65f, -117.9f}};
 constexpr Vec3 kTargetSign{103.96f, 1, 97.36f};
 constexpr Vec3 kFirstEnergy{101.23f, 0.7f, 98.54f};
-constexpr Vec3 kPathEnergies[] = {{103.52f, 0.7f, 101.47f}, {109.43f, 0.7f, 105.4f}, {122.33f, 0.7f, 113.08f}};
+constexpr Vec3 kPathEnergies[] = {
+    {103.52f, 0.7f, 101.47f}, {109.43f, 0.7f, 105.4f}, {122.33f, 0.7f, 113.08f}};
 
 void ParkBonusEnergies(Tutorial& t) {
     for (auto* list : {&t.energyManager->bonusSmallPositiveEnergyTransform,
@@ -46,9 +46,6 @@ void ParkBonusEnergies(Tutorial& t) {
         for (auto& energy : *list)
             if (energy) energy->SetPosition(t.attributes->invisiblePosition);
 }
-
-
-
 
 const MainStep kSteps[] = {
     // ---- welcome ----
@@ -95,7 +92,8 @@ const MainStep kSteps[] = {
          [](Tutorial& t) {
              Show(C(t).tutorialImage2Transform, false);
              Size(C(t).tutorialText2, 0);
-             engine::Object& sign = t.world().Clone(t.world().resources().Template("Particles/TargetPositionSign"));
+             engine::Object& sign =
+                 t.world().Clone(t.world().resources().Template("Particles/TargetPositionSign"));
              sign.transform().SetPosition(kTargetSign);
              t.targetPositionSign = &sign;
              for (int i = 0; i < 3; ++i)
@@ -115,7 +113,8 @@ const MainStep kSteps[] = {
          [](Tutorial& t) {
              t.targetPositionSign = nullptr;
              t.targetDirectionSign = nullptr;
-             if (engine::Object* sign = t.world().TryFind("TargetPositionSign(Clone)")) t.world().Destroy(*sign);
+             if (engine::Object* sign = t.world().TryFind("TargetPositionSign(Clone)"))
+                 t.world().Destroy(*sign);
              t.DestroyDirectionSigns(3);
              C(t).joystickTransform->object().SetParent(&C(t).noneOpeningLayerTransform->object());
              Show(C(t).joystickTransform, false);

@@ -42,7 +42,7 @@ struct Lesson {
     int firstId;
     int level;
     Where where;
-    Vec3 point{0};        // Near: within 4 of it; Beyond: z above point.z
+    Vec3 point{0};                            // Near: within 4 of it; Beyond: z above point.z
     std::string Languages::*label = nullptr;  // written into the lesson's title text at the trigger
     const char* count = nullptr;              // written into the count text at the trigger
     std::vector<Shown> widgets;
@@ -68,68 +68,125 @@ constexpr float kFallenBelow = -1.0f;
 constexpr float kCourseMoved = -75.0f;
 constexpr float kCleanUpDelay = 1.0f;
 
+// clang-format off: the lessons are laid out by hand, one entry to a line or two.
 const Machine& Introspection() {
-    static const Machine m{
-        .id = &Attributes::vaveroRoZavizadedovozTutorialProgressId,
-        .key = "VaveroRoZavizadedovozTutorialProgressId",
-        .lastId = 25,
-        .state = GameState::IntrospectionLevel,
-        .content = &C::vaveroRoZavizadedovozTutorialContent,
-        .title = &C::vaveroRoZavizadedovozTutorialText2,
-        .countText = &C::vaveroRoZavizadedovozTutorialText6,
-        .yesHeight = 0.2f,
-        .flying = false,
-        .twin = false,
-        .lessons = {
-            {1, 1, Where::Near, {21, 0, 16}, nullptr, nullptr,
-             {{&C::vaveroRoZavizadedovozTutorialJoystickImage1}, {&C::vaveroRoZavizadedovozTutorialLineImage1},
-              {&C::vaveroRoZavizadedovozTutorialGestureImage1}, Sized(&C::vaveroRoZavizadedovozTutorialText1),
-              Sized(&C::vaveroRoZavizadedovozTutorialGestureText1),
-              {&C::vaveroRoZavizadedovozTutorialJoystickText1}}},
-            {6, 2, Where::Near, {29, 0, 78.5f}, &Languages::negativeEnergyString, nullptr,
-             {{&C::vaveroRoZavizadedovozTutorialImage1}, {&C::vaveroRoZavizadedovozTutorialText2},
-              {&C::vaveroRoZavizadedovozTutorialText3}}},
-            {11, 2, Where::Near, {141, 0, 78.5f}, &Languages::mysteriousProtectionString, nullptr,
-             {{&C::vaveroRoZavizadedovozTutorialImage2}, {&C::vaveroRoZavizadedovozTutorialText2},
-              {&C::vaveroRoZavizadedovozTutorialText4}}},
-            {16, 3, Where::Near, {3, 0.7f, 96}, &Languages::mediumPositiveEnergyString, "x 3",
-             {{&C::vaveroRoZavizadedovozTutorialImage3}, {&C::vaveroRoZavizadedovozTutorialImage4},
-              {&C::vaveroRoZavizadedovozTutorialImage5}, {&C::vaveroRoZavizadedovozTutorialText2},
-              {&C::vaveroRoZavizadedovozTutorialText5}, {&C::vaveroRoZavizadedovozTutorialText6}}},
-            {21, 4, Where::Near, {30, 0, 119}, &Languages::largePositiveEnergyString, "x 10",
-             {{&C::vaveroRoZavizadedovozTutorialImage5}, {&C::vaveroRoZavizadedovozTutorialImage6},
-              {&C::vaveroRoZavizadedovozTutorialImage7}, {&C::vaveroRoZavizadedovozTutorialText2},
-              {&C::vaveroRoZavizadedovozTutorialText5}, {&C::vaveroRoZavizadedovozTutorialText6}}},
-        }};
+    static const Machine m{.id = &Attributes::vaveroRoZavizadedovozTutorialProgressId,
+                           .key = "VaveroRoZavizadedovozTutorialProgressId",
+                           .lastId = 25,
+                           .state = GameState::IntrospectionLevel,
+                           .content = &C::vaveroRoZavizadedovozTutorialContent,
+                           .title = &C::vaveroRoZavizadedovozTutorialText2,
+                           .countText = &C::vaveroRoZavizadedovozTutorialText6,
+                           .yesHeight = 0.2f,
+                           .flying = false,
+                           .twin = false,
+                           .lessons = {
+                               {1,
+                                1,
+                                Where::Near,
+                                {21, 0, 16},
+                                nullptr,
+                                nullptr,
+                                {{&C::vaveroRoZavizadedovozTutorialJoystickImage1},
+                                 {&C::vaveroRoZavizadedovozTutorialLineImage1},
+                                 {&C::vaveroRoZavizadedovozTutorialGestureImage1},
+                                 Sized(&C::vaveroRoZavizadedovozTutorialText1),
+                                 Sized(&C::vaveroRoZavizadedovozTutorialGestureText1),
+                                 {&C::vaveroRoZavizadedovozTutorialJoystickText1}}},
+                               {6,
+                                2,
+                                Where::Near,
+                                {29, 0, 78.5f},
+                                &Languages::negativeEnergyString,
+                                nullptr,
+                                {{&C::vaveroRoZavizadedovozTutorialImage1},
+                                 {&C::vaveroRoZavizadedovozTutorialText2},
+                                 {&C::vaveroRoZavizadedovozTutorialText3}}},
+                               {11,
+                                2,
+                                Where::Near,
+                                {141, 0, 78.5f},
+                                &Languages::mysteriousProtectionString,
+                                nullptr,
+                                {{&C::vaveroRoZavizadedovozTutorialImage2},
+                                 {&C::vaveroRoZavizadedovozTutorialText2},
+                                 {&C::vaveroRoZavizadedovozTutorialText4}}},
+                               {16,
+                                3,
+                                Where::Near,
+                                {3, 0.7f, 96},
+                                &Languages::mediumPositiveEnergyString,
+                                "x 3",
+                                {{&C::vaveroRoZavizadedovozTutorialImage3},
+                                 {&C::vaveroRoZavizadedovozTutorialImage4},
+                                 {&C::vaveroRoZavizadedovozTutorialImage5},
+                                 {&C::vaveroRoZavizadedovozTutorialText2},
+                                 {&C::vaveroRoZavizadedovozTutorialText5},
+                                 {&C::vaveroRoZavizadedovozTutorialText6}}},
+                               {21,
+                                4,
+                                Where::Near,
+                                {30, 0, 119},
+                                &Languages::largePositiveEnergyString,
+                                "x 10",
+                                {{&C::vaveroRoZavizadedovozTutorialImage5},
+                                 {&C::vaveroRoZavizadedovozTutorialImage6},
+                                 {&C::vaveroRoZavizadedovozTutorialImage7},
+                                 {&C::vaveroRoZavizadedovozTutorialText2},
+                                 {&C::vaveroRoZavizadedovozTutorialText5},
+                                 {&C::vaveroRoZavizadedovozTutorialText6}}},
+                           }};
     return m;
 }
 
 const Machine& Dizurevo() {
-    static const Machine m{
-        .id = &Attributes::zevoraDuVuzovoroTutorialProgressId,
-        .key = "ZevoraDuVuzovoroTutorialProgressId",
-        .lastId = 15,
-        .state = GameState::IllusionLevel,
-        .content = &C::zevoraDuVuzovoroTutorialContent,
-        .title = &C::zevoraDuVuzovoroTutorialText3,
-        .countText = nullptr,
-        .yesHeight = 0.15f,
-        .flying = false,
-        .twin = true,
-        .lessons = {
-            {1, 1, Where::Beyond, {0, 0, 20}, nullptr, nullptr,
-             {{&C::zevoraDuVuzovoroTutorialImage1}, {&C::zevoraDuVuzovoroTutorialImage2},
-              {&C::zevoraDuVuzovoroTutorialImage3}, {&C::zevoraDuVuzovoroTutorialText1},
-              Sized(&C::zevoraDuVuzovoroTutorialText2), {&C::characterSignImage},
-              {&C::reflectionCharacterSignImage}, {&C::characterSignTutorialText},
-              {&C::reflectionCharacterTutorialText}, Sized(&C::explanationTutorialText)}},
-            {6, 11, Where::Beyond, {0, 0, 26}, &Languages::simpleSwitchString, nullptr,
-             {{&C::zevoraDuVuzovoroTutorialImage4}, {&C::zevoraDuVuzovoroTutorialText3},
-              Sized(&C::zevoraDuVuzovoroTutorialText4)}},
-            {11, 14, Where::Beyond, {0, 0, 46}, &Languages::advancedSwitchString, nullptr,
-             {{&C::zevoraDuVuzovoroTutorialImage5}, {&C::zevoraDuVuzovoroTutorialImage6},
-              {&C::zevoraDuVuzovoroTutorialText3}, Sized(&C::zevoraDuVuzovoroTutorialText5)}},
-        }};
+    static const Machine m{.id = &Attributes::zevoraDuVuzovoroTutorialProgressId,
+                           .key = "ZevoraDuVuzovoroTutorialProgressId",
+                           .lastId = 15,
+                           .state = GameState::IllusionLevel,
+                           .content = &C::zevoraDuVuzovoroTutorialContent,
+                           .title = &C::zevoraDuVuzovoroTutorialText3,
+                           .countText = nullptr,
+                           .yesHeight = 0.15f,
+                           .flying = false,
+                           .twin = true,
+                           .lessons = {
+                               {1,
+                                1,
+                                Where::Beyond,
+                                {0, 0, 20},
+                                nullptr,
+                                nullptr,
+                                {{&C::zevoraDuVuzovoroTutorialImage1},
+                                 {&C::zevoraDuVuzovoroTutorialImage2},
+                                 {&C::zevoraDuVuzovoroTutorialImage3},
+                                 {&C::zevoraDuVuzovoroTutorialText1},
+                                 Sized(&C::zevoraDuVuzovoroTutorialText2),
+                                 {&C::characterSignImage},
+                                 {&C::reflectionCharacterSignImage},
+                                 {&C::characterSignTutorialText},
+                                 {&C::reflectionCharacterTutorialText},
+                                 Sized(&C::explanationTutorialText)}},
+                               {6,
+                                11,
+                                Where::Beyond,
+                                {0, 0, 26},
+                                &Languages::simpleSwitchString,
+                                nullptr,
+                                {{&C::zevoraDuVuzovoroTutorialImage4},
+                                 {&C::zevoraDuVuzovoroTutorialText3},
+                                 Sized(&C::zevoraDuVuzovoroTutorialText4)}},
+                               {11,
+                                14,
+                                Where::Beyond,
+                                {0, 0, 46},
+                                &Languages::advancedSwitchString,
+                                nullptr,
+                                {{&C::zevoraDuVuzovoroTutorialImage5},
+                                 {&C::zevoraDuVuzovoroTutorialImage6},
+                                 {&C::zevoraDuVuzovoroTutorialText3},
+                                 Sized(&C::zevoraDuVuzovoroTutorialText5)}},
+                           }};
     return m;
 }
 
@@ -146,15 +203,29 @@ const Machine& Freedom() {
         .flying = true,
         .twin = false,
         .lessons = {
-            {1, 1, Where::Course, {}, nullptr, nullptr,
+            {1,
+             1,
+             Where::Course,
+             {},
+             nullptr,
+             nullptr,
              {{&C::mirrorOfFreedomTutorialImage1}, Sized(&C::mirrorOfFreedomTutorialText1)}},
-            {6, 5, Where::Course, {}, nullptr, nullptr,
-             {{&C::mirrorOfFreedomTutorialImage2}, Sized(&C::mirrorOfFreedomTutorialText2),
-              {&C::mirrorOfFreedomTutorialImage3}, {&C::mirrorOfFreedomTutorialText3},
-              {&C::mirrorOfFreedomTutorialImage4}, {&C::mirrorOfFreedomTutorialText4}}},
+            {6,
+             5,
+             Where::Course,
+             {},
+             nullptr,
+             nullptr,
+             {{&C::mirrorOfFreedomTutorialImage2},
+              Sized(&C::mirrorOfFreedomTutorialText2),
+              {&C::mirrorOfFreedomTutorialImage3},
+              {&C::mirrorOfFreedomTutorialText3},
+              {&C::mirrorOfFreedomTutorialImage4},
+              {&C::mirrorOfFreedomTutorialText4}}},
         }};
     return m;
 }
+// clang-format on
 
 engine::Object* ObjectOf(CharacterCanvas& c, const Shown& w) {
     return std::visit(
@@ -183,7 +254,8 @@ void ShowWidgets(CharacterCanvas& c, const Lesson& lesson, bool on) {
 /// The own content to full size, the other two (where they still exist) to nothing.
 void SwitchContent(CharacterCanvas& c, const Machine& own) {
     for (const Machine* m : {&Introspection(), &Dizurevo(), &Freedom()})
-        if (auto& content = c.*(m->content)) content->transform().SetLocalScale(Vec3{m == &own ? 1.0f : 0.0f});
+        if (auto& content = c.*(m->content))
+            content->transform().SetLocalScale(Vec3{m == &own ? 1.0f : 0.0f});
 }
 
 const Lesson* LessonAt(const Machine& m, int id) {
@@ -208,7 +280,8 @@ bool Triggered(Tutorial& t, const Machine& m, const Lesson& lesson) {
         case Where::Course: {
             if (!t.flyingSystem || !t.flyingSystem->startFlying) return false;
             LevelObjectManager* objects = t.levelObjectManager;
-            if (!objects || objects->partitionTransform.empty() || !objects->partitionTransform[0]) return false;
+            if (!objects || objects->partitionTransform.empty() || !objects->partitionTransform[0])
+                return false;
             return objects->partitionTransform[0]->localPosition().z < kCourseMoved;
         }
     }
@@ -234,7 +307,8 @@ void RunMachine(Tutorial& t, const Machine& m) {
                 c.tutorialLayerCanvasGroup->SetOpacity(0);
                 ShowWidgets(c, *lesson, true);
             } else {
-                if (lesson->label && m.title && c.*m.title) (c.*m.title)->SetText(t.languages->*lesson->label);
+                if (lesson->label && m.title && c.*m.title)
+                    (c.*m.title)->SetText(t.languages->*lesson->label);
                 if (lesson->count && m.countText && c.*m.countText) (c.*m.countText)->SetText(lesson->count);
                 SwitchContent(c, m);
                 c.tutorialLayerTransform->SetLocalScale(Vec3{1});

@@ -166,7 +166,9 @@ const MainStep kSteps[] = {
          },
      .next = 60},
     {.id = 60, .fade = Fade::Out, .next = 61},
-    {.id = 61, .until = [](Tutorial& t) { return ScaleX(C(t).pathFindingLayerTransform) > kOpen; }, .next = 62},
+    {.id = 61,
+     .until = [](Tutorial& t) { return ScaleX(C(t).pathFindingLayerTransform) > kOpen; },
+     .next = 62},
     {.id = 62,
      .fade = Fade::In,
      .then =

@@ -141,7 +141,8 @@ const MainStep kSteps[] = {
      .until = [](Tutorial& t) { return Open(C(t).pathFindingLayerTransform); },
      .then =
          [](Tutorial& t) {
-             t.ScaledMove(*C(t).pathfindingButtonTransform, *C(t).mainLayerTransform, *C(t).mainLayerTransform);
+             t.ScaledMove(*C(t).pathfindingButtonTransform, *C(t).mainLayerTransform,
+                          *C(t).mainLayerTransform);
          },
      .next = 41},
     {.id = 41,

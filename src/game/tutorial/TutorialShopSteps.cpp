@@ -23,9 +23,11 @@ constexpr float kMostlyOpen = 0.95f;
 constexpr float kShopTopReach = 5.0f;
 constexpr float kSkillsTopReach = 3.0f;
 constexpr float kCleanUpDelay = 1.0f;
-constexpr const char* kTopBarPath = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MainLayer/TopBar";
+constexpr const char* kTopBarPath =
+    "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MainLayer/TopBar";
 constexpr const char* kUpgradeFramePath =
-    "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MultiContentPanel/SkillsContent/SkillsScrollView/"
+    "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MultiContentPanel/SkillsContent/"
+    "SkillsScrollView/"
     "Viewport/SkillsScrollViewContent/MystriousProtectionItem/BriefContent/MystriousProtectionFrame";
 
 void ReturnToMainLayer(Tutorial& t) {
@@ -105,7 +107,10 @@ const MainStep kSteps[] = {
      .next = 77},
     {.id = 77, .fade = Fade::In, .next = 78},
     {.id = 78, .pulse = true},
-    {.id = 79, .fade = Fade::Out, .then = [](Tutorial& t) { Show(C(t).tutorialYesButton, false); }, .next = 80},
+    {.id = 79,
+     .fade = Fade::Out,
+     .then = [](Tutorial& t) { Show(C(t).tutorialYesButton, false); },
+     .next = 80},
     {.id = 80, .until = [](Tutorial& t) { return !t.shop->playPurchaseAnimation; }, .next = 81},
     {.id = 81,
      .fade = Fade::In,
@@ -172,7 +177,9 @@ const MainStep kSteps[] = {
      .until = [](Tutorial& t) { return t.attributes->mysteriousProtectionState >= 2; },
      .then =
          [](Tutorial& t) {
-             Of(*C(t).mysteriousProtectionUpgradeButton).object().SetParent(&t.world().Find(kUpgradeFramePath));
+             Of(*C(t).mysteriousProtectionUpgradeButton)
+                 .object()
+                 .SetParent(&t.world().Find(kUpgradeFramePath));
              C(t).tutorialImage2CanvasGroup->SetOpacity(0);
          },
      .next = 89},

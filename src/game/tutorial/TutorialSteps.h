@@ -53,7 +53,6 @@ inline constexpr Beside kDownLeft{{-135, -145}, -45};
 inline constexpr Beside kDownRight{{135, -145}, 45};
 inline constexpr Beside kUpRight{{135, 145}, 135};
 
-
 // ---- what the rows share ----
 
 inline constexpr float kOpening = 0.01f;  // a panel's scale once it begins to open

@@ -36,13 +36,14 @@ void Tutorial::DestroyMainTutorialComponents() {
                         &c.tutorialText9Transform, &c.tutorialText10Transform, &c.tutorialText12Transform,
                         &c.targetButtonTransform})
         field->reset();
-    for (auto* field : {&c.tutorialImage1CanvasGroup, &c.tutorialText1CanvasGroup, &c.tutorialImage2CanvasGroup})
+    for (auto* field :
+         {&c.tutorialImage1CanvasGroup, &c.tutorialText1CanvasGroup, &c.tutorialImage2CanvasGroup})
         field->reset();
-    for (auto* field : {&c.tutorialText1,  &c.tutorialText2,  &c.tutorialText3,  &c.tutorialText4,
-                        &c.tutorialText5,  &c.tutorialText6,  &c.tutorialText7,  &c.tutorialText8,
-                        &c.tutorialText9,  &c.tutorialText10, &c.tutorialText11, &c.tutorialText12,
-                        &c.tutorialText13, &c.tutorialText14, &c.tutorialText15, &c.tutorialText16,
-                        &c.tutorialText17, &c.tutorialText18, &c.tutorialText19, &c.tutorialText20})
+    for (auto* field :
+         {&c.tutorialText1,  &c.tutorialText2,  &c.tutorialText3,  &c.tutorialText4,  &c.tutorialText5,
+          &c.tutorialText6,  &c.tutorialText7,  &c.tutorialText8,  &c.tutorialText9,  &c.tutorialText10,
+          &c.tutorialText11, &c.tutorialText12, &c.tutorialText13, &c.tutorialText14, &c.tutorialText15,
+          &c.tutorialText16, &c.tutorialText17, &c.tutorialText18, &c.tutorialText19, &c.tutorialText20})
         field->reset();
     c.tutorialButton1.reset();
     c.tutorialButton2.reset();
@@ -68,12 +69,12 @@ void Tutorial::DestroyVaveroRoZavizadedovozTutorialComponents() {
              &C::vaveroRoZavizadedovozTutorialText3, &C::vaveroRoZavizadedovozTutorialText4,
              &C::vaveroRoZavizadedovozTutorialText5, &C::vaveroRoZavizadedovozTutorialText6,
              &C::vaveroRoZavizadedovozTutorialGestureText1, &C::vaveroRoZavizadedovozTutorialJoystickText1);
-    ResetAll(*characterCanvas, &C::vaveroRoZavizadedovozTutorialImage1, &C::vaveroRoZavizadedovozTutorialImage2,
-             &C::vaveroRoZavizadedovozTutorialImage3, &C::vaveroRoZavizadedovozTutorialImage4,
-             &C::vaveroRoZavizadedovozTutorialImage5, &C::vaveroRoZavizadedovozTutorialImage6,
-             &C::vaveroRoZavizadedovozTutorialImage7, &C::vaveroRoZavizadedovozTutorialJoystickImage1,
-             &C::vaveroRoZavizadedovozTutorialLineImage1, &C::vaveroRoZavizadedovozTutorialGestureImage1,
-             &C::vaveroRoZavizadedovozTutorialContent);
+    ResetAll(*characterCanvas, &C::vaveroRoZavizadedovozTutorialImage1,
+             &C::vaveroRoZavizadedovozTutorialImage2, &C::vaveroRoZavizadedovozTutorialImage3,
+             &C::vaveroRoZavizadedovozTutorialImage4, &C::vaveroRoZavizadedovozTutorialImage5,
+             &C::vaveroRoZavizadedovozTutorialImage6, &C::vaveroRoZavizadedovozTutorialImage7,
+             &C::vaveroRoZavizadedovozTutorialJoystickImage1, &C::vaveroRoZavizadedovozTutorialLineImage1,
+             &C::vaveroRoZavizadedovozTutorialGestureImage1, &C::vaveroRoZavizadedovozTutorialContent);
     DestroyContent(world(), "VaveroRoZavizadedovozTutorialContent");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 /// A backend that writes down what it is told, so a test can see what the device would hear.
 class RecordingBackend final : public AudioBackend {
-public:
+  public:
     explicit RecordingBackend(std::vector<std::string>* log) : log_(log) {}
     VoiceId Start(std::shared_ptr<const AudioClip> clip, bool loop, float gain) override {
         Write("start " + clip->name + (loop ? " loop" : "") + " " + Gain(gain));
@@ -25,7 +25,7 @@ public:
     void SetOutputPaused(bool paused) override { Write(paused ? "output off" : "output on"); }
     bool silent() const override { return false; }
 
-private:
+  private:
     static std::string Gain(float g) { return std::to_string(int(g * 100.0f + 0.5f)) + "%"; }
     void Write(std::string line) { log_->push_back(std::move(line)); }
     std::vector<std::string>* log_;
@@ -39,7 +39,7 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds) {
 }
 
 class SoundSourceTest : public ::testing::Test {
-protected:
+  protected:
     SoundSourceTest() {
         AudioSystem::Install(world, std::make_unique<RecordingBackend>(&heard));
         source.clip = Clip("chime", 1.0);

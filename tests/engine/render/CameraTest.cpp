@@ -26,7 +26,8 @@ TEST(Camera, WorldToScreenFollowsOurLeftHandedAxes) {
     EXPECT_NEAR(ahead.y, kScreen.y / 2, 1e-3f);
     EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
     EXPECT_GT(c.camera.WorldToScreen({1, 0, 10}, kScreen).x, kScreen.x / 2) << "+x is to the right";
-    EXPECT_GT(c.camera.WorldToScreen({0, 1, 10}, kScreen).y, kScreen.y / 2) << "+y is up, pixels from the bottom";
+    EXPECT_GT(c.camera.WorldToScreen({0, 1, 10}, kScreen).y, kScreen.y / 2)
+        << "+y is up, pixels from the bottom";
     EXPECT_LT(c.camera.WorldToScreen({0, 0, -10}, kScreen).z, 0.0f) << "behind the camera";
     // The top edge of the picture is half the field of view above the axis.
     const float top = std::tan(37.5f * kDegToRad) * 10.0f;
@@ -47,7 +48,8 @@ TEST(Camera, RayThroughAScreenPointPassesBackThroughTheProjectedPoint) {
 TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
     CameraAt c({0, 0, 0});
     c.camera.farClip = 100.0f;
-    const Frustum frustum(Camera::Perspective(75, kScreen.x / kScreen.y, 0.3f, 100.0f) * c.camera.ViewMatrix());
+    const Frustum frustum(Camera::Perspective(75, kScreen.x / kScreen.y, 0.3f, 100.0f) *
+                          c.camera.ViewMatrix());
     struct Case {
         const char* what;
         Vec3 center;
@@ -70,7 +72,8 @@ TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
     Frustum clipped = frustum;
     clipped.AddPlane({0, 2, 0, -2});  // y >= 1, not of unit length
     EXPECT_FALSE(clipped.Intersects(Bounds::FromCenterExtents({0, 0, 10}, Vec3(0.5f)))) << "wholly below";
-    EXPECT_TRUE(clipped.Intersects(Bounds::FromCenterExtents({0, 0.8f, 10}, Vec3(0.5f)))) << "across the plane";
+    EXPECT_TRUE(clipped.Intersects(Bounds::FromCenterExtents({0, 0.8f, 10}, Vec3(0.5f))))
+        << "across the plane";
     EXPECT_FALSE(clipped.Contains({0, 0.9f, 10}));
     EXPECT_TRUE(clipped.Contains({0, 1.1f, 10}));
 }

@@ -29,7 +29,8 @@ TEST(Sky, BakeRunsFromZenithToHorizonWithCloudsLowAndTilesRoundTheAzimuth) {
     EXPECT_NEAR(glm::length(top - Vec3(look.zenith)), 0.0f, 0.06f);
     // Just under the horizon, below the foot of the mountains: the horizon colour itself.
     const int horizonRow = int(SkyRowOfElevation(-4.0f) * 128.0f);
-    EXPECT_NEAR(glm::length(PixelColour(*sky.base, awayFromSun, horizonRow) - Vec3(look.horizon)), 0.0f, 0.08f);
+    EXPECT_NEAR(glm::length(PixelColour(*sky.base, awayFromSun, horizonRow) - Vec3(look.horizon)), 0.0f,
+                0.08f);
 
     int cloudyLow = 0, cloudyHigh = 0;
     for (int y = 0; y < 128; ++y)

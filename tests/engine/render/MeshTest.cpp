@@ -15,7 +15,8 @@ namespace {
 int InwardTriangles(const Mesh& m) {
     int inward = 0;
     for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                   c = m.positions[m.indices[i + 2]];
         const Vec3 outward = glm::cross(c - a, b - a);
         if (glm::dot(outward, (a + b + c) / 3.0f) < -1e-6f) ++inward;
     }
@@ -30,7 +31,12 @@ TEST(Shapes, AreValidWindOutwardAndHaveTheirSize) {
         bool convex;
     };
     const Case cases[] = {
-        {"box", [] { return shapes::Box({1, 2, 3}); }, {1, 2, 3}, true},
+        {"box",
+         [] {
+             return shapes::Box({1, 2, 3});
+         },
+         {1, 2, 3},
+         true},
         {"sphere", [] { return shapes::Sphere(0.5f); }, {1, 1, 1}, true},
         {"cylinder", [] { return shapes::Cylinder(0.5f, 2.0f); }, {1, 2, 1}, true},
         {"capsule", [] { return shapes::Capsule(0.35f, 1.4f); }, {0.7f, 1.4f, 0.7f}, true},

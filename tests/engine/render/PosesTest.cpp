@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-Vec3 Translation(const Mat4& m) { return Vec3(m[3]); }
+Vec3 Translation(const Mat4& m) {
+    return Vec3(m[3]);
+}
 
 /// One object stepped through two poses, read back between them.
 struct Stepper {

@@ -13,7 +13,7 @@ namespace {
 /// Writes what happens to it into a shared log.
 class Recorder final : public Component {
     ENGINE_COMPONENT(Recorder)
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log, std::string id) : log_(log), id_(std::move(id)) {}
     void Created() override { log_->push_back(id_ + ".created"); }
     void Enabled() override { log_->push_back(id_ + ".enabled"); }
@@ -26,7 +26,7 @@ public:
     void Pong() { log_->push_back(id_ + ".pong@" + std::to_string(world().frame())); }
     void ScheduleAtZero() { After(0.0f, &Recorder::Ping); }
 
-private:
+  private:
     std::vector<std::string>* log_;
     std::string id_;
 };
@@ -58,7 +58,8 @@ TEST(LifeCycle, SceneRunsAllCreationsThenEnablesThenStartsThenSteps) {
     log.clear();
     world.Find("Hidden").SetActive(true);  // placed inactive: starts when first shown
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"h.created", "h.enabled", "h.started", "a.step", "b.step", "h.step"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"h.created", "h.enabled", "h.started", "a.step", "b.step", "h.step"}));
 }
 
 TEST(LifeCycle, CloneStartsAfterItsMakerHasPlacedIt) {
@@ -249,7 +250,8 @@ TEST(Transforms, WorldReadsAreFreshAfterAnyWrite) {
     b.transform().SetLocalEuler({90, 0, 0});
     b.transform().Rotate({0, 0, 90});
     EXPECT_NEAR(glm::distance(b.transform().localRotation() * kRight,
-                              FromEuler(90, 0, 0) * (FromEuler(0, 0, 90) * kRight)), 0, 1e-5f);
+                              FromEuler(90, 0, 0) * (FromEuler(0, 0, 90) * kRight)),
+                0, 1e-5f);
 }
 
 // World matrices are kept between reads: a read must still see a write anywhere up the chain and a
@@ -323,7 +325,11 @@ TEST(Scenes, VersionMovesOnEveryChangeAWalkOfTheSceneWouldSee) {
         {"reordered", [&] { b.SetSiblingIndex(0); }},
         {"component added", [&] { b.Add<Idle>(); }},
         {"component disabled", [&] { part.SetEnabled(false); }},
-        {"component removed", [&] { world.Destroy(part); world.Step(); }},
+        {"component removed",
+         [&] {
+             world.Destroy(part);
+             world.Step();
+         }},
         {"marked for removal", [&] { world.Destroy(b); }},
         {"removed", [&] { world.Step(); }},
     };

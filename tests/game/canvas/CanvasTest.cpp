@@ -17,7 +17,7 @@ using namespace engine;
 constexpr const char* kRoot = "CharacterCanvas/CharacterCanvasTotalLayer/";
 
 class Canvas : public ::testing::Test {
-protected:
+  protected:
     World world;
     void SetUp() override {
         world.AddService<Input>(world);
@@ -30,18 +30,33 @@ protected:
 
 // Every widget the components look up by its full path.
 constexpr const char* kPaths[] = {
-    "NoneOpeningLayer/EnergyBarLayer", "NoneOpeningLayer/MainLayer", "NoneOpeningLayer/MultiContentPanel/ExitContent",
-    "NoneOpeningLayer/MultiContentPanel/ContactContent", "NoneOpeningLayer/MultiContentPanel/CalendarContent",
-    "NoneOpeningLayer/MultiContentPanel/SettingContent", "NoneOpeningLayer/MultiContentPanel/MagnetContent",
-    "NoneOpeningLayer/MultiContentPanel/ShopContent", "NoneOpeningLayer/MultiContentPanel/SkillsContent",
-    "NoneOpeningLayer/LevelLayer/HourglassBackground", "NoneOpeningLayer/LevelLayer/WindSignBackground",
-    "NoneOpeningLayer/UnlockPuzzleLayer", "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent",
-    "NoneOpeningLayer/LevelAnimationLayer", "NoneOpeningLayer/PathFindingLayer", "NoneOpeningLayer/FrostedGlassLayer",
-    "TutorialLayer/MainTutorialContent", "TutorialLayer/VaveroRoZavizadedovozTutorialContent",
-    "TutorialLayer/ZevoraDuVuzovoroTutorialContent", "TutorialLayer/MirrorOfFreedomTutorialContent",
-    "NoneOpeningLayer/FrostedGlassLayer/Localization/ConversionText", "SplashLayer/SplashBlackPanel",
-    "OpeningLayer/Heading", "OpeningLayer/Subheading/SubheadingText", "NoneOpeningLayer/Joystick/JoystickBackground",
-    "NoneOpeningLayer/Joystick/JoystickController", "NoneOpeningLayer/FrostedGlassLayer/LanguageSelectionPanel",
+    "NoneOpeningLayer/EnergyBarLayer",
+    "NoneOpeningLayer/MainLayer",
+    "NoneOpeningLayer/MultiContentPanel/ExitContent",
+    "NoneOpeningLayer/MultiContentPanel/ContactContent",
+    "NoneOpeningLayer/MultiContentPanel/CalendarContent",
+    "NoneOpeningLayer/MultiContentPanel/SettingContent",
+    "NoneOpeningLayer/MultiContentPanel/MagnetContent",
+    "NoneOpeningLayer/MultiContentPanel/ShopContent",
+    "NoneOpeningLayer/MultiContentPanel/SkillsContent",
+    "NoneOpeningLayer/LevelLayer/HourglassBackground",
+    "NoneOpeningLayer/LevelLayer/WindSignBackground",
+    "NoneOpeningLayer/UnlockPuzzleLayer",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent",
+    "NoneOpeningLayer/LevelAnimationLayer",
+    "NoneOpeningLayer/PathFindingLayer",
+    "NoneOpeningLayer/FrostedGlassLayer",
+    "TutorialLayer/MainTutorialContent",
+    "TutorialLayer/VaveroRoZavizadedovozTutorialContent",
+    "TutorialLayer/ZevoraDuVuzovoroTutorialContent",
+    "TutorialLayer/MirrorOfFreedomTutorialContent",
+    "NoneOpeningLayer/FrostedGlassLayer/Localization/ConversionText",
+    "SplashLayer/SplashBlackPanel",
+    "OpeningLayer/Heading",
+    "OpeningLayer/Subheading/SubheadingText",
+    "NoneOpeningLayer/Joystick/JoystickBackground",
+    "NoneOpeningLayer/Joystick/JoystickController",
+    "NoneOpeningLayer/FrostedGlassLayer/LanguageSelectionPanel",
     "NoneOpeningLayer/EnergyUIObjectPoolLayer/PurchasePositiveEnergy",
     "NoneOpeningLayer/WingsSelectionLayer/WingsDescriptionBackground/WingsTitleText",
     "NoneOpeningLayer/WingsSelectionLayer/WingsDescriptionBackground/WingsDescriptionText",
@@ -55,13 +70,20 @@ constexpr const char* kPaths[] = {
     "MirrorOfFreedomLevelScrollViewContent/MirrorOfFreedomScrollViewContent",
     "NoneOpeningLayer/LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView/"
     "MirrorOfFreedomLevelSelectionScrollBar",
-    "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent/RemainingTimeRewardPanel/RemainingTimeRewardTitleText",
-    "NoneOpeningLayer/LevelSelectionLayer/ExitLevelSelectionButton", "NoneOpeningLayer/MultiContentPanel/ContactBackground",
+    "NoneOpeningLayer/LevelSelectionLayer/LevelBackendContent/RemainingTimeRewardPanel/"
+    "RemainingTimeRewardTitleText",
+    "NoneOpeningLayer/LevelSelectionLayer/ExitLevelSelectionButton",
+    "NoneOpeningLayer/MultiContentPanel/ContactBackground",
     "NoneOpeningLayer/MultiContentPanel/MultiContentPanelTitle",
     "NoneOpeningLayer/MultiContentPanel/ExitContent/ExitPanelBackgroung/ExitText",
-    "NoneOpeningLayer/MultiContentPanel/ExitContactButton", "TutorialUntouchableLayer", "TutorialLayer/TutorialYesButton",
-    "TutorialButtonLayer", "WhitePanel", "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItem",
-    "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItems", "NoneOpeningLayer/MainLayer/TopBar",
+    "NoneOpeningLayer/MultiContentPanel/ExitContactButton",
+    "TutorialUntouchableLayer",
+    "TutorialLayer/TutorialYesButton",
+    "TutorialButtonLayer",
+    "WhitePanel",
+    "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItem",
+    "NoneOpeningLayer/MultiContentPanel/CalendarContent/CalendarFrame/CalendarItems",
+    "NoneOpeningLayer/MainLayer/TopBar",
 };
 
 TEST_F(Canvas, EveryLookedUpPathIsThereAndActive) {
@@ -82,8 +104,8 @@ TEST_F(Canvas, LayersStackInDrawingOrder) {
     std::vector<std::string> names;
     for (Object* child : total.children()) names.push_back(child->name);
     EXPECT_EQ(names, (std::vector<std::string>{"OpeningLayer", "NoneOpeningLayer", "TutorialLayer",
-                                               "TutorialUntouchableLayer", "TutorialButtonLayer", "SplashLayer",
-                                               "WhitePanel", "VideoCardLayer"}));
+                                               "TutorialUntouchableLayer", "TutorialButtonLayer",
+                                               "SplashLayer", "WhitePanel", "VideoCardLayer"}));
 }
 
 TEST_F(Canvas, LoadTimeStates) {
@@ -119,24 +141,27 @@ TEST_F(Canvas, PathFindingPanelHoldsItsEntriesAndTheMarkerStartsAway) {
 }
 
 TEST_F(Canvas, LevelButtonsHaveTextThenThreeStarsBeforeTheLock) {
-    Object& list = At("NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/Viewport/"
-                      "MirrorLevelScrollViewContent/VaveroRoZavizadedovozScrollViewContent");
+    Object& list =
+        At("NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/Viewport/"
+           "MirrorLevelScrollViewContent/VaveroRoZavizadedovozScrollViewContent");
     int buttons = 0;
     for (Object* b : list.children()) {
         if (b->name != "LevelSelectionButton") continue;
         ++buttons;
         std::vector<std::string> names;
         for (Object* c : b->children()) names.push_back(c->name);
-        EXPECT_EQ(names, (std::vector<std::string>{"LevelSelectionButtonText", "Star", "Star", "Star", "Lock"}));
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"LevelSelectionButtonText", "Star", "Star", "Star", "Lock"}));
     }
     EXPECT_EQ(buttons, 30);
 }
 
 TEST_F(Canvas, TheShopListRestsAtTheScreensTopLeft) {
     world.Service<WidgetSystem>().UpdateLayoutNow();
-    const Vec3 p = At("NoneOpeningLayer/MultiContentPanel/ShopContent/ShopScrollView/Viewport/ShopScrollViewContent")
-                       .transform()
-                       .position();
+    const Vec3 p =
+        At("NoneOpeningLayer/MultiContentPanel/ShopContent/ShopScrollView/Viewport/ShopScrollViewContent")
+            .transform()
+            .position();
     EXPECT_NEAR(p.x, 0.0f, 0.5f);
     EXPECT_NEAR(p.y, world.Service<WidgetSystem>().screenSize().y, 0.5f);
 }
@@ -163,9 +188,9 @@ TEST_F(Canvas, HubControlsStepBackBehindAnOpenPanel) {
         float scale;
         Vec3 at;
         bool shown;
-    } cases[] = {{"MultiContentPanel", 1, centre, true},   {"MultiContentPanel", 0, centre, false},
-                 {"PathFindingLayer", 1, centre, true},    {"PathFindingLayer", 0, centre, false},
-                 {"FrostedGlassLayer", 1, centre, true},   {"FrostedGlassLayer", 1, offRight, false}};
+    } cases[] = {{"MultiContentPanel", 1, centre, true}, {"MultiContentPanel", 0, centre, false},
+                 {"PathFindingLayer", 1, centre, true},  {"PathFindingLayer", 0, centre, false},
+                 {"FrostedGlassLayer", 1, centre, true}, {"FrostedGlassLayer", 1, offRight, false}};
     for (const auto& c : cases) {
         const auto [opacity, blocksTouches] = controlsAfter(c.panel, c.scale, c.at);
         const std::string what = std::string(c.panel) + (c.shown ? " shown" : " away");
@@ -183,10 +208,12 @@ struct ScreenShape {
     Vec2 pixels;
 };
 constexpr ScreenShape kShapes[] = {
-    {"1366x768", {1366, 768}}, {"1280x720", {1280, 720}},   {"1024x768 (4:3)", {1024, 768}},
+    {"1366x768", {1366, 768}},   {"1280x720", {1280, 720}},          {"1024x768 (4:3)", {1024, 768}},
     {"2340x1080", {2340, 1080}}, {"2560x1080 (21:9)", {2560, 1080}},
 };
-void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const ScreenShape& s, std::ostream* os) {
+    *os << s.name;
+}
 
 constexpr float kEdgeClearance = 20;  // canvas units every control keeps from the screen's edges
 constexpr float kSmallestTarget = 64;
@@ -213,10 +240,12 @@ void CollectButtons(const Object& o, std::vector<Shown>& out) {
     for (const Object* child : o.children()) CollectButtons(*child, out);
 }
 
-bool Overlap(Vec4 a, Vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+bool Overlap(Vec4 a, Vec4 b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
 
 class HubOnScreen : public ::testing::TestWithParam<ScreenShape> {
-protected:
+  protected:
     World world;
     void SetUp() override {
         world.AddService<Input>(world);
@@ -228,7 +257,8 @@ protected:
     std::vector<Shown> Controls() {
         std::vector<Shown> shown;
         const std::string hub = std::string(kRoot) + "NoneOpeningLayer/";
-        for (const char* layer : {"EnergyBarLayer", "MainLayer"}) CollectButtons(world.Find(hub + layer), shown);
+        for (const char* layer : {"EnergyBarLayer", "MainLayer"})
+            CollectButtons(world.Find(hub + layer), shown);
         for (const char* part : {"Joystick/JoystickBackground", "EnergyBarLayer/EnergyBar/VesselFrame"}) {
             const Object& o = world.Find(hub + part);
             shown.push_back({o.path(), o.Get<Rect>().WorldBounds()});
@@ -261,16 +291,17 @@ TEST_P(HubOnScreen, NoTwoControlsOverlap) {
             if (controls[i].path.find("EnergyBar/") != std::string::npos &&
                 controls[j].path.find("EnergyBar/") != std::string::npos)
                 continue;
-            EXPECT_FALSE(Overlap(controls[i].box, controls[j].box)) << controls[i].path << " / " << controls[j].path;
+            EXPECT_FALSE(Overlap(controls[i].box, controls[j].box))
+                << controls[i].path << " / " << controls[j].path;
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubOnScreen, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             name.resize(name.find(' ') == std::string::npos ? name.size() : name.find(' '));
-                             for (char& ch : name) if (ch == 'x') ch = '_';
-                             return "s" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubOnScreen, ::testing::ValuesIn(kShapes), [](const auto& info) {
+    std::string name = info.param.name;
+    name.resize(name.find(' ') == std::string::npos ? name.size() : name.find(' '));
+    for (char& ch : name)
+        if (ch == 'x') ch = '_';
+    return "s" + name;
+});
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(EnergyBarLevel, LiquidReadsAsHighAsTheEnergy) {
         driver.Execute("wait 1");
         engine::World& world = driver.world();
         world.Service<engine::WidgetSystem>().UpdateLayoutNow();
-        const std::string bar = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyBarLayer/EnergyBar/";
+        const std::string bar =
+            "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyBarLayer/EnergyBar/";
         const engine::Vec4 window = world.Find(bar + "LiquidWindow").Get<engine::Rect>().WorldBounds();
         for (const char* wave : {"NormalLiquidFront", "NormalLiquidBack"}) {
             const engine::Vec4 picture =

@@ -130,7 +130,7 @@ TEST(GirlMesh, SkirtIsWholeOnTheHubGrids) {
     for (float cell : {0.03f, 0.05f}) {  // her own grid and the lighter one of the small pictures
         const SkinnedMeshData m = BuildGirlMesh(cell);
         int looks = 0, through = 0;
-        for (float side : {1.0f, -1.0f})  // from behind and from the front
+        for (float side : {1.0f, -1.0f})          // from behind and from the front
             for (int row = 0; row < 28; ++row) {  // from above the hem to below the end of her hair
                 const float y = 0.5f + 0.01f * static_cast<float>(row);
                 // Inside the bell's outline at this height, clear of the arms.

@@ -44,13 +44,13 @@ constexpr const char* kHatPath =
     "ChristmasHat";
 
 TEST_F(HubFixture, EveryObjectTheGameLooksUpIsThereWithItsComponent) {
-    for (const char* path : {"Character", "ReferenceObject", "ReferenceObject/SubReferenceObject",
-                             "CharacterCameraReferencePoint", "EmptyGameObject", "Ground/WallGroup",
-                             "BonusSmallPositiveEnergyGroup", "BonusMediumPositiveEnergyGroup",
-                             "ChristmasGiftGroup", "SmallPositiveEnergyGroup", "MediumPositiveEnergyGroup",
-                             "Character/BlobShadowProjector", "Character/Girl/CharacterLeftWingPivot",
-                             "Character/Girl/CharacterRightWingPivot", kHatPath,
-                             "Mirrors/MirrorOfFreedom/MirrorOfFreedomReferencePoint"})
+    for (const char* path :
+         {"Character", "ReferenceObject", "ReferenceObject/SubReferenceObject",
+          "CharacterCameraReferencePoint", "EmptyGameObject", "Ground/WallGroup",
+          "BonusSmallPositiveEnergyGroup", "BonusMediumPositiveEnergyGroup", "ChristmasGiftGroup",
+          "SmallPositiveEnergyGroup", "MediumPositiveEnergyGroup", "Character/BlobShadowProjector",
+          "Character/Girl/CharacterLeftWingPivot", "Character/Girl/CharacterRightWingPivot", kHatPath,
+          "Mirrors/MirrorOfFreedom/MirrorOfFreedomReferencePoint"})
         EXPECT_NE(world.TryFind(path), nullptr) << path;
 
     ExpectOn<Camera>("CharacterCamera");
@@ -69,17 +69,20 @@ TEST_F(HubFixture, EveryObjectTheGameLooksUpIsThereWithItsComponent) {
     ExpectOn<Group>("WorldCanvas/MirrorBanner");
     ExpectOn<TextWidget>("WorldCanvas/MirrorBanner/BannerText");
     ExpectOn<SoundSource>("Music");
-    for (const char* source : {"Sounds/CharacterSounds", "Sounds/InterfaceSounds", "Sounds/SecondInterfaceSounds",
-                               "Sounds/ParticleSounds", "Sounds/SecondParticleSounds", "Sounds/ThirdParticleSounds"})
+    for (const char* source :
+         {"Sounds/CharacterSounds", "Sounds/InterfaceSounds", "Sounds/SecondInterfaceSounds",
+          "Sounds/ParticleSounds", "Sounds/SecondParticleSounds", "Sounds/ThirdParticleSounds"})
         ExpectOn<SoundSource>(source);
     for (const char* particle :
          {"CharacterCamera/CameraParticles/SnowParticle", "Mirrors/VaveroRoZavizadedovoz/FlowParticle",
           "Mirrors/VaveroRoZavizadedovoz/VaveroRoZavizadedovozExpansionParticle",
-          "Mirrors/ZevoraDuVuzovoro/SwirlParticle", "Mirrors/MirrorOfPurification/SmallPositiveEnergyFountainParticle",
+          "Mirrors/ZevoraDuVuzovoro/SwirlParticle",
+          "Mirrors/MirrorOfPurification/SmallPositiveEnergyFountainParticle",
           "Mirrors/MirrorOfFreedom/FeatherParticle", "Mirrors/MirrorOfFreedom/WingParticle",
           "Mirrors/MirrorOfContact/EmailParticle", "Mirrors/MirrorOfLanguage/LanguageParticle"})
         ExpectOn<ParticleEmitter>(particle);
-    for (const char* eye : {"Mirrors/VaveroRoZavizadedovoz/MirrorCameraOne", "Mirrors/ZevoraDuVuzovoro/MirrorCameraTwo"}) {
+    for (const char* eye :
+         {"Mirrors/VaveroRoZavizadedovoz/MirrorCameraOne", "Mirrors/ZevoraDuVuzovoro/MirrorCameraTwo"}) {
         ExpectOn<Camera>(eye);
         EXPECT_NE(world.Find(eye).Get<Camera>().target, nullptr) << eye << " draws into a texture";
     }
@@ -91,13 +94,20 @@ TEST_F(HubFixture, EveryObjectTheGameLooksUpIsThereWithItsComponent) {
 
 TEST_F(HubFixture, EveryGlassPaneHasAMaterialOfItsOwn) {
     // The game writes a camera's picture into each pane's material: a shared one would show in all.
-    const char* panes[] = {"Mirrors/VaveroRoZavizadedovoz/Panel", "Mirrors/ZevoraDuVuzovoro/Cylinder1",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder2", "Mirrors/ZevoraDuVuzovoro/Cylinder3",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder4", "Mirrors/ZevoraDuVuzovoro/Cylinder5",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder6", "Mirrors/MirrorOfPurification/Panel",
-                           "Mirrors/MirrorOfTrade/Panel", "Mirrors/MirrorOfFreedom/LeftWing/Panel",
-                           "Mirrors/MirrorOfFreedom/RightWing/Panel", "Mirrors/MirrorOfContact/PanelOne",
-                           "Mirrors/MirrorOfContact/PanelTwo", "Mirrors/MirrorOfLanguage/Panel"};
+    const char* panes[] = {"Mirrors/VaveroRoZavizadedovoz/Panel",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder1",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder2",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder3",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder4",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder5",
+                           "Mirrors/ZevoraDuVuzovoro/Cylinder6",
+                           "Mirrors/MirrorOfPurification/Panel",
+                           "Mirrors/MirrorOfTrade/Panel",
+                           "Mirrors/MirrorOfFreedom/LeftWing/Panel",
+                           "Mirrors/MirrorOfFreedom/RightWing/Panel",
+                           "Mirrors/MirrorOfContact/PanelOne",
+                           "Mirrors/MirrorOfContact/PanelTwo",
+                           "Mirrors/MirrorOfLanguage/Panel"};
     std::set<const Material*> materials;
     for (const char* pane : panes) {
         const Material* m = world.Find(pane).Get<MeshRenderer>().material();
@@ -149,14 +159,22 @@ TEST_F(HubFixture, EverySoundTheGameAsksForIsBakedAndOfItsKind) {
         double shortest, longest;
     };
     const Clip clips[] = {
-        {"Sounds/Water Drops", 60.0, 120.0},     {"Sounds/Footsteps", 0.3, 1.5},
-        {"Sounds/Small Positive Energy", 0.1, 2.0}, {"Sounds/Energy Boost", 0.1, 2.5},
-        {"Sounds/Bubble", 0.1, 1.5},             {"Sounds/Star Sound", 0.1, 2.5},
-        {"Sounds/Electricity Sound", 0.1, 2.0},  {"Sounds/Finish Signing", 0.3, 4.0},
-        {"Sounds/Finish Level", 0.5, 5.0},       {"Sounds/Christmas Ring", 0.5, 5.0},
-        {"Sounds/Switch Sound", 0.05, 1.5},      {"Sounds/Mysterious Protection", 0.5, 4.0},
-        {"Sounds/Energy Transform", 0.2, 3.0},   {"Sounds/Negative Energy Immunity", 0.5, 4.0},
-        {"Sounds/Teleport Wind Sound", 0.5, 4.0}, {"Sounds/White Fade", 0.5, 4.0},
+        {"Sounds/Water Drops", 60.0, 120.0},
+        {"Sounds/Footsteps", 0.3, 1.5},
+        {"Sounds/Small Positive Energy", 0.1, 2.0},
+        {"Sounds/Energy Boost", 0.1, 2.5},
+        {"Sounds/Bubble", 0.1, 1.5},
+        {"Sounds/Star Sound", 0.1, 2.5},
+        {"Sounds/Electricity Sound", 0.1, 2.0},
+        {"Sounds/Finish Signing", 0.3, 4.0},
+        {"Sounds/Finish Level", 0.5, 5.0},
+        {"Sounds/Christmas Ring", 0.5, 5.0},
+        {"Sounds/Switch Sound", 0.05, 1.5},
+        {"Sounds/Mysterious Protection", 0.5, 4.0},
+        {"Sounds/Energy Transform", 0.2, 3.0},
+        {"Sounds/Negative Energy Immunity", 0.5, 4.0},
+        {"Sounds/Teleport Wind Sound", 0.5, 4.0},
+        {"Sounds/White Fade", 0.5, 4.0},
         {"Sounds/Tap", 0.05, 1.5},
     };
     for (const Clip& c : clips) {

@@ -106,24 +106,30 @@ struct Showcase {
     }
 
     static void BuildTextPanel(Object& canvas) {
-        Object& panel = CreateWidget(canvas, "Panel", {.anchorMin = {1, 1}, .anchorMax = {1, 1},
-                                                        .pivot = {1, 1}, .offset = {-40, -40}, .size = {520, 400}});
+        Object& panel = CreateWidget(canvas, "Panel",
+                                     {.anchorMin = {1, 1},
+                                      .anchorMax = {1, 1},
+                                      .pivot = {1, 1},
+                                      .offset = {-40, -40},
+                                      .size = {520, 400}});
         panel.Add<ImageWidget>(nullptr, Vec4{1.0f, 1.0f, 1.0f, 0.82f});
         struct Line {
             const char* name;
             const char* text;
             bool displayOrder;
         } lines[] = {
-            {"Latin", "Touch to start", false},
-            {"Arabic", "المس للبدء", false},
-            {"Hindi", "शुरू करने के लिए स्पर्श करें", false},
-            {"Thai", "แตะเพื่อเริ่มต้น", false},
+            {"Latin", "Touch to start", false},       {"Arabic", "المس للبدء", false},
+            {"Hindi", "शुरू करने के लिए स्पर्श करें", false}, {"Thai", "แตะเพื่อเริ่มต้น", false},
             {"Chinese", "觸摸以開始遊戲", false},
         };
         float y = -28.0f;
         for (const Line& line : lines) {
-            Object& label = CreateWidget(panel, line.name, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
-                                                             .pivot = {0.5f, 1}, .offset = {0, y}, .size = {-48, 64}});
+            Object& label = CreateWidget(panel, line.name,
+                                         {.anchorMin = {0, 1},
+                                          .anchorMax = {1, 1},
+                                          .pivot = {0.5f, 1},
+                                          .offset = {0, y},
+                                          .size = {-48, 64}});
             label.Add<TextWidget>(line.text, 38.0f);
             y -= 72.0f;
         }

@@ -12,9 +12,9 @@
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
-#include "game/core/CharacterSpecialEffects.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/TextWidget.h"
+#include "game/core/CharacterSpecialEffects.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 
@@ -87,8 +87,8 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
         return true;
     };
     ASSERT_TRUE(run({"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
-                     "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1", "until outcome battery 150", "stick off",
-                     "until cameraMode 12 10", "wait 2"}));
+                     "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "stick -1 -1",
+                     "until outcome battery 150", "stick off", "until cameraMode 12 10", "wait 2"}));
     for (const char* layer : {"Joystick", "EnergyBarLayer", "LevelLayer"}) {
         const engine::Object& o = driver.world().Find(std::string(kHud) + layer);
         EXPECT_EQ(o.transform().localScale().x, 0) << layer << " is still up behind the list";
@@ -121,9 +121,9 @@ TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
     std::ostringstream out;
     playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
-                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "fly 40",
-                             "tap PauseButton", "wait 1"})
+    for (const char* line :
+         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11",
+          "hub", "enter freedom 1", "fly 40", "tap PauseButton", "wait 1"})
         ASSERT_NO_THROW(driver.Execute(line)) << line;
     const auto& course = driver.world().Find("LevelScripts").Get<game::FlyingSystemObjectManager>();
     ASSERT_GT(course.energyAIProgress, 0);

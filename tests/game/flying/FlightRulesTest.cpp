@@ -34,7 +34,8 @@ struct Flying {
     explicit Flying(int set) {
         driver.SetOutput(out);
         for (const char* line :
-             {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11", "pref CharacterLevel 12", "hub"})
+             {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+              "pref MirrorOfFreedomTutorialProgressId 11", "pref CharacterLevel 12", "hub"})
             driver.Execute(line);
         driver.Execute("enter freedom 1 " + std::to_string(set));
     }

@@ -37,7 +37,8 @@ TEST(Flight, WingsThatFlapThroughZeroSweepTheirWholeRangeAndTurnAtBothBounds) {
             lastDirection = w.flight->characterWingsDirection;
         }
         // The left wing mirrors the right one.
-        EXPECT_NEAR(std::remainder(w.registry->characterLeftWingPivotTransform->localEuler().y + yaw, 360.0f), 0, 1e-2f);
+        EXPECT_NEAR(std::remainder(w.registry->characterLeftWingPivotTransform->localEuler().y + yaw, 360.0f),
+                    0, 1e-2f);
     }
     EXPECT_NEAR(highest, 60, 11);
     EXPECT_NEAR(lowest, -40, 11);
@@ -54,7 +55,8 @@ TEST(Flight, TheReferencePointIsKeptInsideTheFlyingSpace) {
 
 TEST(Flight, TheBatteryDrainsByEditionAndItsBarShowsTheBand) {
     FlyingWorld w;
-    engine::Object& bar = w.world.Find("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyBarLayer");
+    engine::Object& bar =
+        w.world.Find("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/EnergyBarLayer");
     engine::Object& battery = w.world.Create("BatteryBar", &bar);
     engine::Object& text = w.world.Create("BatteryText", &battery);
     auto& label = text.Add<engine::TextWidget>();
@@ -127,10 +129,10 @@ TEST(Flight, CharacterLevelsUnlockSetsByEditionAndTheUnlockIsStored) {
         int edition, level;
         int unlocked[5];
     };
-    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}}, {1, 4, {1, 0, 0, 0, 0}}, {1, 6, {1, 1, 0, 0, 0}},
+    const Case cases[] = {{1, 3, {0, 0, 0, 0, 0}},  {1, 4, {1, 0, 0, 0, 0}},  {1, 6, {1, 1, 0, 0, 0}},
                           {1, 11, {1, 1, 1, 1, 0}}, {1, 12, {1, 1, 1, 1, 1}}, {2, 6, {1, 1, 0, 0, 0}},
-                          {2, 7, {1, 1, 1, 0, 0}}, {2, 11, {1, 1, 1, 1, 1}}, {3, 2, {0, 0, 0, 0, 0}},
-                          {3, 3, {1, 0, 0, 0, 0}}, {3, 9, {1, 1, 1, 1, 0}}, {3, 11, {1, 1, 1, 1, 1}},
+                          {2, 7, {1, 1, 1, 0, 0}},  {2, 11, {1, 1, 1, 1, 1}}, {3, 2, {0, 0, 0, 0, 0}},
+                          {3, 3, {1, 0, 0, 0, 0}},  {3, 9, {1, 1, 1, 1, 0}},  {3, 11, {1, 1, 1, 1, 1}},
                           {0, 12, {0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
         FlyingWorld w;
@@ -140,7 +142,8 @@ TEST(Flight, CharacterLevelsUnlockSetsByEditionAndTheUnlockIsStored) {
         const int got[] = {w.flight->wingsOfPeaceState, w.flight->wingsOfAgilityState,
                            w.flight->wingsOfPowerfulnessState, w.flight->wingsOfEternalityState,
                            w.flight->wingsOfDivinityState};
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.unlocked[k]) << c.edition << " " << c.level << " " << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(got[k], c.unlocked[k]) << c.edition << " " << c.level << " " << k;
         auto& stored = w.world.Service<engine::Platform>().preferences();
         EXPECT_EQ(stored.GetInt("WingsOfAgilityState", 0), c.unlocked[1]);
     }

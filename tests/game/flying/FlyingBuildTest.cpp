@@ -40,7 +40,8 @@ TEST(FlyingBuild, AFlightChosenFromTheListAfterAFlatBatteryIsBuiltAloneAndCanFin
 }
 
 TEST(FlyingBuild, EveryFlyingBuildPutsTheLastFlightsStarsOut) {
-    for (const PauseButton choice : {PauseButton::None, PauseButton::Restart, PauseButton::Next, PauseButton::List}) {
+    for (const PauseButton choice :
+         {PauseButton::None, PauseButton::Restart, PauseButton::Next, PauseButton::List}) {
         FlyingWorld w;
         game::FlyingLevelFlow flow(w.world);
         w.backend->selectedLevelId = 4;
@@ -48,7 +49,8 @@ TEST(FlyingBuild, EveryFlyingBuildPutsTheLastFlightsStarsOut) {
         w.backend->starValue = 3;
         w.backend->collectedEnergyInThisLevel = 12;
         flow.AtFullWhite(choice);
-        for (auto* star : w.hudStars) EXPECT_EQ(star->transform().localScale().x, 0) << static_cast<int>(choice);
+        for (auto* star : w.hudStars)
+            EXPECT_EQ(star->transform().localScale().x, 0) << static_cast<int>(choice);
         EXPECT_EQ(w.backend->starValue, 0);
         EXPECT_EQ(w.backend->collectedEnergyInThisLevel, 0);
         // A starless flight after that now shows and stores no star.
@@ -64,9 +66,11 @@ TEST(FlyingBuild, TheNextFlightIsNamedOnTheBannerAndThePanels) {
     auto& languages = w.scripts->Add<game::Languages>();
     languages.levelString = "Level";
     engine::Object& none = w.world.Find("CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer");
-    engine::Object& banner = w.world.Create("FlyingLevelInformationText",
-                                            &w.world.Create("FlyingOpeningComponent", &w.world.Create("LevelAnimationLayer", &none)));
-    engine::Object& title = w.world.Create("LevelBackendTitle", &w.world.Create("LevelBackendContent", &none));
+    engine::Object& banner = w.world.Create(
+        "FlyingLevelInformationText",
+        &w.world.Create("FlyingOpeningComponent", &w.world.Create("LevelAnimationLayer", &none)));
+    engine::Object& title =
+        w.world.Create("LevelBackendTitle", &w.world.Create("LevelBackendContent", &none));
     auto& bannerText = banner.Add<engine::TextWidget>();
     auto& titleText = title.Add<engine::TextWidget>();
     game::FlyingLevelFlow flow(w.world);

@@ -86,7 +86,8 @@ TEST(FlyingCourse, TheShuffleMovesOnlySwappableFormationsAndKeepsTheListInFlying
             EXPECT_FALSE(list[k].swappable);
             EXPECT_FLOAT_EQ(LocalZ(list[k].transform), 160 + keptZ[k]);
         }
-        for (std::size_t k = 1; k < list.size(); ++k) EXPECT_LT(LocalZ(list[k - 1].transform), LocalZ(list[k].transform));
+        for (std::size_t k = 1; k < list.size(); ++k)
+            EXPECT_LT(LocalZ(list[k - 1].transform), LocalZ(list[k].transform));
     }
     // Over several builds the shuffle changes the order of the swappable ones.
     std::vector<int> first, later;
@@ -106,8 +107,8 @@ TEST(FlyingCourse, AShuffleOfFewerThanThreeOrOfLessThanOneExchangeChangesNothing
     w.manager->InitializePartitions(1);
     for (int k = 0; k < 2; ++k) {
         w.course->AddNewEnergyAIObjectPositionZ(10);
-        w.course->GenerateEnergyAIObject(2 + k, true, -1, 1, -1, 1, Vec3{0}, engine::Quat{1, 0, 0, 0}, Vec3{1}, 0,
-                                         true, 0);
+        w.course->GenerateEnergyAIObject(2 + k, true, -1, 1, -1, 1, Vec3{0}, engine::Quat{1, 0, 0, 0},
+                                         Vec3{1}, 0, true, 0);
     }
     w.course->ShuffleEnergyAIObjectOrder(1);
     EXPECT_EQ(w.course->negativeEnergyAIObjectList[0].type, 2);
@@ -158,11 +159,11 @@ TEST(Formations, EachTypeCarriesItsStatedPiecesAndMovesUnlessItOnlyDrifts) {
         int type, subObjects, smallNegative, smallPositive, largeNegative, batteries;
     };
     const Case cases[] = {
-        {0, 4, 4, 0, 0, 0},   {1, 4, 0, 0, 4, 0},   {2, 0, 12, 1, 0, 0},  {3, 5, 4, 1, 0, 0},
-        {4, 11, 10, 0, 0, 1}, {5, 4, 4, 0, 0, 0},   {6, 2, 1, 1, 0, 0},   {7, 0, 12, 0, 0, 0},
-        {8, 2, 12, 0, 0, 0},  {9, 3, 9, 0, 0, 0},   {10, 6, 6, 0, 0, 0},  {11, 2, 8, 0, 0, 0},
-        {12, 5, 5, 1, 0, 0},  {13, 4, 12, 1, 0, 0}, {14, 9, 9, 0, 0, 0},  {15, 2, 24, 0, 0, 0},
-        {16, 1, 11, 0, 0, 0}, {17, 4, 12, 0, 0, 0}, {18, 8, 8, 0, 0, 0},  {19, 7, 7, 0, 0, 0},
+        {0, 4, 4, 0, 0, 0},   {1, 4, 0, 0, 4, 0},   {2, 0, 12, 1, 0, 0}, {3, 5, 4, 1, 0, 0},
+        {4, 11, 10, 0, 0, 1}, {5, 4, 4, 0, 0, 0},   {6, 2, 1, 1, 0, 0},  {7, 0, 12, 0, 0, 0},
+        {8, 2, 12, 0, 0, 0},  {9, 3, 9, 0, 0, 0},   {10, 6, 6, 0, 0, 0}, {11, 2, 8, 0, 0, 0},
+        {12, 5, 5, 1, 0, 0},  {13, 4, 12, 1, 0, 0}, {14, 9, 9, 0, 0, 0}, {15, 2, 24, 0, 0, 0},
+        {16, 1, 11, 0, 0, 0}, {17, 4, 12, 0, 0, 0}, {18, 8, 8, 0, 0, 0}, {19, 7, 7, 0, 0, 0},
         {20, 7, 7, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -188,12 +189,13 @@ TEST(Formations, ThreeLargeFormationsInViewEachGetTheirFourLargeEnergies) {
     w.manager->InitializePartitions(1);
     for (int k = 0; k < 3; ++k) {
         w.course->AddNewEnergyAIObjectPositionZ(40);
-        w.course->GenerateEnergyAIObject(1, true, -5, 5, -3, 3, Vec3{0}, engine::Quat{1, 0, 0, 0}, Vec3{1}, 4, true,
-                                         0);
+        w.course->GenerateEnergyAIObject(1, true, -5, 5, -3, 3, Vec3{0}, engine::Quat{1, 0, 0, 0}, Vec3{1}, 4,
+                                         true, 0);
     }
     for (int k = 0; k < 3; ++k) w.course->FillEnergyAIObject(k);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(CountUnder(w.manager->energyPools.largeNegative.pool, *w.course->negativeEnergyAIObjectList[k].transform),
+        EXPECT_EQ(CountUnder(w.manager->energyPools.largeNegative.pool,
+                             *w.course->negativeEnergyAIObjectList[k].transform),
                   4)
             << "formation " << k;
 }

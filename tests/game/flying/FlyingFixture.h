@@ -8,10 +8,10 @@
 #include "engine/physics/Colliders.h"
 #include "game/flying/EnergyAIData.h"
 #include "game/flying/FlyingSystem.h"
-#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
-#include "game/flying/RandomWindSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/flying/MirrorOfFreedomLevelDataOne.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/levels/framework/LevelBackend.h"
 
 namespace fixture {
@@ -57,8 +57,10 @@ struct FlyingWorld : LevelWorld {
         reference->transform().SetLocalPosition({100, 505, 50});
         engine::Object& girl = world.Create("Girl", character);
         registry->girlTransform = &girl.transform();
-        registry->characterLeftWingPivotTransform = &world.Create("CharacterLeftWingPivot", &girl).transform();
-        registry->characterRightWingPivotTransform = &world.Create("CharacterRightWingPivot", &girl).transform();
+        registry->characterLeftWingPivotTransform =
+            &world.Create("CharacterLeftWingPivot", &girl).transform();
+        registry->characterRightWingPivotTransform =
+            &world.Create("CharacterRightWingPivot", &girl).transform();
         // The HUD pieces the loop and the flight read: the energy bar layer and the three stars.
         engine::Object& canvas = world.Create("CharacterCanvas");
         engine::Object& total = world.Create("CharacterCanvasTotalLayer", &canvas);

@@ -81,7 +81,8 @@ TEST(FlyingLoop, StarsFollowTheCountAcrossTheThresholdsButNotOntoThem) {
     const Case cases[] = {{4, {}}, {5, {1}}, {11, {1, 2, 3}}, {10, {}}, {9, {6}}, {3, {4, 5, 6}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.collected);
-        for (int k = 0; k < 3; ++k) w.hudStars[k]->transform().SetLocalScale(Vec3(k < 3 && c.collected == 10 ? 1 : 0));
+        for (int k = 0; k < 3; ++k)
+            w.hudStars[k]->transform().SetLocalScale(Vec3(k < 3 && c.collected == 10 ? 1 : 0));
         if (c.collected == 9 || c.collected == 3)
             for (auto* star : w.hudStars) star->transform().SetLocalScale(Vec3(1));
         auto& b = *w.backend;

@@ -87,7 +87,8 @@ TEST(EnergyPlay, APieceWalkedToFliesToTheBarRaisesTheLevelOffersTheUpgradeAndSur
         play.Shot("energy-hub-pieces.png");
 
         play.Run("walk " + engine::FormatNumber(piece.x) + " " + engine::FormatNumber(piece.z));
-        ASSERT_TRUE(play.StepUntil(3, [&] { return energy.bonusSmallPositiveEnergyTransform[0]->position().y < -10; }));
+        ASSERT_TRUE(play.StepUntil(
+            3, [&] { return energy.bonusSmallPositiveEnergyTransform[0]->position().y < -10; }));
         // In flight: nothing applied yet, one id queued.
         EXPECT_EQ(play.attributes().characterLevel, 1);
         EXPECT_EQ(energy.energyQueue.size(), 1u);
@@ -96,8 +97,9 @@ TEST(EnergyPlay, APieceWalkedToFliesToTheBarRaisesTheLevelOffersTheUpgradeAndSur
         EXPECT_EQ(play.attributes().characterLevel, 2);
         EXPECT_FLOAT_EQ(play.bar().targetEnergyValue, 0.0f);
         EXPECT_EQ(play.driver.preferences().GetInt("CharacterLevel", 0), 2);
-        ASSERT_TRUE(play.StepUntil(2, [&] { return play.attributes().characterEnergyState ==
-                                                  game::CharacterEnergyState::Positive; }));
+        ASSERT_TRUE(play.StepUntil(2, [&] {
+            return play.attributes().characterEnergyState == game::CharacterEnergyState::Positive;
+        }));
         play.Shot("energy-bar-positive.png");
 
         // Level 2 offers the protection's first upgrade: the skills button turns red and pulses.
@@ -136,7 +138,7 @@ TEST(EnergyPlay, AmountsLevelUpAtAHundredCarryTheRestAndNeverGoBelowZero) {
         int id;
         int levels;
         float after;
-    } cases[] = {{0, 4, 0, 0},  {95, 3, 1, 5}, {99, 6, 1, 29}, {90, 3, 1, 0},
+    } cases[] = {{0, 4, 0, 0},  {95, 3, 1, 5},  {99, 6, 1, 29}, {90, 3, 1, 0},
                  {10, 5, 0, 5}, {50, 7, 0, 55}, {50, 8, 0, 50}};
     for (const auto& c : cases) {
         bar.targetEnergyValue = c.before;
@@ -147,7 +149,8 @@ TEST(EnergyPlay, AmountsLevelUpAtAHundredCarryTheRestAndNeverGoBelowZero) {
         EXPECT_EQ(play.attributes().characterLevel - level, c.levels) << c.before << " + id " << c.id;
         EXPECT_FLOAT_EQ(bar.targetEnergyValue, c.after) << c.before << " + id " << c.id;
         // Every applied amount is stored; an unknown id is consumed without a write.
-        EXPECT_FLOAT_EQ(play.driver.preferences().GetFloat("CharacterEnergyBarValue", 0), c.id == 8 ? -1.0f : c.after);
+        EXPECT_FLOAT_EQ(play.driver.preferences().GetFloat("CharacterEnergyBarValue", 0),
+                        c.id == 8 ? -1.0f : c.after);
     }
     // Icons carry no id: whichever arrives first applies the oldest queued amount.
     bar.targetEnergyValue = 20;
@@ -172,7 +175,8 @@ TEST(EnergyPlay, SkillTablesAndTextsFollowTheEdition) {
               std::string::npos);
     const struct {
         int skill, level, next;
-    } nextLevels[] = {{1, 1, 2}, {1, 2, 7}, {1, 9, 21}, {2, 0, 13}, {2, 9, 29}, {3, 2, 21}, {3, 9, 42}, {2, 10, 3}};
+    } nextLevels[] = {{1, 1, 2},  {1, 2, 7},  {1, 9, 21}, {2, 0, 13},
+                      {2, 9, 29}, {3, 2, 21}, {3, 9, 42}, {2, 10, 3}};
     for (const auto& n : nextLevels)
         EXPECT_EQ(skills.SkillNextUpgradeLevel(n.skill, n.level), n.next) << n.skill << "/" << n.level;
     EXPECT_FLOAT_EQ(skills.SkillRange(2, 10), 4.0f);
@@ -241,7 +245,8 @@ TEST(EnergyPlay, ASmallNegativeRecycledInMidPushRestsWhereItIsNextPlaced) {
     play.driver.Step(30);
     EXPECT_EQ(again->localScale(), engine::Vec3(1, 1, 1));
     // It bobs where it stands (the height moves with the bob), but never glides away.
-    EXPECT_LT(glm::distance(glm::vec2(again->position().x, again->position().z), glm::vec2(far.x, far.z)), 0.01f);
+    EXPECT_LT(glm::distance(glm::vec2(again->position().x, again->position().z), glm::vec2(far.x, far.z)),
+              0.01f);
 }
 
 }  // namespace

@@ -292,7 +292,8 @@ TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
         EXPECT_EQ(play.calendar().calendarItemTranform.size(), 28u);
         std::set<const engine::Sprite*> frames;
         for (const auto& frame : play.calendar().finishSigningImages) frames.insert(frame.get());
-        EXPECT_EQ(frames.size(), std::size_t{game::Calendar::kStampFrames}) << "each frame of the stamp differs";
+        EXPECT_EQ(frames.size(), std::size_t{game::Calendar::kStampFrames})
+            << "each frame of the stamp differs";
         play.Run("tap CalendarButton");
         ASSERT_TRUE(play.StepUntil(3, [&] {
             return play.attributes().gameState == GameState::CalendarPanel &&

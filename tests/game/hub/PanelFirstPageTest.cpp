@@ -23,7 +23,9 @@ void OpenShop(game::Tween& tween) {
     tween.multiContentPanelMode = PanelMode::Shop;
     tween.ShowMultiContentPanel();
 }
-void OpenSkills(game::Tween& tween) { tween.ExpandSkillsPanel(); }
+void OpenSkills(game::Tween& tween) {
+    tween.ExpandSkillsPanel();
+}
 
 struct Row {
     const char* name;
@@ -53,7 +55,8 @@ TEST(PanelFirstPage, ShopAndSkillsListsGlideBackToTheirTopOnceOpen) {
 
         row.open(tween);
         int frames = 0;
-        while (tween.tweenState != game::TweenState::MultiContentPanelExpanding && ++frames < 60) driver.Step();
+        while (tween.tweenState != game::TweenState::MultiContentPanelExpanding && ++frames < 60)
+            driver.Step();
         while (tween.tweenState != game::TweenState::Idle && ++frames < 90) driver.Step();
         ASSERT_EQ(tween.tweenState, game::TweenState::Idle);
         driver.Step(4);  // the panel has grown; the glide waits a quarter second

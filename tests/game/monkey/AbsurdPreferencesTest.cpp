@@ -22,14 +22,30 @@ namespace {
 
 /// Every key the game reads, integer ones and real ones.
 std::vector<std::string> IntegerKeys() {
-    std::vector<std::string> keys = {
-        "LanguageId", "FirstTimePlay", "CharacterLevel", "ZevoraDuVuzovoroState", "MirrorOfFreedomState",
-        "VaveroRoZavizadedovozTutorialProgressId", "ZevoraDuVuzovoroTutorialProgressId",
-        "MirrorOfFreedomTutorialProgressId", "PreviousDay", "PreviousHour", "PreviousMinute", "PreviousSecond",
-        "PreviousMonth", "MysteriousProtectionSkillState", "MysteriousProtectionItemState",
-        "EnergyTransformSkillState", "EnergyTransformItemState", "NegativeEnergyImmunitySkillState",
-        "NegativeEnergyImmunityItemState", "WingsOfPeaceState", "WingsOfAgilityState",
-        "WingsOfPowerfulnessState", "WingsOfEternalityState", "WingsOfDivinityState"};
+    std::vector<std::string> keys = {"LanguageId",
+                                     "FirstTimePlay",
+                                     "CharacterLevel",
+                                     "ZevoraDuVuzovoroState",
+                                     "MirrorOfFreedomState",
+                                     "VaveroRoZavizadedovozTutorialProgressId",
+                                     "ZevoraDuVuzovoroTutorialProgressId",
+                                     "MirrorOfFreedomTutorialProgressId",
+                                     "PreviousDay",
+                                     "PreviousHour",
+                                     "PreviousMinute",
+                                     "PreviousSecond",
+                                     "PreviousMonth",
+                                     "MysteriousProtectionSkillState",
+                                     "MysteriousProtectionItemState",
+                                     "EnergyTransformSkillState",
+                                     "EnergyTransformItemState",
+                                     "NegativeEnergyImmunitySkillState",
+                                     "NegativeEnergyImmunityItemState",
+                                     "WingsOfPeaceState",
+                                     "WingsOfAgilityState",
+                                     "WingsOfPowerfulnessState",
+                                     "WingsOfEternalityState",
+                                     "WingsOfDivinityState"};
     for (int level = 1; level <= 30; ++level) {
         keys.push_back("IntrospectionLevel" + std::to_string(level));
         keys.push_back("IntrospectionLevel" + std::to_string(level) + "Record");
@@ -73,18 +89,23 @@ const Nonsense kNonsense[] = {
     {"LowestTimeToday", false, kLeast, -3e38f, {{"PreviousDay", 10}, {"FirstTimePlay", 0}}},
 };
 
-void PrintTo(const Nonsense& n, std::ostream* out) { *out << n.name; }
+void PrintTo(const Nonsense& n, std::ostream* out) {
+    *out << n.name;
+}
 
 void ExpectSane(const game::Attributes& a) {
     EXPECT_GE(a.characterLevel, 1);
     EXPECT_TRUE(std::isfinite(a.characterEnergyBarValue) && a.characterEnergyBarValue >= 0 &&
                 a.characterEnergyBarValue < a.characterLevelUpEnergy)
         << a.characterEnergyBarValue;
-    EXPECT_TRUE(std::isfinite(a.characterRunningSpeed) && a.characterRunningSpeed > 0) << a.characterRunningSpeed;
+    EXPECT_TRUE(std::isfinite(a.characterRunningSpeed) && a.characterRunningSpeed > 0)
+        << a.characterRunningSpeed;
     EXPECT_NE(game::TextsFor(a.languageId), nullptr) << "language " << a.languageId;
-    for (float progress : {a.vaveroRoZavizadedovozProgress, a.zevoraDuVuzovoroProgress, a.mirrorOfFreedomProgress})
+    for (float progress :
+         {a.vaveroRoZavizadedovozProgress, a.zevoraDuVuzovoroProgress, a.mirrorOfFreedomProgress})
         EXPECT_TRUE(std::isfinite(progress) && progress >= 0 && progress <= 100) << progress;
-    for (int state : {a.zevoraDuVuzovoroState, a.mirrorOfFreedomState}) EXPECT_TRUE(state == 0 || state == 1) << state;
+    for (int state : {a.zevoraDuVuzovoroState, a.mirrorOfFreedomState})
+        EXPECT_TRUE(state == 0 || state == 1) << state;
 }
 
 /// Starts the game on the store, plays the hub a while and finds the way back to walking.
@@ -107,7 +128,8 @@ TEST_P(AbsurdStore, StartsAndReadsSaneValues) {
     engine::Preferences& store = driver.preferences();
     for (const std::string& key : IntegerKeys())
         n.integerAsReal ? store.SetFloat(key, n.real) : store.SetInt(key, n.integer);
-    for (const std::string& key : kRealKeys) n.integerAsReal ? store.SetInt(key, n.integer) : store.SetFloat(key, n.real);
+    for (const std::string& key : kRealKeys)
+        n.integerAsReal ? store.SetInt(key, n.integer) : store.SetFloat(key, n.real);
     // The first play is over in most of these stores; keep one where it is not.
     if (!n.integerAsReal && n.integer != -1) store.SetInt("FirstTimePlay", 0);
     for (const auto& [key, value] : n.besides) store.SetInt(key, value);

@@ -28,8 +28,14 @@ struct Play {
 // The last upgrade on offer closes the skills panel by itself, its exit hidden meanwhile; the next panel
 // must come with its exit again, or the player cannot leave it.
 TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
-    Play play{"pref FirstTimePlay 0", "pref CharacterLevel 2", "hub", "wait 3", "tap SkillsButton", "wait 2",
-              "tap MysteriousProtectionUpgradeButton", "wait 6"};
+    Play play{"pref FirstTimePlay 0",
+              "pref CharacterLevel 2",
+              "hub",
+              "wait 3",
+              "tap SkillsButton",
+              "wait 2",
+              "tap MysteriousProtectionUpgradeButton",
+              "wait 6"};
     ASSERT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << "the skills panel stayed";
     for (const char* panel : {"SettingsButton", "SkillsButton"}) {
         play.driver.Execute(std::string("tap ") + panel);
@@ -45,8 +51,8 @@ TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
 // not both open, as closing one takes the one screen animation from the other, which then stops half
 // open with its exit off the screen.
 TEST(MonkeyFindings, PathFindingWaitsForAPanelOnItsWay) {
-    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap MagnetButton", "step 8", "tap PathfindingButton",
-              "wait 3"};
+    Play play{"pref FirstTimePlay 0",  "hub",   "wait 3", "tap MagnetButton", "step 8",
+              "tap PathfindingButton", "wait 3"};
     EXPECT_EQ(play.Scale("MultiContentPanel"), 1.0f);
     EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
     play.driver.Execute("tap PathfindingBackgroungButton");
@@ -88,8 +94,8 @@ TEST(MonkeyFindings, AWrapEndsEvenBelowNothing) {
     playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
     try {
-        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811",
-                                 "recover 60"})
+        for (const char* line :
+             {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811", "recover 60"})
             driver.Execute(line);
     } catch (const std::exception& e) {
         FAIL() << e.what();
@@ -113,8 +119,8 @@ TEST(MonkeyFindings, AQuitPanelOpenedAsTheLastPanelLeftStillCloses) {
 // A hub panel chosen while the path-finding panel waited to open: both took the one screen animation in
 // turn and the chosen panel stopped part-way, its exit off the screen.
 TEST(MonkeyFindings, APanelChosenWhileThePathFindingPanelWaitsOpensWhole) {
-    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 0.2", "tap CalendarButton",
-              "wait 3"};
+    Play play{"pref FirstTimePlay 0", "hub",   "wait 3", "tap PathfindingButton", "wait 0.2",
+              "tap CalendarButton",   "wait 3"};
     EXPECT_EQ(play.Scale(kPanel), 1.0f);
     EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
 }

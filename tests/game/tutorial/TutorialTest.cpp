@@ -22,7 +22,9 @@ namespace {
 struct Play {
     std::ostringstream out;
     playtest::Driver driver;
-    Play() : driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()) { driver.SetOutput(out); }
+    Play() : driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()) {
+        driver.SetOutput(out);
+    }
     void Run(const std::string& line) { driver.Execute(line); }
     engine::Object& scripts() { return driver.world().Find("Scripts"); }
     game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
@@ -39,8 +41,8 @@ TEST(Tutorial, FirstPlayStartsWithoutAFountainCooldown) {
     Play p;
     p.Run("pref FirstTimePlay 1");
     // The last visit ended a minute before the launch clock (2025-06-10 12:00:00).
-    for (const char* pref : {"pref PreviousDay 10", "pref PreviousHour 11", "pref PreviousMinute 59",
-                             "pref PreviousSecond 0"})
+    for (const char* pref :
+         {"pref PreviousDay 10", "pref PreviousHour 11", "pref PreviousMinute 59", "pref PreviousSecond 0"})
         p.Run(pref);
     p.Run("hub");
     p.Run("wait 2");

@@ -23,8 +23,8 @@ constexpr int kStopFadeMs = 12;  // a stop mid-wave would click; this fade is to
 
 /// A clip converted to the device's format, as the mixer plays it.
 struct DeviceSound {
-    std::vector<Uint8> pcm;                   // converted samples, or none when the clip's suit the device
-    std::shared_ptr<const AudioClip> clip;    // whose samples are played as they are
+    std::vector<Uint8> pcm;                 // converted samples, or none when the clip's suit the device
+    std::shared_ptr<const AudioClip> clip;  // whose samples are played as they are
     Mix_Chunk* chunk = nullptr;
     DeviceSound() = default;
     DeviceSound(const DeviceSound&) = delete;
@@ -39,7 +39,7 @@ int MixerVolume(float gain) {
 }
 
 class MixerBackend final : public AudioBackend {
-public:
+  public:
     MixerBackend(int rate, Uint16 format, int channels) : rate_(rate), format_(format), channels_(channels) {
         slots_.resize(std::size_t(Mix_AllocateChannels(kFirstChannelCount)));
     }
@@ -107,7 +107,7 @@ public:
 
     bool silent() const override { return false; }
 
-private:
+  private:
     struct Slot {
         VoiceId voice = 0;                   // 0 once stopped or never used
         std::shared_ptr<DeviceSound> sound;  // kept until the channel is reused: it may still be fading

@@ -15,12 +15,15 @@ constexpr std::size_t kMaxInstancesPerDraw = 1024;
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.program == b.program && a.material == b.material && a.mesh->get() == b.mesh->get() &&
-           a.range.firstIndex == b.range.firstIndex && a.range.indexCount == b.range.indexCount && !a.skin && !b.skin;
+           a.range.firstIndex == b.range.firstIndex && a.range.indexCount == b.range.indexCount && !a.skin &&
+           !b.skin;
 }
 
 void SetBlend(BlendMode mode) {
     switch (mode) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -49,8 +52,8 @@ void Renderer::Impl::CollectItems(const View& view) {
     Frustum frustum(view.viewProjection);
     if (view.variant & kClipPlane) frustum.AddPlane(view.clipPlane);  // wholly clipped away: never drawn
     const bool small = view.reflection || view.drawingInto;
-    auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& full, const Mat4& model, const Bounds& bounds,
-                   const SkinnedMeshRenderer* skin) {
+    auto add = [&](RendererBase& r, const std::shared_ptr<Mesh>& full, const Mat4& model,
+                   const Bounds& bounds, const SkinnedMeshRenderer* skin) {
         const std::shared_ptr<Mesh>& mesh = small && full->coarse ? full->coarse : full;
         if (mesh->indices.empty() || !view.camera->Sees(r.object().layer)) return;
         if (!frustum.Intersects(bounds)) return;
@@ -63,7 +66,8 @@ void Renderer::Impl::CollectItems(const View& view) {
             std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
             if (m->shader == "Water") variant |= view.reflectionTexture ? 0u : kNoReflection;
             if (skin) variant |= kSkinned;
-            DrawItem item{&shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin, Vec4(0)};
+            DrawItem item{
+                &shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin, Vec4(0)};
             if (m->blend == BlendMode::Opaque) {
                 opaque.push_back(item);
             } else {
@@ -131,13 +135,15 @@ void Renderer::Impl::DrawTransparent(const View& view) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count) {
+void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first,
+                               std::size_t count) {
     if (count == 0) return;
     // All instance matrices of the list go up in one buffer; batches then point into it.
     instanceData.clear();
     for (std::size_t i = first; i < first + count; ++i) instanceData.push_back(items[i].model);
     glBindBuffer(GL_ARRAY_BUFFER, instances.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(Mat4)), instanceData.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(Mat4)), instanceData.data(),
+                 GL_STREAM_DRAW);
 
     const Program* boundProgram = nullptr;
     const Material* boundMaterial = nullptr;
@@ -153,8 +159,10 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
         if (item.material != boundMaterial) {
             BindMaterial(*item.program, *item.material, view);
             SetBlend(item.material->blend);
-            if (item.material->doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
+            if (item.material->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             boundMaterial = item.material;
         }
         GpuMesh& gpu = cache.Mesh(*item.mesh);
@@ -165,7 +173,8 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
             glBindBuffer(GL_ARRAY_BUFFER, instances.get());
             PointInstances(GLintptr((i - first) * sizeof(Mat4)));
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.range.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4), GLsizei(n));
+                                    reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4),
+                                    GLsizei(n));
         }
         ++stats.drawCalls;
         stats.triangles += int(item.range.indexCount / 3 * n);
@@ -195,15 +204,25 @@ void Renderer::Impl::DrawSkinned(const DrawItem& item) {
 void Renderer::Impl::BindMaterial(Program& program, const Material& material, const View& view) {
     for (const Program::Uniform& u : program.properties()) {
         auto it = material.properties().find(u.name);
-        const Material::Property* p = it != material.properties().end() ? &it->second : program.Default(u.name);
+        const Material::Property* p =
+            it != material.properties().end() ? &it->second : program.Default(u.name);
         Vec4 v = p ? p->value : Vec4(0);
         if (p && p->kind == Material::Kind::Color) v = Vec4(SrgbToLinear(Vec3(v)), v.w);
         switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, v.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
-            default: break;
+            case GL_FLOAT:
+                glUniform1f(u.location, v.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(u.location, v.x, v.y);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(u.location, v.x, v.y, v.z);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(u.location, v.x, v.y, v.z, v.w);
+                break;
+            default:
+                break;
         }
     }
     for (const Program::Sampler& s : program.samplers()) {

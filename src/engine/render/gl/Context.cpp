@@ -24,7 +24,8 @@ struct OffscreenContext::Impl {
     SDL_GLContext context = nullptr;
 };
 
-OffscreenContext::OffscreenContext(int w, int h, int samples) : impl_(std::make_unique<Impl>()), width_(w), height_(h) {
+OffscreenContext::OffscreenContext(int w, int h, int samples)
+    : impl_(std::make_unique<Impl>()), width_(w), height_(h) {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot start the video system: ") + SDL_GetError());
@@ -52,6 +53,8 @@ OffscreenContext::~OffscreenContext() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void OffscreenContext::Finish() const { glFinish(); }
+void OffscreenContext::Finish() const {
+    glFinish();
+}
 
 }  // namespace engine::gl

@@ -10,7 +10,7 @@
 namespace engine::gl {
 
 class OffscreenContext {
-public:
+  public:
     /// Throws an `engine::Error` with a plain message when no GL ES 3.0 context can be had.
     OffscreenContext(int widthPixels, int heightPixels, int samples = 0);
     ~OffscreenContext();
@@ -22,7 +22,7 @@ public:
     /// Waits until GL has finished drawing (for timing).
     void Finish() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_;

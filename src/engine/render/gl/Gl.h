@@ -13,7 +13,7 @@ void RequireGles3();
 /// A GL object name that deletes itself.
 template <void (*Delete)(GLuint)>
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(GLuint id) : id_(id) {}
     ~Handle() { Reset(); }
@@ -35,16 +35,28 @@ public:
         id_ = 0;
     }
 
-private:
+  private:
     GLuint id_ = 0;
 };
 
-inline void DeleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }
-inline void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
-inline void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
-inline void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
-inline void DeleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
-inline void DeleteProgram(GLuint id) { glDeleteProgram(id); }
+inline void DeleteBuffer(GLuint id) {
+    glDeleteBuffers(1, &id);
+}
+inline void DeleteTexture(GLuint id) {
+    glDeleteTextures(1, &id);
+}
+inline void DeleteVertexArray(GLuint id) {
+    glDeleteVertexArrays(1, &id);
+}
+inline void DeleteFramebuffer(GLuint id) {
+    glDeleteFramebuffers(1, &id);
+}
+inline void DeleteRenderbuffer(GLuint id) {
+    glDeleteRenderbuffers(1, &id);
+}
+inline void DeleteProgram(GLuint id) {
+    glDeleteProgram(id);
+}
 
 using Buffer = Handle<DeleteBuffer>;
 using Texture = Handle<DeleteTexture>;

@@ -20,7 +20,9 @@ struct PackedVertex {
     std::uint8_t weights[4];
 };
 
-std::uint8_t UnitByte(float v) { return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t UnitByte(float v) {
+    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Upload(const engine::Mesh& m, GpuMesh& g) {
     m.Validate();
@@ -53,10 +55,11 @@ void Upload(const engine::Mesh& m, GpuMesh& g) {
     }
     glBindVertexArray(g.vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
     const auto stride = GLsizei(sizeof(PackedVertex));
     auto attribute = [&](GLuint loc, GLint n, GLenum type, GLboolean norm, std::size_t offset) {
         glEnableVertexAttribArray(loc);
@@ -86,7 +89,8 @@ void UploadImage(const engine::Image& img, bool colour, GLuint texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const GLint mag = img.linearFiltering ? GL_LINEAR : GL_NEAREST;
     // The nearest mip level, blended within it: trilinear costs a software renderer dearly for little.
-    const GLint min = img.mipmaps ? (img.linearFiltering ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : mag;
+    const GLint min =
+        img.mipmaps ? (img.linearFiltering ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : mag;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     if (img.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -106,7 +110,8 @@ void GpuTarget::Create(int w, int h, bool srgb) {
         depth = Renderbuffer(id);
     }
     glBindTexture(GL_TEXTURE_2D, color.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -164,7 +169,8 @@ bool GpuCache::HasTarget(const std::shared_ptr<RenderTexture>& target) const {
 
 void GpuCache::Sweep() {
     auto sweep = [](auto& map) {
-        for (auto it = map.begin(); it != map.end();) it = it->second.source.expired() ? map.erase(it) : std::next(it);
+        for (auto it = map.begin(); it != map.end();)
+            it = it->second.source.expired() ? map.erase(it) : std::next(it);
     };
     sweep(meshes_);
     sweep(colourImages_);

@@ -34,7 +34,7 @@ struct GpuTarget {
 };
 
 class GpuCache {
-public:
+  public:
     GpuCache();
     GpuMesh& Mesh(const std::shared_ptr<engine::Mesh>& mesh);
     /// `colour`: decode sRGB when sampled (material pictures); else the bytes as they are (interface, data).
@@ -46,7 +46,7 @@ public:
     /// Drops copies whose sources are gone.
     void Sweep();
 
-private:
+  private:
     template <class Source, class Gpu>
     struct Entry {
         std::weak_ptr<Source> source;

@@ -14,23 +14,37 @@ std::atomic<bool> timingOn{false};
 
 const char* FramePassName(FramePass pass) {
     switch (pass) {
-        case FramePass::Targets: return "targets";
-        case FramePass::Reflection: return "reflection";
-        case FramePass::Opaque: return "opaque";
-        case FramePass::Sky: return "sky";
-        case FramePass::Transparent: return "transparent";
-        case FramePass::Effects: return "effects";
-        case FramePass::WorldUi: return "worldUi";
-        case FramePass::Post: return "post";
-        case FramePass::ScreenUi: return "screenUi";
+        case FramePass::Targets:
+            return "targets";
+        case FramePass::Reflection:
+            return "reflection";
+        case FramePass::Opaque:
+            return "opaque";
+        case FramePass::Sky:
+            return "sky";
+        case FramePass::Transparent:
+            return "transparent";
+        case FramePass::Effects:
+            return "effects";
+        case FramePass::WorldUi:
+            return "worldUi";
+        case FramePass::Post:
+            return "post";
+        case FramePass::ScreenUi:
+            return "screenUi";
         case FramePass::Other:
-        case FramePass::Count: break;
+        case FramePass::Count:
+            break;
     }
     return "other";
 }
 
-void SetPassTiming(bool on) { timingOn = on; }
-bool PassTimingOn() { return timingOn; }
+void SetPassTiming(bool on) {
+    timingOn = on;
+}
+bool PassTimingOn() {
+    return timingOn;
+}
 
 void PassClock::Begin(FrameStats& stats, bool timed) {
     stats_ = &stats;

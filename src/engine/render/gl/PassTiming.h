@@ -13,7 +13,7 @@ namespace engine::gl {
 bool PassTimingOn();
 
 class PassClock {
-public:
+  public:
     /// Starts a frame in `FramePass::Other`, charging draw calls into `stats`, and times too when `timed`.
     void Begin(FrameStats& stats, bool timed);
     void End();
@@ -22,7 +22,7 @@ public:
     /// The part running now.
     FramePass current() const { return stack_.empty() ? FramePass::Other : stack_.back(); }
 
-private:
+  private:
     void Charge();
     FrameStats* stats_ = nullptr;
     bool timed_ = false;
@@ -33,13 +33,13 @@ private:
 
 /// Charges the enclosed block to one part of the frame.
 class PassScope {
-public:
+  public:
     PassScope(PassClock& clock, FramePass pass) : clock_(clock) { clock_.Enter(pass); }
     ~PassScope() { clock_.Leave(); }
     PassScope(const PassScope&) = delete;
     PassScope& operator=(const PassScope&) = delete;
 
-private:
+  private:
     PassClock& clock_;
 };
 

@@ -11,7 +11,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr float kSunStrength = 1.6f;        // a light of intensity 1 reads as a clear midday
+constexpr float kSunStrength = 1.6f;  // a light of intensity 1 reads as a clear midday
 constexpr float kPointStrength = 1.2f;
 constexpr std::uint64_t kSweepEvery = 240;  // frames between letting go of GPU copies of dead sources
 
@@ -24,13 +24,20 @@ Role LookUpRole(const Component& c) {
     const std::type_info* type = &typeid(c);
     if (auto it = known.find(type); it != known.end()) return it->second;
     Role role = Role::None;
-    if (dynamic_cast<const MeshRenderer*>(&c)) role = Role::Mesh;
-    else if (dynamic_cast<const SkinnedMeshRenderer*>(&c)) role = Role::Skinned;
-    else if (dynamic_cast<const Camera*>(&c)) role = Role::Camera;
-    else if (dynamic_cast<const Light*>(&c)) role = Role::Light;
-    else if (dynamic_cast<const WaterSurface*>(&c)) role = Role::Water;
-    else if (dynamic_cast<const BlobShadow*>(&c)) role = Role::Blob;
-    else if (dynamic_cast<const Sky*>(&c)) role = Role::Sky;
+    if (dynamic_cast<const MeshRenderer*>(&c))
+        role = Role::Mesh;
+    else if (dynamic_cast<const SkinnedMeshRenderer*>(&c))
+        role = Role::Skinned;
+    else if (dynamic_cast<const Camera*>(&c))
+        role = Role::Camera;
+    else if (dynamic_cast<const Light*>(&c))
+        role = Role::Light;
+    else if (dynamic_cast<const WaterSurface*>(&c))
+        role = Role::Water;
+    else if (dynamic_cast<const BlobShadow*>(&c))
+        role = Role::Blob;
+    else if (dynamic_cast<const Sky*>(&c))
+        role = Role::Sky;
     known.emplace(type, role);
     return role;
 }
@@ -47,13 +54,26 @@ void Walk(const Object& o, SceneContents& s) {
         Component* comp = c.get();
         if (!comp->enabled()) continue;
         switch (RoleOf(*comp)) {
-            case Role::None: break;
-            case Role::Mesh: s.meshes.push_back(static_cast<MeshRenderer*>(comp)); break;
-            case Role::Skinned: s.skinned.push_back(static_cast<SkinnedMeshRenderer*>(comp)); break;
-            case Role::Camera: s.cameras.push_back(static_cast<Camera*>(comp)); break;
-            case Role::Light: s.lights.push_back(static_cast<Light*>(comp)); break;
-            case Role::Water: s.waters.push_back(static_cast<WaterSurface*>(comp)); break;
-            case Role::Blob: s.blobs.push_back(static_cast<BlobShadow*>(comp)); break;
+            case Role::None:
+                break;
+            case Role::Mesh:
+                s.meshes.push_back(static_cast<MeshRenderer*>(comp));
+                break;
+            case Role::Skinned:
+                s.skinned.push_back(static_cast<SkinnedMeshRenderer*>(comp));
+                break;
+            case Role::Camera:
+                s.cameras.push_back(static_cast<Camera*>(comp));
+                break;
+            case Role::Light:
+                s.lights.push_back(static_cast<Light*>(comp));
+                break;
+            case Role::Water:
+                s.waters.push_back(static_cast<WaterSurface*>(comp));
+                break;
+            case Role::Blob:
+                s.blobs.push_back(static_cast<BlobShadow*>(comp));
+                break;
             case Role::Sky:
                 if (!s.sky) s.sky = static_cast<Sky*>(comp);
                 break;
@@ -62,7 +82,9 @@ void Walk(const Object& o, SceneContents& s) {
     for (const Object* child : o.children()) Walk(*child, s);
 }
 
-Vec4 Linear(Vec4 srgb, float scale = 1.0f) { return Vec4(SrgbToLinear(Vec3(srgb)) * scale, srgb.w); }
+Vec4 Linear(Vec4 srgb, float scale = 1.0f) {
+    return Vec4(SrgbToLinear(Vec3(srgb)) * scale, srgb.w);
+}
 
 }  // namespace
 
@@ -80,13 +102,25 @@ Renderer::Impl::Impl(World& w) : world(w) {
 Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::SetEdgeFilter(bool on) { impl_->edgeFilter = on; }
-bool Renderer::edgeFilter() const { return impl_->edgeFilter; }
+void Renderer::SetEdgeFilter(bool on) {
+    impl_->edgeFilter = on;
+}
+bool Renderer::edgeFilter() const {
+    return impl_->edgeFilter;
+}
 
-void Renderer::AddPass(std::unique_ptr<RenderPass> pass) { impl_->passes.push_back(std::move(pass)); }
-void Renderer::CaptureStep() { impl_->CaptureStep(); }
-FrameStats Renderer::Draw(int w, int h, float alpha) { return impl_->Draw(w, h, alpha); }
-const FrameStats& Renderer::lastStats() const { return impl_->stats; }
+void Renderer::AddPass(std::unique_ptr<RenderPass> pass) {
+    impl_->passes.push_back(std::move(pass));
+}
+void Renderer::CaptureStep() {
+    impl_->CaptureStep();
+}
+FrameStats Renderer::Draw(int w, int h, float alpha) {
+    return impl_->Draw(w, h, alpha);
+}
+const FrameStats& Renderer::lastStats() const {
+    return impl_->stats;
+}
 
 std::vector<std::uint8_t> Renderer::ReadPixels(int w, int h) const {
     std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4);
@@ -183,8 +217,9 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
         for (auto it = reflections.begin(); it != reflections.end();) {
-            const bool used = std::any_of(scene.waters.begin(), scene.waters.end(),
-                                          [&](const WaterSurface* w) { return w->object().id().index == it->first; });
+            const bool used =
+                std::any_of(scene.waters.begin(), scene.waters.end(),
+                            [&](const WaterSurface* w) { return w->object().id().index == it->first; });
             it = used ? std::next(it) : reflections.erase(it);
         }
     }
@@ -230,21 +265,24 @@ void Renderer::Impl::UploadFrame(const View& view) {
     frame.viewProjection = view.viewProjection;
     frame.cameraPosition = Vec4(view.eye, seconds);
     frame.clipPlane = view.clipPlane;
-    frame.viewport = Vec4(1.0f / float(view.width), 1.0f / float(view.height), float(view.width), float(view.height));
+    frame.viewport =
+        Vec4(1.0f / float(view.width), 1.0f / float(view.height), float(view.width), float(view.height));
     glBindBuffer(GL_UNIFORM_BUFFER, frameBlock.get());
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &frame);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, frameBlock.get());
 }
 
-void Renderer::Impl::ApplyFaces(const View& view) { glFrontFace(view.flipFaces ? GL_CW : GL_CCW); }
+void Renderer::Impl::ApplyFaces(const View& view) {
+    glFrontFace(view.flipFaces ? GL_CW : GL_CCW);
+}
 
 void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     View view;
     view.camera = &camera;
     const Mat4 pose = PoseOf(camera.object());
     view.eye = Vec3(pose[3]);
-    const Quat turn = glm::normalize(glm::quat_cast(glm::mat3(SafeNormalize(Vec3(pose[0])), SafeNormalize(Vec3(pose[1])),
-                                                              SafeNormalize(Vec3(pose[2])))));
+    const Quat turn = glm::normalize(glm::quat_cast(
+        glm::mat3(SafeNormalize(Vec3(pose[0])), SafeNormalize(Vec3(pose[1])), SafeNormalize(Vec3(pose[2])))));
     view.view = Camera::ViewMatrix(view.eye, turn);
     view.nearClip = camera.nearClip;
     view.farClip = camera.farClip;
@@ -252,8 +290,8 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     view.screen = !camera.target;
     view.width = camera.target ? std::max(1, camera.target->width) : w;
     view.height = camera.target ? std::max(1, camera.target->height) : h;
-    view.projection = Camera::Perspective(camera.fieldOfView, float(view.width) / float(view.height), camera.nearClip,
-                                          camera.farClip);
+    view.projection = Camera::Perspective(camera.fieldOfView, float(view.width) / float(view.height),
+                                          camera.nearClip, camera.farClip);
     if (camera.target) {
         // Drawn upside down, so that the texture's first row is the picture's top, as for images.
         view.projection = glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) * view.projection;
@@ -292,14 +330,18 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     switch (camera.clear) {
         case ClearMode::Sky:
         case ClearMode::Color: {
-            Vec4 c = camera.clear == ClearMode::Sky && scene.sky ? scene.sky->look.horizon : camera.clearColor;
+            Vec4 c =
+                camera.clear == ClearMode::Sky && scene.sky ? scene.sky->look.horizon : camera.clearColor;
             if (view.variant & kLinearOut) c = Vec4(SrgbToLinear(Vec3(c)), c.w);
             glClearColor(c.x, c.y, c.z, c.w);
             clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
             break;
         }
-        case ClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
-        case ClearMode::Keep: break;
+        case ClearMode::DepthOnly:
+            clear = GL_DEPTH_BUFFER_BIT;
+            break;
+        case ClearMode::Keep:
+            break;
     }
     if (clear) glClear(clear);
     DrawScene(view);
@@ -331,7 +373,8 @@ void Renderer::Impl::DrawScene(View& view) {
     }
     {
         PassScope timed(clock, part(FramePass::Effects));
-        RenderPass::Context ctx{view.view, view.projection, view.eye, alpha, view.reflection, view.clipPlane, &stats};
+        RenderPass::Context ctx{view.view,       view.projection, view.eye, alpha,
+                                view.reflection, view.clipPlane,  &stats};
         for (auto& pass : passes) {
             pass->DrawTransparent(ctx);
             UploadFrame(view);  // a pass may have bound its own buffers

@@ -23,7 +23,19 @@
 namespace engine::gl {
 
 /// The parts of a frame that pass timing tells apart.
-enum class FramePass { Targets, Reflection, Opaque, Sky, Transparent, Effects, WorldUi, Post, ScreenUi, Other, Count };
+enum class FramePass {
+    Targets,
+    Reflection,
+    Opaque,
+    Sky,
+    Transparent,
+    Effects,
+    WorldUi,
+    Post,
+    ScreenUi,
+    Other,
+    Count
+};
 constexpr std::size_t kFramePassCount = std::size_t(FramePass::Count);
 const char* FramePassName(FramePass pass);
 
@@ -42,15 +54,15 @@ void SetPassTiming(bool on);
 
 /// Extra drawing that a module adds to every camera's picture (particles, trails, world sprites).
 class RenderPass {
-public:
+  public:
     struct Context {
         Mat4 view;
         Mat4 projection;
         Vec3 cameraPosition;
-        float alpha;            // interpolation share between the last two steps
-        bool reflection;        // drawing the mirrored picture for the water
-        Vec4 clipPlane;         // world-space plane to clip below (reflection only)
-        FrameStats* stats;      // add the draw calls and triangles you issue
+        float alpha;        // interpolation share between the last two steps
+        bool reflection;    // drawing the mirrored picture for the water
+        Vec4 clipPlane;     // world-space plane to clip below (reflection only)
+        FrameStats* stats;  // add the draw calls and triangles you issue
     };
     virtual ~RenderPass() = default;
     /// Called once, with the GL context current.
@@ -61,7 +73,7 @@ public:
 };
 
 class Renderer {
-public:
+  public:
     explicit Renderer(World& world);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -81,7 +93,7 @@ public:
 
     struct Impl;  // defined in RendererImpl.h, for the renderer's own files
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -70,13 +70,13 @@ struct View {
     int width = 1;
     int height = 1;
     std::uint32_t mask = ~0u;
-    std::uint32_t variant = 0;       // kLinearOut, kClipPlane...
-    bool reflection = false;         // the mirrored picture: no water, no shadows, no interface
-    bool flipFaces = false;          // mirrored or upside down: front faces wind the other way
-    bool screen = false;             // a picture for the screen (gets the world interface)
+    std::uint32_t variant = 0;  // kLinearOut, kClipPlane...
+    bool reflection = false;    // the mirrored picture: no water, no shadows, no interface
+    bool flipFaces = false;     // mirrored or upside down: front faces wind the other way
+    bool screen = false;        // a picture for the screen (gets the world interface)
     Vec4 clipPlane{0, 0, 0, 1};
     float maxDistance = 1e30f;
-    GLuint reflectionTexture = 0;    // for the water, 0: reflect the sky's gradient only
+    GLuint reflectionTexture = 0;                // for the water, 0: reflect the sky's gradient only
     const RenderTexture* drawingInto = nullptr;  // never sampled while drawn into
 };
 
@@ -139,8 +139,8 @@ struct Renderer::Impl {
     float alpha = 1.0f;
     float seconds = 0.0f;
     int defaultSamples = 0;
-    bool edgeFilter = false;       // smooth edges in the last pass (when the window is not multisampled)
-    PostEffects noEffects;         // what a camera without PostEffects uses
+    bool edgeFilter = false;  // smooth edges in the last pass (when the window is not multisampled)
+    PostEffects noEffects;    // what a camera without PostEffects uses
     std::uint64_t frameCount = 0;
 
     Buffer frameBlock;
@@ -149,7 +149,7 @@ struct Renderer::Impl {
     std::vector<Mat4> instanceData;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
-    std::vector<BlendedDraw> blended;   // scratch for ordering the transparent list
+    std::vector<BlendedDraw> blended;  // scratch for ordering the transparent list
     std::vector<DrawItem> reordered;
 
     std::shared_ptr<Mesh> skyDome;
@@ -159,8 +159,8 @@ struct Renderer::Impl {
     StreamBuffers ui;
     StreamBuffers blobStream;
     UiDrawList uiList;
-    UiDrawList uiGrouped;                // the screen list as drawn, alike commands joined
-    std::vector<BlendedDraw> uiDraws;    // scratch for grouping it
+    UiDrawList uiGrouped;              // the screen list as drawn, alike commands joined
+    std::vector<BlendedDraw> uiDraws;  // scratch for grouping it
     UiDrawList blobList;
 
     // Renderer.cpp

@@ -440,19 +440,38 @@ void main() {
 )";
 
 // A mesh fragment shader: the shared inputs and clipping, then its own body.
-std::string Mesh(const char* body) { return std::string(kFragmentInputs) + body; }
+std::string Mesh(const char* body) {
+    return std::string(kFragmentInputs) + body;
+}
 
-Material::Property Col(float r, float g, float b, float a = 1.0f) { return {Kind::Color, {r, g, b, a}}; }
-Material::Property Num(float v) { return {Kind::Float, {v, 0, 0, 0}}; }
+Material::Property Col(float r, float g, float b, float a = 1.0f) {
+    return {Kind::Color, {r, g, b, a}};
+}
+Material::Property Num(float v) {
+    return {Kind::Float, {v, 0, 0, 0}};
+}
 
 const std::vector<ShaderSource>& Sources() {
     static const std::vector<ShaderSource> sources = {
-        {"Lit", kMeshVertex, Mesh(kLitFragment),
-         {{"_Color", Col(1, 1, 1)}, {"_EmissionColor", Col(0, 0, 0)}, {"_Rim", Num(0.35f)}, {"_Ambient", Num(0.75f)}}},
+        {"Lit",
+         kMeshVertex,
+         Mesh(kLitFragment),
+         {{"_Color", Col(1, 1, 1)},
+          {"_EmissionColor", Col(0, 0, 0)},
+          {"_Rim", Num(0.35f)},
+          {"_Ambient", Num(0.75f)}}},
         {"Unlit", kMeshVertex, Mesh(kUnlitFragment), {{"_Color", Col(1, 1, 1)}, {"_Intensity", Num(1.0f)}}},
-        {"Transparent", kMeshVertex, Mesh(kUnlitFragment), {{"_Color", Col(1, 1, 1)}, {"_Intensity", Num(1.0f)}}},
-        {"Additive", kMeshVertex, Mesh(kAdditiveFragment), {{"_Color", Col(1, 1, 1)}, {"_AdditiveIntensity", Num(1.0f)}}},
-        {"Water", kMeshVertex, Mesh(kWaterFragment),
+        {"Transparent",
+         kMeshVertex,
+         Mesh(kUnlitFragment),
+         {{"_Color", Col(1, 1, 1)}, {"_Intensity", Num(1.0f)}}},
+        {"Additive",
+         kMeshVertex,
+         Mesh(kAdditiveFragment),
+         {{"_Color", Col(1, 1, 1)}, {"_AdditiveIntensity", Num(1.0f)}}},
+        {"Water",
+         kMeshVertex,
+         Mesh(kWaterFragment),
          {{"_Color", Col(0.81f, 0.90f, 0.96f)},
           {"_CrustColor", Col(0.957f, 0.945f, 0.918f)},
           {"_WaveSpeedX", Num(0.012f)},
@@ -464,7 +483,9 @@ const std::vector<ShaderSource>& Sources() {
           {"_CrustFade", Num(28.0f)},
           {"_Reflectivity", Num(0.65f)},
           {"_GlintStrength", Num(1.5f)}}},
-        {"Clouds", kMeshVertex, Mesh(kCloudsFragment),
+        {"Clouds",
+         kMeshVertex,
+         Mesh(kCloudsFragment),
          {{"_Color", Col(1, 1, 1)},
           {"_ShadeColor", Col(0.49f, 0.58f, 0.79f)},
           {"_WaveSpeedX", Num(1.0f)},
@@ -473,13 +494,22 @@ const std::vector<ShaderSource>& Sources() {
           {"_CloudScale", Num(0.002f)},
           {"_FadeStart", Num(900.0f)},
           {"_FadeEnd", Num(4000.0f)}}},
-        {"Sky", kSkyVertex, kSkyFragment, {{"_Exposure", Num(1.0f)}, {"_Tint", Col(1, 1, 1)}, {"_CloudMoving", Num(0.0f)}}},
+        {"Sky",
+         kSkyVertex,
+         kSkyFragment,
+         {{"_Exposure", Num(1.0f)}, {"_Tint", Col(1, 1, 1)}, {"_CloudMoving", Num(0.0f)}}},
         {"BlobShadow", kBlobVertex, kBlobFragment, {}},
         {"Ui", kUiVertex, kUiFragment, {}},
         {"PostDown", kFullScreenVertex, std::string(kFocus) + kDownFragment, {}},
         {"PostBlur", kFullScreenVertex, kBlurFragment, {}},
-        {"PostComposite", kFullScreenVertex, std::string(kFocus) + kCompositeFragment + kSmoothEdges + kCompositeMain, {}},
-        {"ReflectionSmooth", kFullScreenVertex, std::string(kReflectionSmoothFragment) + kSmoothEdges + kReflectionSmoothMain, {}},
+        {"PostComposite",
+         kFullScreenVertex,
+         std::string(kFocus) + kCompositeFragment + kSmoothEdges + kCompositeMain,
+         {}},
+        {"ReflectionSmooth",
+         kFullScreenVertex,
+         std::string(kReflectionSmoothFragment) + kSmoothEdges + kReflectionSmoothMain,
+         {}},
     };
     return sources;
 }

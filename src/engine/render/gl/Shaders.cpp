@@ -64,12 +64,15 @@ GLuint Compile(GLenum stage, const std::string& text, const std::string& name) {
     return shader;
 }
 
-bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D;
+}
 
 }  // namespace
 
 Program::Program(const ShaderSource& source, std::uint32_t variant) : name_(source.name), source_(&source) {
-    const std::string head = std::string(kPrelude).insert(std::string("#version 300 es\n").size(), Defines(variant));
+    const std::string head =
+        std::string(kPrelude).insert(std::string("#version 300 es\n").size(), Defines(variant));
     const GLuint vs = Compile(GL_VERTEX_SHADER, head + source.vertex, name_);
     GLuint fs = 0;
     try {

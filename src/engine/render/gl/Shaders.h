@@ -20,8 +20,8 @@ namespace engine::gl {
 /// Variant switches compiled into a program.
 enum Variant : std::uint32_t {
     kSkinned = 1u << 0,
-    kClipPlane = 1u << 1,   // drops what lies below the frame's clip plane (the mirrored picture)
-    kLinearOut = 1u << 2,   // the target stores sRGB itself: write linear colour
+    kClipPlane = 1u << 1,     // drops what lies below the frame's clip plane (the mirrored picture)
+    kLinearOut = 1u << 2,     // the target stores sRGB itself: write linear colour
     kNoReflection = 1u << 3,  // water seen by a mirror camera: reflect the sky's gradient only
 };
 
@@ -50,7 +50,7 @@ struct ShaderSource {
 const ShaderSource* FindShaderSource(const std::string& name);
 
 class Program {
-public:
+  public:
     struct Uniform {
         std::string name;
         GLint location;
@@ -71,7 +71,7 @@ public:
     const std::vector<Sampler>& samplers() const { return samplers_; }
     const Material::Property* Default(const std::string& key) const;
 
-private:
+  private:
     std::string name_;
     ProgramHandle handle_;
     std::map<std::string, GLint> locations_;
@@ -81,11 +81,12 @@ private:
 };
 
 class ShaderLibrary {
-public:
-    /// Compiles on first use; throws an `engine::Error` naming the shader when it is unknown or does not build.
+  public:
+    /// Compiles on first use; throws an `engine::Error` naming the shader when it is unknown or does not
+    /// build.
     Program& Get(const std::string& name, std::uint32_t variant = 0);
 
-private:
+  private:
     std::map<std::pair<std::string, std::uint32_t>, std::unique_ptr<Program>> programs_;
 };
 

@@ -7,7 +7,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr float kLift = 0.01f;          // above the surface, against flicker
+constexpr float kLift = 0.01f;  // above the surface, against flicker
 constexpr float kRenderedShadowStrength = 0.3f;
 constexpr float kRenderedShadowGroundHeight = 0.0f;
 
@@ -29,7 +29,8 @@ void Renderer::Impl::DrawBlobShadows(const View& view) {
         const float rise = std::max(0.0f, at.y - floor);
         const float share = 1.0f - glm::clamp(rise / fade, 0.0f, 1.0f);
         if (share <= 0.0f) return;
-        AddDisc(blobList, {at.x, floor + kLift, at.z}, radius * (1.0f + 0.5f * (1.0f - share)), strength * share);
+        AddDisc(blobList, {at.x, floor + kLift, at.z}, radius * (1.0f + 0.5f * (1.0f - share)),
+                strength * share);
     };
     for (const BlobShadow* b : scene.blobs) {
         if (!view.camera->Sees(b->object().layer)) continue;

@@ -21,8 +21,8 @@ std::shared_ptr<Mesh> BuildDome() {
         for (int s = 0; s <= kDomeSegments; ++s) {
             const float u = float(s) / float(kDomeSegments);
             const float a = u * 2.0f * kPi;
-            dome->positions.push_back({std::sin(a) * std::cos(elevation), std::sin(elevation),
-                                       std::cos(a) * std::cos(elevation)});
+            dome->positions.push_back(
+                {std::sin(a) * std::cos(elevation), std::sin(elevation), std::cos(a) * std::cos(elevation)});
             dome->uvs.push_back({u, v});
         }
     }
@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> BuildDome() {
     for (std::uint32_t r = 0; r <= kDomeRings; ++r)
         for (std::uint32_t s = 0; s < kDomeSegments; ++s) {
             const std::uint32_t i = r * stride + s;
-            dome->indices.insert(dome->indices.end(), {i, i + 1, i + stride + 1, i, i + stride + 1, i + stride});
+            dome->indices.insert(dome->indices.end(),
+                                 {i, i + 1, i + stride + 1, i, i + stride + 1, i + stride});
         }
     dome->MarkChanged();
     return dome;
@@ -41,7 +42,8 @@ std::shared_ptr<Mesh> BuildDome() {
 /// rectangle. Screen and rectangle are both convex, so what holds for the corners holds for every pixel.
 bool WaterCovers(const Renderer::Impl& r, const View& view, const WaterSurface& water) {
     const auto* surface = water.object().TryGet<MeshRenderer>();
-    if (!surface || !surface->enabled() || !surface->mesh || !view.camera->Sees(water.object().layer)) return false;
+    if (!surface || !surface->enabled() || !surface->mesh || !view.camera->Sees(water.object().layer))
+        return false;
     for (const auto& m : surface->materials)
         if (!m || m->blend != BlendMode::Opaque) return false;
     const Mat4 pose = r.PoseOf(water.object());
@@ -56,7 +58,8 @@ bool WaterCovers(const Renderer::Impl& r, const View& view, const WaterSurface& 
             const Vec3 a = Vec3(n) / n.w, b = Vec3(f) / f.w;
             if (a.y <= height || b.y >= height) return false;
             const Vec3 hit = a + (b - a) * ((a.y - height) / (a.y - b.y));
-            if (hit.x <= box.min.x || hit.x >= box.max.x || hit.z <= box.min.z || hit.z >= box.max.z) return false;
+            if (hit.x <= box.min.x || hit.x >= box.max.x || hit.z <= box.min.z || hit.z >= box.max.z)
+                return false;
         }
     return true;
 }

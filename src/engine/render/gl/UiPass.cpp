@@ -19,7 +19,8 @@ void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList
         Vec4 area{1e30f, 1e30f, -1e30f, -1e30f};
         for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
             const Vec3& p = list.vertices[list.indices[i]].position;
-            area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x), std::max(area.w, p.y)};
+            area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x),
+                    std::max(area.w, p.y)};
         }
         int kind = -1;
         for (std::size_t k = 0; k < firstOfKind.size() && kind < 0; ++k) {
@@ -64,7 +65,8 @@ void Renderer::Impl::Stream(StreamBuffers& s, const UiDrawList& list) {
         glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, position)));
         glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
         glEnableVertexAttribArray(kColor);
         glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, color)));
@@ -74,11 +76,12 @@ void Renderer::Impl::Stream(StreamBuffers& s, const UiDrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant, bool depthTest) {
+void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std::uint32_t variant,
+                                bool depthTest) {
     if (list.commands.empty() || list.indices.empty()) return;
     Program& program = shaders.Get("Ui", variant & kLinearOut);
     glUseProgram(program.id());
@@ -87,8 +90,10 @@ void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std:
     // Straight alpha in, and the picture's own alpha kept sensible for screenshots.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Stream(ui, list);
     glActiveTexture(GL_TEXTURE0);

@@ -23,8 +23,9 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
         const Mat4 pose = PoseOf(w->object());
         const float y = pose[3].y;
         const auto* renderer = w->object().TryGet<MeshRenderer>();
-        const Bounds box = renderer && renderer->mesh ? renderer->mesh->bounds.Transformed(pose)
-                                                      : Bounds::FromCenterExtents(Vec3(pose[3]), Vec3(kWaterSpan));
+        const Bounds box = renderer && renderer->mesh
+                               ? renderer->mesh->bounds.Transformed(pose)
+                               : Bounds::FromCenterExtents(Vec3(pose[3]), Vec3(kWaterSpan));
         if (main.eye.y > y && frustum.Intersects(box) && main.camera->Sees(w->object().layer)) {
             water = w;
             height = y;
@@ -37,7 +38,8 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     GpuTarget& target = targets.drawn;
     // The size is the picture's height; its width follows the camera, so that pixels stay square.
     const int pixelsHigh = std::max(16, water->reflectionSize);
-    const int pixelsWide = std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
+    const int pixelsWide =
+        std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
     if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) {
         // Plain bytes of linear light: a rippled picture of a bright sky loses nothing to eight bits, and a
         // software renderer stores and fetches them far faster than sRGB ones.

@@ -99,7 +99,8 @@ void LevelObjectManager::InitializeLevelAttributes() {
         if (!interfaceSounds) interfaceSounds = scripts->TryGet<InterfaceSounds>();
     }
     if (engine::Object* levelScripts = w.TryFind("LevelScripts"))
-        if (!flyingSystemObjectManager) flyingSystemObjectManager = levelScripts->TryGet<FlyingSystemObjectManager>();
+        if (!flyingSystemObjectManager)
+            flyingSystemObjectManager = levelScripts->TryGet<FlyingSystemObjectManager>();
 }
 
 // ---- partitions ----

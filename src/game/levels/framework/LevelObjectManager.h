@@ -47,11 +47,11 @@ class LevelBackend;
 
 /// The per-level list that a new object's parent is taken from, by index at the moment of the call.
 enum class ParentList {
-    None,         // no parent is set
-    Partition,    // partitionTransform
-    Carrier,      // dynamicObjectTransfrom
-    EmptyGroup,   // emptyGroupTransfrom
-    BridgeGroup,  // lightBridgeGroupTransfrom
+    None,               // no parent is set
+    Partition,          // partitionTransform
+    Carrier,            // dynamicObjectTransfrom
+    EmptyGroup,         // emptyGroupTransfrom
+    BridgeGroup,        // lightBridgeGroupTransfrom
     EnergyAIObject,     // the flying formation being filled (id unused)
     EnergyAISubObject,  // one of its sub-objects, by index
 };

@@ -172,7 +172,8 @@ void LevelObjectManager::Step() {
 }
 
 void LevelObjectManager::CheckDistance() {
-    if (attributes->gameState != GameState::FreedomLevel || !levelBackend || !levelBackend->levelStarted) return;
+    if (attributes->gameState != GameState::FreedomLevel || !levelBackend || !levelBackend->levelStarted)
+        return;
     if (!flyingSystem || !gameObjectManager || !gameObjectManager->characterTransform) return;
     constexpr float kReachSquared = 9, kCharge = 90;
     constexpr int kBatterySound = 8;
@@ -180,7 +181,8 @@ void LevelObjectManager::CheckDistance() {
     for (const auto& battery : batteryPool.entries) {
         if (!battery) continue;
         if (engine::SquareDistance(battery->position(), flyer) < kReachSquared) {
-            flyingSystem->wingsBattery = std::min(flyingSystem->wingsBattery + kCharge, flyingSystem->batteryCapacity);
+            flyingSystem->wingsBattery =
+                std::min(flyingSystem->wingsBattery + kCharge, flyingSystem->batteryCapacity);
             if (interfaceSounds) interfaceSounds->PlaySound(kBatterySound);
             levelBackend->batteryAnimationState = 1;  // the battery bar swells
             battery->SetPosition(attributes->invisiblePosition);

@@ -35,7 +35,8 @@ void PuzzleSwitch::CheckDistance() {
     if (distance < kTouchSquared) {
         // Only in a running level, and not while a pad flight or a panel already holds her: she is then
         // still "close", and triggers as soon as she is free.
-        if (away && attributes->gameState == GameState::IntrospectionLevel && !attributes->characterActionLocked) {
+        if (away && attributes->gameState == GameState::IntrospectionLevel &&
+            !attributes->characterActionLocked) {
             unlockPuzzle->LockCharacterControl();
             startPlayingAnimation = true;
             After(kStopDelay, &PuzzleSwitch::LateStopAnimation);
@@ -47,7 +48,8 @@ void PuzzleSwitch::CheckDistance() {
     // Between 2 and 3 after a trigger it holds still, so that it does not bob into her again.
     if (!away) return;
     Bob();
-    if (attributes->gameState == GameState::IntrospectionLevel && !startPlayingAnimation && !resetCorrectAngle)
+    if (attributes->gameState == GameState::IntrospectionLevel && !startPlayingAnimation &&
+        !resetCorrectAngle)
         FaceCamera();
 }
 

@@ -14,10 +14,10 @@ class UnlockPuzzle;
 class PuzzleSwitch final : public FloatingSwitch {
     ENGINE_COMPONENT(PuzzleSwitch)
   public:
-    static constexpr float kStopDelay = 1.25f;        // the spin, then the panel
-    static constexpr float kTurnBackDelay = 1.0f;     // after the panel was asked for
-    static constexpr float kTurnBackShare = 0.05f;    // of the yaw left, each frame
-    static constexpr float kFacingTolerance = 1.0f;   // degrees
+    static constexpr float kStopDelay = 1.25f;       // the spin, then the panel
+    static constexpr float kTurnBackDelay = 1.0f;    // after the panel was asked for
+    static constexpr float kTurnBackShare = 0.05f;   // of the yaw left, each frame
+    static constexpr float kFacingTolerance = 1.0f;  // degrees
     static constexpr float kBaseHeightDelay = 0.25f;
 
     UnlockPuzzle* unlockPuzzle = nullptr;

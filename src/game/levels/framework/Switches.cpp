@@ -27,12 +27,14 @@ float SquaredDistance(const engine::Ref<engine::Transform>& figure, engine::Vec3
 
 bool RaisesEffects(engine::World& world) {
     const auto* backend = world.Find("Scripts").TryGet<LevelBackend>();
-    return backend && backend->selectedLevelId >= kFirstRaisedLevel && backend->selectedLevelId <= kLastRaisedLevel;
+    return backend && backend->selectedLevelId >= kFirstRaisedLevel &&
+           backend->selectedLevelId <= kLastRaisedLevel;
 }
 
 void SetDrawingOrder(engine::Object& root, int spriteOrder, int particleOrder) {
     if (auto* sprite = root.TryGet<engine::WorldSprite>()) sprite->look.sortingOrder = spriteOrder;
-    if (auto* particles = root.TryGet<engine::ParticleEmitter>()) particles->look.sortingOrder = particleOrder;
+    if (auto* particles = root.TryGet<engine::ParticleEmitter>())
+        particles->look.sortingOrder = particleOrder;
     for (engine::Object* child : root.children()) SetDrawingOrder(*child, spriteOrder, particleOrder);
 }
 

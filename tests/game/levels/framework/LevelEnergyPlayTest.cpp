@@ -98,14 +98,17 @@ struct LevelEnergyPlay {
     /// The small negative of the running level that stands at (x, z), by its pool index.
     engine::Transform& DarkPieceAt(float x, float z) {
         for (auto& piece : energy().pool(EnergyPoolKind::SmallNegative).entries)
-            if (piece && std::abs(piece->position().x - x) < 0.01f && std::abs(piece->position().z - z) < 0.01f)
+            if (piece && std::abs(piece->position().x - x) < 0.01f &&
+                std::abs(piece->position().z - z) < 0.01f)
                 return *piece;
         ADD_FAILURE() << "no dark piece at " << x << ", " << z;
         return girl();
     }
 };
 
-bool Parked(const engine::Transform& piece) { return piece.position().y < -10.0f; }
+bool Parked(const engine::Transform& piece) {
+    return piece.position().y < -10.0f;
+}
 
 // Level 1 is played from its route file, as the route test plays it, but watched line by line.
 TEST(LevelEnergyPlay, LevelOneByItsRouteCountsEveryPieceShowsTheStarsLiveAndStoresThem) {
@@ -132,7 +135,8 @@ TEST(LevelEnergyPlay, LevelOneByItsRouteCountsEveryPieceShowsTheStarsLiveAndStor
         EXPECT_GE(run.collected(), lastCount) << "level 1 has no dark pieces; line " << number;
         lastCount = run.collected();
         for (int i = 0; i < 3; ++i)
-            if (countWhenShown[i] < 0 && stars[i]->localScale().x > 0.99f) countWhenShown[i] = run.collected();
+            if (countWhenShown[i] < 0 && stars[i]->localScale().x > 0.99f)
+                countWhenShown[i] = run.collected();
         if (!shotTaken && countWhenShown[0] >= 0) {
             run.Shot("halvane-level-energy-first-star.png");
             shotTaken = true;
@@ -190,9 +194,11 @@ TEST(LevelEnergyPlay, ADarkPieceCostsOneEvenOnAnEmptyBarSlowsHerAndTheColourRetu
     const engine::Transform& icon = *icons.icons[sent];
     const auto& camera = run.scripts().Get<game::GameObjectManager>().characterCamera;
     ASSERT_NE(camera, nullptr);
-    const engine::Vec3 screen = camera->WorldToScreen(last, {run.attributes().screenWidth, run.attributes().screenHeight});
+    const engine::Vec3 screen =
+        camera->WorldToScreen(last, {run.attributes().screenWidth, run.attributes().screenHeight});
     const engine::Vec3 start{screen.x, screen.y, 0};
-    const engine::Vec3 first = start + std::min(1.0f, kFrame * 4.29f) * (run.energy().energyBarPosition - start);
+    const engine::Vec3 first =
+        start + std::min(1.0f, kFrame * 4.29f) * (run.energy().energyBarPosition - start);
     EXPECT_LT(glm::distance(icon.position(), first), 2.0f)
         << icon.position().x << ", " << icon.position().y << ", " << icon.position().z;
     // The amount counts when the icon reaches the bar.
@@ -200,13 +206,15 @@ TEST(LevelEnergyPlay, ADarkPieceCostsOneEvenOnAnEmptyBarSlowsHerAndTheColourRetu
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.collected() == -1; }));
     // The bar cannot go below empty, but the level's count does.
     run.Put({21, 0, 12});
-    ASSERT_TRUE(run.StepUntil(2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
+    ASSERT_TRUE(run.StepUntil(
+        2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
     EXPECT_EQ(run.bar().targetEnergyValue, 0.0f);
     EXPECT_LT(run.attributes().characterRunningSpeed, speed) << "slowed under the dark energy";
     EXPECT_EQ(run.canvas().negativeLiquidCanvasGroup->opacity(), 1.0f);
     run.Shot("halvane-level-energy-dark-hit.png");
     // Three seconds on, the look fades back over about fifty frames, and her pace returns with it.
-    const float back = run.SecondsUntil(6, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Normal; });
+    const float back = run.SecondsUntil(
+        6, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Normal; });
     EXPECT_NEAR(back, 3.0f + 50 * kFrame, 0.3f);
     EXPECT_EQ(run.attributes().characterRunningSpeed, speed);
     EXPECT_EQ(run.canvas().normalLiquidCanvasGroup->opacity(), 1.0f);
@@ -235,7 +243,8 @@ TEST(LevelEnergyPlay, TheProtectionFromItsButtonPushesTheNearDarkPieceAwayAndIsB
     EXPECT_GT(c.mysteriousProtectionButtonMask->fillAmount(), 0.95f);
     bool burst = false;
     for (engine::Object* child : run.girl().object().children())
-        burst = burst || child->TryFind("MysteriousProtectionParticle") || child->name == "MysteriousProtectionParticle";
+        burst = burst || child->TryFind("MysteriousProtectionParticle") ||
+                child->name == "MysteriousProtectionParticle";
     EXPECT_TRUE(burst) << "the burst goes out from her";
     run.Wait(0.4f);
     run.Shot("halvane-level-skill-protection.png");
@@ -299,7 +308,8 @@ TEST(LevelEnergyPlay, TheImmunityEndsTheSlowDownAndHoldsOffTheDarkPiecesUntilIts
     run.Put({18, 0, 18});
     ASSERT_TRUE(run.StepUntil(2, [&] { return run.collected() == -1; }));
     run.Put({18, 0, 20.5f});
-    ASSERT_TRUE(run.StepUntil(2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
+    ASSERT_TRUE(run.StepUntil(
+        2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
     // The mirrored twin stands by, as in a mirror-world course: the second shield is hers.
     engine::Transform& twin = *run.scripts().Get<game::GameObjectManager>().transparentCharacterTransform;
     twin.object().SetActive(true);

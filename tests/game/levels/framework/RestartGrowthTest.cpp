@@ -103,15 +103,22 @@ struct Restarts {
         if (!StepUntil(3, [&] { return !Playing(); })) return false;
         return StepUntil(30, [&] { return Playing(); });
     }
-    std::size_t colliders() { return driver.world().Service<engine::physics::PhysicsWorld>().colliders().size(); }
+    std::size_t colliders() {
+        return driver.world().Service<engine::physics::PhysicsWorld>().colliders().size();
+    }
 };
 
 TEST(LevelRestarts, AHundredRestartsOfTheHeaviestLevelsLeaveNoMoreObjectsOrMemory) {
     const Level levels[] = {
-        {"introspection", 30, game::GameState::IntrospectionLevel,
+        {"introspection",
+         30,
+         game::GameState::IntrospectionLevel,
          {"pref VaveroRoZavizadedovozTutorialProgressId 30", "pref IntrospectionLevel30 0"}},
-        {"illusion", 1, game::GameState::IllusionLevel,
-         {"pref ZevoraDuVuzovoroState 1", "pref ZevoraDuVuzovoroTutorialProgressId 16", "pref IllusionLevel1 0"}},
+        {"illusion",
+         1,
+         game::GameState::IllusionLevel,
+         {"pref ZevoraDuVuzovoroState 1", "pref ZevoraDuVuzovoroTutorialProgressId 16",
+          "pref IllusionLevel1 0"}},
     };
     for (const Level& level : levels) {
         Restarts run(level);
@@ -130,8 +137,8 @@ TEST(LevelRestarts, AHundredRestartsOfTheHeaviestLevelsLeaveNoMoreObjectsOrMemor
         EXPECT_EQ(run.colliders(), colliders) << level.world;
         EXPECT_LT(ResidentKb() - resident, kResidentSlackKb) << level.world;
         std::printf("%s %d, %d restarts: %zu objects (%zu at restart %d), %zu colliders, resident %+ld KiB\n",
-                    level.world, level.number, kRestarts, run.driver.world().objectCount(), objects, kSettling,
-                    run.colliders(), ResidentKb() - resident);
+                    level.world, level.number, kRestarts, run.driver.world().objectCount(), objects,
+                    kSettling, run.colliders(), ResidentKb() - resident);
     }
 }
 

@@ -168,8 +168,9 @@ TEST(MirrorWorld, PadsAndSwitchesOfTheLastTenCoursesAreDrawnWithTheEnergies) {
         for (const auto& pad : manager.teleportTransfrom) {
             engine::Object& p = pad->object();
             EXPECT_EQ(p.FindInTree("TeleportSign")->Get<engine::WorldSprite>().look.sortingOrder, row.sprite);
-            EXPECT_EQ(p.FindInTree("TeleportBackGroundParticle")->Get<engine::ParticleEmitter>().look.sortingOrder,
-                      row.particles);
+            EXPECT_EQ(
+                p.FindInTree("TeleportBackGroundParticle")->Get<engine::ParticleEmitter>().look.sortingOrder,
+                row.particles);
         }
         for (const auto& simple : manager.simpleSwitchScript) {
             engine::Object& s = simple->object();

@@ -21,7 +21,9 @@ struct Angles {
     float x = 0, y = 0, z = 0;
 };
 
-constexpr Angles Yaw(float degrees) { return {0, degrees, 0}; }
+constexpr Angles Yaw(float degrees) {
+    return {0, degrees, 0};
+}
 
 /// A placement that hangs straight in its partition, not on a carrier or a bridge group.
 constexpr int kInPartition = -1;

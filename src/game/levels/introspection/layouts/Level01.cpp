@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -83,14 +84,18 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveOnly, .airWall = AirWall{.at = {21, 0.75f, 33},
-     .scale = {1.5f, 1, 1}}},
-    {.partition = 3, .energies = PositiveOnly, .airWall = AirWall{.at = {25, 0.75f, 51}, .yaw = 90,
-     .scale = {1.5f, 1, 1}}},
-    {.partition = 4, .energies = PositiveOnly, .airWall = AirWall{.at = {59, 0.75f, 71}, .yaw = 90,
-     .scale = {1.5f, 1, 1}}},
-    {.partition = 5, .energies = PositiveOnly, .airWall = AirWall{.at = {46.5f, 0.75f, 110},
-     .scale = {1.5f, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveOnly,
+     .airWall = AirWall{.at = {21, 0.75f, 33}, .scale = {1.5f, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveOnly,
+     .airWall = AirWall{.at = {25, 0.75f, 51}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveOnly,
+     .airWall = AirWall{.at = {59, 0.75f, 71}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 5,
+     .energies = PositiveOnly,
+     .airWall = AirWall{.at = {46.5f, 0.75f, 110}, .scale = {1.5f, 1, 1}}},
 };
 
 constexpr PositiveRow positive[] = {
@@ -117,48 +122,63 @@ constexpr PositiveRow positive[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 29}, .partition = 0},  // pad 0
-    {.at = {33, 1, 49}, .yaw = 45, .partition = 2},  // pad 1
-    {.at = {47, 1, 53}, .yaw = 135, .partition = 2},  // pad 2
-    {.at = {45, 1, 76}, .yaw = 45, .partition = 3},  // pad 3
-    {.at = {48, 1, 80}, .yaw = -45, .partition = 3},  // pad 4
-    {.at = {45, 1, 84}, .yaw = 45, .partition = 3},  // pad 5
-    {.at = {46.5f, 3.75f, 123}, .partition = 4},  // pad 6
+    {.at = {21, 1, 29}, .partition = 0},                 // pad 0
+    {.at = {33, 1, 49}, .yaw = 45, .partition = 2},      // pad 1
+    {.at = {47, 1, 53}, .yaw = 135, .partition = 2},     // pad 2
+    {.at = {45, 1, 76}, .yaw = 45, .partition = 3},      // pad 3
+    {.at = {48, 1, 80}, .yaw = -45, .partition = 3},     // pad 4
+    {.at = {45, 1, 84}, .yaw = 45, .partition = 3},      // pad 5
+    {.at = {46.5f, 3.75f, 123}, .partition = 4},         // pad 6
     {.at = {46.5f, 5, 138}, .yaw = 45, .partition = 5},  // pad 7
-    {.at = {55, 5, 153}, .yaw = -45, .partition = 5},  // pad 8
-    {.at = {47, 5, 168}, .yaw = 45, .partition = 5},  // pad 9
-    {.at = {55, 5, 183}, .partition = 5},  // pad 10
+    {.at = {55, 5, 153}, .yaw = -45, .partition = 5},    // pad 8
+    {.at = {47, 5, 168}, .yaw = 45, .partition = 5},     // pad 9
+    {.at = {55, 5, 183}, .partition = 5},                // pad 10
 };
 
 constexpr Switch switches[] = {
-    {.at = {61, 1, 55}, .partition = 2},  // switch 0
+    {.at = {61, 1, 55}, .partition = 2},        // switch 0
     {.at = {50.5f, 1, 90.5f}, .partition = 4},  // switch 1
 };
 
 constexpr BridgeRow bridges[] = {
     {.step = Group, .at = {61, -2.75f, 64}, .partition = 3},  // group 0
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {0, 0, 0}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight, .group = 0},
-    {.at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.step = Group, .at = {46.5f, -2.75f, 103}, .partition = 4},  // group 1
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 1},
     {.at = {0, 0, 0}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight, .group = 1},
-    {.at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 1},
     {.step = Group, .at = {46.5f, -2.75f, 125}, .partition = 4},  // group 2
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 2},
     {.at = {0, 0, -1.28f}, .rot = {90, 0, 0}, .sides = kAllButFront, .group = 2},
     {.step = TransparentWall, .at = {61, 1, 74}, .scale = {4, 2, 0.1f}, .partition = 3},
 };
 
 constexpr Sign signs[] = {
-    {.at = {21, -1, 54}, .yaw = 180, .partition = 2},  // sign 0
-    {.at = {64, -1, 50}, .yaw = 90, .partition = 2},  // sign 1
-    {.at = {61, -1, 74}, .partition = 3},  // sign 2
+    {.at = {21, -1, 54}, .yaw = 180, .partition = 2},    // sign 0
+    {.at = {64, -1, 50}, .yaw = 90, .partition = 2},     // sign 1
+    {.at = {61, -1, 74}, .partition = 3},                // sign 2
     {.at = {44, -1, 71.5f}, .yaw = 90, .partition = 3},  // sign 3
 };
 
@@ -180,4 +200,5 @@ const LevelLayout& Level01() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

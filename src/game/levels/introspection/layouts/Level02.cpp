@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -24,13 +25,8 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {24, 0, 71},
-    {35, 0, 78.5f},
-    {58, 0, 78.5f},
-    {80, 0, 78.5f},
-    {122, 0, 78.5f},
-    {144, 0, 78.5f},
-    {169, 0, 78.5f},
+    {24, 0, 71},     {35, 0, 78.5f},  {58, 0, 78.5f},  {80, 0, 78.5f},
+    {122, 0, 78.5f}, {144, 0, 78.5f}, {169, 0, 78.5f},
 };
 
 constexpr Wall walls[] = {
@@ -76,20 +72,27 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 55},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {25, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
-    {.partition = 4, .energies = PositiveThenNegative, .airWall = AirWall{.at = {46, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
-    {.partition = 5, .energies = PositiveThenNegative, .airWall = AirWall{.at = {70, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
-    {.partition = 6, .energies = PositiveThenNegative, .airWall = AirWall{.at = {103, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
-    {.partition = 7, .energies = PositiveThenNegative, .airWall = AirWall{.at = {131, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
-    {.partition = 8, .energies = PositiveThenNegative, .airWall = AirWall{.at = {160, 0.75f, 78.5f},
-     .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 55}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {25, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {46, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 5,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {70, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 6,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {103, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 7,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {131, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
+    {.partition = 8,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {160, 0.75f, 78.5f}, .yaw = 90, .scale = {1.5f, 1, 1}}},
 };
 
 constexpr PositiveRow positive[] = {
@@ -190,27 +193,33 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {18, 1, 30}, .partition = 0},  // pad 0
-    {.at = {24, 1, 52}, .partition = 1},  // pad 1
-    {.at = {51, 1, 78.5f}, .yaw = 90, .partition = 3},  // pad 2
-    {.at = {79, 1, 76.5f}, .yaw = 135, .partition = 4},  // pad 3
-    {.at = {90, 4.7f, 72}, .yaw = 45, .partition = 5},  // pad 4
-    {.at = {101, 1, 78.5f}, .yaw = 45, .partition = 5},  // pad 5
-    {.at = {131.5f, 1, 78.5f}, .yaw = 90, .partition = 6},  // pad 6
-    {.at = {153, 1, 78.5f}, .yaw = 90, .partition = 6},  // pad 7
+    {.at = {18, 1, 30}, .partition = 0},                     // pad 0
+    {.at = {24, 1, 52}, .partition = 1},                     // pad 1
+    {.at = {51, 1, 78.5f}, .yaw = 90, .partition = 3},       // pad 2
+    {.at = {79, 1, 76.5f}, .yaw = 135, .partition = 4},      // pad 3
+    {.at = {90, 4.7f, 72}, .yaw = 45, .partition = 5},       // pad 4
+    {.at = {101, 1, 78.5f}, .yaw = 45, .partition = 5},      // pad 5
+    {.at = {131.5f, 1, 78.5f}, .yaw = 90, .partition = 6},   // pad 6
+    {.at = {153, 1, 78.5f}, .yaw = 90, .partition = 6},      // pad 7
     {.at = {177, 3.75f, 78.5f}, .yaw = 90, .partition = 7},  // pad 8
-    {.at = {192, 6, 78}, .yaw = 135, .partition = 8},  // pad 9
-    {.at = {207, 6, 69}, .yaw = 90, .partition = 8},  // pad 10
-    {.at = {290, 6, 69}, .yaw = 45, .partition = 8},  // pad 11
+    {.at = {192, 6, 78}, .yaw = 135, .partition = 8},        // pad 9
+    {.at = {207, 6, 69}, .yaw = 90, .partition = 8},         // pad 10
+    {.at = {290, 6, 69}, .yaw = 45, .partition = 8},         // pad 11
 };
 
 constexpr BridgeRow bridges[] = {
     {.at = {87, 4, 72}, .rot = {90, 90, 0}, .scale = {1, 3, 1}, .sides = kAllSides, .partition = 4},
     {.at = {112.965f, 4, 81}, .rot = {90, 0, -90}, .sides = kAllButBack, .partition = 5},
-    {.at = {117.57f, 2.07f, 81}, .rot = {60, -90, 0}, .scale = {1, 3, 1}, .sides = kLeftAndRight,
+    {.at = {117.57f, 2.07f, 81},
+     .rot = {60, -90, 0},
+     .scale = {1, 3, 1},
+     .sides = kLeftAndRight,
      .partition = 5},
     {.step = Group, .at = {178, -2.75f, 78.5f}, .rot = Yaw(90), .partition = 7},  // group 0
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {0, 0, -1.28f}, .rot = {90, 0, 0}, .sides = kAllButFront, .group = 0},
 };
@@ -237,4 +246,5 @@ const LevelLayout& Level02() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -24,12 +25,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 67},
-    {3, 0, 74},
-    {3, 0, 126},
-    {50, 0, 131},
-    {79, 0, 131},
-    {105, 0, 131},
+    {21, 0, 67}, {3, 0, 74}, {3, 0, 126}, {50, 0, 131}, {79, 0, 131}, {105, 0, 131},
 };
 
 constexpr Wall walls[] = {
@@ -80,18 +76,24 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 55},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {16, 0.75f, 74},
-     .yaw = -90, .scale = {2, 1, 1}}},
-    {.partition = 4, .energies = PositiveThenNegative, .airWall = AirWall{.at = {3, 0.75f, 109},
-     .scale = {2, 1, 1}}},
-    {.partition = 5, .energies = PositiveThenNegative, .airWall = AirWall{.at = {30, 0.75f, 131},
-     .yaw = 90, .scale = {2, 1, 1}}},
-    {.partition = 6, .energies = PositiveThenNegative, .airWall = AirWall{.at = {60, 0.75f, 131},
-     .yaw = 90, .scale = {2, 1, 1}}},
-    {.partition = 7, .energies = PositiveThenNegative, .airWall = AirWall{.at = {85, 0.75f, 131},
-     .yaw = 90, .scale = {2, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 55}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {16, 0.75f, 74}, .yaw = -90, .scale = {2, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {3, 0.75f, 109}, .scale = {2, 1, 1}}},
+    {.partition = 5,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {30, 0.75f, 131}, .yaw = 90, .scale = {2, 1, 1}}},
+    {.partition = 6,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {60, 0.75f, 131}, .yaw = 90, .scale = {2, 1, 1}}},
+    {.partition = 7,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {85, 0.75f, 131}, .yaw = 90, .scale = {2, 1, 1}}},
 };
 
 constexpr PositiveRow positive[] = {
@@ -185,54 +187,78 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 30}, .partition = 0},  // pad 0
-    {.at = {21, 1, 49}, .partition = 1},  // pad 1
-    {.at = {6, 1, 102}, .partition = 3},  // pad 2
-    {.at = {33, 1, 130}, .yaw = 45, .partition = 4},  // pad 3
-    {.at = {46, 1, 132}, .yaw = 135, .partition = 4},  // pad 4
-    {.at = {89, 1, 131}, .yaw = 90, .partition = 6},  // pad 5
+    {.at = {21, 1, 30}, .partition = 0},                    // pad 0
+    {.at = {21, 1, 49}, .partition = 1},                    // pad 1
+    {.at = {6, 1, 102}, .partition = 3},                    // pad 2
+    {.at = {33, 1, 130}, .yaw = 45, .partition = 4},        // pad 3
+    {.at = {46, 1, 132}, .yaw = 135, .partition = 4},       // pad 4
+    {.at = {89, 1, 131}, .yaw = 90, .partition = 6},        // pad 5
     {.at = {128, 3.75f, 131}, .yaw = 135, .partition = 6},  // pad 6
-    {.at = {143, 7, 126}, .yaw = 45, .partition = 7},  // pad 7
-    {.at = {158, 7, 136}, .yaw = 135, .partition = 7},  // pad 8
-    {.at = {173, 7, 126}, .yaw = 45, .partition = 7},  // pad 9
-    {.at = {188, 7, 136}, .yaw = 135, .partition = 7},  // pad 10
+    {.at = {143, 7, 126}, .yaw = 45, .partition = 7},       // pad 7
+    {.at = {158, 7, 136}, .yaw = 135, .partition = 7},      // pad 8
+    {.at = {173, 7, 126}, .yaw = 45, .partition = 7},       // pad 9
+    {.at = {188, 7, 136}, .yaw = 135, .partition = 7},      // pad 10
 };
 
 constexpr Switch switches[] = {
-    {.at = {3, 1, 74}, .partition = 2},  // switch 0
-    {.at = {0, 1, 131}, .partition = 3},  // switch 1
+    {.at = {3, 1, 74}, .partition = 2},        // switch 0
+    {.at = {0, 1, 131}, .partition = 3},       // switch 1
     {.at = {68, 3.75f, 129}, .partition = 5},  // switch 2
 };
 
 constexpr BridgeRow bridges[] = {
     {.step = Group, .at = {3, -2.75f, 84}, .partition = 2},  // group 0
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {0, 0, 0}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight, .group = 0},
-    {.at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.step = Group, .at = {13, -2.75f, 131}, .rot = Yaw(90), .partition = 3},  // group 1
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 1},
     {.at = {0, 0, 0}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight, .group = 1},
-    {.at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 1},
-    {.step = ListedBridge, .at = {68.72f, 2.75f, 129}, .rot = {90, 90, 0}, .sides = kAllButFront,
+    {.step = ListedBridge,
+     .at = {68.72f, 2.75f, 129},
+     .rot = {90, 90, 0},
+     .sides = kAllButFront,
      .partition = 5},  // group 2
-    {.at = {0, -3.497215f, 1.28f}, .rot = {-30, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -3.497215f, 1.28f},
+     .rot = {-30, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 2},
     {.at = {71.28f, 2.75f, 133}, .rot = {90, 0, 90}, .sides = kLeftAndRight, .partition = 5},
-    {.at = {74.77721f, 1.469999f, 133}, .rot = {60, -90, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {74.77721f, 1.469999f, 133},
+     .rot = {60, -90, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .partition = 5},
     {.step = Group, .at = {129, -2.75f, 131}, .rot = Yaw(90), .partition = 6},  // group 3
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 3},
     {.at = {0, 0, -1.28f}, .rot = {90, 0, 0}, .sides = kAllButFront, .group = 3},
 };
 
 constexpr Sign signs[] = {
-    {.at = {21, -1, 78}, .partition = 2},  // sign 0
-    {.at = {-1, -1, 74}, .yaw = 90, .partition = 2},  // sign 1
+    {.at = {21, -1, 78}, .partition = 2},              // sign 0
+    {.at = {-1, -1, 74}, .yaw = 90, .partition = 2},   // sign 1
     {.at = {3, -1, 134}, .yaw = 180, .partition = 3},  // sign 2
 };
 
@@ -255,4 +281,5 @@ const LevelLayout& Level03() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

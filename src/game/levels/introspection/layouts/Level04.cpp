@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -25,12 +26,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 65},
-    {21, 0, 94},
-    {30, 0, 124},
-    {11.5f, 0, 151.5f},
-    {11, 7, 187},
-    {11, 7, 210},
+    {21, 0, 65}, {21, 0, 94}, {30, 0, 124}, {11.5f, 0, 151.5f}, {11, 7, 187}, {11, 7, 210},
 };
 
 constexpr Wall walls[] = {
@@ -65,16 +61,20 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 55},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 80},
-     .scale = {2, 1, 1}}},
-    {.partition = 4, .energies = PositiveThenNegative, .airWall = AirWall{.at = {-500, -500, -500},
-     .scale = {2, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 55}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 80}, .scale = {2, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {-500, -500, -500}, .scale = {2, 1, 1}}},
     {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = PositiveThenNegative},
-    {.partition = 7, .energies = PositiveThenNegative, .airWall = AirWall{.at = {11, 7.5f, 194},
-     .scale = {2, 1, 1}}},
+    {.partition = 7,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {11, 7.5f, 194}, .scale = {2, 1, 1}}},
 };
 
 constexpr PositiveRow positive[] = {
@@ -153,11 +153,11 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 31}, .partition = 0},  // pad 0
-    {.at = {18, 1, 64}, .yaw = 45, .partition = 1},  // pad 1
+    {.at = {21, 1, 31}, .partition = 0},               // pad 0
+    {.at = {18, 1, 64}, .yaw = 45, .partition = 1},    // pad 1
     {.at = {30, 1, 130}, .yaw = -45, .partition = 3},  // pad 2
-    {.at = {11, 1, 161}, .partition = 4},  // pad 3
-    {.at = {11, 8, 216}, .partition = 6},  // pad 4
+    {.at = {11, 1, 161}, .partition = 4},              // pad 3
+    {.at = {11, 8, 216}, .partition = 6},              // pad 4
     {.at = {11, 10, 276}, .yaw = 45, .partition = 7},  // pad 5
 };
 
@@ -167,22 +167,36 @@ constexpr Switch switches[] = {
 
 constexpr BridgeRow bridges[] = {
     {.step = Group, .at = {25.5f, -2.75f, 109}, .partition = 2},  // group 0
-    {.at = {-4.710037f, -1.27f, -3.2f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {-4.710037f, -1.27f, -3.2f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {0, 0, 0}, .rot = {90, 0, -90}, .scale = {1, 4.5f, 1}, .sides = kAllSides, .group = 0},
     {.step = Reshape, .at = {1, 0.25f, -0.25f}, .scale = {0.01f, 2, 1.65f}, .side = Left},
     {.step = Reshape, .at = {-1, -0.25f, -0.25f}, .scale = {0.01f, 2, 1.85f}, .side = Right},
-    {.at = {4.718525f, -1.27f, 3.2f}, .rot = {60, 180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {4.718525f, -1.27f, 3.2f},
+     .rot = {60, 180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {11, 7, 180}, .rot = {90, 0, 0}, .scale = {1, 10, 1}, .sides = kAllButBack, .partition = 5},
-    {.step = ListedBridge, .at = {11, 7, 203.05f}, .rot = {90, 0, 0}, .scale = {1, 8, 1},
-     .sides = kAllButFront, .partition = 6},  // group 1
-    {.step = ListedBridge, .at = {11, -1, 215.85f}, .rot = {90, 0, 0}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 6},  // group 2
+    {.step = ListedBridge,
+     .at = {11, 7, 203.05f},
+     .rot = {90, 0, 0},
+     .scale = {1, 8, 1},
+     .sides = kAllButFront,
+     .partition = 6},  // group 1
+    {.step = ListedBridge,
+     .at = {11, -1, 215.85f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 6},  // group 2
 };
 
 constexpr Sign signs[] = {
-    {.at = {21, -1, 110}, .yaw = 180, .partition = 2},  // sign 0
+    {.at = {21, -1, 110}, .yaw = 180, .partition = 2},     // sign 0
     {.at = {31.25f, -1, 109}, .yaw = 90, .partition = 2},  // sign 1
 };
 
@@ -205,4 +219,5 @@ const LevelLayout& Level04() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

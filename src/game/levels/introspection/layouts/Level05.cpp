@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -24,12 +25,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {18, 0, 70},
-    {21, 0, 113},
-    {40, 0, 140},
-    {40, 7, 171},
-    {40, 7, 204},
-    {40, 7, 226},
+    {18, 0, 70}, {21, 0, 113}, {40, 0, 140}, {40, 7, 171}, {40, 7, 204}, {40, 7, 226},
 };
 
 constexpr Wall walls[] = {
@@ -65,12 +61,15 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 55},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, -10.5f, 55},
-     .scale = {2, 1, 1}}},
-    {.partition = 4, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, -10.5f, 55},
-     .scale = {2, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 55}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, -10.5f, 55}, .scale = {2, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, -10.5f, 55}, .scale = {2, 1, 1}}},
     {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = None},
     {.partition = 7, .energies = PositiveThenNegative},
@@ -139,11 +138,11 @@ constexpr NegativeRow negative[] = {
 constexpr Pad pads[] = {
     {.at = {24, 1, 21}, .yaw = -45, .partition = 0},  // pad 0
     {.at = {21, 1, 39}, .yaw = -45, .partition = 0},  // pad 1
-    {.at = {18, 1, 57}, .partition = 0},  // pad 2
+    {.at = {18, 1, 57}, .partition = 0},              // pad 2
     {.at = {24, 1, 114}, .yaw = 45, .partition = 2},  // pad 3
-    {.at = {40, 1, 149}, .partition = 3},  // pad 4
-    {.at = {40, 8, 204}, .partition = 5},  // pad 5
-    {.at = {40, 8, 232}, .partition = 6},  // pad 6
+    {.at = {40, 1, 149}, .partition = 3},             // pad 4
+    {.at = {40, 8, 204}, .partition = 5},             // pad 5
+    {.at = {40, 8, 232}, .partition = 6},             // pad 6
     {.at = {40, 8, 292}, .yaw = 45, .partition = 7},  // pad 7
 };
 
@@ -153,17 +152,31 @@ constexpr Switch switches[] = {
 
 constexpr BridgeRow bridges[] = {
     {.step = Group, .at = {21, -2.75f, 96}, .partition = 2},  // group 0
-    {.at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {0, 0, 0}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight, .group = 0},
-    {.at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1}, .sides = kLeftAndRight,
+    {.at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .sides = kLeftAndRight,
      .group = 0},
     {.at = {40, 7, 165}, .rot = {90, 0, 0}, .scale = {5, 8, 1}, .sides = kAllButBack, .partition = 4},
     {.at = {40, 7, 190.6f}, .rot = {90, 0, 0}, .scale = {5, 12, 1}, .sides = kLeftAndRight, .partition = 5},
-    {.step = ListedBridge, .at = {40, 7, 224}, .rot = {90, 0, 0}, .scale = {1, 3, 1},
-     .sides = kAllSides, .partition = 6},  // group 1
-    {.step = ListedBridge, .at = {40, -1, 230.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 6},  // group 2
+    {.step = ListedBridge,
+     .at = {40, 7, 224},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .sides = kAllSides,
+     .partition = 6},  // group 1
+    {.step = ListedBridge,
+     .at = {40, -1, 230.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 6},  // group 2
 };
 
 constexpr Sign signs[] = {
@@ -189,4 +202,5 @@ const LevelLayout& Level05() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -25,11 +26,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {6, 12, 119},
-    {73, 18, 157},
-    {151, 17, 157},
-    {191, 17, 157},
-    {227, 17, 157},
+    {6, 12, 119}, {73, 18, 157}, {151, 17, 157}, {191, 17, 157}, {227, 17, 157},
 };
 
 constexpr Wall walls[] = {
@@ -46,10 +43,8 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative},
-    {.partition = 3, .energies = PositiveThenNegative},
-    {.partition = 4, .energies = PositiveThenNegative},
-    {.partition = 5, .energies = PositiveThenNegative},
+    {.partition = 2, .energies = PositiveThenNegative}, {.partition = 3, .energies = PositiveThenNegative},
+    {.partition = 4, .energies = PositiveThenNegative}, {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = PositiveThenNegative},
 };
 
@@ -117,16 +112,16 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 22}, .partition = 1},  // pad 0
-    {.at = {21, 8, 36}, .yaw = 45, .partition = 1},  // pad 1
-    {.at = {36, 8, 66}, .yaw = -45, .partition = 1},  // pad 2
-    {.at = {6, 8, 97}, .partition = 1},  // pad 3
-    {.at = {6, 13, 127}, .partition = 1},  // pad 4
-    {.at = {11, 18, 157}, .yaw = 90, .partition = 1},  // pad 5
-    {.at = {33, 18, 157}, .yaw = 90, .partition = 2},  // pad 6
-    {.at = {49, 18, 157}, .yaw = 90, .partition = 2},  // pad 7
-    {.at = {73, 18, 157}, .yaw = 90, .partition = 2},  // pad 8
-    {.at = {89, 18, 157}, .yaw = 90, .partition = 2},  // pad 9
+    {.at = {21, 1, 22}, .partition = 1},                // pad 0
+    {.at = {21, 8, 36}, .yaw = 45, .partition = 1},     // pad 1
+    {.at = {36, 8, 66}, .yaw = -45, .partition = 1},    // pad 2
+    {.at = {6, 8, 97}, .partition = 1},                 // pad 3
+    {.at = {6, 13, 127}, .partition = 1},               // pad 4
+    {.at = {11, 18, 157}, .yaw = 90, .partition = 1},   // pad 5
+    {.at = {33, 18, 157}, .yaw = 90, .partition = 2},   // pad 6
+    {.at = {49, 18, 157}, .yaw = 90, .partition = 2},   // pad 7
+    {.at = {73, 18, 157}, .yaw = 90, .partition = 2},   // pad 8
+    {.at = {89, 18, 157}, .yaw = 90, .partition = 2},   // pad 9
     {.at = {100, 13, 157}, .yaw = 90, .partition = 3},  // pad 10
     {.at = {113, 18, 157}, .yaw = 90, .partition = 3},  // pad 11
     {.at = {129, 18, 157}, .yaw = 90, .partition = 3},  // pad 12
@@ -138,8 +133,8 @@ constexpr Pad pads[] = {
     {.at = {263, 26, 157}, .yaw = 90, .partition = 6},  // pad 18
     {.at = {263, 16, 157}, .yaw = 90, .partition = 6},  // pad 19
     {.at = {273, 16, 157}, .yaw = 90, .partition = 6},  // pad 20
-    {.at = {273, 6, 157}, .yaw = 90, .partition = 6},  // pad 21
-    {.at = {283, 6, 157}, .yaw = 90, .partition = 6},  // pad 22
+    {.at = {273, 6, 157}, .yaw = 90, .partition = 6},   // pad 21
+    {.at = {283, 6, 157}, .yaw = 90, .partition = 6},   // pad 22
 };
 
 constexpr BridgeRow bridges[] = {
@@ -149,17 +144,28 @@ constexpr BridgeRow bridges[] = {
     {.at = {6, 12, 123}, .rot = {90, 0, 0}, .scale = {1, 4, 1}, .sides = kAllSides, .partition = 1},
     {.at = {6, 17, 153}, .rot = {90, 0, 0}, .scale = {1, 4, 1}, .sides = kAllSides, .partition = 2},
     {.step = Reshape, .at = {1, -0.25f, -0.25f}, .scale = {0.01f, 2, 1.85f}, .side = Right},
-    {.at = {9.56f, 17, 157.1f}, .rot = {90, 90, 0}, .scale = {1, 2, 1}, .sides = kAllButFront,
+    {.at = {9.56f, 17, 157.1f},
+     .rot = {90, 90, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
      .partition = 2},
     {.at = {40, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {1, 8, 1}, .sides = kAllSides, .partition = 2},
     {.at = {80, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {1, 8, 1}, .sides = kAllSides, .partition = 2},
     {.at = {120, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {1, 8, 1}, .sides = kAllSides, .partition = 3},
     {.at = {160, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {2, 8, 1}, .sides = kAllSides, .partition = 3},
     {.at = {200, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {2.5f, 8, 1}, .sides = kAllSides, .partition = 4},
-    {.step = ListedBridge, .at = {228, 17, 157.1f}, .rot = {90, 0, -90}, .scale = {1, 4, 1},
-     .sides = kAllSides, .partition = 5},  // group 0
-    {.step = ListedBridge, .at = {235.675f, -1, 157.1f}, .rot = {90, 0, -90}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 5},  // group 1
+    {.step = ListedBridge,
+     .at = {228, 17, 157.1f},
+     .rot = {90, 0, -90},
+     .scale = {1, 4, 1},
+     .sides = kAllSides,
+     .partition = 5},  // group 0
+    {.step = ListedBridge,
+     .at = {235.675f, -1, 157.1f},
+     .rot = {90, 0, -90},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 5},  // group 1
 };
 
 constexpr LevelLayout layout = {
@@ -179,4 +185,5 @@ const LevelLayout& Level06() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

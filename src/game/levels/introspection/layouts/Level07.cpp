@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -24,12 +25,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 74},
-    {21, 0, 103},
-    {21, 0, 133},
-    {21, 7, 155},
-    {21, 7, 182},
-    {21, 7, 201},
+    {21, 0, 74}, {21, 0, 103}, {21, 0, 133}, {21, 7, 155}, {21, 7, 182}, {21, 7, 201},
 };
 
 constexpr Wall walls[] = {
@@ -81,12 +77,15 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 64},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 89},
-     .scale = {2, 1, 1}}},
-    {.partition = 4, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 112},
-     .scale = {2, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 64}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 89}, .scale = {2, 1, 1}}},
+    {.partition = 4,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 112}, .scale = {2, 1, 1}}},
     {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = PositiveThenNegative},
     {.partition = 7, .energies = PositiveThenNegative},
@@ -181,23 +180,31 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 16}, .partition = 0},  // pad 0
-    {.at = {21, 1, 43}, .partition = 0},  // pad 1
-    {.at = {21, 1, 133}, .partition = 3},  // pad 2
-    {.at = {21, 8, 186}, .partition = 5},  // pad 3
-    {.at = {21, 8, 211}, .partition = 6},  // pad 4
+    {.at = {21, 1, 16}, .partition = 0},              // pad 0
+    {.at = {21, 1, 43}, .partition = 0},              // pad 1
+    {.at = {21, 1, 133}, .partition = 3},             // pad 2
+    {.at = {21, 8, 186}, .partition = 5},             // pad 3
+    {.at = {21, 8, 211}, .partition = 6},             // pad 4
     {.at = {21, 8, 231}, .yaw = 45, .partition = 7},  // pad 5
-    {.at = {31, 8, 241}, .partition = 7},  // pad 6
+    {.at = {31, 8, 241}, .partition = 7},             // pad 6
     {.at = {31, 8, 291}, .yaw = 45, .partition = 7},  // pad 7
 };
 
 constexpr BridgeRow bridges[] = {
     {.at = {21, 7, 150}, .rot = {90, 0, 0}, .scale = {2, 10, 1}, .sides = kAllButBack, .partition = 4},
     {.at = {21, 7, 175.6f}, .rot = {90, 0, 0}, .scale = {2, 10, 1}, .sides = kAllButFront, .partition = 5},
-    {.step = ListedBridge, .at = {21, 7, 204}, .rot = {90, 0, 0}, .scale = {1, 3, 1},
-     .sides = kAllSides, .partition = 6},  // group 0
-    {.step = ListedBridge, .at = {21, -1, 210.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 6},  // group 1
+    {.step = ListedBridge,
+     .at = {21, 7, 204},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .sides = kAllSides,
+     .partition = 6},  // group 0
+    {.step = ListedBridge,
+     .at = {21, -1, 210.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 6},  // group 1
 };
 
 constexpr LevelLayout layout = {
@@ -217,4 +224,5 @@ const LevelLayout& Level07() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

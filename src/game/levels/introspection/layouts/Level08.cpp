@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -25,12 +26,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 57},
-    {21, 0, 85},
-    {21, 7, 113},
-    {21, 7, 155},
-    {21, 7, 193},
-    {21, 7, 217},
+    {21, 0, 57}, {21, 0, 85}, {21, 7, 113}, {21, 7, 155}, {21, 7, 193}, {21, 7, 217},
 };
 
 constexpr Wall walls[] = {
@@ -61,10 +57,12 @@ constexpr Wall walls[] = {
 
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
-    {.partition = 2, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, 0.75f, 42},
-     .scale = {2, 1, 1}}},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, -10.5f, 42},
-     .scale = {2, 1, 1}}},
+    {.partition = 2,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, 0.75f, 42}, .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, -10.5f, 42}, .scale = {2, 1, 1}}},
     {.partition = 4, .energies = PositiveThenNegative},
     {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = PositiveThenNegative},
@@ -135,16 +133,16 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 16}, .partition = 0},  // pad 0
-    {.at = {21, 1, 46}, .partition = 1},  // pad 1
-    {.at = {21, 1, 85.5f}, .partition = 2},  // pad 2
-    {.at = {21, 8, 115}, .partition = 3},  // pad 3
-    {.at = {21, 8, 155}, .partition = 4},  // pad 4
-    {.at = {21, 8, 193}, .partition = 5},  // pad 5
-    {.at = {21, 8, 222}, .partition = 6},  // pad 6
-    {.at = {21, 8, 237}, .yaw = 45, .partition = 7},  // pad 7
+    {.at = {21, 1, 16}, .partition = 0},               // pad 0
+    {.at = {21, 1, 46}, .partition = 1},               // pad 1
+    {.at = {21, 1, 85.5f}, .partition = 2},            // pad 2
+    {.at = {21, 8, 115}, .partition = 3},              // pad 3
+    {.at = {21, 8, 155}, .partition = 4},              // pad 4
+    {.at = {21, 8, 193}, .partition = 5},              // pad 5
+    {.at = {21, 8, 222}, .partition = 6},              // pad 6
+    {.at = {21, 8, 237}, .yaw = 45, .partition = 7},   // pad 7
     {.at = {36, 8, 252}, .yaw = -45, .partition = 7},  // pad 8
-    {.at = {21, 8, 267}, .yaw = 45, .partition = 7},  // pad 9
+    {.at = {21, 8, 267}, .yaw = 45, .partition = 7},   // pad 9
     {.at = {36, 8, 282}, .yaw = -45, .partition = 7},  // pad 10
 };
 
@@ -152,10 +150,18 @@ constexpr BridgeRow bridges[] = {
     {.at = {21, 7, 105}, .rot = {90, 0, 0}, .scale = {2, 10, 1}, .sides = kAllSides, .partition = 3},
     {.at = {21, 7, 145}, .rot = {90, 0, 0}, .scale = {2, 10, 1}, .sides = kAllSides, .partition = 4},
     {.at = {21, 7, 185}, .rot = {90, 0, 0}, .scale = {2, 8, 1}, .sides = kAllSides, .partition = 5},
-    {.step = ListedBridge, .at = {21, 7, 215}, .rot = {90, 0, 0}, .scale = {1, 3, 1},
-     .sides = kAllSides, .partition = 6},  // group 0
-    {.step = ListedBridge, .at = {21, -1, 221.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 6},  // group 1
+    {.step = ListedBridge,
+     .at = {21, 7, 215},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .sides = kAllSides,
+     .partition = 6},  // group 0
+    {.step = ListedBridge,
+     .at = {21, -1, 221.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 6},  // group 1
 };
 
 constexpr LevelLayout layout = {
@@ -175,4 +181,5 @@ const LevelLayout& Level08() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

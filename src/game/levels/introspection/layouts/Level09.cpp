@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -25,11 +26,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 1, 39.5f},
-    {21, 7, 60},
-    {21, 7, 99},
-    {21, 7, 133},
-    {21, 7, 162},
+    {21, 1, 39.5f}, {21, 7, 60}, {21, 7, 99}, {21, 7, 133}, {21, 7, 162},
 };
 
 constexpr Wall walls[] = {
@@ -52,8 +49,9 @@ constexpr Wall walls[] = {
 // After its walls, each partition build places energies and may move the air wall.
 constexpr Build builds[] = {
     {.partition = 2, .energies = PositiveThenNegative},
-    {.partition = 3, .energies = PositiveThenNegative, .airWall = AirWall{.at = {21, -10.5f, 42},
-     .scale = {2, 1, 1}}},
+    {.partition = 3,
+     .energies = PositiveThenNegative,
+     .airWall = AirWall{.at = {21, -10.5f, 42}, .scale = {2, 1, 1}}},
     {.partition = 4, .energies = PositiveThenNegative},
     {.partition = 5, .energies = PositiveThenNegative},
     {.partition = 6, .energies = PositiveThenNegative},
@@ -132,14 +130,14 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 16}, .partition = 0},  // pad 0
-    {.at = {21, 1, 39.5f}, .partition = 1},  // pad 1
-    {.at = {21, 8, 70}, .partition = 2},  // pad 2
-    {.at = {21, 8, 105}, .partition = 3},  // pad 3
-    {.at = {21, 7, 139.5f}, .partition = 4},  // pad 4
-    {.at = {21, 7, 172}, .partition = 5},  // pad 5
-    {.at = {21, 7, 202}, .yaw = -45, .partition = 6},  // pad 6
-    {.at = {6, 12, 232}, .yaw = 45, .partition = 6},  // pad 7
+    {.at = {21, 1, 16}, .partition = 0},                // pad 0
+    {.at = {21, 1, 39.5f}, .partition = 1},             // pad 1
+    {.at = {21, 8, 70}, .partition = 2},                // pad 2
+    {.at = {21, 8, 105}, .partition = 3},               // pad 3
+    {.at = {21, 7, 139.5f}, .partition = 4},            // pad 4
+    {.at = {21, 7, 172}, .partition = 5},               // pad 5
+    {.at = {21, 7, 202}, .yaw = -45, .partition = 6},   // pad 6
+    {.at = {6, 12, 232}, .yaw = 45, .partition = 6},    // pad 7
     {.at = {36, 17, 262}, .yaw = -45, .partition = 6},  // pad 8
 };
 
@@ -147,10 +145,18 @@ constexpr BridgeRow bridges[] = {
     {.at = {21, 7, 58}, .rot = {90, 0, 0}, .scale = {3.5f, 11, 1}, .sides = kAllSides, .partition = 2},
     {.at = {21, 7, 98}, .rot = {90, 0, 0}, .scale = {1, 7, 1}, .sides = kAllSides, .partition = 3},
     {.at = {21, 7, 131}, .rot = {90, 0, 0}, .scale = {3, 10, 1}, .sides = kAllSides, .partition = 4},
-    {.step = ListedBridge, .at = {21, 7, 165}, .rot = {90, 0, 0}, .scale = {1, 3, 1},
-     .sides = kAllSides, .partition = 5},  // group 0
-    {.step = ListedBridge, .at = {21, -1, 171.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1},
-     .sides = kAllButFront, .partition = 5},  // group 1
+    {.step = ListedBridge,
+     .at = {21, 7, 165},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .sides = kAllSides,
+     .partition = 5},  // group 0
+    {.step = ListedBridge,
+     .at = {21, -1, 171.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .sides = kAllButFront,
+     .partition = 5},  // group 1
 };
 
 constexpr LevelLayout layout = {
@@ -170,4 +176,5 @@ const LevelLayout& Level09() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

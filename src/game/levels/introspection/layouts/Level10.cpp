@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/LayoutRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -108,27 +109,27 @@ constexpr NegativeRow negative[] = {
 };
 
 constexpr Pad pads[] = {
-    {.at = {21, 1, 23}, .partition = 1},  // pad 0
-    {.at = {21, 7, 42}, .partition = 1},  // pad 1
-    {.at = {7, 12, 56}, .yaw = -45, .partition = 1},  // pad 2
-    {.at = {-18, 17, 72}, .partition = 1},  // pad 3
-    {.at = {-20, 22, 100}, .partition = 1},  // pad 4
-    {.at = {-8, 27, 124}, .yaw = 45, .partition = 1},  // pad 5
-    {.at = {21, 32, 130}, .yaw = 90, .partition = 1},  // pad 6
-    {.at = {46, 37, 117}, .yaw = 135, .partition = 1},  // pad 7
-    {.at = {48, 42, 88}, .yaw = 181, .partition = 1},  // pad 8
-    {.at = {36, 47, 65}, .yaw = -135, .partition = 1},  // pad 9
-    {.at = {13.5f, 55, 66}, .partition = 1},  // pad 10
+    {.at = {21, 1, 23}, .partition = 1},                 // pad 0
+    {.at = {21, 7, 42}, .partition = 1},                 // pad 1
+    {.at = {7, 12, 56}, .yaw = -45, .partition = 1},     // pad 2
+    {.at = {-18, 17, 72}, .partition = 1},               // pad 3
+    {.at = {-20, 22, 100}, .partition = 1},              // pad 4
+    {.at = {-8, 27, 124}, .yaw = 45, .partition = 1},    // pad 5
+    {.at = {21, 32, 130}, .yaw = 90, .partition = 1},    // pad 6
+    {.at = {46, 37, 117}, .yaw = 135, .partition = 1},   // pad 7
+    {.at = {48, 42, 88}, .yaw = 181, .partition = 1},    // pad 8
+    {.at = {36, 47, 65}, .yaw = -135, .partition = 1},   // pad 9
+    {.at = {13.5f, 55, 66}, .partition = 1},             // pad 10
     {.at = {22.5f, 60, 93}, .yaw = 90, .partition = 1},  // pad 11
-    {.at = {9, 32, 130}, .yaw = 90, .partition = 1},  // pad 12
-    {.at = {13, 37, 130}, .yaw = 90, .partition = 1},  // pad 13
-    {.at = {40, 47, 96}, .partition = 1},  // pad 14
-    {.at = {35, 42, 116}, .yaw = -45, .partition = 1},  // pad 15
-    {.at = {14, 37, 122}, .yaw = -90, .partition = 1},  // pad 16
+    {.at = {9, 32, 130}, .yaw = 90, .partition = 1},     // pad 12
+    {.at = {13, 37, 130}, .yaw = 90, .partition = 1},    // pad 13
+    {.at = {40, 47, 96}, .partition = 1},                // pad 14
+    {.at = {35, 42, 116}, .yaw = -45, .partition = 1},   // pad 15
+    {.at = {14, 37, 122}, .yaw = -90, .partition = 1},   // pad 16
     {.at = {-7, 32, 113}, .yaw = -135, .partition = 1},  // pad 17
-    {.at = {-12, 27, 93}, .yaw = 180, .partition = 1},  // pad 18
-    {.at = {-7, 22, 73}, .yaw = 135, .partition = 1},  // pad 19
-    {.at = {14, 17, 64}, .partition = 1},  // pad 20
+    {.at = {-12, 27, 93}, .yaw = 180, .partition = 1},   // pad 18
+    {.at = {-7, 22, 73}, .yaw = 135, .partition = 1},    // pad 19
+    {.at = {14, 17, 64}, .partition = 1},                // pad 20
 };
 
 // The way down stays shut until the unlock puzzle raises the last bridge.
@@ -145,15 +146,29 @@ constexpr BridgeRow bridges[] = {
     {.at = {48, 42, 96}, .rot = {90, 0, 0}, .scale = {1.5f, 7, 1}, .sides = kAllSides, .partition = 1},
     {.at = {41, 47, 70}, .rot = {90, 45, 0}, .scale = {1.5f, 7, 1}, .sides = kAllSides, .partition = 1},
     {.at = {19, 52, 56}, .rot = {90, -90, 0}, .scale = {1.5f, 3, 1}, .sides = kAllButBack, .partition = 1},
-    {.at = {13.63f, 52, 58.6f}, .rot = {90, 90, 0}, .scale = {4, 1.2f, 1}, .sides = kAllButLeft,
+    {.at = {13.63f, 52, 58.6f},
+     .rot = {90, 90, 0},
+     .scale = {4, 1.2f, 1},
+     .sides = kAllButLeft,
      .partition = 1},
     {.step = Reshape, .at = {-0.375f, 1.27f, -0.25f}, .scale = {1.26f, 0.01f, 1.75f}, .side = Back},
-    {.at = {13.53f, 53.4f, 65.31f}, .rot = {60, 0, 90}, .scale = {2.5f, 1.2f, 1}, .sides = kAllButLeft,
+    {.at = {13.53f, 53.4f, 65.31f},
+     .rot = {60, 0, 90},
+     .scale = {2.5f, 1.2f, 1},
+     .sides = kAllButLeft,
      .partition = 1},
-    {.step = ListedBridge, .at = {15, 60, 93}, .rot = {90, 90, 0}, .scale = {1.5f, 3, 1},
-     .sides = kAllSides, .partition = 1},  // group 0
-    {.step = ListedBridge, .at = {21.4f, -1, 93}, .rot = {90, 90, 0}, .scale = {1.5f, 2, 1},
-     .sides = kAllButFront, .partition = 1},  // group 1
+    {.step = ListedBridge,
+     .at = {15, 60, 93},
+     .rot = {90, 90, 0},
+     .scale = {1.5f, 3, 1},
+     .sides = kAllSides,
+     .partition = 1},  // group 0
+    {.step = ListedBridge,
+     .at = {21.4f, -1, 93},
+     .rot = {90, 90, 0},
+     .scale = {1.5f, 2, 1},
+     .sides = kAllButFront,
+     .partition = 1},  // group 1
 };
 
 constexpr LevelLayout layout = {
@@ -172,4 +187,5 @@ const LevelLayout& Level10() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

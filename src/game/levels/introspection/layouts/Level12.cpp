@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -40,15 +41,25 @@ constexpr Row build2[] = {
     {.step = StarOneWall, .at = {17, 0.7f, 89}, .scale = Length(32), .parent = InPartition(2)},
     {.step = StarOneWall, .at = {25, 0.7f, 89}, .scale = Length(32), .parent = InPartition(2)},
     {.step = Obstacle, .at = {25, 0.7f, 121}, .rot = Yaw(-90), .scale = Length(8), .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {18, 0.7f, 99}, .rot = Yaw(90), .scale = {0.5f, 0.5f, 2},
+    {.step = TransparentObstacle,
+     .at = {18, 0.7f, 99},
+     .rot = Yaw(90),
+     .scale = {0.5f, 0.5f, 2},
      .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {18.75f, 0.7f, 97.75f}, .scale = {0.5f, 0.5f, 2},
+    {.step = TransparentObstacle,
+     .at = {18.75f, 0.7f, 97.75f},
+     .scale = {0.5f, 0.5f, 2},
      .parent = InPartition(2)},
     {.step = Carrier, .at = {17, 1, 101}, .parent = InPartition(2)},  // carrier 5
     {.step = OrganObstacle, .at = {4, 0, 0}, .rot = Yaw(90), .scale = Length(7.5f), .parent = OnCarrier(5)},
-    {.step = TransparentObstacle, .at = {24, 0.7f, 113}, .rot = Yaw(90), .scale = {0.5f, 0.5f, 2},
+    {.step = TransparentObstacle,
+     .at = {24, 0.7f, 113},
+     .rot = Yaw(90),
+     .scale = {0.5f, 0.5f, 2},
      .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {23.25f, 0.7f, 111.75f}, .scale = {0.5f, 0.5f, 2},
+    {.step = TransparentObstacle,
+     .at = {23.25f, 0.7f, 111.75f},
+     .scale = {0.5f, 0.5f, 2},
      .parent = InPartition(2)},
     {.step = Carrier, .at = {25, 1, 115}, .parent = InPartition(2)},  // carrier 6
     {.step = OrganObstacle, .at = {-4, 0, 0}, .rot = Yaw(90), .scale = Length(7.5f), .parent = OnCarrier(6)},
@@ -84,30 +95,66 @@ constexpr Row build4[] = {
 
 // Partition 5, when she reaches checkpoint 3.
 constexpr Row build5[] = {
-    {.step = TransparentObstacle, .at = {30, 6, 252}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {30, 6, 252},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {40, 6, 252}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {40, 6, 252},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {50, 6, 252}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {50, 6, 252},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {25, 6, 262}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {25, 6, 262},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {35, 6, 262}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {35, 6, 262},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {45, 6, 262}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {45, 6, 262},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {30, 6, 272}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {30, 6, 272},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {40, 6, 272}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {40, 6, 272},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {50, 6, 272}, .rot = {90, 0, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {50, 6, 272},
+     .rot = {90, 0, 0},
+     .scale = Length(12),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {52, 0.7f, 300}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {52, 0.7f, 300},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {52, 0.7f, 290}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {52, 0.7f, 290},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = StarOneWall, .at = {58, 0.7f, 290}, .scale = Length(10), .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {58, 0.7f, 300}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {58, 0.7f, 300},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(5)},
 };
 
@@ -147,7 +194,11 @@ constexpr Row negative[] = {
     {.partition = 3, .step = SmallNegative, .at = {0.5f, 0, 0}, .parent = OnCarrier(8)},
     {.partition = 3, .step = SmallNegative, .at = {-0.5f, 0, 0}, .parent = OnCarrier(8)},
     {.partition = 3, .step = SmallNegative, .at = {-1.5f, 0, 0}, .parent = OnCarrier(8)},
-    {.partition = 4, .step = Carrier, .at = {32.5f, 8, 163}, .rot = Yaw(-45), .parent = InPartition(4),
+    {.partition = 4,
+     .step = Carrier,
+     .at = {32.5f, 8, 163},
+     .rot = Yaw(-45),
+     .parent = InPartition(4),
      .flags = 1},  // carrier 11, flag 0
     {.partition = 4, .step = SmallNegative, .parent = OnCarrier(11)},
     {.partition = 4, .step = SmallNegative, .at = {1, 0, 0}, .parent = OnCarrier(11)},
@@ -182,27 +233,27 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 23}},  // pad 0
-    {.step = Pad, .at = {24, 1, 65}, .rot = Yaw(-45), .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {18, 1, 75}, .rot = Yaw(45), .parent = InPartition(1)},  // pad 2
-    {.step = Pad, .at = {24, 1, 85}, .rot = Yaw(-45), .parent = InPartition(1)},  // pad 3
-    {.step = Pad, .at = {21, 1, 119}, .parent = InPartition(2)},  // pad 4
-    {.step = Pad, .at = {36, 8, 183}, .parent = InPartition(4)},  // pad 5
-    {.step = Pad, .at = {36, 8, 222}, .parent = InPartition(4)},  // pad 6
-    {.step = Pad, .at = {36, 8, 237}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 7
+    {.step = Pad, .at = {21, 1, 23}},                                              // pad 0
+    {.step = Pad, .at = {24, 1, 65}, .rot = Yaw(-45), .parent = InPartition(1)},   // pad 1
+    {.step = Pad, .at = {18, 1, 75}, .rot = Yaw(45), .parent = InPartition(1)},    // pad 2
+    {.step = Pad, .at = {24, 1, 85}, .rot = Yaw(-45), .parent = InPartition(1)},   // pad 3
+    {.step = Pad, .at = {21, 1, 119}, .parent = InPartition(2)},                   // pad 4
+    {.step = Pad, .at = {36, 8, 183}, .parent = InPartition(4)},                   // pad 5
+    {.step = Pad, .at = {36, 8, 222}, .parent = InPartition(4)},                   // pad 6
+    {.step = Pad, .at = {36, 8, 237}, .rot = Yaw(45), .parent = InPartition(5)},   // pad 7
     {.step = Pad, .at = {46, 3, 247}, .rot = Yaw(-45), .parent = InPartition(5)},  // pad 8
-    {.step = Pad, .at = {36, 8, 257}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 9
+    {.step = Pad, .at = {36, 8, 257}, .rot = Yaw(45), .parent = InPartition(5)},   // pad 9
     {.step = Pad, .at = {46, 8, 267}, .rot = Yaw(-45), .parent = InPartition(5)},  // pad 10
     {.step = Pad, .at = {40, 12, 277}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 11
 };
 
 constexpr Row switches[] = {
-    {.step = Switch, .at = {24, 1, 37}},  // switch 0
-    {.step = Switch, .at = {21, 1, 44}},  // switch 1
-    {.step = Switch, .at = {17.5f, 1, 98}, .parent = InPartition(2)},  // switch 2
+    {.step = Switch, .at = {24, 1, 37}},                                // switch 0
+    {.step = Switch, .at = {21, 1, 44}},                                // switch 1
+    {.step = Switch, .at = {17.5f, 1, 98}, .parent = InPartition(2)},   // switch 2
     {.step = Switch, .at = {24.5f, 1, 112}, .parent = InPartition(2)},  // switch 3
-    {.step = Switch, .at = {21, 8, 155}, .parent = InPartition(3)},  // switch 4
-    {.step = Switch, .at = {36, 8, 170}, .parent = InPartition(4)},  // switch 5
+    {.step = Switch, .at = {21, 8, 155}, .parent = InPartition(3)},     // switch 4
+    {.step = Switch, .at = {36, 8, 170}, .parent = InPartition(4)},     // switch 5
 };
 
 // Bridges, bridge groups, carriers and walls made with the level.
@@ -218,22 +269,56 @@ constexpr Row dynamic[] = {
     {.step = Carrier, .at = {18, 1.5f, 40}},  // carrier 4
     {.step = OrganObstacle, .rot = {90, 0, 0}, .scale = Length(3), .parent = OnCarrier(4)},
     {.step = BridgeGroup, .at = {21, -2.75f, 53}},  // bridge group 0
-    {.step = Bridge, .at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1},
-     .parent = OnBridgeGroup(0), .sides = kLeftAndRight},
-    {.step = Bridge, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = OnBridgeGroup(0),
+    {.step = Bridge,
+     .at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = OnBridgeGroup(0),
      .sides = kLeftAndRight},
-    {.step = Bridge, .at = {0, -1.28f, 4.775795f}, .rot = {60, -180, 0}, .scale = {1, 2, 1},
-     .parent = OnBridgeGroup(0), .sides = kLeftAndRight},
-    {.step = Bridge, .at = {21, 7, 136}, .rot = {90, 0, 0}, .scale = {4, 10, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = OnBridgeGroup(0),
+     .sides = kLeftAndRight},
+    {.step = Bridge,
+     .at = {0, -1.28f, 4.775795f},
+     .rot = {60, -180, 0},
+     .scale = {1, 2, 1},
+     .parent = OnBridgeGroup(0),
+     .sides = kLeftAndRight},
+    {.step = Bridge,
+     .at = {21, 7, 136},
+     .rot = {90, 0, 0},
+     .scale = {4, 10, 1},
+     .parent = InPartition(3),
      .sides = kAllButBack},
-    {.step = Bridge, .at = {21, 7, 153.915f}, .rot = {90, 0, 0}, .scale = {4, 4, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
-    {.step = Bridge, .at = {36, 7, 171.83f}, .rot = {90, 0, 0}, .scale = {4, 10, 1}, .parent = InPartition(4),
+    {.step = Bridge,
+     .at = {21, 7, 153.915f},
+     .rot = {90, 0, 0},
+     .scale = {4, 4, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {36, 7, 171.83f},
+     .rot = {90, 0, 0},
+     .scale = {4, 10, 1},
+     .parent = InPartition(4),
      .sides = kAllButFront},
-    {.step = Bridge, .at = {36, 7, 215}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllSides},  // bridge group 2
-    {.step = Bridge, .at = {36, -1, 221.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllButFront},  // bridge group 3
+    {.step = Bridge,
+     .at = {36, 7, 215},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 2
+    {.step = Bridge,
+     .at = {36, -1, 221.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 3
 };
 
 constexpr SetLayout layout = {
@@ -254,4 +339,5 @@ const SetLayout& Level12() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

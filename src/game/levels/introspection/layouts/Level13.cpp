@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -33,13 +34,22 @@ constexpr Row start[] = {
 
 // Partition 2, when she reaches checkpoint 0.
 constexpr Row build2[] = {
-    {.step = TransparentObstacle, .at = {9, 5, 146}, .rot = {90, 0, 0}, .scale = Length(10),
+    {.step = TransparentObstacle,
+     .at = {9, 5, 146},
+     .rot = {90, 0, 0},
+     .scale = Length(10),
      .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {3.85f, 4.75f, 146}, .rot = {45, -90, 0}, .scale = Length(12),
+    {.step = TransparentObstacle,
+     .at = {3.85f, 4.75f, 146},
+     .rot = {45, -90, 0},
+     .scale = Length(12),
      .parent = InPartition(2)},
     {.step = TransparentObstacle, .at = {10, 4, 175}, .scale = {0.5f, 8, 10}, .parent = InPartition(2)},
     {.step = TransparentObstacle, .at = {2, 4, 175}, .scale = {0.5f, 8, 10}, .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {6, 8.25f, 175}, .rot = {0, 0, 90}, .scale = {0.5f, 8, 10},
+    {.step = TransparentObstacle,
+     .at = {6, 8.25f, 175},
+     .rot = {0, 0, 90},
+     .scale = {0.5f, 8, 10},
      .parent = InPartition(2)},
     {.step = Carrier, .at = {21, 17, 144}, .parent = InPartition(2)},  // carrier 6
     {.step = NegativeEnergies},
@@ -49,19 +59,37 @@ constexpr Row build2[] = {
 
 // Partition 4, when she reaches checkpoint 2.
 constexpr Row build4[] = {
-    {.step = TransparentObstacle, .at = {6, 7, 243}, .rot = Yaw(90), .scale = {2, 2, 25},
+    {.step = TransparentObstacle,
+     .at = {6, 7, 243},
+     .rot = Yaw(90),
+     .scale = {2, 2, 25},
      .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {6, 7, 273}, .rot = Yaw(90), .scale = {2, 2, 25},
+    {.step = TransparentObstacle,
+     .at = {6, 7, 273},
+     .rot = Yaw(90),
+     .scale = {2, 2, 25},
      .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {6, 7, 303}, .rot = Yaw(90), .scale = {2, 2, 25},
+    {.step = TransparentObstacle,
+     .at = {6, 7, 303},
+     .rot = Yaw(90),
+     .scale = {2, 2, 25},
      .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {6, 7, 333}, .rot = Yaw(90), .scale = {2, 2, 25},
+    {.step = TransparentObstacle,
+     .at = {6, 7, 333},
+     .rot = Yaw(90),
+     .scale = {2, 2, 25},
      .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {3, 0.7f, 371}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {3, 0.7f, 371},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(4)},
     {.step = StarOneWall, .at = {3, 0.7f, 361}, .rot = Yaw(90), .scale = Length(6), .parent = InPartition(4)},
     {.step = StarOneWall, .at = {9, 0.7f, 361}, .scale = Length(10), .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {9, 0.7f, 371}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {9, 0.7f, 371},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(4)},
 };
 
@@ -122,28 +150,32 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 38}, .parent = InPartition(1)},  // pad 0
-    {.step = Pad, .at = {21, 8, 68}, .parent = InPartition(1)},  // pad 1
+    {.step = Pad, .at = {21, 1, 38}, .parent = InPartition(1)},        // pad 0
+    {.step = Pad, .at = {21, 8, 68}, .parent = InPartition(1)},        // pad 1
     {.step = Pad, .at = {7.5f, 3, 193.5f}, .parent = InPartition(2)},  // pad 2
-    {.step = Pad, .at = {6, 7, 213}, .parent = InPartition(3)},  // pad 3
-    {.step = Pad, .at = {6, 2, 243}, .parent = InPartition(3)},  // pad 4
-    {.step = Pad, .at = {6, 12, 273}, .parent = InPartition(3)},  // pad 5
-    {.step = Pad, .at = {6, 2, 303}, .parent = InPartition(3)},  // pad 6
-    {.step = Pad, .at = {6, 12, 333}, .parent = InPartition(3)},  // pad 7
+    {.step = Pad, .at = {6, 7, 213}, .parent = InPartition(3)},        // pad 3
+    {.step = Pad, .at = {6, 2, 243}, .parent = InPartition(3)},        // pad 4
+    {.step = Pad, .at = {6, 12, 273}, .parent = InPartition(3)},       // pad 5
+    {.step = Pad, .at = {6, 2, 303}, .parent = InPartition(3)},        // pad 6
+    {.step = Pad, .at = {6, 12, 333}, .parent = InPartition(3)},       // pad 7
 };
 
 constexpr Row switches[] = {
-    {.step = Switch, .at = {21, 8, 48}, .parent = InPartition(1)},  // switch 0
-    {.step = Switch, .at = {22, 8, 88}, .parent = InPartition(2)},  // switch 1
+    {.step = Switch, .at = {21, 8, 48}, .parent = InPartition(1)},   // switch 0
+    {.step = Switch, .at = {22, 8, 88}, .parent = InPartition(2)},   // switch 1
     {.step = Switch, .at = {20, 8, 118}, .parent = InPartition(2)},  // switch 2
-    {.step = Switch, .at = {6, 8, 114}, .parent = InPartition(2)},  // switch 3
-    {.step = Switch, .at = {7, 3, 148}, .parent = InPartition(2)},  // switch 4
-    {.step = Switch, .at = {6, 3, 178}, .parent = InPartition(2)},  // switch 5
+    {.step = Switch, .at = {6, 8, 114}, .parent = InPartition(2)},   // switch 3
+    {.step = Switch, .at = {7, 3, 148}, .parent = InPartition(2)},   // switch 4
+    {.step = Switch, .at = {6, 3, 178}, .parent = InPartition(2)},   // switch 5
 };
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
-    {.step = Bridge, .at = {21, 7, 56}, .rot = {90, 0, 0}, .scale = {1, 11, 1}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {21, 7, 56},
+     .rot = {90, 0, 0},
+     .scale = {1, 11, 1},
+     .parent = InPartition(1),
      .sides = kAllSides},
     {.step = Carrier, .at = {21, 8, 51}, .parent = InPartition(1)},  // carrier 0
     {.step = OrganObstacle, .rot = {45, 90, 0}, .scale = {0.75f, 0.75f, 7}, .parent = OnCarrier(0)},
@@ -157,12 +189,27 @@ constexpr Row dynamic[] = {
     {.step = OrganObstacle, .rot = {45, 90, 0}, .scale = {0.75f, 0.75f, 7}, .parent = OnCarrier(4)},
     {.step = Carrier, .at = {21, 8, 62}, .parent = InPartition(1)},  // carrier 5
     {.step = OrganObstacle, .rot = {-45, 90, 0}, .scale = {0.75f, 0.75f, 7}, .parent = OnCarrier(5)},
-    {.step = Bridge, .at = {21, 7, 86}, .rot = {90, 0, 0}, .scale = {2.5f, 2.5f, 1}, .parent = InPartition(2),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {6, 7, 206}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllSides},  // bridge group 1
-    {.step = Bridge, .at = {6, -1, 212.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllButFront},  // bridge group 2
+    {.step = Bridge,
+     .at = {21, 7, 86},
+     .rot = {90, 0, 0},
+     .scale = {2.5f, 2.5f, 1},
+     .parent = InPartition(2),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {6, 7, 206},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 1
+    {.step = Bridge,
+     .at = {6, -1, 212.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 2
 };
 
 constexpr SetLayout layout = {
@@ -183,4 +230,5 @@ const SetLayout& Level13() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

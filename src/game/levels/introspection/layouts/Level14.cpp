@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -49,22 +50,46 @@ constexpr Row build2[] = {
 
 // Partition 3, when she reaches checkpoint 1.
 constexpr Row build3[] = {
-    {.step = TransparentObstacle, .at = {24, 5, 230}, .rot = Yaw(15), .scale = Length(25),
+    {.step = TransparentObstacle,
+     .at = {24, 5, 230},
+     .rot = Yaw(15),
+     .scale = Length(25),
      .parent = InPartition(3)},
-    {.step = TransparentObstacle, .at = {19, 5, 255}, .rot = Yaw(-35), .scale = Length(30),
+    {.step = TransparentObstacle,
+     .at = {19, 5, 255},
+     .rot = Yaw(-35),
+     .scale = Length(30),
      .parent = InPartition(3)},
-    {.step = TransparentObstacle, .at = {11, 8, 277}, .rot = {-15, 5, 0}, .scale = Length(20),
+    {.step = TransparentObstacle,
+     .at = {11, 8, 277},
+     .rot = {-15, 5, 0},
+     .scale = Length(20),
      .parent = InPartition(3)},
-    {.step = TransparentObstacle, .at = {18, 15, 303}, .rot = {-15, 20, 0}, .scale = Length(35),
+    {.step = TransparentObstacle,
+     .at = {18, 15, 303},
+     .rot = {-15, 20, 0},
+     .scale = Length(35),
      .parent = InPartition(3)},
-    {.step = TransparentObstacle, .at = {23, 21, 329}, .rot = {-5, -5, 0}, .scale = Length(20),
+    {.step = TransparentObstacle,
+     .at = {23, 21, 329},
+     .rot = {-5, -5, 0},
+     .scale = Length(20),
      .parent = InPartition(3)},
-    {.step = StarOneWall, .at = {34, 0.7f, 377}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {34, 0.7f, 377},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(3)},
-    {.step = StarOneWall, .at = {34, 0.7f, 367}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {34, 0.7f, 367},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(3)},
     {.step = StarOneWall, .at = {40, 0.7f, 367}, .scale = Length(10), .parent = InPartition(3)},
-    {.step = StarOneWall, .at = {40, 0.7f, 377}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {40, 0.7f, 377},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(3)},
 };
 
@@ -128,15 +153,15 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 38}},  // pad 0
-    {.step = Pad, .at = {21, 8, 76}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {19, 8, 167.5f}, .parent = InPartition(2)},  // pad 2
-    {.step = Pad, .at = {21, 8, 202}, .parent = InPartition(3)},  // pad 3
-    {.step = Pad, .at = {21, 8, 219}, .parent = InPartition(3)},  // pad 4
+    {.step = Pad, .at = {21, 1, 38}},                                              // pad 0
+    {.step = Pad, .at = {21, 8, 76}, .parent = InPartition(1)},                    // pad 1
+    {.step = Pad, .at = {19, 8, 167.5f}, .parent = InPartition(2)},                // pad 2
+    {.step = Pad, .at = {21, 8, 202}, .parent = InPartition(3)},                   // pad 3
+    {.step = Pad, .at = {21, 8, 219}, .parent = InPartition(3)},                   // pad 4
     {.step = Pad, .at = {27, 8, 243}, .rot = Yaw(-45), .parent = InPartition(3)},  // pad 5
-    {.step = Pad, .at = {10, 8, 267}, .parent = InPartition(3)},  // pad 6
+    {.step = Pad, .at = {10, 8, 267}, .parent = InPartition(3)},                   // pad 6
     {.step = Pad, .at = {12, 14, 287}, .rot = Yaw(45), .parent = InPartition(3)},  // pad 7
-    {.step = Pad, .at = {24, 23, 319}, .parent = InPartition(3)},  // pad 8
+    {.step = Pad, .at = {24, 23, 319}, .parent = InPartition(3)},                  // pad 8
     {.step = Pad, .at = {22, 25, 339}, .rot = Yaw(45), .parent = InPartition(3)},  // pad 9
 };
 
@@ -146,26 +171,56 @@ constexpr Row switches[] = {
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
-    {.step = Bridge, .at = {21, 7, 48}, .rot = {90, 0, 0}, .scale = {1, 5, 1}, .parent = InPartition(1),
-     .joins = true, .sides = kAllButBack},  // bridge group 0
-    {.step = Bridge, .at = {15.7f, 7, 55.425f}, .rot = {90, -90, 0}, .scale = {1, 5, 1},
-     .parent = InPartition(1), .joins = true, .sides = kAllSides},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 7, 48},
+     .rot = {90, 0, 0},
+     .scale = {1, 5, 1},
+     .parent = InPartition(1),
+     .joins = true,
+     .sides = kAllButBack},  // bridge group 0
+    {.step = Bridge,
+     .at = {15.7f, 7, 55.425f},
+     .rot = {90, -90, 0},
+     .scale = {1, 5, 1},
+     .parent = InPartition(1),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 1
     {.step = ReshapeSide, .at = {-1, 0.2f, -0.25f}, .scale = {0.01f, 2.125f, 1.65f}, .target = 2},  // left
     {.step = Carrier, .at = {21, 7, 55.425f}, .parent = InPartition(1)},  // carrier 0
     {.step = Reparent, .parent = OnCarrier(0), .target = 0},  // bridge group 0 turns with carrier 0
     {.step = Reparent, .parent = OnCarrier(0), .target = 1},  // and so does bridge group 1
-    {.step = Bridge, .at = {21, 7, 74.375f}, .rot = {90, 0, 0}, .scale = {1, 4, 1}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {21, 7, 74.375f},
+     .rot = {90, 0, 0},
+     .scale = {1, 4, 1},
+     .parent = InPartition(1),
      .sides = kAllButFront},
     {.step = TransparentWall, .at = {21, 5, 102.5f}, .scale = {7, 10, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {17.5f, 5, 132.5f}, .rot = Yaw(90), .scale = {60, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {17.5f, 5, 132.5f},
+     .rot = Yaw(90),
+     .scale = {60, 10, 0.1f},
      .parent = InPartition(2)},
     {.step = TransparentWall, .at = {21, 5, 168.5f}, .scale = {7, 10, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {24.5f, 5, 132.5f}, .rot = Yaw(90), .scale = {60, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {24.5f, 5, 132.5f},
+     .rot = Yaw(90),
+     .scale = {60, 10, 0.1f},
      .parent = InPartition(2)},
-    {.step = Bridge, .at = {21, 7, 195}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllSides},  // bridge group 2
-    {.step = Bridge, .at = {21, -1, 201.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllButFront},  // bridge group 3
+    {.step = Bridge,
+     .at = {21, 7, 195},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 2
+    {.step = Bridge,
+     .at = {21, -1, 201.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 3
 };
 
 constexpr SetLayout layout = {
@@ -186,4 +241,5 @@ const SetLayout& Level14() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -76,22 +77,43 @@ constexpr Row build4[] = {
 constexpr Row build5[] = {
     {.step = TransparentObstacle, .at = {19.5f, 5, 231}, .scale = {1, 10, 1}, .parent = InPartition(5)},
     {.step = TransparentObstacle, .at = {22.5f, 5, 231}, .scale = {1, 10, 1}, .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {17, 7.5f, 261}, .rot = {0, 0, 90}, .scale = {1, 10, 1},
+    {.step = TransparentObstacle,
+     .at = {17, 7.5f, 261},
+     .rot = {0, 0, 90},
+     .scale = {1, 10, 1},
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {17, 10.5f, 261}, .rot = {0, 0, 90}, .scale = {1, 10, 1},
+    {.step = TransparentObstacle,
+     .at = {17, 10.5f, 261},
+     .rot = {0, 0, 90},
+     .scale = {1, 10, 1},
      .parent = InPartition(5)},
     {.step = TransparentObstacle, .at = {19.5f, 13, 291}, .scale = {1, 10, 1}, .parent = InPartition(5)},
     {.step = TransparentObstacle, .at = {22.5f, 13, 291}, .scale = {1, 10, 1}, .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {25, 7.5f, 321}, .rot = {0, 0, 90}, .scale = {1, 10, 1},
+    {.step = TransparentObstacle,
+     .at = {25, 7.5f, 321},
+     .rot = {0, 0, 90},
+     .scale = {1, 10, 1},
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {25, 10.5f, 321}, .rot = {0, 0, 90}, .scale = {1, 10, 1},
+    {.step = TransparentObstacle,
+     .at = {25, 10.5f, 321},
+     .rot = {0, 0, 90},
+     .scale = {1, 10, 1},
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {18, 0.7f, 359}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 359},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {18, 0.7f, 349}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 349},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = StarOneWall, .at = {24, 0.7f, 349}, .scale = Length(10), .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {24, 0.7f, 359}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {24, 0.7f, 359},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = NegativeEnergies},
     {.step = PositiveEnergies},
@@ -149,9 +171,9 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 23}},  // pad 0
-    {.step = Pad, .at = {21, 8, 45}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {21, 8, 91}, .parent = InPartition(2)},  // pad 2
+    {.step = Pad, .at = {21, 1, 23}},                             // pad 0
+    {.step = Pad, .at = {21, 8, 45}, .parent = InPartition(1)},   // pad 1
+    {.step = Pad, .at = {21, 8, 91}, .parent = InPartition(2)},   // pad 2
     {.step = Pad, .at = {21, 8, 131}, .parent = InPartition(3)},  // pad 3
     {.step = Pad, .at = {21, 8, 175}, .parent = InPartition(3)},  // pad 4
     {.step = Pad, .at = {21, 8, 202}, .parent = InPartition(4)},  // pad 5
@@ -163,22 +185,50 @@ constexpr Row pads[] = {
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
-    {.step = Bridge, .at = {21, 7, 37}, .rot = {90, 0, 0}, .scale = {3, 8, 1}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {21, 7, 37},
+     .rot = {90, 0, 0},
+     .scale = {3, 8, 1},
+     .parent = InPartition(1),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 82}, .rot = {90, 0, 0}, .scale = {3, 8, 1}, .parent = InPartition(2),
+    {.step = Bridge,
+     .at = {21, 7, 82},
+     .rot = {90, 0, 0},
+     .scale = {3, 8, 1},
+     .parent = InPartition(2),
      .sides = kAllSides},
     {.step = TransparentWall, .at = {21, 5, 111}, .scale = {5, 10, 0.1f}, .parent = InPartition(3)},
-    {.step = TransparentWall, .at = {23.5f, 5, 122.5f}, .rot = Yaw(90), .scale = {23, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {23.5f, 5, 122.5f},
+     .rot = Yaw(90),
+     .scale = {23, 10, 0.1f},
      .parent = InPartition(3)},
     {.step = TransparentWall, .at = {21, 5, 134}, .scale = {5, 10, 0.1f}, .parent = InPartition(3)},
-    {.step = TransparentWall, .at = {18.5f, 5, 122.5f}, .rot = Yaw(90), .scale = {23, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {18.5f, 5, 122.5f},
+     .rot = Yaw(90),
+     .scale = {23, 10, 0.1f},
      .parent = InPartition(3)},
-    {.step = Bridge, .at = {21, 7, 167}, .rot = {90, 0, 0}, .scale = {3, 8, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .at = {21, 7, 167},
+     .rot = {90, 0, 0},
+     .scale = {3, 8, 1},
+     .parent = InPartition(3),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 195}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {21, -1, 201.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 7, 195},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {21, -1, 201.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 constexpr SetLayout layout = {
@@ -198,4 +248,5 @@ const SetLayout& Level15() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -64,19 +65,37 @@ constexpr Row build4[] = {
 // Partition 5, when she reaches checkpoint 3.
 constexpr Row build5[] = {
     {.step = TransparentObstacle, .at = {36, 5, 254}, .scale = {8, 0.5f, 16}, .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {29, 8, 270}, .rot = {0, 0, -45}, .scale = {8, 0.5f, 16},
+    {.step = TransparentObstacle,
+     .at = {29, 8, 270},
+     .rot = {0, 0, -45},
+     .scale = {8, 0.5f, 16},
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {26, 15, 286}, .rot = {0, 0, 90}, .scale = {8, 0.5f, 16},
+    {.step = TransparentObstacle,
+     .at = {26, 15, 286},
+     .rot = {0, 0, 90},
+     .scale = {8, 0.5f, 16},
      .parent = InPartition(5)},
-    {.step = TransparentObstacle, .at = {29, 22, 302}, .rot = {0, 0, 45}, .scale = {8, 0.5f, 16},
+    {.step = TransparentObstacle,
+     .at = {29, 22, 302},
+     .rot = {0, 0, 45},
+     .scale = {8, 0.5f, 16},
      .parent = InPartition(5)},
     {.step = TransparentObstacle, .at = {36, 25, 318}, .scale = {8, 0.5f, 16}, .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {33, 0.7f, 357}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {33, 0.7f, 357},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {33, 0.7f, 347}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {33, 0.7f, 347},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = StarOneWall, .at = {39, 0.7f, 347}, .scale = Length(10), .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {39, 0.7f, 357}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {39, 0.7f, 357},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(5)},
 };
 
@@ -155,45 +174,77 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 23}},  // pad 0
-    {.step = Pad, .at = {21, 8, 58}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {21, 8, 98.5f}, .parent = InPartition(2)},  // pad 2
-    {.step = Pad, .at = {21, 8, 144}, .parent = InPartition(3)},  // pad 3
-    {.step = Pad, .at = {22, 8, 187}, .rot = Yaw(45), .parent = InPartition(3)},  // pad 4
-    {.step = Pad, .at = {36, 8, 224}, .parent = InPartition(4)},  // pad 5
+    {.step = Pad, .at = {21, 1, 23}},                                              // pad 0
+    {.step = Pad, .at = {21, 8, 58}, .parent = InPartition(1)},                    // pad 1
+    {.step = Pad, .at = {21, 8, 98.5f}, .parent = InPartition(2)},                 // pad 2
+    {.step = Pad, .at = {21, 8, 144}, .parent = InPartition(3)},                   // pad 3
+    {.step = Pad, .at = {22, 8, 187}, .rot = Yaw(45), .parent = InPartition(3)},   // pad 4
+    {.step = Pad, .at = {36, 8, 224}, .parent = InPartition(4)},                   // pad 5
     {.step = Pad, .at = {36, 6, 254}, .rot = Yaw(-45), .parent = InPartition(5)},  // pad 6
-    {.step = Pad, .at = {29, 9, 270}, .parent = InPartition(5)},  // pad 7
-    {.step = Pad, .at = {27, 16, 286}, .parent = InPartition(5)},  // pad 8
+    {.step = Pad, .at = {29, 9, 270}, .parent = InPartition(5)},                   // pad 7
+    {.step = Pad, .at = {27, 16, 286}, .parent = InPartition(5)},                  // pad 8
     {.step = Pad, .at = {29, 17, 302}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 9
-    {.step = Pad, .at = {36, 21, 318}, .parent = InPartition(5)},  // pad 10
+    {.step = Pad, .at = {36, 21, 318}, .parent = InPartition(5)},                  // pad 10
 };
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {21, 5, 35}, .scale = {2, 10, 0.1f}, .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {20, 5, 47}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {20, 5, 47},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(1)},
     {.step = TransparentWall, .at = {21, 5, 59}, .scale = {2, 10, 0.1f}, .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {22, 5, 47}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {22, 5, 47},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(1)},
     {.step = TransparentWall, .at = {21, 5, 77.5f}, .scale = {5, 10, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {18.5f, 5, 89.5f}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {18.5f, 5, 89.5f},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(2)},
     {.step = TransparentWall, .at = {21, 5, 101.5f}, .scale = {5, 10, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {23.5f, 5, 89.5f}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {23.5f, 5, 89.5f},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(2)},
-    {.step = Bridge, .at = {21, 7, 136}, .rot = {90, 0, 0}, .scale = {3, 8, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .at = {21, 7, 136},
+     .rot = {90, 0, 0},
+     .scale = {3, 8, 1},
+     .parent = InPartition(3),
      .sides = kAllSides},
     {.step = TransparentWall, .at = {21, 5, 164.5f}, .scale = {5, 10, 0.1f}, .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {18.5f, 5, 176.5f}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {18.5f, 5, 176.5f},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(4)},
     {.step = TransparentWall, .at = {21, 5, 188.5f}, .scale = {5, 10, 0.1f}, .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {23.5f, 5, 176.5f}, .rot = Yaw(90), .scale = {24, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {23.5f, 5, 176.5f},
+     .rot = Yaw(90),
+     .scale = {24, 10, 0.1f},
      .parent = InPartition(4)},
-    {.step = Bridge, .at = {36, 7, 217}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {36, -1, 223.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {36, 7, 217},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {36, -1, 223.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 constexpr SetLayout layout = {
@@ -213,4 +264,5 @@ const SetLayout& Level16() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

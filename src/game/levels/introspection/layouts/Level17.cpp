@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -34,40 +35,86 @@ constexpr Row start[] = {
     // carrier 0, flags 0-2
     {.step = Carrier, .at = {21, 6.5f, 39}, .rot = {90, 0, 0}, .parent = InPartition(1), .flags = 3},
     {.step = OrganObstacle, .scale = {1, 20, 1}, .parent = OnCarrier(0), .joins = true},  // carrier 1
-    {.step = TransparentWall, .at = {0, -0.5f, -1.5f}, .scale = {1, 0.0005f, 4}, .parent = OnCarrier(1),
+    {.step = TransparentWall,
+     .at = {0, -0.5f, -1.5f},
+     .scale = {1, 0.0005f, 4},
+     .parent = OnCarrier(1),
      .joins = true},  // carrier 2
-    {.step = TransparentWall, .at = {0.7f, 0, -1.5f}, .rot = {0, 0, 90}, .scale = {1, 0.01f, 4},
-     .parent = OnCarrier(1), .joins = true},  // carrier 3
-    {.step = TransparentWall, .at = {0, 0.5f, -1.5f}, .scale = {1, 0.0005f, 4}, .parent = OnCarrier(1),
+    {.step = TransparentWall,
+     .at = {0.7f, 0, -1.5f},
+     .rot = {0, 0, 90},
+     .scale = {1, 0.01f, 4},
+     .parent = OnCarrier(1),
+     .joins = true},  // carrier 3
+    {.step = TransparentWall,
+     .at = {0, 0.5f, -1.5f},
+     .scale = {1, 0.0005f, 4},
+     .parent = OnCarrier(1),
      .joins = true},  // carrier 4
-    {.step = TransparentWall, .at = {-0.7f, 0, -1.5f}, .rot = {0, 0, 90}, .scale = {1, 0.01f, 4},
-     .parent = OnCarrier(1), .joins = true},  // carrier 5
+    {.step = TransparentWall,
+     .at = {-0.7f, 0, -1.5f},
+     .rot = {0, 0, 90},
+     .scale = {1, 0.01f, 4},
+     .parent = OnCarrier(1),
+     .joins = true},  // carrier 5
 };
 
 // Partition 2, when she reaches checkpoint 0.
 constexpr Row build2[] = {
-    {.step = TransparentObstacle, .at = {28, 4, 64}, .rot = Yaw(90), .scale = {1, 8, 1},
+    {.step = TransparentObstacle,
+     .at = {28, 4, 64},
+     .rot = Yaw(90),
+     .scale = {1, 8, 1},
      .parent = InPartition(2)},
     // carrier 7, flags 3-5
     {.step = Carrier, .at = {28, 8.5f, 64}, .rot = {90, 90, 0}, .parent = InPartition(2), .flags = 3},
     {.step = OrganObstacle, .scale = {1, 16, 1}, .parent = OnCarrier(7), .joins = true},  // carrier 8
-    {.step = TransparentWall, .at = {0, -0.5f, -1.5f}, .scale = {1, 0.0005f, 4}, .parent = OnCarrier(8),
+    {.step = TransparentWall,
+     .at = {0, -0.5f, -1.5f},
+     .scale = {1, 0.0005f, 4},
+     .parent = OnCarrier(8),
      .joins = true},  // carrier 9
-    {.step = TransparentWall, .at = {0.7f, 0, -1.5f}, .rot = {0, 0, 90}, .scale = {1, 0.01f, 4},
-     .parent = OnCarrier(8), .joins = true},  // carrier 10
-    {.step = TransparentWall, .at = {-0.7f, 0, -1.5f}, .rot = {0, 0, 90}, .scale = {1, 0.01f, 4},
-     .parent = OnCarrier(8), .joins = true},  // carrier 11
-    {.step = TransparentObstacle, .at = {39.2f, 5, 66}, .rot = {90, 60, 0}, .scale = {1, 8, 1},
+    {.step = TransparentWall,
+     .at = {0.7f, 0, -1.5f},
+     .rot = {0, 0, 90},
+     .scale = {1, 0.01f, 4},
+     .parent = OnCarrier(8),
+     .joins = true},  // carrier 10
+    {.step = TransparentWall,
+     .at = {-0.7f, 0, -1.5f},
+     .rot = {0, 0, 90},
+     .scale = {1, 0.01f, 4},
+     .parent = OnCarrier(8),
+     .joins = true},  // carrier 11
+    {.step = TransparentObstacle,
+     .at = {39.2f, 5, 66},
+     .rot = {90, 60, 0},
+     .scale = {1, 8, 1},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {38.5f, 6.5f, 66.5f}, .rot = Yaw(-30), .scale = {8, 4, 0.01f},
+    {.step = TransparentWall,
+     .at = {38.5f, 6.5f, 66.5f},
+     .rot = Yaw(-30),
+     .scale = {8, 4, 0.01f},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {39.5f, 6.5f, 65.5f}, .rot = Yaw(-30), .scale = {8, 4, 0.01f},
+    {.step = TransparentWall,
+     .at = {39.5f, 6.5f, 65.5f},
+     .rot = Yaw(-30),
+     .scale = {8, 4, 0.01f},
      .parent = InPartition(2)},
-    {.step = TransparentObstacle, .at = {44.75f, 5, 75.5f}, .rot = {90, 15, 0}, .scale = {1, 15, 1},
+    {.step = TransparentObstacle,
+     .at = {44.75f, 5, 75.5f},
+     .rot = {90, 15, 0},
+     .scale = {1, 15, 1},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {44, 6.5f, 76}, .rot = Yaw(-75), .scale = {15, 4, 0.01f},
+    {.step = TransparentWall,
+     .at = {44, 6.5f, 76},
+     .rot = Yaw(-75),
+     .scale = {15, 4, 0.01f},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {45.25f, 6.5f, 74.5f}, .rot = Yaw(-75), .scale = {17, 4, 0.01f},
+    {.step = TransparentWall,
+     .at = {45.25f, 6.5f, 74.5f},
+     .rot = Yaw(-75),
+     .scale = {17, 4, 0.01f},
      .parent = InPartition(2)},
     {.step = NegativeEnergies},
     {.step = PositiveEnergies},
@@ -85,10 +132,16 @@ constexpr Row build3[] = {
     {.step = Carrier, .at = {47, 8, 107}, .parent = InPartition(3)},  // carrier 16
     {.step = OrganObstacle, .scale = {2, 16, 2}, .parent = OnCarrier(16)},
     {.step = TransparentWall, .at = {47, 10, 98}, .scale = {2, 20, 0.01f}, .parent = InPartition(3)},
-    {.step = TransparentWall, .at = {46, 10, 103}, .rot = Yaw(90), .scale = {10, 20, 0.01f},
+    {.step = TransparentWall,
+     .at = {46, 10, 103},
+     .rot = Yaw(90),
+     .scale = {10, 20, 0.01f},
      .parent = InPartition(3)},
     {.step = TransparentWall, .at = {47, 10, 108}, .scale = {2, 20, 0.01f}, .parent = InPartition(3)},
-    {.step = TransparentWall, .at = {48, 10, 103}, .rot = Yaw(90), .scale = {10, 20, 0.01f},
+    {.step = TransparentWall,
+     .at = {48, 10, 103},
+     .rot = Yaw(90),
+     .scale = {10, 20, 0.01f},
      .parent = InPartition(3)},
     {.step = NegativeEnergies},
     {.step = PositiveEnergies},
@@ -107,12 +160,21 @@ constexpr Row build5[] = {
     {.step = TransparentObstacle, .at = {35, 6, 218}, .scale = {2, 12, 2}, .parent = InPartition(5)},
     {.step = TransparentObstacle, .at = {55, 9, 248}, .scale = {2, 18, 2}, .parent = InPartition(5)},
     {.step = PositiveEnergies},
-    {.step = StarOneWall, .at = {44, 0.7f, 286}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {44, 0.7f, 286},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {44, 0.7f, 276}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {44, 0.7f, 276},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = StarOneWall, .at = {50, 0.7f, 276}, .scale = Length(10), .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {50, 0.7f, 286}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {50, 0.7f, 286},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(5)},
 };
 
@@ -164,23 +226,33 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 23}},  // pad 0
-    {.step = Pad, .at = {21, 4.4f, 47}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {46.3f, 6.474065f, 81}, .parent = InPartition(2)},  // pad 2
-    {.step = Pad, .at = {47, 17, 107}, .parent = InPartition(3)},  // pad 3
-    {.step = Pad, .at = {47, 17, 128}, .parent = InPartition(4)},  // pad 4
-    {.step = Pad, .at = {37, 17, 158}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 5
-    {.step = Pad, .at = {52, 9, 188}, .rot = Yaw(-45), .parent = InPartition(5)},  // pad 6
-    {.step = Pad, .at = {35, 13, 218}, .rot = Yaw(45), .parent = InPartition(5)},  // pad 7
+    {.step = Pad, .at = {21, 1, 23}},                                               // pad 0
+    {.step = Pad, .at = {21, 4.4f, 47}, .parent = InPartition(1)},                  // pad 1
+    {.step = Pad, .at = {46.3f, 6.474065f, 81}, .parent = InPartition(2)},          // pad 2
+    {.step = Pad, .at = {47, 17, 107}, .parent = InPartition(3)},                   // pad 3
+    {.step = Pad, .at = {47, 17, 128}, .parent = InPartition(4)},                   // pad 4
+    {.step = Pad, .at = {37, 17, 158}, .rot = Yaw(45), .parent = InPartition(5)},   // pad 5
+    {.step = Pad, .at = {52, 9, 188}, .rot = Yaw(-45), .parent = InPartition(5)},   // pad 6
+    {.step = Pad, .at = {35, 13, 218}, .rot = Yaw(45), .parent = InPartition(5)},   // pad 7
     {.step = Pad, .at = {55, 19, 248}, .rot = Yaw(-45), .parent = InPartition(5)},  // pad 8
 };
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
-    {.step = Bridge, .at = {47, 16, 122}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {47, -1, 128.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(4),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {47, 16, 122},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {47, -1, 128.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(4),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 constexpr SetLayout layout = {
@@ -200,4 +272,5 @@ const SetLayout& Level17() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

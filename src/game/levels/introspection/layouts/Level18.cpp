@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -63,12 +64,21 @@ constexpr Row build4[] = {
     {.step = Carrier, .at = {35, 24, 322}, .parent = InPartition(4), .flags = 1},  // carrier 7, flag 6
     {.step = OrganObstacle, .rot = {45, 45, 45}, .scale = {4, 4, 4}, .parent = OnCarrier(7)},
     {.step = PositiveEnergies},
-    {.step = StarOneWall, .at = {20, 0.7f, 360}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {20, 0.7f, 360},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {20, 0.7f, 350}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {20, 0.7f, 350},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(4)},
     {.step = StarOneWall, .at = {26, 0.7f, 350}, .scale = Length(10), .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {26, 0.7f, 360}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {26, 0.7f, 360},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(4)},
 };
 
@@ -127,7 +137,10 @@ constexpr Row positive[] = {
     {.partition = 3, .step = SmallPositive, .at = {5, 0, 0}, .parent = OnCarrier(3)},
     {.partition = 3, .step = SmallPositive, .at = {3, -0.5f, -5}, .parent = OnCarrier(3)},
     {.partition = 3, .step = SmallPositive, .at = {5, -0.5f, -5}, .parent = OnCarrier(3)},
-    {.partition = 4, .step = SmallPositive, .at = {20.5f, 0.7f, 216.5f}, .parent = InPartition(4),
+    {.partition = 4,
+     .step = SmallPositive,
+     .at = {20.5f, 0.7f, 216.5f},
+     .parent = InPartition(4),
      .ref = 8.5f},
     {.partition = 4, .step = SmallPositive, .at = {23, 0.7f, 247}, .parent = InPartition(4), .ref = 10.5f},
     {.partition = 4, .step = SmallPositive, .at = {23, 0.7f, 277}, .parent = InPartition(4), .ref = 15.5f},
@@ -135,17 +148,17 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 3.755f, 31}},  // pad 0
-    {.step = Pad, .at = {30, 3.755f, 47}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {30, 7.755f, 69}, .parent = InPartition(1)},  // pad 2
-    {.step = Pad, .at = {23, 9.75f, 80}, .parent = InPartition(1)},  // pad 3
-    {.step = Pad, .at = {23, 10, 104}, .parent = InPartition(2)},  // pad 4
-    {.step = Pad, .at = {23, 10, 134}, .parent = InPartition(2)},  // pad 5
-    {.step = Pad, .at = {23, 10, 164}, .parent = InPartition(3)},  // pad 6
-    {.step = Pad, .at = {23, 10, 201}, .parent = InPartition(3)},  // pad 7
-    {.step = Pad, .at = {18, 9, 232}, .rot = Yaw(45), .parent = InPartition(4)},  // pad 8
+    {.step = Pad, .at = {21, 3.755f, 31}},                                          // pad 0
+    {.step = Pad, .at = {30, 3.755f, 47}, .parent = InPartition(1)},                // pad 1
+    {.step = Pad, .at = {30, 7.755f, 69}, .parent = InPartition(1)},                // pad 2
+    {.step = Pad, .at = {23, 9.75f, 80}, .parent = InPartition(1)},                 // pad 3
+    {.step = Pad, .at = {23, 10, 104}, .parent = InPartition(2)},                   // pad 4
+    {.step = Pad, .at = {23, 10, 134}, .parent = InPartition(2)},                   // pad 5
+    {.step = Pad, .at = {23, 10, 164}, .parent = InPartition(3)},                   // pad 6
+    {.step = Pad, .at = {23, 10, 201}, .parent = InPartition(3)},                   // pad 7
+    {.step = Pad, .at = {18, 9, 232}, .rot = Yaw(45), .parent = InPartition(4)},    // pad 8
     {.step = Pad, .at = {28, 14, 262}, .rot = Yaw(-45), .parent = InPartition(4)},  // pad 9
-    {.step = Pad, .at = {18, 19, 292}, .rot = Yaw(45), .parent = InPartition(4)},  // pad 10
+    {.step = Pad, .at = {18, 19, 292}, .rot = Yaw(45), .parent = InPartition(4)},   // pad 10
     {.step = Pad, .at = {28, 24, 322}, .rot = Yaw(-45), .parent = InPartition(4)},  // pad 11
 };
 
@@ -156,34 +169,87 @@ constexpr Row switches[] = {
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
     {.step = BridgeGroup, .at = {21, -2.75f, 32}},  // bridge group 0
-    {.step = Bridge, .at = {0, -1.28f, -4.777214f}, .rot = {60, 0, 0}, .scale = {1, 2, 1},
-     .parent = OnBridgeGroup(0), .sides = kLeftAndRight},
-    {.step = Bridge, .at = {0, 0, -1.28f}, .rot = {90, 0, 0}, .parent = OnBridgeGroup(0),
+    {.step = Bridge,
+     .at = {0, -1.28f, -4.777214f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = OnBridgeGroup(0),
+     .sides = kLeftAndRight},
+    {.step = Bridge,
+     .at = {0, 0, -1.28f},
+     .rot = {90, 0, 0},
+     .parent = OnBridgeGroup(0),
      .sides = kAllButFront},
-    {.step = Bridge, .at = {26, 2.75f, 47}, .rot = {90, 90, 0}, .scale = {1, 5, 1}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {26, 2.75f, 47},
+     .rot = {90, 90, 0},
+     .scale = {1, 5, 1},
+     .parent = InPartition(1),
      .sides = kAllSides},
-    {.step = Bridge, .at = {30, 4.2f, 61.723f}, .rot = {90, 0, 0}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {30, 4.2f, 61.723f},
+     .rot = {90, 0, 0},
+     .parent = InPartition(1),
      .sides = kAllButBack},
-    {.step = Bridge, .at = {30, 5.47f, 65.22279f}, .rot = {60, 0, 0}, .scale = {1, 2, 1},
-     .parent = InPartition(1), .sides = kLeftAndRight},
-    {.step = Bridge, .at = {30, 6.75f, 68.72f}, .rot = {90, 0, 0}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {30, 5.47f, 65.22279f},
+     .rot = {60, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(1),
+     .sides = kLeftAndRight},
+    {.step = Bridge,
+     .at = {30, 6.75f, 68.72f},
+     .rot = {90, 0, 0},
+     .parent = InPartition(1),
      .sides = kAllButFront},
-    {.step = Bridge, .at = {30, 6.2f, 80}, .rot = {90, -90, 0}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {30, 6.2f, 80},
+     .rot = {90, -90, 0},
+     .parent = InPartition(1),
      .sides = kAllButBack},
-    {.step = Bridge, .at = {26.50021f, 7.47f, 80}, .rot = {60, -90, 0}, .scale = {1, 2, 1},
-     .parent = InPartition(1), .sides = kLeftAndRight},
-    {.step = Bridge, .at = {23.003f, 8.75f, 80}, .rot = {90, -90, 0}, .parent = InPartition(1),
+    {.step = Bridge,
+     .at = {26.50021f, 7.47f, 80},
+     .rot = {60, -90, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(1),
+     .sides = kLeftAndRight},
+    {.step = Bridge,
+     .at = {23.003f, 8.75f, 80},
+     .rot = {90, -90, 0},
+     .parent = InPartition(1),
      .sides = kAllButFront},
-    {.step = Bridge, .at = {23, 9, 97}, .rot = {90, 0, 0}, .scale = {1, 7, 1}, .parent = InPartition(2),
+    {.step = Bridge,
+     .at = {23, 9, 97},
+     .rot = {90, 0, 0},
+     .scale = {1, 7, 1},
+     .parent = InPartition(2),
      .sides = kAllSides},
-    {.step = Bridge, .at = {23, 9, 127}, .rot = {90, 0, 0}, .scale = {1, 7, 1}, .parent = InPartition(2),
+    {.step = Bridge,
+     .at = {23, 9, 127},
+     .rot = {90, 0, 0},
+     .scale = {1, 7, 1},
+     .parent = InPartition(2),
      .sides = kAllSides},
-    {.step = Bridge, .at = {23, 9, 157}, .rot = {90, 0, 0}, .scale = {1, 7, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .at = {23, 9, 157},
+     .rot = {90, 0, 0},
+     .scale = {1, 7, 1},
+     .parent = InPartition(3),
      .sides = kAllSides},
-    {.step = Bridge, .at = {23, 9, 195}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllSides},  // bridge group 1
-    {.step = Bridge, .at = {23, -1, 201.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllButFront},  // bridge group 2
+    {.step = Bridge,
+     .at = {23, 9, 195},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 1
+    {.step = Bridge,
+     .at = {23, -1, 201.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 2
 };
 
 constexpr SetLayout layout = {
@@ -204,4 +270,5 @@ const SetLayout& Level18() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

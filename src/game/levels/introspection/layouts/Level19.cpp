@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -56,19 +57,37 @@ constexpr Row build3[] = {
 // Partition 4, when she reaches checkpoint 2.
 constexpr Row build4[] = {
     {.step = TransparentObstacle, .at = {21, 7, 235}, .scale = {2, 14, 2}, .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {15, 8, 265}, .rot = {0, 0, -45}, .scale = {2, 14, 2},
+    {.step = TransparentObstacle,
+     .at = {15, 8, 265},
+     .rot = {0, 0, -45},
+     .scale = {2, 14, 2},
      .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {13, 15, 295}, .rot = {0, 0, -90}, .scale = {2, 14, 2},
+    {.step = TransparentObstacle,
+     .at = {13, 15, 295},
+     .rot = {0, 0, -90},
+     .scale = {2, 14, 2},
      .parent = InPartition(4)},
-    {.step = TransparentObstacle, .at = {14, 23, 325}, .rot = {0, 0, -135}, .scale = {2, 14, 2},
+    {.step = TransparentObstacle,
+     .at = {14, 23, 325},
+     .rot = {0, 0, -135},
+     .scale = {2, 14, 2},
      .parent = InPartition(4)},
     {.step = TransparentObstacle, .at = {21, 26, 355}, .scale = {2, 14, 2}, .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {18, 0.7f, 393}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 393},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {18, 0.7f, 383}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 383},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(4)},
     {.step = StarOneWall, .at = {24, 0.7f, 383}, .scale = Length(10), .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {24, 0.7f, 393}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {24, 0.7f, 393},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(4)},
 };
 
@@ -154,49 +173,89 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 23}},  // pad 0
-    {.step = Pad, .at = {21, 8, 67}, .parent = InPartition(1)},  // pad 1
-    {.step = Pad, .at = {21, 8, 101}, .parent = InPartition(2)},  // pad 2
-    {.step = Pad, .at = {21, 8, 136}, .parent = InPartition(2)},  // pad 3
-    {.step = Pad, .at = {21, 8, 159}, .parent = InPartition(3)},  // pad 4
+    {.step = Pad, .at = {21, 1, 23}},                                                 // pad 0
+    {.step = Pad, .at = {21, 8, 67}, .parent = InPartition(1)},                       // pad 1
+    {.step = Pad, .at = {21, 8, 101}, .parent = InPartition(2)},                      // pad 2
+    {.step = Pad, .at = {21, 8, 136}, .parent = InPartition(2)},                      // pad 3
+    {.step = Pad, .at = {21, 8, 159}, .parent = InPartition(3)},                      // pad 4
     {.step = Pad, .at = {28.5f, 8, 184}, .rot = Yaw(180), .parent = InPartition(3)},  // pad 5
-    {.step = Pad, .at = {20.5f, 15, 184}, .parent = InPartition(3)},  // pad 6
-    {.step = Pad, .at = {21, 15, 205}, .parent = InPartition(3)},  // pad 7
-    {.step = Pad, .at = {21, 15, 235}, .parent = InPartition(4)},  // pad 8
-    {.step = Pad, .at = {21, 15, 265}, .parent = InPartition(4)},  // pad 9
-    {.step = Pad, .at = {21, 15, 295}, .parent = InPartition(4)},  // pad 10
-    {.step = Pad, .at = {21, 15, 325}, .parent = InPartition(4)},  // pad 11
-    {.step = Pad, .at = {21, 15, 355}, .parent = InPartition(4)},  // pad 12
+    {.step = Pad, .at = {20.5f, 15, 184}, .parent = InPartition(3)},                  // pad 6
+    {.step = Pad, .at = {21, 15, 205}, .parent = InPartition(3)},                     // pad 7
+    {.step = Pad, .at = {21, 15, 235}, .parent = InPartition(4)},                     // pad 8
+    {.step = Pad, .at = {21, 15, 265}, .parent = InPartition(4)},                     // pad 9
+    {.step = Pad, .at = {21, 15, 295}, .parent = InPartition(4)},                     // pad 10
+    {.step = Pad, .at = {21, 15, 325}, .parent = InPartition(4)},                     // pad 11
+    {.step = Pad, .at = {21, 15, 355}, .parent = InPartition(4)},                     // pad 12
 };
 
 // Bridges, bridge groups, carriers and walls made with the level.
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {21, 5, 35}, .scale = {5, 10, 0.1f}, .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {18.5f, 5, 52.5f}, .rot = Yaw(90), .scale = {35, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {18.5f, 5, 52.5f},
+     .rot = Yaw(90),
+     .scale = {35, 10, 0.1f},
      .parent = InPartition(1)},
     {.step = TransparentWall, .at = {21, 5, 70}, .scale = {5, 10, 0.1f}, .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {23.5f, 5, 52.5f}, .rot = Yaw(90), .scale = {35, 10, 0.1f},
+    {.step = TransparentWall,
+     .at = {23.5f, 5, 52.5f},
+     .rot = Yaw(90),
+     .scale = {35, 10, 0.1f},
      .parent = InPartition(1)},
-    {.step = Bridge, .at = {21, 7, 97}, .rot = {90, 0, 0}, .scale = {1, 5, 1}, .parent = InPartition(2),
+    {.step = Bridge,
+     .at = {21, 7, 97},
+     .rot = {90, 0, 0},
+     .scale = {1, 5, 1},
+     .parent = InPartition(2),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 129}, .rot = {90, 0, 0}, .scale = {1, 7, 1}, .parent = InPartition(2),
+    {.step = Bridge,
+     .at = {21, 7, 129},
+     .rot = {90, 0, 0},
+     .scale = {1, 7, 1},
+     .parent = InPartition(2),
      .sides = kAllSides},
-    {.step = Bridge, .at = {23, 7, 189}, .rot = {90, 0, -90}, .scale = {1.5f, 3, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .at = {23, 7, 189},
+     .rot = {90, 0, -90},
+     .scale = {1.5f, 3, 1},
+     .parent = InPartition(3),
      .sides = kAllButBack},
-    {.step = Bridge, .at = {28.37f, 7, 186.4f}, .rot = {90, 0, 90}, .scale = {4, 1.2f, 1},
-     .parent = InPartition(3), .sides = kAllSides},
+    {.step = Bridge,
+     .at = {28.37f, 7, 186.4f},
+     .rot = {90, 0, 90},
+     .scale = {4, 1.2f, 1},
+     .parent = InPartition(3),
+     .sides = kAllSides},
     // back
     {.step = ReshapeSide, .at = {-0.375f, 1.27f, -0.25f}, .scale = {1.26f, 0.01f, 1.75f}, .target = 3},
-    {.step = Bridge, .at = {26, 14, 179}, .rot = {90, 0, 90}, .scale = {1.5f, 3, 1}, .parent = InPartition(3),
+    {.step = Bridge,
+     .at = {26, 14, 179},
+     .rot = {90, 0, 90},
+     .scale = {1.5f, 3, 1},
+     .parent = InPartition(3),
      .sides = kAllButBack},
-    {.step = Bridge, .at = {20.63f, 14, 181.6f}, .rot = {90, 0, -90}, .scale = {4, 1.2f, 1},
-     .parent = InPartition(3), .sides = kAllSides},
+    {.step = Bridge,
+     .at = {20.63f, 14, 181.6f},
+     .rot = {90, 0, -90},
+     .scale = {4, 1.2f, 1},
+     .parent = InPartition(3),
+     .sides = kAllSides},
     // back
     {.step = ReshapeSide, .at = {-0.375f, 1.27f, -0.25f}, .scale = {1.26f, 0.01f, 1.75f}, .target = 3},
-    {.step = Bridge, .at = {21, 14, 199}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {21, -1, 205.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(3),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 14, 199},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {21, -1, 205.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(3),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 constexpr SetLayout layout = {
@@ -216,4 +275,5 @@ const SetLayout& Level19() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -4,6 +4,7 @@
 #include "game/levels/introspection/layouts/EnergyShapes.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -22,14 +23,8 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 44},
-    {21, 0, 70},
-    {21, 0, 120},
-    {36, 0, 147},
-    {36, 0, 216},
-    {36, 0, 233},
-    {36, 0, 287},
-    {36, 7, 307},
+    {21, 0, 44},  {21, 0, 70},  {21, 0, 120}, {36, 0, 147},
+    {36, 0, 216}, {36, 0, 233}, {36, 0, 287}, {36, 7, 307},
 };
 
 // Partitions 0 and 1, placed with the level before the others are lowered.
@@ -45,12 +40,21 @@ constexpr Row build2[] = {
     {.step = StarOneWall, .at = {17, 0.7f, 55}, .scale = Length(20), .parent = InPartition(2)},
     {.step = StarOneWall, .at = {25, 0.7f, 55}, .scale = Length(20), .parent = InPartition(2)},
     {.step = Obstacle, .at = {25, 0.7f, 75}, .rot = Yaw(-90), .scale = Length(8), .parent = InPartition(2)},
-    {.step = StarOneWall, .at = {31, 0.7f, 82}, .rot = Yaw(90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {31, 0.7f, 82},
+     .rot = Yaw(90),
+     .scale = Length(10),
      .parent = InPartition(2)},
     {.step = StarOneWall, .at = {41, 0.7f, 82}, .scale = Length(20), .parent = InPartition(2)},
-    {.step = StarOneWall, .at = {41, 0.7f, 102}, .rot = Yaw(-90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {41, 0.7f, 102},
+     .rot = Yaw(-90),
+     .scale = Length(10),
      .parent = InPartition(2)},
-    {.step = StarOneWall, .at = {31, 0.7f, 102}, .rot = Yaw(180), .scale = Length(20),
+    {.step = StarOneWall,
+     .at = {31, 0.7f, 102},
+     .rot = Yaw(180),
+     .scale = Length(20),
      .parent = InPartition(2)},
     {.step = PositiveEnergies},
     {.step = NegativeEnergies},
@@ -59,12 +63,21 @@ constexpr Row build2[] = {
 
 // Partition 3, when she reaches checkpoint 1.
 constexpr Row build3[] = {
-    {.step = StarOneWall, .at = {16, 0.7f, 109}, .rot = Yaw(90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {16, 0.7f, 109},
+     .rot = Yaw(90),
+     .scale = Length(10),
      .parent = InPartition(3)},
     {.step = StarOneWall, .at = {26, 0.7f, 109}, .scale = Length(20), .parent = InPartition(3)},
-    {.step = StarOneWall, .at = {26, 0.7f, 129}, .rot = Yaw(-90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {26, 0.7f, 129},
+     .rot = Yaw(-90),
+     .scale = Length(10),
      .parent = InPartition(3)},
-    {.step = StarOneWall, .at = {16, 0.7f, 129}, .rot = Yaw(180), .scale = Length(20),
+    {.step = StarOneWall,
+     .at = {16, 0.7f, 129},
+     .rot = Yaw(180),
+     .scale = Length(20),
      .parent = InPartition(3)},
     {.step = PositiveEnergies},
     {.step = NegativeEnergies},
@@ -73,12 +86,21 @@ constexpr Row build3[] = {
 
 // Partition 4, when she reaches checkpoint 2.
 constexpr Row build4[] = {
-    {.step = StarOneWall, .at = {31, 0.7f, 136}, .rot = Yaw(90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {31, 0.7f, 136},
+     .rot = Yaw(90),
+     .scale = Length(10),
      .parent = InPartition(4)},
     {.step = StarOneWall, .at = {41, 0.7f, 136}, .scale = Length(20), .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {41, 0.7f, 156}, .rot = Yaw(-90), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {41, 0.7f, 156},
+     .rot = Yaw(-90),
+     .scale = Length(10),
      .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {31, 0.7f, 156}, .rot = Yaw(180), .scale = Length(20),
+    {.step = StarOneWall,
+     .at = {31, 0.7f, 156},
+     .rot = Yaw(180),
+     .scale = Length(20),
      .parent = InPartition(4)},
     {.step = Obstacle, .at = {40, 0.7f, 166}, .rot = Yaw(-90), .scale = Length(8), .parent = InPartition(4)},
     {.step = Obstacle, .at = {32, 0.7f, 166}, .scale = Length(20), .parent = InPartition(4)},
@@ -125,15 +147,30 @@ constexpr Row build7[] = {
     {.step = Obstacle, .at = {46, 0.7f, 282}, .rot = Yaw(-90), .scale = Length(6), .parent = InPartition(7)},
     {.step = StarOneWall, .at = {32, 0.7f, 282}, .scale = Length(15), .parent = InPartition(7)},
     {.step = StarOneWall, .at = {40, 0.7f, 282}, .scale = Length(15), .parent = InPartition(7)},
-    {.step = StarOneWall, .at = {40, 0.7f, 297}, .rot = Yaw(-90), .scale = Length(8),
+    {.step = StarOneWall,
+     .at = {40, 0.7f, 297},
+     .rot = Yaw(-90),
+     .scale = Length(8),
      .parent = InPartition(7)},
-    {.step = TransparentObstacle, .at = {30, 1, 275.45f}, .rot = Yaw(-30), .scale = {8, 1.5f, 1},
+    {.step = TransparentObstacle,
+     .at = {30, 1, 275.45f},
+     .rot = Yaw(-30),
+     .scale = {8, 1.5f, 1},
      .parent = InPartition(7)},
-    {.step = TransparentObstacle, .at = {30, 1, 270.55f}, .rot = Yaw(30), .scale = {8, 1.5f, 1},
+    {.step = TransparentObstacle,
+     .at = {30, 1, 270.55f},
+     .rot = Yaw(30),
+     .scale = {8, 1.5f, 1},
      .parent = InPartition(7)},
-    {.step = TransparentObstacle, .at = {34.5f, 1, 274.195f}, .rot = Yaw(-30), .scale = {3, 1.5f, 1},
+    {.step = TransparentObstacle,
+     .at = {34.5f, 1, 274.195f},
+     .rot = Yaw(-30),
+     .scale = {3, 1.5f, 1},
      .parent = InPartition(7)},
-    {.step = TransparentObstacle, .at = {34.5f, 1, 271.805f}, .rot = Yaw(30), .scale = {3, 1.5f, 1},
+    {.step = TransparentObstacle,
+     .at = {34.5f, 1, 271.805f},
+     .rot = Yaw(30),
+     .scale = {3, 1.5f, 1},
      .parent = InPartition(7)},
     {.step = PositiveEnergies},
     {.step = NegativeEnergies},
@@ -150,12 +187,21 @@ constexpr Row build8[] = {
 
 // Partition 9, when she reaches checkpoint 7.
 constexpr Row build9[] = {
-    {.step = StarOneWall, .at = {33, 0.7f, 511}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {33, 0.7f, 511},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(9)},
     {.step = StarOneWall, .at = {39, 0.7f, 511}, .scale = Length(10), .parent = InPartition(9)},
-    {.step = StarOneWall, .at = {39, 0.7f, 521}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {39, 0.7f, 521},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(9)},
-    {.step = StarOneWall, .at = {33, 0.7f, 521}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {33, 0.7f, 521},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(9)},
     {.step = TransparentObstacle, .at = {36, 3.5f, 383}, .scale = {1.5f, 7, 1.5f}, .parent = InPartition(9)},
     {.step = TransparentObstacle, .at = {36, 3.5f, 443}, .scale = {1.5f, 7, 1.5f}, .parent = InPartition(9)},
@@ -167,14 +213,9 @@ constexpr Row build9[] = {
 };
 
 constexpr PartitionBuild builds[] = {
-    {.partition = 2, .steps = build2},
-    {.partition = 3, .steps = build3},
-    {.partition = 4, .steps = build4},
-    {.partition = 5, .steps = build5},
-    {.partition = 6, .steps = build6},
-    {.partition = 7, .steps = build7},
-    {.partition = 8, .steps = build8},
-    {.partition = 9, .steps = build9},
+    {.partition = 2, .steps = build2}, {.partition = 3, .steps = build3}, {.partition = 4, .steps = build4},
+    {.partition = 5, .steps = build5}, {.partition = 6, .steps = build6}, {.partition = 7, .steps = build7},
+    {.partition = 8, .steps = build8}, {.partition = 9, .steps = build9},
 };
 
 // Small negative energies, with the carriers of their formations.
@@ -226,47 +267,73 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 72}, .rot = Yaw(45), .parent = InPartition(2)},  // pad 0
+    {.step = Pad, .at = {21, 1, 72}, .rot = Yaw(45), .parent = InPartition(2)},   // pad 0
     {.step = Pad, .at = {36, 1, 99}, .rot = Yaw(-45), .parent = InPartition(2)},  // pad 1
     {.step = Pad, .at = {21, 1, 126}, .rot = Yaw(45), .parent = InPartition(3)},  // pad 2
-    {.step = Pad, .at = {36, 1, 153}, .parent = InPartition(4)},  // pad 3
-    {.step = Pad, .at = {36, 1, 217}, .parent = InPartition(5)},  // pad 4
-    {.step = Pad, .at = {36, 1, 247}, .parent = InPartition(7)},  // pad 5
-    {.step = Pad, .at = {36, 1, 294}, .parent = InPartition(7)},  // pad 6
-    {.step = Pad, .at = {36, 8, 314}, .parent = InPartition(8)},  // pad 7
-    {.step = Pad, .at = {36, 8, 353}, .parent = InPartition(9)},  // pad 8
-    {.step = Pad, .at = {36, 8, 383}, .parent = InPartition(9)},  // pad 9
-    {.step = Pad, .at = {36, 8, 413}, .parent = InPartition(9)},  // pad 10
-    {.step = Pad, .at = {36, 8, 443}, .parent = InPartition(9)},  // pad 11
-    {.step = Pad, .at = {36, 8, 483}, .parent = InPartition(9)},  // pad 12
+    {.step = Pad, .at = {36, 1, 153}, .parent = InPartition(4)},                  // pad 3
+    {.step = Pad, .at = {36, 1, 217}, .parent = InPartition(5)},                  // pad 4
+    {.step = Pad, .at = {36, 1, 247}, .parent = InPartition(7)},                  // pad 5
+    {.step = Pad, .at = {36, 1, 294}, .parent = InPartition(7)},                  // pad 6
+    {.step = Pad, .at = {36, 8, 314}, .parent = InPartition(8)},                  // pad 7
+    {.step = Pad, .at = {36, 8, 353}, .parent = InPartition(9)},                  // pad 8
+    {.step = Pad, .at = {36, 8, 383}, .parent = InPartition(9)},                  // pad 9
+    {.step = Pad, .at = {36, 8, 413}, .parent = InPartition(9)},                  // pad 10
+    {.step = Pad, .at = {36, 8, 443}, .parent = InPartition(9)},                  // pad 11
+    {.step = Pad, .at = {36, 8, 483}, .parent = InPartition(9)},                  // pad 12
 };
 
 // Unseen walls of the beam rooms, light bridges and bridge groups.
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {29, 1, 186}, .scale = {6, 2, 0.1f}, .parent = InPartition(5)},
     {.step = TransparentWall, .at = {43, 1, 186}, .scale = {6, 2, 0.1f}, .parent = InPartition(5)},
-    {.step = TransparentWall, .at = {26, 1, 195}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {26, 1, 195},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(5)},
-    {.step = TransparentWall, .at = {46, 1, 195}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {46, 1, 195},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(5)},
     {.step = TransparentWall, .at = {29, 1, 204}, .scale = {6, 2, 0.1f}, .parent = InPartition(5)},
     {.step = TransparentWall, .at = {43, 1, 204}, .scale = {6, 2, 0.1f}, .parent = InPartition(5)},
     {.step = TransparentWall, .at = {29, 1, 264}, .scale = {6, 2, 0.1f}, .parent = InPartition(7)},
     {.step = TransparentWall, .at = {43, 1, 264}, .scale = {6, 2, 0.1f}, .parent = InPartition(7)},
-    {.step = TransparentWall, .at = {26, 1, 273}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {26, 1, 273},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(7)},
-    {.step = TransparentWall, .at = {46, 1, 273}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {46, 1, 273},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(7)},
     {.step = TransparentWall, .at = {29, 1, 282}, .scale = {6, 2, 0.1f}, .parent = InPartition(7)},
     {.step = TransparentWall, .at = {43, 1, 282}, .scale = {6, 2, 0.1f}, .parent = InPartition(7)},
     {.step = TransparentWall, .at = {26.5f, 1, 274.25f}, .scale = {1, 2, 0.0005f}, .parent = InPartition(7)},
     {.step = TransparentWall, .at = {26.5f, 1, 271.75f}, .scale = {1, 2, 0.0005f}, .parent = InPartition(7)},
-    {.step = Bridge, .at = {36, 7, 308}, .rot = {90, 0, 0}, .scale = {1.5f, 7, 1}, .parent = InPartition(8),
+    {.step = Bridge,
+     .at = {36, 7, 308},
+     .rot = {90, 0, 0},
+     .scale = {1.5f, 7, 1},
+     .parent = InPartition(8),
      .sides = kAllSides},
-    {.step = Bridge, .at = {36, 7, 347}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(8),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {36, -1, 353.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(8),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {36, 7, 347},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(8),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {36, -1, 353.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(8),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 // The light-beam puzzles: emitters, mirrors, cubes, doors and the groups that hold them.
@@ -275,21 +342,44 @@ constexpr Row reflection[] = {
     {.step = Mirror, .at = {40, 0.12f, 190}, .rot = Yaw(-30), .parent = InPartition(5), .color = Red},
     {.step = Mirror, .at = {30, 0.12f, 191}, .rot = Yaw(30), .parent = InPartition(5), .color = Green},
     {.step = Mirror, .at = {41, 0.12f, 199}, .rot = Yaw(-120), .parent = InPartition(5), .color = Blue},
-    {.step = IceCube, .at = {36, 1, 188}, .parent = InPartition(5), .flags = 1, .color = Red, .listed = true,
+    {.step = IceCube,
+     .at = {36, 1, 188},
+     .parent = InPartition(5),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
      .content = CubeContent::SmallNegative},  // cube 0, flag 0
-    {.step = IceCube, .at = {30, 1, 196}, .parent = InPartition(5), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::SmallNegative},  // cube 1, flag 1
-    {.step = IceCube, .at = {36, 1, 202}, .parent = InPartition(5), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {30, 1, 196},
+     .parent = InPartition(5),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::SmallNegative},  // cube 1, flag 1
+    {.step = IceCube,
+     .at = {36, 1, 202},
+     .parent = InPartition(5),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::ExtraTimeHourglass},  // cube 2, flag 2
-    {.step = Door, .at = {36, 2.75f, 204}, .rot = {90, 0, 0}, .scale = {0.8f, 1, 0.5f},
-     .parent = InPartition(5), .color = Blue},
+    {.step = Door,
+     .at = {36, 2.75f, 204},
+     .rot = {90, 0, 0},
+     .scale = {0.8f, 1, 0.5f},
+     .parent = InPartition(5),
+     .color = Blue},
     {.step = EmptyGroup, .at = {43, 1.5f, 273}, .rot = Yaw(-160), .parent = InPartition(7)},  // empty group 0
     {.step = Emitter, .parent = InEmptyGroup(0), .color = Blue},
     {.step = Mirror, .at = {41, 0.12f, 266}, .rot = Yaw(-30), .parent = InPartition(7), .color = Blue},
     {.step = Mirror, .at = {30, 0.12f, 273}, .rot = Yaw(100), .parent = InPartition(7), .color = Green},
     {.step = Mirror, .at = {40, 0.12f, 279}, .rot = Yaw(-135), .parent = InPartition(7), .color = Red},
-    {.step = Door, .at = {36, 2.75f, 282}, .rot = {90, 0, 0}, .scale = {0.8f, 1, 0.5f},
-     .parent = InPartition(7), .color = Red},
+    {.step = Door,
+     .at = {36, 2.75f, 282},
+     .rot = {90, 0, 0},
+     .scale = {0.8f, 1, 0.5f},
+     .parent = InPartition(7),
+     .color = Red},
 };
 
 constexpr SetLayout layout = {
@@ -310,4 +400,5 @@ const SetLayout& Level23() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

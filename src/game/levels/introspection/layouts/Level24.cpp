@@ -3,6 +3,7 @@
 #include "game/levels/introspection/layouts/EnergyShapes.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -32,21 +33,39 @@ constexpr Row start[] = {
     {.step = StarOneWall, .at = {17, 0.7f, 5}, .scale = Length(25)},
     {.step = StarOneWall, .at = {25, 0.7f, 5}, .scale = Length(25)},
     {.step = TransparentObstacle, .at = {24.04f, 0.94f, 20}, .rot = {80.315f, 90, 90}, .scale = Length(1.7f)},
-    {.step = TransparentObstacle, .at = {20.872f, 1.585f, 20.123f}, .rot = {161.3f, 90, 119.7f},
+    {.step = TransparentObstacle,
+     .at = {20.872f, 1.585f, 20.123f},
+     .rot = {161.3f, 90, 119.7f},
      .scale = Length(6)},
-    {.step = TransparentObstacle, .at = {18.16f, 1.59f, 19.06f}, .rot = {153, 15.8f, 97.9f},
+    {.step = TransparentObstacle,
+     .at = {18.16f, 1.59f, 19.06f},
+     .rot = {153, 15.8f, 97.9f},
      .scale = Length(4)},
-    {.step = TransparentObstacle, .at = {18.192f, 0.59f, 22.144f}, .rot = Yaw(-32.88f),
+    {.step = TransparentObstacle,
+     .at = {18.192f, 0.59f, 22.144f},
+     .rot = Yaw(-32.88f),
      .scale = Length(2.5f)},
     {.step = StarOneWall, .at = {17, 0.7f, 30}, .scale = Length(25), .parent = InPartition(1)},
     {.step = StarOneWall, .at = {25, 0.7f, 30}, .scale = Length(25), .parent = InPartition(1)},
-    {.step = TransparentObstacle, .at = {17.6f, 1.2f, 35}, .rot = {-80, 90, 0}, .scale = Length(3),
+    {.step = TransparentObstacle,
+     .at = {17.6f, 1.2f, 35},
+     .rot = {-80, 90, 0},
+     .scale = Length(3),
      .parent = InPartition(1)},
-    {.step = TransparentObstacle, .at = {19.52f, 1.4f, 35}, .rot = {60, 90, 0}, .scale = Length(3),
+    {.step = TransparentObstacle,
+     .at = {19.52f, 1.4f, 35},
+     .rot = {60, 90, 0},
+     .scale = Length(3),
      .parent = InPartition(1)},
-    {.step = TransparentObstacle, .at = {22.54f, 1.2f, 34.5f}, .rot = {17.01f, 97.86f, 0},
-     .scale = Length(4.75f), .parent = InPartition(1)},
-    {.step = TransparentObstacle, .at = {22.57f, 1.44f, 36.71f}, .rot = {34.2f, 14.3f, 0}, .scale = Length(4),
+    {.step = TransparentObstacle,
+     .at = {22.54f, 1.2f, 34.5f},
+     .rot = {17.01f, 97.86f, 0},
+     .scale = Length(4.75f),
+     .parent = InPartition(1)},
+    {.step = TransparentObstacle,
+     .at = {22.57f, 1.44f, 36.71f},
+     .rot = {34.2f, 14.3f, 0},
+     .scale = Length(4),
      .parent = InPartition(1)},
 };
 
@@ -84,7 +103,10 @@ constexpr Row build4[] = {
     {.step = Obstacle, .at = {31, 0.7f, 141}, .rot = Yaw(-90), .scale = Length(6), .parent = InPartition(4)},
     {.step = StarOneWall, .at = {17, 0.7f, 141}, .scale = Length(10), .parent = InPartition(4)},
     {.step = StarOneWall, .at = {25, 0.7f, 141}, .scale = Length(10), .parent = InPartition(4)},
-    {.step = StarOneWall, .at = {25, 0.7f, 151}, .rot = Yaw(-90), .scale = Length(8),
+    {.step = StarOneWall,
+     .at = {25, 0.7f, 151},
+     .rot = Yaw(-90),
+     .scale = Length(8),
      .parent = InPartition(4)},
     {.step = OrganObstacle, .scale = {1.5f, 0.1f, 4.1f}, .parent = InEmptyGroup(0)},
     {.step = AirWall, .at = {21, 0.75f, 98}, .scale = {1.5f, 1, 1}},
@@ -92,12 +114,21 @@ constexpr Row build4[] = {
 
 // Partition 5, when she reaches checkpoint 3.
 constexpr Row build5[] = {
-    {.step = StarOneWall, .at = {18, 0.7f, 326}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 326},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(5)},
     {.step = StarOneWall, .at = {24, 0.7f, 326}, .scale = Length(10), .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {24, 0.7f, 336}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {24, 0.7f, 336},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(5)},
-    {.step = StarOneWall, .at = {18, 0.7f, 336}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 336},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(5)},
     {.step = Carrier, .at = {17.5f, 9, 240}, .parent = InPartition(5)},  // carrier 3
     {.step = OrganObstacle, .scale = {7, 7, 1}, .parent = OnCarrier(3)},
@@ -149,7 +180,7 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 1, 85}, .parent = InPartition(2)},  // pad 0
+    {.step = Pad, .at = {21, 1, 85}, .parent = InPartition(2)},   // pad 0
     {.step = Pad, .at = {21, 1, 148}, .parent = InPartition(4)},  // pad 1
     {.step = Pad, .at = {21, 8, 168}, .parent = InPartition(5)},  // pad 2
     {.step = Pad, .at = {21, 8, 208}, .parent = InPartition(5)},  // pad 3
@@ -166,39 +197,78 @@ constexpr Row advancedSwitches[] = {
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {19.29f, 1, 20.61f}, .rot = Yaw(90), .scale = {1.5f, 2, 0.0005f}},
     {.step = TransparentWall, .at = {17.5f, 1, 23.47f}, .scale = {0.9f, 2, 0.0005f}},
-    {.step = TransparentWall, .at = {20.58f, 1, 34.18f}, .scale = {0.9f, 2, 0.0005f},
+    {.step = TransparentWall,
+     .at = {20.58f, 1, 34.18f},
+     .scale = {0.9f, 2, 0.0005f},
      .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {24.5f, 1, 33.65f}, .scale = {0.9f, 2, 0.0005f},
+    {.step = TransparentWall,
+     .at = {24.5f, 1, 33.65f},
+     .scale = {0.9f, 2, 0.0005f},
      .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {21.22f, 1, 35.39f}, .rot = Yaw(9.54f), .scale = {1, 2, 0.0005f},
+    {.step = TransparentWall,
+     .at = {21.22f, 1, 35.39f},
+     .rot = Yaw(9.54f),
+     .scale = {1, 2, 0.0005f},
      .parent = InPartition(1)},
     {.step = TransparentWall, .at = {23.75f, 1, 35}, .scale = {2, 2, 0.0005f}, .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {21.92f, 1, 36.13f}, .rot = Yaw(102.94f), .scale = {2, 2, 0.0005f},
+    {.step = TransparentWall,
+     .at = {21.92f, 1, 36.13f},
+     .rot = Yaw(102.94f),
+     .scale = {2, 2, 0.0005f},
      .parent = InPartition(1)},
-    {.step = TransparentWall, .at = {22.89f, 1, 36}, .rot = Yaw(102.94f), .scale = {2, 2, 0.0005f},
+    {.step = TransparentWall,
+     .at = {22.89f, 1, 36},
+     .rot = Yaw(102.94f),
+     .scale = {2, 2, 0.0005f},
      .parent = InPartition(1)},
     {.step = TransparentWall, .at = {14, 1, 55}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 55}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {11, 1, 64}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 64},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {31, 1, 64}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 64},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 73}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 73}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 123}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 123}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {11, 1, 132}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 132},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {31, 1, 132}, .rot = Yaw(90), .scale = {18, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 132},
+     .rot = Yaw(90),
+     .scale = {18, 2, 0.1f},
      .parent = InPartition(4)},
     {.step = TransparentWall, .at = {14, 1, 141}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 141}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = Bridge, .at = {21, 7, 162}, .rot = {90, 0, 0}, .scale = {1.5f, 7, 1}, .parent = InPartition(5),
+    {.step = Bridge,
+     .at = {21, 7, 162},
+     .rot = {90, 0, 0},
+     .scale = {1.5f, 7, 1},
+     .parent = InPartition(5),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 201}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(5),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {21, -1, 207.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(5),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 7, 201},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(5),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {21, -1, 207.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(5),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 // The light-beam puzzles: emitters, mirrors, cubes, doors and the groups that hold them.
@@ -208,37 +278,100 @@ constexpr Row reflection[] = {
     {.step = Mirror, .at = {19, 0.12f, 64}, .rot = Yaw(-15), .parent = InPartition(2), .color = Green},
     {.step = Mirror, .at = {23, 0.12f, 64}, .rot = Yaw(170), .parent = InPartition(2), .color = Blue},
     {.step = Mirror, .at = {29, 0.12f, 69.4f}, .rot = Yaw(-90), .parent = InPartition(2), .color = Red},
-    {.step = IceCube, .at = {13, 1, 65.8f}, .parent = InPartition(2), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 0, flag 0
-    {.step = IceCube, .at = {13, 1, 62.2f}, .parent = InPartition(2), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::SmallNegative},  // cube 1, flag 1
-    {.step = IceCube, .at = {13, 1, 58.6f}, .parent = InPartition(2), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::ExtraTimeHourglass},  // cube 2, flag 2
-    {.step = IceCube, .at = {29, 1, 65.8f}, .parent = InPartition(2), .flags = 1, .color = Blue,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 3, flag 3
-    {.step = IceCube, .at = {29, 1, 62.2f}, .parent = InPartition(2), .flags = 1, .color = Blue,
-     .listed = true, .content = CubeContent::SmallNegative},  // cube 4, flag 4
-    {.step = IceCube, .at = {29, 1, 58.6f}, .parent = InPartition(2), .flags = 1, .color = Blue,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 5, flag 5
-    {.step = IceCube, .at = {13, 1, 69.4f}, .parent = InPartition(2), .flags = 1, .color = Red,
-     .listed = true, .content = CubeContent::LargePositive},  // cube 6, flag 6
-    {.step = Door, .at = {21, 2.75f, 73}, .rot = {90, 0, 0}, .scale = {0.8f, 1, 0.5f},
-     .parent = InPartition(2), .color = Green},
+    {.step = IceCube,
+     .at = {13, 1, 65.8f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 0, flag 0
+    {.step = IceCube,
+     .at = {13, 1, 62.2f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::SmallNegative},  // cube 1, flag 1
+    {.step = IceCube,
+     .at = {13, 1, 58.6f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::ExtraTimeHourglass},  // cube 2, flag 2
+    {.step = IceCube,
+     .at = {29, 1, 65.8f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 3, flag 3
+    {.step = IceCube,
+     .at = {29, 1, 62.2f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
+     .content = CubeContent::SmallNegative},  // cube 4, flag 4
+    {.step = IceCube,
+     .at = {29, 1, 58.6f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 5, flag 5
+    {.step = IceCube,
+     .at = {13, 1, 69.4f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
+     .content = CubeContent::LargePositive},  // cube 6, flag 6
+    {.step = Door,
+     .at = {21, 2.75f, 73},
+     .rot = {90, 0, 0},
+     .scale = {0.8f, 1, 0.5f},
+     .parent = InPartition(2),
+     .color = Green},
     {.step = Emitter, .at = {13, 1.5f, 132}, .rot = Yaw(90), .parent = InPartition(4), .color = Blue},
     {.step = Emitter, .at = {29, 1.5f, 132}, .rot = Yaw(-90), .parent = InPartition(4), .color = Red},
     {.step = EmptyGroup, .at = {21, 0.15f, 132}, .rot = Yaw(-90), .parent = InPartition(4)},  // empty group 0
     {.step = Mirror, .at = {0, 0.05f, 1.5f}, .parent = InEmptyGroup(0), .color = Blue},
     {.step = Mirror, .at = {0, 0.05f, -1.5f}, .rot = Yaw(180), .parent = InEmptyGroup(0), .color = Red},
-    {.step = IceCube, .at = {13, 1, 136.5f}, .parent = InPartition(4), .flags = 1, .color = Red,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 7, flag 7
-    {.step = IceCube, .at = {13, 1, 127.5f}, .parent = InPartition(4), .flags = 1, .color = Blue,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 8, flag 8
-    {.step = IceCube, .at = {29, 1, 136.5f}, .parent = InPartition(4), .flags = 1, .color = Blue,
-     .listed = true, .content = CubeContent::SmallPositive},  // cube 9, flag 9
-    {.step = IceCube, .at = {29, 1, 127.5f}, .parent = InPartition(4), .flags = 1, .color = Red,
-     .listed = true, .content = CubeContent::ExtraTimeHourglass},  // cube 10, flag 10
-    {.step = Door, .at = {21, 2.75f, 141}, .rot = {90, 0, 0}, .scale = {0.8f, 1, 0.5f},
-     .parent = InPartition(4), .color = Red},
+    {.step = IceCube,
+     .at = {13, 1, 136.5f},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 7, flag 7
+    {.step = IceCube,
+     .at = {13, 1, 127.5f},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 8, flag 8
+    {.step = IceCube,
+     .at = {29, 1, 136.5f},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
+     .content = CubeContent::SmallPositive},  // cube 9, flag 9
+    {.step = IceCube,
+     .at = {29, 1, 127.5f},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
+     .content = CubeContent::ExtraTimeHourglass},  // cube 10, flag 10
+    {.step = Door,
+     .at = {21, 2.75f, 141},
+     .rot = {90, 0, 0},
+     .scale = {0.8f, 1, 0.5f},
+     .parent = InPartition(4),
+     .color = Red},
 };
 
 constexpr SetLayout layout = {
@@ -260,4 +393,5 @@ const SetLayout& Level24() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -3,6 +3,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -21,11 +22,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 45},
-    {21, 0, 80},
-    {21, 0, 98},
-    {21, 0, 132},
-    {21, 7, 145},
+    {21, 0, 45}, {21, 0, 80}, {21, 0, 98}, {21, 0, 132}, {21, 7, 145},
 };
 
 // Partitions 0 and 1, placed with the level before the others are lowered.
@@ -59,20 +56,39 @@ constexpr Row build2[] = {
     {.step = Carrier, .at = {-0.1727358f, 6.322197f, 2.5f}, .rot = {-20, 90, -90}, .parent = OnCarrier(2)},
     {.step = TransparentObstacle, .at = {0, 1.75f, 0}, .scale = {0.5f, 0.5f, 0.5f}, .parent = OnCarrier(3)},
     {.step = TransparentObstacle, .rot = {90, 0, 90}, .scale = {0.25f, 8, 3}, .parent = OnCarrier(3)},
-    {.step = TransparentObstacle, .at = {0, -6, -0.56f}, .rot = {0, 90, 90}, .scale = {4, 0.1f, 4},
+    {.step = TransparentObstacle,
+     .at = {0, -6, -0.56f},
+     .rot = {0, 90, 90},
+     .scale = {4, 0.1f, 4},
      .parent = OnCarrier(2)},
-    {.step = TransparentObstacle, .at = {0, -4.06667f, -1.11f}, .rot = {0, 90, 180}, .scale = {1, 0.1f, 4},
+    {.step = TransparentObstacle,
+     .at = {0, -4.06667f, -1.11f},
+     .rot = {0, 90, 180},
+     .scale = {1, 0.1f, 4},
      .parent = OnCarrier(2)},
-    {.step = TransparentObstacle, .at = {0, -7.933335f, -1.11f}, .rot = {0, 90, 180}, .scale = {1, 0.1f, 4},
+    {.step = TransparentObstacle,
+     .at = {0, -7.933335f, -1.11f},
+     .rot = {0, 90, 180},
+     .scale = {1, 0.1f, 4},
      .parent = OnCarrier(2)},
-    {.step = TransparentObstacle, .at = {1.933332f, -6, -1.11f}, .rot = {90, 0, 90},
-     .scale = {1, 0.1333333f, 3.733334f}, .parent = OnCarrier(2)},
-    {.step = TransparentObstacle, .at = {-1.933332f, -6, -1.11f}, .rot = {90, 0, 90},
-     .scale = {1, 0.1333333f, 3.733334f}, .parent = OnCarrier(2)},
+    {.step = TransparentObstacle,
+     .at = {1.933332f, -6, -1.11f},
+     .rot = {90, 0, 90},
+     .scale = {1, 0.1333333f, 3.733334f},
+     .parent = OnCarrier(2)},
+    {.step = TransparentObstacle,
+     .at = {-1.933332f, -6, -1.11f},
+     .rot = {90, 0, 90},
+     .scale = {1, 0.1333333f, 3.733334f},
+     .parent = OnCarrier(2)},
     {.step = Carrier, .at = {32.5f, 8, 66.5f}, .rot = {-60, 180, 0}, .parent = InPartition(2)},  // carrier 4
-    {.step = TransparentObstacle, .at = {-1.5f, 1.029421f, 0.01698983f}, .scale = {0.2f, 2, 3},
+    {.step = TransparentObstacle,
+     .at = {-1.5f, 1.029421f, 0.01698983f},
+     .scale = {0.2f, 2, 3},
      .parent = OnCarrier(4)},
-    {.step = TransparentObstacle, .at = {1.5f, 1.029421f, 0.01698983f}, .scale = {0.2f, 2, 3},
+    {.step = TransparentObstacle,
+     .at = {1.5f, 1.029421f, 0.01698983f},
+     .scale = {0.2f, 2, 3},
      .parent = OnCarrier(4)},
     {.step = TransparentObstacle, .scale = {3, 0.1f, 3}, .parent = OnCarrier(4)},
     // carrier 5
@@ -111,7 +127,10 @@ constexpr Row build4[] = {
     {.step = TransparentObstacle, .at = {15, 2, 123.75f}, .scale = {1, 4, 1}, .parent = InPartition(4)},
     {.step = Carrier, .at = {15, 4.5f, 123.75f}, .rot = {90, 70, 0}, .parent = InPartition(4)},  // carrier 7
     {.step = OrganObstacle, .scale = {1, 14, 1}, .parent = OnCarrier(7)},
-    {.step = TransparentObstacle, .at = {0, -6, -1}, .rot = {0, 90, 90}, .scale = {4, 1, 4},
+    {.step = TransparentObstacle,
+     .at = {0, -6, -1},
+     .rot = {0, 90, 90},
+     .scale = {4, 1, 4},
      .parent = OnCarrier(7)},
     // carrier 8
     {.step = Carrier, .at = {-0.1727358f, 6.322197f, 2.5f}, .rot = {-20, -90, 90}, .parent = OnCarrier(7)},
@@ -138,30 +157,48 @@ constexpr Row build5[] = {
 
 // Partition 6, when she reaches checkpoint 4.
 constexpr Row build6[] = {
-    {.step = StarOneWall, .at = {18, 0.7f, 287}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 287},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(6)},
     {.step = StarOneWall, .at = {24, 0.7f, 287}, .scale = Length(10), .parent = InPartition(6)},
-    {.step = StarOneWall, .at = {24, 0.7f, 297}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {24, 0.7f, 297},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(6)},
-    {.step = StarOneWall, .at = {18, 0.7f, 297}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 297},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 16, 230}, .rot = {45, 0, 0}, .scale = {1.5f, 25, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 16, 230},
+     .rot = {45, 0, 0},
+     .scale = {1.5f, 25, 1.5f},
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 14, 243.5f}, .rot = {-18, 0, 0}, .scale = {1.5f, 22, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 14, 243.5f},
+     .rot = {-18, 0, 0},
+     .scale = {1.5f, 22, 1.5f},
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 2.1f, 249}, .rot = {-60, 0, 0}, .scale = {1.5f, 4, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 2.1f, 249},
+     .rot = {-60, 0, 0},
+     .scale = {1.5f, 4, 1.5f},
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 1, 256}, .rot = {91, 0, 0}, .scale = {1.5f, 10, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 1, 256},
+     .rot = {91, 0, 0},
+     .scale = {1.5f, 10, 1.5f},
      .parent = InPartition(6)},
     {.step = AirWall, .at = {-500, -500, -500}, .scale = {1.5f, 1, 1}},  // out of the way
 };
 
 constexpr PartitionBuild builds[] = {
-    {.partition = 2, .steps = build2},
-    {.partition = 3, .steps = build3},
-    {.partition = 4, .steps = build4},
-    {.partition = 5, .steps = build5},
-    {.partition = 6, .steps = build6},
+    {.partition = 2, .steps = build2}, {.partition = 3, .steps = build3}, {.partition = 4, .steps = build4},
+    {.partition = 5, .steps = build5}, {.partition = 6, .steps = build6},
 };
 
 // Small negative energies, with the carriers of their formations.
@@ -212,73 +249,164 @@ constexpr Row positive[] = {
 };
 
 constexpr Row pads[] = {
-    {.step = Pad, .at = {21, 0.7f, 36}, .parent = InPartition(1)},  // pad 0
-    {.step = Pad, .at = {21, 0.7f, 78}, .parent = InPartition(2)},  // pad 1
+    {.step = Pad, .at = {21, 0.7f, 36}, .parent = InPartition(1)},   // pad 0
+    {.step = Pad, .at = {21, 0.7f, 78}, .parent = InPartition(2)},   // pad 1
     {.step = Pad, .at = {21, 0.7f, 132}, .parent = InPartition(4)},  // pad 2
-    {.step = Pad, .at = {21, 8, 151}, .parent = InPartition(5)},  // pad 3
-    {.step = Pad, .at = {21, 8, 191}, .parent = InPartition(6)},  // pad 4
-    {.step = Pad, .at = {21, 9, 221}, .parent = InPartition(6)},  // pad 5
-    {.step = Pad, .at = {21, 31, 240}, .parent = InPartition(6)},  // pad 6
-    {.step = Pad, .at = {21, 9, 251}, .parent = InPartition(6)},  // pad 7
-    {.step = Pad, .at = {21, 4, 259}, .parent = InPartition(6)},  // pad 8
+    {.step = Pad, .at = {21, 8, 151}, .parent = InPartition(5)},     // pad 3
+    {.step = Pad, .at = {21, 8, 191}, .parent = InPartition(6)},     // pad 4
+    {.step = Pad, .at = {21, 9, 221}, .parent = InPartition(6)},     // pad 5
+    {.step = Pad, .at = {21, 31, 240}, .parent = InPartition(6)},    // pad 6
+    {.step = Pad, .at = {21, 9, 251}, .parent = InPartition(6)},     // pad 7
+    {.step = Pad, .at = {21, 4, 259}, .parent = InPartition(6)},     // pad 8
 };
 
 // Unseen walls of the beam rooms, light bridges and bridge groups.
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {14, 1, 56}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 56}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {11, 1, 64.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 64.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {31, 1, 64.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 64.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 73}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 73}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 109}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 109}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {11, 1, 117.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 117.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {31, 1, 117.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 117.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(4)},
     {.step = TransparentWall, .at = {14, 1, 126}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 126}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = Bridge, .at = {21, 7, 145}, .rot = {90, 0, 0}, .scale = {1.5f, 7, 1}, .parent = InPartition(5),
+    {.step = Bridge,
+     .at = {21, 7, 145},
+     .rot = {90, 0, 0},
+     .scale = {1.5f, 7, 1},
+     .parent = InPartition(5),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 184}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(6),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {21, -1, 190.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(6),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 7, 184},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(6),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {21, -1, 190.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(6),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 // The light-beam puzzles: emitters, mirrors, cubes, doors and the groups that hold them.
 constexpr Row reflection[] = {
     {.step = Emitter, .at = {12, 1.5f, 61}, .rot = Yaw(100), .parent = InPartition(2), .color = Green},
-    {.step = IceCube, .at = {16, 1, 63}, .parent = InPartition(2), .flags = 2, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {16, 1, 63},
+     .parent = InPartition(2),
+     .flags = 2,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 0, flags 0-1
-    {.step = IceCube, .at = {21, 1, 63}, .parent = InPartition(2), .flags = 1, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {21, 1, 63},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 1, flag 2
-    {.step = IceCube, .at = {26, 1, 63}, .parent = InPartition(2), .flags = 1, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {26, 1, 63},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 2, flag 3
-    {.step = IceCube, .at = {16, 1, 68}, .parent = InPartition(2), .flags = 1, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {16, 1, 68},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 3, flag 4
-    {.step = IceCube, .at = {21, 1, 68}, .parent = InPartition(2), .flags = 1, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {21, 1, 68},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 4, flag 5
-    {.step = IceCube, .at = {26, 1, 68}, .parent = InPartition(2), .flags = 1, .color = Green, .listed = true,
+    {.step = IceCube,
+     .at = {26, 1, 68},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 5, flag 6
-    {.step = IceCube, .at = {32.52506f, 8.111545f, 67.67303f}, .rot = {59.968f, -0.012f, 0.263f},
-     .parent = InPartition(2), .color = Red, .falls = true, .listed = true},  // cube 6
+    {.step = IceCube,
+     .at = {32.52506f, 8.111545f, 67.67303f},
+     .rot = {59.968f, -0.012f, 0.263f},
+     .parent = InPartition(2),
+     .color = Red,
+     .falls = true,
+     .listed = true},  // cube 6
     {.step = Mirror, .at = {26, 0.12f, 58.5f}, .rot = Yaw(-10), .parent = InPartition(2), .color = Green},
     {.step = Emitter, .at = {12, 1.5f, 112.5f}, .rot = Yaw(94), .parent = InPartition(4), .color = Blue},
-    {.step = IceCube, .at = {15, 1, 115}, .parent = InPartition(4), .flags = 3, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {15, 1, 115},
+     .parent = InPartition(4),
+     .flags = 3,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 7, flags 7-9
-    {.step = IceCube, .at = {21, 1, 115}, .parent = InPartition(4), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {21, 1, 115},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 8, flag 10
-    {.step = IceCube, .at = {27, 1, 115}, .parent = InPartition(4), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {27, 1, 115},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 9, flag 11
-    {.step = IceCube, .at = {15, 1, 120}, .parent = InPartition(4), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {15, 1, 120},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 10, flag 12
-    {.step = IceCube, .at = {21, 1, 120}, .parent = InPartition(4), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {21, 1, 120},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 11, flag 13
-    {.step = IceCube, .at = {27, 1, 120}, .parent = InPartition(4), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {27, 1, 120},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 12, flag 14
     {.step = Mirror, .at = {27, 0.12f, 111.5f}, .rot = Yaw(-55), .parent = InPartition(4), .color = Blue},
     // empty group 0
@@ -304,4 +432,5 @@ const SetLayout& Level28() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts

@@ -2,6 +2,7 @@
 
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
+// clang-format off: the rows are laid out by hand, one entry to a line or two.
 namespace game::layouts {
 namespace {
 
@@ -20,11 +21,7 @@ constexpr Setup setup = {
 
 // Checkpoint k asks for partition k + 2.
 constexpr Point checkpoints[] = {
-    {21, 0, 32},
-    {21, 0, 64},
-    {21, 0, 85},
-    {21, 0, 121},
-    {21, 7, 138},
+    {21, 0, 32}, {21, 0, 64}, {21, 0, 85}, {21, 0, 121}, {21, 7, 138},
 };
 
 // Partitions 0 and 1, placed with the level before the others are lowered.
@@ -74,7 +71,10 @@ constexpr Row build4[] = {
     {.step = Obstacle, .at = {25, 0.7f, 124}, .rot = Yaw(-90), .scale = Length(8), .parent = InPartition(4)},
     {.step = OrganObstacle, .at = {-1.5f, 0, 1.5f}, .scale = {3, 0.05f, 3}, .parent = InEmptyGroup(0)},
     {.step = OrganObstacle, .at = {-0.05f, 1, 3}, .scale = {0.1f, 2, 6}, .parent = InEmptyGroup(0)},
-    {.step = OrganObstacle, .at = {-3, 1, 0.05f}, .rot = Yaw(-90), .scale = {0.1f, 2, 6},
+    {.step = OrganObstacle,
+     .at = {-3, 1, 0.05f},
+     .rot = Yaw(-90),
+     .scale = {0.1f, 2, 6},
      .parent = InEmptyGroup(0)},
     {.step = NegativeEnergies},
     {.step = PositiveEnergies},
@@ -90,28 +90,43 @@ constexpr Row build5[] = {
 
 // Partition 6, when she reaches checkpoint 4.
 constexpr Row build6[] = {
-    {.step = StarOneWall, .at = {18, 0.7f, 293}, .rot = Yaw(90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 293},
+     .rot = Yaw(90),
+     .scale = Length(6),
      .parent = InPartition(6)},
     {.step = StarOneWall, .at = {24, 0.7f, 293}, .scale = Length(10), .parent = InPartition(6)},
-    {.step = StarOneWall, .at = {24, 0.7f, 303}, .rot = Yaw(-90), .scale = Length(6),
+    {.step = StarOneWall,
+     .at = {24, 0.7f, 303},
+     .rot = Yaw(-90),
+     .scale = Length(6),
      .parent = InPartition(6)},
-    {.step = StarOneWall, .at = {18, 0.7f, 303}, .rot = Yaw(180), .scale = Length(10),
+    {.step = StarOneWall,
+     .at = {18, 0.7f, 303},
+     .rot = Yaw(180),
+     .scale = Length(10),
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 4.22f, 218.55f}, .rot = {-65, 0, 0}, .scale = {1.5f, 13, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 4.22f, 218.55f},
+     .rot = {-65, 0, 0},
+     .scale = {1.5f, 13, 1.5f},
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 1.41f, 229.79f}, .rot = {90, 0, 0}, .scale = {1.5f, 10, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 1.41f, 229.79f},
+     .rot = {90, 0, 0},
+     .scale = {1.5f, 10, 1.5f},
      .parent = InPartition(6)},
-    {.step = TransparentObstacle, .at = {21, 3, 237.79f}, .rot = {60, 0, 0}, .scale = {1.5f, 6, 1.5f},
+    {.step = TransparentObstacle,
+     .at = {21, 3, 237.79f},
+     .rot = {60, 0, 0},
+     .scale = {1.5f, 6, 1.5f},
      .parent = InPartition(6)},
     {.step = AirWall, .at = {-500, -500, -500}, .scale = {1.5f, 1, 1}},  // out of the way
 };
 
 constexpr PartitionBuild builds[] = {
-    {.partition = 2, .steps = build2},
-    {.partition = 3, .steps = build3},
-    {.partition = 4, .steps = build4},
-    {.partition = 5, .steps = build5},
-    {.partition = 6, .steps = build6},
+    {.partition = 2, .steps = build2}, {.partition = 3, .steps = build3}, {.partition = 4, .steps = build4},
+    {.partition = 5, .steps = build5}, {.partition = 6, .steps = build6},
 };
 
 // Small negative energies, with the carriers of their formations.
@@ -156,12 +171,12 @@ constexpr Row positive[] = {
 
 constexpr Row pads[] = {
     {.step = Pad, .at = {21, 0.7f, 121}, .parent = InPartition(4)},  // pad 0
-    {.step = Pad, .at = {21, 8, 143}, .parent = InPartition(5)},  // pad 1
-    {.step = Pad, .at = {21, 8, 183}, .parent = InPartition(6)},  // pad 2
-    {.step = Pad, .at = {21, 8, 213}, .parent = InPartition(6)},  // pad 3
-    {.step = Pad, .at = {21, 3, 225}, .parent = InPartition(6)},  // pad 4
-    {.step = Pad, .at = {21, 3, 235}, .parent = InPartition(6)},  // pad 5
-    {.step = Pad, .at = {21, 15, 265}, .parent = InPartition(6)},  // pad 6
+    {.step = Pad, .at = {21, 8, 143}, .parent = InPartition(5)},     // pad 1
+    {.step = Pad, .at = {21, 8, 183}, .parent = InPartition(6)},     // pad 2
+    {.step = Pad, .at = {21, 8, 213}, .parent = InPartition(6)},     // pad 3
+    {.step = Pad, .at = {21, 3, 225}, .parent = InPartition(6)},     // pad 4
+    {.step = Pad, .at = {21, 3, 235}, .parent = InPartition(6)},     // pad 5
+    {.step = Pad, .at = {21, 15, 265}, .parent = InPartition(6)},    // pad 6
 };
 
 constexpr Row advancedSwitches[] = {
@@ -173,26 +188,52 @@ constexpr Row advancedSwitches[] = {
 constexpr Row dynamic[] = {
     {.step = TransparentWall, .at = {14, 1, 40}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 40}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {11, 1, 48.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 48.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(2)},
-    {.step = TransparentWall, .at = {31, 1, 48.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 48.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 57}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {28, 1, 57}, .scale = {6, 2, 0.1f}, .parent = InPartition(2)},
     {.step = TransparentWall, .at = {14, 1, 97}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 97}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {11, 1, 105.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {11, 1, 105.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(4)},
-    {.step = TransparentWall, .at = {31, 1, 105.5f}, .rot = Yaw(90), .scale = {17, 2, 0.1f},
+    {.step = TransparentWall,
+     .at = {31, 1, 105.5f},
+     .rot = Yaw(90),
+     .scale = {17, 2, 0.1f},
      .parent = InPartition(4)},
     {.step = TransparentWall, .at = {14, 1, 114}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
     {.step = TransparentWall, .at = {28, 1, 114}, .scale = {6, 2, 0.1f}, .parent = InPartition(4)},
-    {.step = Bridge, .at = {21, 7, 137}, .rot = {90, 0, 0}, .scale = {1.5f, 7, 1}, .parent = InPartition(5),
+    {.step = Bridge,
+     .at = {21, 7, 137},
+     .rot = {90, 0, 0},
+     .scale = {1.5f, 7, 1},
+     .parent = InPartition(5),
      .sides = kAllSides},
-    {.step = Bridge, .at = {21, 7, 176}, .rot = {90, 0, 0}, .scale = {1, 3, 1}, .parent = InPartition(6),
-     .joins = true, .sides = kAllSides},  // bridge group 0
-    {.step = Bridge, .at = {21, -1, 182.4f}, .rot = {90, 0, 0}, .scale = {1, 2, 1}, .parent = InPartition(6),
-     .joins = true, .sides = kAllButFront},  // bridge group 1
+    {.step = Bridge,
+     .at = {21, 7, 176},
+     .rot = {90, 0, 0},
+     .scale = {1, 3, 1},
+     .parent = InPartition(6),
+     .joins = true,
+     .sides = kAllSides},  // bridge group 0
+    {.step = Bridge,
+     .at = {21, -1, 182.4f},
+     .rot = {90, 0, 0},
+     .scale = {1, 2, 1},
+     .parent = InPartition(6),
+     .joins = true,
+     .sides = kAllButFront},  // bridge group 1
 };
 
 // The light-beam puzzles: emitters, mirrors, cubes, doors and the groups that hold them.
@@ -201,17 +242,47 @@ constexpr Row reflection[] = {
     {.step = Mirror, .at = {13, 0.12f, 53.5f}, .rot = Yaw(90), .parent = InPartition(2), .color = Red},
     {.step = Mirror, .at = {20, 0.12f, 48.5f}, .rot = Yaw(-90), .parent = InPartition(2), .color = Green},
     {.step = Mirror, .at = {13, 0.12f, 43.5f}, .rot = Yaw(90), .parent = InPartition(2), .color = Blue},
-    {.step = IceCube, .at = {16, 1, 41.5f}, .parent = InPartition(2), .flags = 2, .color = Green,
-     .listed = true, .content = CubeContent::RandomGift},  // cube 0, flags 0-1
-    {.step = IceCube, .at = {16, 1, 55.5f}, .parent = InPartition(2), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::RandomGift},  // cube 1, flag 2
-    {.step = IceCube, .at = {23, 1, 51}, .parent = InPartition(2), .flags = 1, .color = Red, .listed = true,
+    {.step = IceCube,
+     .at = {16, 1, 41.5f},
+     .parent = InPartition(2),
+     .flags = 2,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::RandomGift},  // cube 0, flags 0-1
+    {.step = IceCube,
+     .at = {16, 1, 55.5f},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::RandomGift},  // cube 1, flag 2
+    {.step = IceCube,
+     .at = {23, 1, 51},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 2, flag 3
-    {.step = IceCube, .at = {29, 1, 44}, .parent = InPartition(2), .flags = 1, .color = Red, .listed = true,
+    {.step = IceCube,
+     .at = {29, 1, 44},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 3, flag 4
-    {.step = IceCube, .at = {23, 1, 46}, .parent = InPartition(2), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {23, 1, 46},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 4, flag 5
-    {.step = IceCube, .at = {29, 1, 52}, .parent = InPartition(2), .flags = 1, .color = Blue, .listed = true,
+    {.step = IceCube,
+     .at = {29, 1, 52},
+     .parent = InPartition(2),
+     .flags = 1,
+     .color = Blue,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 5, flag 6
     {.step = Emitter, .at = {13, 1.5f, 112}, .rot = Yaw(130), .parent = InPartition(4), .color = Red},
     {.step = Emitter, .at = {29, 1.5f, 112}, .rot = Yaw(-130), .parent = InPartition(4), .color = Green},
@@ -223,16 +294,40 @@ constexpr Row reflection[] = {
     {.step = Mirror, .at = {13, 0.12f, 101}, .rot = Yaw(90), .parent = InPartition(4), .color = Green},
     {.step = EmptyGroup, .at = {13, -10, 108}, .rot = Yaw(90), .parent = InPartition(4)},  // empty group 1
     {.step = Mirror, .parent = InEmptyGroup(1), .color = Blue},
-    {.step = IceCube, .at = {17, 1, 112}, .parent = InPartition(4), .flags = 2, .color = Red, .listed = true,
+    {.step = IceCube,
+     .at = {17, 1, 112},
+     .parent = InPartition(4),
+     .flags = 2,
+     .color = Red,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 6, flags 7-8
-    {.step = IceCube, .at = {29, 1, 108}, .parent = InPartition(4), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::RandomGift},  // cube 7, flag 9
-    {.step = IceCube, .at = {29, 1, 102}, .parent = InPartition(4), .flags = 1, .color = Red, .listed = true,
+    {.step = IceCube,
+     .at = {29, 1, 108},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::RandomGift},  // cube 7, flag 9
+    {.step = IceCube,
+     .at = {29, 1, 102},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Red,
+     .listed = true,
      .content = CubeContent::RandomGift},  // cube 8, flag 10
-    {.step = IceCube, .at = {13, 1, 104}, .parent = InPartition(4), .flags = 1, .color = Green,
-     .listed = true, .content = CubeContent::RandomGift},  // cube 9, flag 11
-    {.step = Door, .at = {21, 2.75f, 114}, .rot = {90, 0, 0}, .scale = {0.8f, 1, 0.5f},
-     .parent = InPartition(4), .color = Blue},
+    {.step = IceCube,
+     .at = {13, 1, 104},
+     .parent = InPartition(4),
+     .flags = 1,
+     .color = Green,
+     .listed = true,
+     .content = CubeContent::RandomGift},  // cube 9, flag 11
+    {.step = Door,
+     .at = {21, 2.75f, 114},
+     .rot = {90, 0, 0},
+     .scale = {0.8f, 1, 0.5f},
+     .parent = InPartition(4),
+     .color = Blue},
 };
 
 constexpr SetLayout layout = {
@@ -254,4 +349,5 @@ const SetLayout& Level29() {
     return layout;
 }
 
+// clang-format on
 }  // namespace game::layouts
