@@ -6,10 +6,10 @@ root=${1:?usage: format.sh SOURCE_DIR}
 cd "$root"
 command -v clang-format >/dev/null || { echo "clang-format is not installed (./test installs it)" >&2; exit 1; }
 mapfile -t files < <(find src tools tests -name '*.cpp' -o -name '*.h' | sort)
-bad=()
-for f in "${files[@]}"; do
-    clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
+# clang-format names each file it would change in its warnings; four at a time, forty files a call.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 40 -P 4 clang-format --dry-run -Werror 2>&1 >/dev/null |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 if ((${#bad[@]})); then
     printf 'not formatted: %s\n' "${bad[@]}"
     echo "mend with: clang-format -i ${bad[*]}"
