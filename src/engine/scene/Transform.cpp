@@ -26,6 +26,7 @@ namespace {
 // The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
 template <class T>
 bool Same(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point, not the values
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -126,11 +127,6 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return Vec3(inverseWorldMatrix() * Vec4(world, 1.0f));
-}
-
-void Transform::RotateAround(Vec3 worldAxis, float degrees) {
-    const Quat turn = glm::angleAxis(degrees * kDegToRad, SafeNormalize(worldAxis));
-    SetRotation(glm::normalize(turn * rotation()));
 }
 
 void Transform::LookAt(Vec3 worldPoint) {

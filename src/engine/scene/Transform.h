@@ -41,8 +41,8 @@ class Transform {
     Vec3 euler() const { return ToEuler(rotation()); }
     /// The product of the scales up the chain, ignoring rotation: what a viewer takes as the size.
     Vec3 lossyScale() const;
-    void SetPosition(Vec3 p);
-    void SetRotation(Quat q);
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     /// Full parent-to-world product of translation, rotation and scale.
@@ -53,7 +53,6 @@ class Transform {
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
 
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 right() const { return rotation() * kRight; }
@@ -61,8 +60,6 @@ class Transform {
 
     /// Turns about the object's own axes (post-multiplies) by Euler degrees.
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation_ * FromEuler(degrees))); }
-    /// Turns about a world axis through the object's pivot.
-    void RotateAround(Vec3 worldAxis, float degrees);
     /// Faces a world point with the world up as up.
     void LookAt(Vec3 worldPoint);
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
