@@ -5,6 +5,7 @@
 /// renderer knows to upload it again. A `Sprite` is a rectangle of an image with a pivot and an optional
 /// nine-slice border; sprites are shared and outlive the widgets and objects that show them.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,11 @@ struct Image {
     }
     std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
+
+/// A channel in [0, 1] (clamped) as the nearest of its 256 steps.
+inline std::uint8_t UnitByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 struct Sprite {
     std::shared_ptr<Image> image;

@@ -140,17 +140,13 @@ Vec3 Gradient(const SkyLook& look, Vec3 dir, Vec3 towardSun) {
     return sky;
 }
 
-std::uint8_t Byte(float v) {
-    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void Store(Image& img, int x, int y, Vec3 linear, float alpha) {
     const Vec3 s = LinearToSrgb(linear);
     std::uint8_t* p = img.at(x, y);
-    p[0] = Byte(s.x);
-    p[1] = Byte(s.y);
-    p[2] = Byte(s.z);
-    p[3] = Byte(alpha);
+    p[0] = UnitByte(s.x);
+    p[1] = UnitByte(s.y);
+    p[2] = UnitByte(s.z);
+    p[3] = UnitByte(alpha);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void FlyingSystem::SetSkillButtonInteractable(bool on) {
     if (hud.wingSkillButton) hud.wingSkillButton->interactable = on;
 }
 
-void FlyingSystem::SetTrails(float time, bool* switchOn) {
+void FlyingSystem::SetTrails(float time, const bool* switchOn) {
     GameObjectManager& g = *gameObjectManager;
     for (engine::Trail* t : {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer}) {
         if (!t) continue;

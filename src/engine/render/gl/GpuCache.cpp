@@ -20,10 +20,6 @@ struct PackedVertex {
     std::uint8_t weights[4];
 };
 
-std::uint8_t UnitByte(float v) {
-    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void Upload(const engine::Mesh& m, GpuMesh& g) {
     m.Validate();
     std::vector<PackedVertex> packed(m.positions.size());
