@@ -41,6 +41,7 @@ struct ColliderState {
     Aabb filed;
     std::uint64_t filedSince = 0;  // the physics step at which `filed` last changed
     std::int64_t stillEntry = -1;
+    std::uint64_t shapeStep = 0;  // the physics step at which the shape was last worked out or moved
     // What the shape was last taken from (0: nothing): while the transform's world matrix and the
     // collider's own measures are these, the shape is still true and is not worked out again.
     std::uint64_t fromWorldVersion = 0;

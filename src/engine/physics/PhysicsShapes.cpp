@@ -66,6 +66,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures))
         return;
     s.fromWorldVersion = version;
+    s.shapeStep = steps_;
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;
@@ -165,9 +166,14 @@ void PhysicsWorld::Rebuild() {
             mobile_.push_back(c);
             continue;
         }
-        // Filed under the ground it swept this step, so that a box that crossed a figure is found.
+        // Filed under the ground it swept this step, so that a box that crossed a figure is found. One
+        // whose shape stood through this step and the last (counted from a look between steps, which
+        // belongs to the next one) sweeps what it swept before.
+        const bool sweepsAsBefore = !refile && s.shapeStep + 2 < steps_;
         const bool swept = s.hadPrevious && !s.teleported;
-        const Aabb filed = swept ? s.bounds.Merged(s.previousBox.Bounds()) : s.bounds;
+        const Aabb filed = sweepsAsBefore ? s.filed
+                           : swept        ? s.bounds.Merged(s.previousBox.Bounds())
+                                          : s.bounds;
         if (!Same(filed.min, s.filed.min) || !Same(filed.max, s.filed.max)) {
             s.filed = filed;
             s.filedSince = steps_;
