@@ -37,7 +37,7 @@ long ResidentKb() {
     return resident * 4;  // pages of 4 KiB
 }
 
-// The scene's long clips are decoded by a worker after it loads; their memory arrives when that ends,
+// The scene's short clips are decoded by a worker after it loads; their memory arrives when that ends,
 // on a busy machine well into the restarts. The first count waits until the figure holds still.
 long SettledResidentKb() {
     long last = ResidentKb();
