@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/app/Loop.h"
 #include "engine/app/Window.h"
@@ -17,7 +20,8 @@ class SdlPlatformTest : public ::testing::Test {
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The platform opens its preference file in the user's data folder: keep the tests out of it.
-        const auto folder = std::filesystem::temp_directory_path() / "halvane-device-tests";
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("halvane-device-tests-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Error.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +49,8 @@ Bytes Wave(int tag, int channels, int rate, int bits, const Bytes& data) {
 }
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("halvane_" + name);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("halvane_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path.string();
