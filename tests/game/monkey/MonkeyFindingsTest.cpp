@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -123,6 +124,30 @@ TEST(MonkeyFindings, APanelChosenWhileThePathFindingPanelWaitsOpensWhole) {
               "tap CalendarButton",   "wait 3"};
     EXPECT_EQ(play.Scale(kPanel), 1.0f);
     EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+}
+
+// The first play's lessons show some widgets they do not want tapped yet (the magnet's button once the
+// magnet has gathered, while the lesson points at path finding). Tapped all the same, the magnet's panel
+// opened without its exit, and path finding waited for that panel to close: nothing answered any more.
+TEST(MonkeyFindings, AWidgetTheLessonOnlyShowsTakesNoTouch) {
+    std::ostringstream out;
+    playtest::Options options;
+    options.offline = true;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The new player's route up to the lesson on path finding.
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    bool there = false;
+    for (std::string line; !there && std::getline(route, line);) {
+        driver.Execute(line);
+        there = line.rfind("until tutorialProgressId 39", 0) == 0;
+    }
+    ASSERT_TRUE(there) << "the route no longer waits for the lesson on path finding";
+    for (const char* line : {"wait 3", "tap MagnetButton", "wait 2"}) driver.Execute(line);
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "the magnet's panel opened";
+    EXPECT_EQ(driver.Find("MultiContentPanel").transform().localScale().x, 0.0f);
+    driver.Execute("tap PathfindingButton");
+    EXPECT_NO_THROW(driver.Execute("until tutorialProgressId 42 20"));
 }
 
 }  // namespace
