@@ -263,8 +263,10 @@ void Tween::WrapToButton(engine::Transform& button) {
 
 void Tween::LateWrapContactPanel() {
     // Only an open panel shrinks: a second exit tap would otherwise shrink a closed panel from nothing, past
-    // the end of the wrap, for ever.
-    if (tweenState != TweenState::Idle || multiContentPanelMode == PanelMode::None) return;
+    // the end of the wrap, for ever, or wrap the next panel chosen before it has even shown.
+    if (tweenState != TweenState::Idle || multiContentPanelMode == PanelMode::None ||
+        characterCanvas->multiContentPanelTransform->localScale().x <= kPanelOpen)
+        return;
     tweenState = TweenState::MultiContentPanelWrapping;
 }
 

@@ -150,4 +150,27 @@ TEST(MonkeyFindings, AWidgetTheLessonOnlyShowsTakesNoTouch) {
     EXPECT_NO_THROW(driver.Execute("until tutorialProgressId 42 20"));
 }
 
+// A second tap on a panel's exit left a late wrap behind; a panel chosen just after the first wrap ended
+// was wrapped by it before it could show, and the next one chosen opened without a mode, so that its exit
+// no longer closed it.
+TEST(MonkeyFindings, ALateWrapLeavesTheNextPanelAlone) {
+    Play play{"pref FirstTimePlay 0",
+              "hub",
+              "wait 3",
+              "tap SettingsButton",
+              "wait 2",
+              "tap ExitContactButton",
+              "step 8",
+              "tap ExitContactButton",
+              "step 11",
+              "tap SkillsButton",
+              "step 3",
+              "tap MagnetButton",
+              "wait 3",
+              "tap ExitContactButton",
+              "wait 3"};
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+}
+
 }  // namespace
