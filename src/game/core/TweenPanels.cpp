@@ -107,9 +107,9 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     // These panels belong to the hub: opened elsewhere (a mirror's walk-in has begun), their game state
     // would replace the world's and the white fade would never know what to do.
     if (attributes->gameState != GameState::Hub) return;
+    // A reward on its way (a purchase among them) would leave the panel chosen yet never shown.
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || (calendar && calendar->startPlayingBonusTween) ||
-        (calendar && calendar->addingBonus) || (magnet && magnet->usingMagnet))
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
         return;
     if (clearTween) tweenState = TweenState::Idle;
     controller->StopPathfinding();

@@ -173,4 +173,35 @@ TEST(MonkeyFindings, ALateWrapLeavesTheNextPanelAlone) {
     EXPECT_EQ(play.Scale(kPanel), 0.0f);
 }
 
+// Sent from afar to the Mirror of Purification in the view from behind her while the mirror rode high:
+// the flight aims a little above the mirror, and on the hub's ground she never came near enough to land.
+// She hung there unseen for ever, and nothing answered.
+TEST(MonkeyFindings, AFlightToAMirrorRidingHighLands) {
+    Play play{"pref FirstTimePlay 0",
+              "hub",
+              "wait 3",
+              "tap CameraSwitchingButton",
+              "wait 5",
+              "tap PathfindingButton",
+              "wait 2",
+              "tap MirrorOfPurificationButton",
+              "wait 12"};
+    EXPECT_EQ(play.Scale("Character"), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 13) << "not at the fountains";
+}
+
+// A hub panel chosen while bought energies were still on their way to the bar was never shown, yet it
+// stayed chosen: no hub panel opened again.
+TEST(MonkeyFindings, APanelChosenDuringAPurchaseDoesNotBlockTheNext) {
+    playtest::Options options;
+    options.edition = 3;
+    Play play{
+        {"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 2",
+         "tap MirrorOfTradeButton", "wait 8", "tap PositiveEnergy30BuyButton", "wait 0.3",
+         "tap ExitContactButton", "wait 3", "tap SettingsButton", "wait 15", "tap SettingsButton", "wait 2"},
+        options};
+    EXPECT_EQ(play.Scale(kPanel), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 10);
+}
+
 }  // namespace
