@@ -209,12 +209,14 @@ TEST_F(Interface, ScreenListInExactPixelsWithClipsAndBlendingWorldListInTheScene
 
 // Plain quads left and right with a picture drawn between them: where the picture lies apart, the plain
 // ones go in one call; where it lies under the right one, the order holds and the plain one is on top.
+// The picture repeats, so it keeps a texture of its own rather than joining the plain ones on a page.
 class ThreeQuads final : public UiDrawSource {
   public:
     float pictureAt = 120;
     std::shared_ptr<Image> blue = [] {
         auto image = Image::Make(1, 1, "blue");
         image->pixels = {0, 0, 255, 255};
+        image->repeat = true;
         return image;
     }();
     void CollectWorld(UiDrawList&, float) override {}
@@ -241,6 +243,60 @@ TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
     const std::uint8_t* p = &px[(std::size_t(kH - 1 - 40) * kW + 240) * 4];
     EXPECT_NEAR(p[1], 128, 2) << "the half green lies over the picture";
     EXPECT_NEAR(p[2], 127, 2);
+}
+
+// Two small pictures and a plain quad, each over the one before: in their own textures that is three calls;
+// on a shared page it is one, and each still shows as it would alone, its edges clamped to its own pixels.
+class LayeredPictures final : public UiDrawSource {
+  public:
+    std::shared_ptr<Image> corners = [] {
+        auto image = Image::Make(2, 2, "corners");
+        image->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+        return image;
+    }();
+    std::shared_ptr<Image> blue = [] {
+        auto image = Image::Make(1, 1, "blue");
+        image->pixels = {0, 0, 255, 255};
+        return image;
+    }();
+    void CollectWorld(UiDrawList&, float) override {}
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        auto quad = [&](const std::shared_ptr<Image>& image, float x, float y, Vec4 colour) {
+            const Vec3 c[4] = {{x, y, 0}, {x + 40, y, 0}, {x + 40, y + 40, 0}, {x, y + 40, 0}};
+            out.AddQuad(image, c, uv, colour);
+        };
+        quad(corners, 10, 100, Vec4(1));
+        quad(blue, 50, 80, Vec4(1));
+        quad(nullptr, 70, 60, Vec4(0, 1, 0, 0.5f));
+    }
+};
+
+TEST_F(Interface, SmallPicturesAndPlainColourShareAPageAndDrawAsAlone) {
+    world.AddService<LayeredPictures>();
+    const auto px = Frame();
+    EXPECT_EQ(R().lastStats().passCalls[std::size_t(gl::FramePass::ScreenUi)], 1);
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &px[(std::size_t(kH - 1 - y) * kW + x) * 4];
+        return Vec3(p[0], p[1], p[2]);
+    };
+    struct Spot {
+        int x, y;
+        Vec3 colour;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {10, 139, {255, 0, 0}, "top left of the stretched picture: its own corner pixel"},
+        {49, 100, {255, 255, 255}, "bottom right"},
+        {10, 100, {0, 0, 255}, "bottom left"},
+        {60, 90, {0, 0, 255}, "the second picture over the first"},
+        {75, 85, {0, 128, 128}, "half green over the second picture"},
+        {100, 70, {0, 128, 0}, "half green over black"},
+    };
+    for (const Spot& s : spots) {
+        const Vec3 c = at(s.x, s.y);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(c[k], s.colour[k], 2) << s.what;
+    }
 }
 
 using Shadows = Stage;
