@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "Driver.h"
 #include "Offscreen.h"
 #include "engine/scene/Object.h"
@@ -239,6 +241,14 @@ Memory OwnMemory() {
     return m;
 }
 
+/// Processor time the whole process has used so far, on all its threads (the GL driver's too).
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void BenchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "bench STEPS");
     const int count = c.Integer(0, "STEPS");
@@ -252,6 +262,7 @@ void BenchCommand(Driver& driver, const Command& c) {
     const auto before = Clock::now();
     engine::gl::FrameStats last = screen.Draw();
     const double firstDrawMs = ms(Clock::now() - before);
+    const double cpuBefore = ProcessCpuMs();
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         driver.Step();
@@ -260,6 +271,7 @@ void BenchCommand(Driver& driver, const Command& c) {
         stepMs.push_back(ms(stepped - start));
         drawMs.push_back(ms(Clock::now() - stepped));
     }
+    const double cpuMs = (ProcessCpuMs() - cpuBefore) / count;
     const auto worst = std::max_element(stepMs.begin(), stepMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
@@ -269,6 +281,9 @@ void BenchCommand(Driver& driver, const Command& c) {
         {"drawMs", Rounded(Median(drawMs))},
         {"worstDrawMs", Rounded(*std::max_element(drawMs.begin(), drawMs.end()))},
         {"firstDrawMs", Rounded(firstDrawMs)},
+        // The processor time a step and its frame take over all threads: on a busy machine it moves far
+        // less than the wall-clock figures, so it is the one to compare two builds by.
+        {"cpuMs", Rounded(cpuMs)},
         {"drawCalls", last.drawCalls},
         {"triangles", last.triangles},
     };
