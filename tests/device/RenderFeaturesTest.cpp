@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Renderer.h"
@@ -297,6 +298,33 @@ TEST_F(Interface, SmallPicturesAndPlainColourShareAPageAndDrawAsAlone) {
         const Vec3 c = at(s.x, s.y);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(c[k], s.colour[k], 2) << s.what;
     }
+}
+
+using Skies = Stage;
+
+// Water that fills the bottom of the picture leaves the sky out there only: every row above its far edge
+// is as it is with no water at all, the sky's lowest rows, just over that edge, included.
+TEST_F(Skies, WaterBelowLeavesEveryRowAboveItsFarEdgeToTheSky) {
+    camera.clear = ClearMode::Sky;
+    camera.transform().SetPosition({0, 3, 0});
+    camera.transform().SetEuler({12, 0, 0});
+    world.Create("Sky").Add<Sky>();
+    const auto without = Frame();
+    Object& water = world.Create("Water");
+    water.transform().SetPosition({0, 0, 30});
+    water.transform().SetLocalScale({300, 1, 30});  // wider than the picture, to 60 ahead
+    water.Add<MeshRenderer>(shapes::Plane(2, 2), Material::Make("Water"));
+    water.Add<WaterSurface>();
+    const auto with = Frame();
+    // The far edge lies 2.9 degrees under the horizon, which the camera looks 12 degrees above.
+    const float edge = std::tan(glm::radians(12.0f - 2.86f)) / std::tan(glm::radians(30.0f));
+    const int firstSkyRow = int(std::ceil((edge + 1.0f) * 0.5f * kH)) + 1;
+    EXPECT_NE(Brightness(with, kW / 2, firstSkyRow - 4), Brightness(without, kW / 2, firstSkyRow - 4))
+        << "the water shows under its far edge";
+    int differing = 0;
+    for (int y = firstSkyRow; y < kH; ++y)
+        for (int x = 0; x < kW; x += 7) differing += Brightness(with, x, y) != Brightness(without, x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 using Shadows = Stage;
