@@ -358,12 +358,27 @@ uniform vec2 u_Texel;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
-// The four half-pixel corners, each one filtered fetch of the four pixels around it.
-void Corners(out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
-    nw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb;
-    ne = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb;
-    sw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb;
-    se = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
+// The pixel itself and its four half-pixel corners, each the mean of the four pixels around it: what a
+// filtered fetch there would give, from the nine pixels read once each (the picture is as large as the
+// target, so the fragment's own pixel is the picture's; the edges are clamped as a filtered fetch clamps).
+void Corners(out vec3 centre, out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_Scene, 0) - 1;
+    ivec2 lo = max(at - 1, ivec2(0));
+    ivec2 hi = min(at + 1, last);
+    vec3 a = texelFetch(u_Scene, ivec2(lo.x, hi.y), 0).rgb;
+    vec3 b = texelFetch(u_Scene, ivec2(at.x, hi.y), 0).rgb;
+    vec3 c = texelFetch(u_Scene, hi, 0).rgb;
+    vec3 d = texelFetch(u_Scene, ivec2(lo.x, at.y), 0).rgb;
+    centre = texelFetch(u_Scene, at, 0).rgb;
+    vec3 f = texelFetch(u_Scene, ivec2(hi.x, at.y), 0).rgb;
+    vec3 g = texelFetch(u_Scene, lo, 0).rgb;
+    vec3 h = texelFetch(u_Scene, ivec2(at.x, lo.y), 0).rgb;
+    vec3 i = texelFetch(u_Scene, ivec2(hi.x, lo.y), 0).rgb;
+    nw = (a + b + d + centre) * 0.25;
+    ne = (b + c + centre + f) * 0.25;
+    sw = (d + centre + g + h) * 0.25;
+    se = (centre + f + h + i) * 0.25;
 }
 
 vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
@@ -384,9 +399,9 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     return (l < lo || l > hi) ? inner : outer;
 }
 
-vec3 SmoothEdges(vec3 centre) {
-    vec3 nw, ne, sw, se;
-    Corners(nw, ne, sw, se);
+vec3 SmoothEdges() {
+    vec3 centre, nw, ne, sw, se;
+    Corners(centre, nw, ne, sw, se);
     return SmoothEdgesFrom(centre, nw, ne, sw, se);
 }
 )";
@@ -404,8 +419,7 @@ out vec4 o_Color;
 
 constexpr const char* kCompositeMain = R"(
 void main() {
-    vec3 c = texture(u_Scene, v_Uv).rgb;
-    if ((u_Effects & 4) != 0) c = SmoothEdges(c);
+    vec3 c = (u_Effects & 4) != 0 ? SmoothEdges() : texture(u_Scene, v_Uv).rgb;
     if ((u_Effects & 2) != 0) {
         float blur = BlurAt(texture(u_Depth, v_Uv).r);
         vec4 b = texture(u_Blurred, v_Uv);
@@ -432,9 +446,9 @@ out vec4 o_Color;
 
 constexpr const char* kReflectionSmoothMain = R"(
 void main() {
-    vec3 nw, ne, sw, se;
-    Corners(nw, ne, sw, se);
-    vec3 c = SmoothEdgesFrom(texture(u_Scene, v_Uv).rgb, nw, ne, sw, se);
+    vec3 centre, nw, ne, sw, se;
+    Corners(centre, nw, ne, sw, se);
+    vec3 c = SmoothEdgesFrom(centre, nw, ne, sw, se);
     o_Color = vec4(mix(c, (nw + ne + sw + se) * 0.25, 0.5), 1.0);
 }
 )";
