@@ -22,7 +22,7 @@ Vec3 Hex(unsigned rgb) {
 const Vec3 kDress = Hex(0xE8504F);
 const Vec3 kDressInside = Hex(0xB83A3E);  // the skirt's lining, in its own shade
 const Vec3 kSkin = Hex(0xF8D8C4);
-const Vec3 kHair = Hex(0x2E2532);
+const Vec3 kHair = Hex(0x40324A);  // dark, yet light enough that its shading reads
 const Vec3 kShoe = Hex(0x8E3B3E);
 const Vec3 kEye = Hex(0x2A2030);
 const Vec3 kBlush = Hex(0xF4A49C);
