@@ -329,7 +329,10 @@ void main() {
     // At the corner shared by four source pixels, one filtered tap is their average.
     vec4 c = Tap(v_Uv);
     float bright = max(c.r, max(c.g, c.b));
-    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) : 1.0;
+    // The glow grows with how far a pixel lies between the threshold and white, so a pale sky and floor
+    // that only just pass the threshold add a little of their colour, and white things glow in full.
+    float over = clamp((bright - u_Threshold) / max(1.0 - u_Threshold, 0.05), 0.0, 1.0);
+    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) * over * over : 1.0;
     o_Color = vec4(c.rgb * keep, c.a);
 }
 )";
