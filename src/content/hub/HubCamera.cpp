@@ -17,7 +17,7 @@ constexpr float kFieldOfView = 75.0f;
 /// The glow's tint: a warm gold at well under full strength. The game eases the glow's threshold down to
 /// the middle of the picture, where a pale sky and floor would glow almost whole; untinted they screen to a
 /// milky white, this way they warm and brighten instead.
-const Vec3 kBlurGlow{0.6f, 0.44f, 0.22f};
+const Vec3 kBlurGlow{0.42f, 0.31f, 0.15f};
 constexpr float kFarClip = 1000.0f;
 const Vec3 kGirlStart{99.5f, 0.0f, 89.0f};
 /// Where the camera first stands: behind the girl's start and above her, looking down 40° at her.
