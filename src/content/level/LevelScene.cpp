@@ -110,7 +110,9 @@ void BuildMainFountain(World& world) {
 /// Zevora du Vuzovoro and the light-beam levels give them their bodies), the side-wall reference points, the
 /// fan that shows a mirror's reach, the negative-energy cloud over her, and the hourglass's ticking.
 void BuildLevelFigures(World& world) {
-    world.Create("TransparentCharacterTeleportTrail");
+    // The twin's ribbon is pale glass, as she is.
+    hub::AddFlightTrail(world.Create("TransparentCharacterTeleportTrail"), Vec4(0.9f, 0.97f, 1.0f, 0.9f),
+                        Vec4(0.6f, 0.86f, 1.0f, 0.75f));
     Object& hold = world.Create("CharacterHoldPose");
     world.Create("ChristmasHat", &hold);
     Object& particles = world.Create("CharacterParticles");
