@@ -196,7 +196,7 @@ void main() {
 
     // Sun glints: a tight highlight, broken up by the ripples' crests.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 350.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 900.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
