@@ -58,7 +58,7 @@ std::shared_ptr<Image> ColumnLight() {
             const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
             const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
             const float core = std::exp(-across * across * 14.0f);
-            const float v = glm::clamp((0.35f * sides + 0.5f * core) * along, 0.0f, 1.0f);
+            const float v = glm::clamp((0.5f * sides + 0.9f * core) * along, 0.0f, 1.0f);
             std::uint8_t* px = image->at(x, y);
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
@@ -76,9 +76,11 @@ void BuildMainFountain(World& world) {
     // The fountain turns its forward (+z) to the camera; the quad shows its face along −z, so it turns
     // round to face the same way.
     column.transform().SetLocalEuler({0, 180.0f, 0});
-    auto light = Material::Make("Additive", "fountain column");
-    // Added to the bright flat, full gold would burn to white: a softer gold keeps its colour.
-    light->SetColour("_Color", Vec4(Vec3(1.0f, 0.74f, 0.3f) * 0.6f, 1.0f));
+    // Laid over the pale flat rather than added to it, where added light would vanish into the white: a
+    // warm gold shaft that reads from the high camera of the area.
+    auto light = Material::Make("Transparent", "fountain column");
+    light->SetColour("_Color", Vec4(1.0f, 0.8f, 0.36f, 1.0f));
+    light->blend = BlendMode::Alpha;
     light->SetPicture("_MainTexture", ColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
