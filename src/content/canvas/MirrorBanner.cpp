@@ -44,15 +44,19 @@ void AddBannerParts(Sprites& sprites, Object& banner) {
     if (!banner.TryFind("BannerPlate")) {
         BannerPlate(sprites, banner, "BannerPlate", Fill()).SetSiblingIndex(0);  // drawn under the name
     }
+    // Drawn in this order, so that pictures of one kind follow each other and the name's text comes right
+    // after the share's: the banner costs as few draws as it can.
     Object* badge = banner.TryFind("BannerStateBar");
-    if (!badge)
+    if (!badge) {
         badge = &BannerPlate(sprites, banner, "BannerStateBar",
                              At({1, 0.5f}, {kBadgeGap + kBadgeSize.x * 0.5f, 0}, kBadgeSize));
+        badge->SetSiblingIndex(1);
+    }
     if (!badge->TryFind("BannerLock")) CreateWidget(*badge, "BannerLock", Centre({30, 30}));
-    if (!badge->TryFind("BannerProgressText"))
-        Label(*badge, "BannerProgressText", At({0.5f, 1}, {0, -16}, {kBadgeSize.x - 24, 22}), kSmallFont);
     if (!badge->TryFind("BannerProgressBar"))
         ProgressBar(kit, *badge, "BannerProgressBar", At({0.5f, 0}, {0, 17}, kBarSize));
+    if (!badge->TryFind("BannerProgressText"))
+        Label(*badge, "BannerProgressText", At({0.5f, 1}, {0, -16}, {kBadgeSize.x - 24, 22}), kSmallFont);
 }
 
 /// Every part straight under the banner leans back about its own middle line; as they all share that
