@@ -56,7 +56,7 @@ void AddBannerParts(Sprites& sprites, Object& banner) {
     if (!badge->TryFind("BannerProgressBar"))
         ProgressBar(kit, *badge, "BannerProgressBar", At({0.5f, 0}, {0, 17}, kBarSize));
     if (!badge->TryFind("BannerProgressText"))
-        Label(*badge, "BannerProgressText", At({0.5f, 1}, {0, -16}, {kBadgeSize.x - 24, 22}), kSmallFont);
+        Label(*badge, "BannerProgressText", At({0.5f, 1}, {0, -17}, {kBadgeSize.x - 24, 30}), kSmallFont);
 }
 
 /// Every part straight under the banner leans back about its own middle line; as they all share that
