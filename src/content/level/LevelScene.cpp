@@ -81,6 +81,7 @@ void BuildMainFountain(World& world) {
     auto light = Material::Make("Transparent", "fountain column");
     light->SetColour("_Color", Vec4(1.0f, 0.8f, 0.36f, 1.0f));
     light->blend = BlendMode::Alpha;
+    light->queue = 1;  // after the area's other see-through pieces, so that it never splits their batches
     light->SetPicture("_MainTexture", ColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
