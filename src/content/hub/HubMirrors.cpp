@@ -134,7 +134,7 @@ void BuildIntrospection(Mirror& m) {
     expansion.startSpeed = 0.0f;
     expansion.startSize = 0.6f;
     expansion.sizeOverLifetime = FloatCurve{{0.0f, 0.5f}, {1.0f, 2.2f}};
-    expansion.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.5f), 0.05f, 0.7f);
+    expansion.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.35f), 0.05f, 0.7f);
     expansion.look.glow = 0.0f;
     expansion.look.blend = EffectBlend::Additive;
 }
