@@ -2,18 +2,23 @@
 // interface lists, blob shadows, extra passes, and a scene changed between frames.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/gl/Context.h"
+#include "engine/render/gl/Png.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -227,7 +232,12 @@ class ThreeQuads final : public UiDrawSource {
         quad(nullptr, 10, Vec4(1, 0, 0, 1));
         quad(blue, pictureAt, Vec4(1));
         quad(nullptr, 220, Vec4(0, 1, 0, 0.5f));
+        if (extra) {
+            const Vec3 c[4] = {{10, 80, 0}, {60, 80, 0}, {60, 130, 0}, {10, 130, 0}};
+            out.AddQuad(extra, c, uv, Vec4(1));
+        }
     }
+    std::shared_ptr<Image> extra;
 };
 
 TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
@@ -241,6 +251,47 @@ TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
     const std::uint8_t* p = &px[(std::size_t(kH - 1 - 40) * kW + 240) * 4];
     EXPECT_NEAR(p[1], 128, 2) << "the half green lies over the picture";
     EXPECT_NEAR(p[2], 127, 2);
+}
+
+using Pictures = Stage;
+
+// Pictures from files and the baked sky are held by the GPU alone once drawn; a renderer made later (as
+// the playtest tool makes for its shots) has them read or baked again and draws the same. A picture
+// made in code keeps its pixels: whoever made it may change them.
+TEST_F(Pictures, ReadAndBakedPicturesLiveOnTheGpuAndComeBackForAnotherRenderer) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("picture-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    const std::vector<std::uint8_t> blue{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    gl::SavePng(file, 2, 2, blue);
+    auto& quads = world.AddService<ThreeQuads>();
+    quads.pictureAt = 120;
+    auto fromFile = LoadImageFile(file);
+    EXPECT_EQ(fromFile->width, 2);
+    EXPECT_TRUE(fromFile->pixels.empty()) << "nothing is decoded before it is drawn";
+    quads.blue = fromFile;
+    auto made = Image::Make(1, 1, "made");
+    made->pixels = {255, 0, 0, 255};
+    quads.extra = made;
+    Sky& sky = world.Create("Sky").Add<Sky>();
+    camera.clear = ClearMode::Sky;
+
+    const auto first = Frame();
+    const Vec2 blueAt{145, 45}, madeAt{25, 95};
+    const auto at = [&](const std::vector<std::uint8_t>& px, Vec2 p) {
+        return &px[(std::size_t(kH - 1 - int(p.y)) * kW + int(p.x)) * 4];
+    };
+    EXPECT_GT(at(first, blueAt)[2], 200);
+    EXPECT_GT(at(first, madeAt)[0], 200);
+    EXPECT_TRUE(fromFile->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).base->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).clouds->pixels.empty());
+    EXPECT_EQ(made->pixels.size(), 4u);
+
+    renderer.reset();
+    const auto again = Frame();
+    EXPECT_EQ(again, first) << "the second renderer read the file and baked the sky the same";
+    std::filesystem::remove(file);
 }
 
 using Shadows = Stage;

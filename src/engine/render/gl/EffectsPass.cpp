@@ -195,8 +195,10 @@ GLuint EffectsPass::Impl::TextureOf(const std::shared_ptr<Image>& image) {
     t.owner = image;
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    image->EnsurePixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels.data());
+    image->ReleasePixels();  // the driver holds its own copy now
     const GLint magnify = image->linearFiltering ? GL_LINEAR : GL_NEAREST;
     const GLint minify = !image->linearFiltering ? GL_NEAREST
                          : image->mipmaps        ? GL_LINEAR_MIPMAP_LINEAR
