@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Noise.h"
@@ -220,7 +221,17 @@ Sky::Sky() : material(Material::Make("Sky", "sky")) {
 }
 
 const SkyTextures& Sky::Textures(Vec3 towardSun) {
-    if (!textures_.base) textures_ = BakeSky(look, towardSun);
+    if (!textures_.base) {
+        textures_ = BakeSky(look, towardSun);
+        // Only the GPU's copy is kept; another renderer that needs the pixels has them baked again.
+        const SkyLook baked = look;
+        textures_.base->reload = [baked, towardSun](Image& img) {
+            img.pixels = std::move(BakeSky(baked, towardSun, img.width, img.height).base->pixels);
+        };
+        textures_.clouds->reload = [baked, towardSun](Image& img) {
+            img.pixels = std::move(BakeSky(baked, towardSun, img.width, img.height).clouds->pixels);
+        };
+    }
     return textures_;
 }
 

@@ -56,7 +56,7 @@ class Sky final : public Component {
     Vec4 groundLight = HexColor("#F4F1EA");
     float groundLightShare = 0.45f;
 
-    /// Baked on first use (the renderer passes its sun).
+    /// Baked on first use (the renderer passes its sun), then held by the GPU alone.
     const SkyTextures& Textures(Vec3 towardSun);
 
   private:

@@ -4,11 +4,12 @@
 /// World values are computed from the parent chain, so a read after any write, anywhere up the chain, is
 /// exact. The world matrix and rotation are kept between reads until this transform or one above it is
 /// written or re-hung: the renderer, the effects and the physics read thousands of them a step while only a
-/// few branches move.
+/// few branches move. So is the inverse world matrix, which placing a child in world space reads.
 /// Scale is stored as given, sign included: callers keep state in it.
 /// A parent of scale 0 has no inverse; where one is needed, the inverse of 0 is taken as 0.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Math.h"
 
@@ -84,9 +85,12 @@ class Transform {
     // A stale mark on a transform is always on everything below it too, so marking stops at one.
     mutable bool worldStale_ = true;
     mutable bool rotationStale_ = true;
+    mutable bool inverseStale_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     mutable Mat4 keptWorld_{1.0f};
     mutable Quat keptRotation_{1, 0, 0, 0};
+    // Only parents that children are placed under in world space are asked for this: kept apart.
+    mutable std::unique_ptr<Mat4> keptInverse_;
     Object& owner_;
     Vec3 position_{0};
     Quat rotation_{1, 0, 0, 0};

@@ -209,6 +209,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
+        uiAtlas.ForgetLost();
         for (auto it = reflections.begin(); it != reflections.end();) {
             const bool used =
                 std::any_of(scene.waters.begin(), scene.waters.end(),
