@@ -2,12 +2,15 @@
 // interface lists, blob shadows, extra passes, and a scene changed between frames.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/gl/Context.h"
+#include "engine/render/gl/Png.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -230,7 +234,12 @@ class ThreeQuads final : public UiDrawSource {
         quad(nullptr, 10, Vec4(1, 0, 0, 1));
         quad(blue, pictureAt, Vec4(1));
         quad(nullptr, 220, Vec4(0, 1, 0, 0.5f));
+        if (extra) {
+            const Vec3 c[4] = {{10, 80, 0}, {60, 80, 0}, {60, 130, 0}, {10, 130, 0}};
+            out.AddQuad(extra, c, uv, Vec4(1));
+        }
     }
+    std::shared_ptr<Image> extra;
 };
 
 TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
@@ -325,6 +334,47 @@ TEST_F(Skies, WaterBelowLeavesEveryRowAboveItsFarEdgeToTheSky) {
     for (int y = firstSkyRow; y < kH; ++y)
         for (int x = 0; x < kW; x += 7) differing += Brightness(with, x, y) != Brightness(without, x, y);
     EXPECT_EQ(differing, 0);
+}
+
+using Pictures = Stage;
+
+// Pictures from files and the baked sky are held by the GPU alone once drawn; a renderer made later (as
+// the playtest tool makes for its shots) has them read or baked again and draws the same. A picture
+// made in code keeps its pixels: whoever made it may change them.
+TEST_F(Pictures, ReadAndBakedPicturesLiveOnTheGpuAndComeBackForAnotherRenderer) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("picture-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    const std::vector<std::uint8_t> blue{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    gl::SavePng(file, 2, 2, blue);
+    auto& quads = world.AddService<ThreeQuads>();
+    quads.pictureAt = 120;
+    auto fromFile = LoadImageFile(file);
+    EXPECT_EQ(fromFile->width, 2);
+    EXPECT_TRUE(fromFile->pixels.empty()) << "nothing is decoded before it is drawn";
+    quads.blue = fromFile;
+    auto made = Image::Make(1, 1, "made");
+    made->pixels = {255, 0, 0, 255};
+    quads.extra = made;
+    Sky& sky = world.Create("Sky").Add<Sky>();
+    camera.clear = ClearMode::Sky;
+
+    const auto first = Frame();
+    const Vec2 blueAt{145, 45}, madeAt{25, 95};
+    const auto at = [&](const std::vector<std::uint8_t>& px, Vec2 p) {
+        return &px[(std::size_t(kH - 1 - int(p.y)) * kW + int(p.x)) * 4];
+    };
+    EXPECT_GT(at(first, blueAt)[2], 200);
+    EXPECT_GT(at(first, madeAt)[0], 200);
+    EXPECT_TRUE(fromFile->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).base->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).clouds->pixels.empty());
+    EXPECT_EQ(made->pixels.size(), 4u);
+
+    renderer.reset();
+    const auto again = Frame();
+    EXPECT_EQ(again, first) << "the second renderer read the file and baked the sky the same";
+    std::filesystem::remove(file);
 }
 
 using Shadows = Stage;

@@ -82,7 +82,6 @@ class Driver {
 
     // ---- for command handlers ----
     void Launch();
-    bool launched() const { return world_ != nullptr; }
     engine::World& world();
     engine::Input& input();
     engine::HeadlessPlatform& platform();

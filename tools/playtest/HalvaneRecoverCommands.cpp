@@ -22,8 +22,11 @@ constexpr float kStickTry = 1.0f;  // seconds the stick is held each way
 constexpr float kWalked = 0.3f;    // distance that counts as walking
 
 /// The ways back, deepest first: a question or panel before the pause, the pause panel's leave before
-/// the pause button that opened it, a finished level's list before the list's exit.
+/// the pause button that opened it, a finished level's list before the list's exit. The language panel
+/// has no exit: it is left by choosing a language (the walks that test the stick may take her into its
+/// mirror).
 constexpr const char* kWaysBack[] = {
+    "EnglishButton",
     "NoExitButton",
     "ExitContactButton",
     "ExitUnlockPuzzleButton",

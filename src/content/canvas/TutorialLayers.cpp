@@ -197,7 +197,8 @@ void BuildTutorialLayers(Kit& kit, Object& total) {
                "button-yes")
         .Add<Group>(1.0f);
 
-    Layer(total, "TutorialUntouchableLayer");
+    // What a lesson only shows sits here: drawn over the tutorial's plate, yet no button below answers.
+    Layer(total, "TutorialUntouchableLayer").Add<Group>(1.0f).interactable = false;
 
     Object& buttons = Layer(total, "TutorialButtonLayer");
     for (const char* name : {"TutorialButton1", "TutorialButton2"}) {

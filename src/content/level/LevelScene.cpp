@@ -61,7 +61,7 @@ std::shared_ptr<Image> ColumnLight() {
             const float v = glm::clamp((0.35f * sides + 0.5f * core) * along, 0.0f, 1.0f);
             std::uint8_t* px = image->at(x, y);
             px[0] = px[1] = px[2] = 255;
-            px[3] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+            px[3] = UnitByte(v);
         }
     }
     image->version++;

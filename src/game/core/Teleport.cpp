@@ -180,7 +180,10 @@ void Teleport::PrepareTeleport(engine::Vec3 teleportParticleForward, engine::Vec
 void Teleport::TeleportMovement() {
     if (attributes->characterTeleportingToTargetMirror) {
         engine::Transform& character = Character();
-        if (Mathematics::SquareDistance(character.position(), targetDestination) > kHubLandingSquare) {
+        // Measured on the ground, where the hub's agent keeps her: the approach point of a mirror near the
+        // top of its bob can lie more than the landing distance above it, and she would never land.
+        const engine::Vec3 landing{targetDestination.x, character.position().y, targetDestination.z};
+        if (Mathematics::SquareDistance(character.position(), landing) > kHubLandingSquare) {
             character.SetPosition(
                 engine::EaseToward(character.position(), targetDestination, world().dt() * kHubFlightRate));
             FollowTrails();

@@ -107,9 +107,9 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     // These panels belong to the hub: opened elsewhere (a mirror's walk-in has begun), their game state
     // would replace the world's and the white fade would never know what to do.
     if (attributes->gameState != GameState::Hub) return;
+    // A reward on its way (a purchase among them) would leave the panel chosen yet never shown.
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || (calendar && calendar->startPlayingBonusTween) ||
-        (calendar && calendar->addingBonus) || (magnet && magnet->usingMagnet))
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
         return;
     if (clearTween) tweenState = TweenState::Idle;
     controller->StopPathfinding();
@@ -263,8 +263,10 @@ void Tween::WrapToButton(engine::Transform& button) {
 
 void Tween::LateWrapContactPanel() {
     // Only an open panel shrinks: a second exit tap would otherwise shrink a closed panel from nothing, past
-    // the end of the wrap, for ever.
-    if (tweenState != TweenState::Idle || multiContentPanelMode == PanelMode::None) return;
+    // the end of the wrap, for ever, or wrap the next panel chosen before it has even shown.
+    if (tweenState != TweenState::Idle || multiContentPanelMode == PanelMode::None ||
+        characterCanvas->multiContentPanelTransform->localScale().x <= kPanelOpen)
+        return;
     tweenState = TweenState::MultiContentPanelWrapping;
 }
 

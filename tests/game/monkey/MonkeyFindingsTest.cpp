@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -123,6 +124,84 @@ TEST(MonkeyFindings, APanelChosenWhileThePathFindingPanelWaitsOpensWhole) {
               "tap CalendarButton",   "wait 3"};
     EXPECT_EQ(play.Scale(kPanel), 1.0f);
     EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+}
+
+// The first play's lessons show some widgets they do not want tapped yet (the magnet's button once the
+// magnet has gathered, while the lesson points at path finding). Tapped all the same, the magnet's panel
+// opened without its exit, and path finding waited for that panel to close: nothing answered any more.
+TEST(MonkeyFindings, AWidgetTheLessonOnlyShowsTakesNoTouch) {
+    std::ostringstream out;
+    playtest::Options options;
+    options.offline = true;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The new player's route up to the lesson on path finding.
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    bool there = false;
+    for (std::string line; !there && std::getline(route, line);) {
+        driver.Execute(line);
+        there = line.rfind("until tutorialProgressId 39", 0) == 0;
+    }
+    ASSERT_TRUE(there) << "the route no longer waits for the lesson on path finding";
+    for (const char* line : {"wait 3", "tap MagnetButton", "wait 2"}) driver.Execute(line);
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "the magnet's panel opened";
+    EXPECT_EQ(driver.Find("MultiContentPanel").transform().localScale().x, 0.0f);
+    driver.Execute("tap PathfindingButton");
+    EXPECT_NO_THROW(driver.Execute("until tutorialProgressId 42 20"));
+}
+
+// A second tap on a panel's exit left a late wrap behind; a panel chosen just after the first wrap ended
+// was wrapped by it before it could show, and the next one chosen opened without a mode, so that its exit
+// no longer closed it.
+TEST(MonkeyFindings, ALateWrapLeavesTheNextPanelAlone) {
+    Play play{"pref FirstTimePlay 0",
+              "hub",
+              "wait 3",
+              "tap SettingsButton",
+              "wait 2",
+              "tap ExitContactButton",
+              "step 8",
+              "tap ExitContactButton",
+              "step 11",
+              "tap SkillsButton",
+              "step 3",
+              "tap MagnetButton",
+              "wait 3",
+              "tap ExitContactButton",
+              "wait 3"};
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+}
+
+// Sent from afar to the Mirror of Purification in the view from behind her while the mirror rode high:
+// the flight aims a little above the mirror, and on the hub's ground she never came near enough to land.
+// She hung there unseen for ever, and nothing answered.
+TEST(MonkeyFindings, AFlightToAMirrorRidingHighLands) {
+    Play play{"pref FirstTimePlay 0",
+              "hub",
+              "wait 3",
+              "tap CameraSwitchingButton",
+              "wait 5",
+              "tap PathfindingButton",
+              "wait 2",
+              "tap MirrorOfPurificationButton",
+              "wait 12"};
+    EXPECT_EQ(play.Scale("Character"), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 13) << "not at the fountains";
+}
+
+// A hub panel chosen while bought energies were still on their way to the bar was never shown, yet it
+// stayed chosen: no hub panel opened again.
+TEST(MonkeyFindings, APanelChosenDuringAPurchaseDoesNotBlockTheNext) {
+    playtest::Options options;
+    options.edition = 3;
+    Play play{
+        {"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 2",
+         "tap MirrorOfTradeButton", "wait 8", "tap PositiveEnergy30BuyButton", "wait 0.3",
+         "tap ExitContactButton", "wait 3", "tap SettingsButton", "wait 15", "tap SettingsButton", "wait 2"},
+        options};
+    EXPECT_EQ(play.Scale(kPanel), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 10);
 }
 
 }  // namespace

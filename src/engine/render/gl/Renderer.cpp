@@ -102,13 +102,6 @@ Renderer::Impl::Impl(World& w) : world(w) {
 Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::SetEdgeFilter(bool on) {
-    impl_->edgeFilter = on;
-}
-bool Renderer::edgeFilter() const {
-    return impl_->edgeFilter;
-}
-
 void Renderer::AddPass(std::unique_ptr<RenderPass> pass) {
     impl_->passes.push_back(std::move(pass));
 }

@@ -22,9 +22,9 @@ std::shared_ptr<Mesh> BuildDome() {
         for (int s = 0; s <= kDomeSegments; ++s) {
             const float u = float(s) / float(kDomeSegments);
             const float a = u * 2.0f * kPi;
-            dome->positions.push_back(
-                {std::sin(a) * std::cos(elevation), std::sin(elevation), std::cos(a) * std::cos(elevation)});
-            dome->uvs.push_back({u, v});
+            dome->positions.emplace_back(std::sin(a) * std::cos(elevation), std::sin(elevation),
+                                         std::cos(a) * std::cos(elevation));
+            dome->uvs.emplace_back(u, v);
         }
     }
     const std::uint32_t stride = kDomeSegments + 1;

@@ -19,7 +19,7 @@ bool HasPixels(const Image& image) {
 }  // namespace
 
 BankSlot TextureBanks::Place(const std::shared_ptr<Image>& image) {
-    if (!image || !HasPixels(*image)) return {};
+    if (!image || image->width <= 0 || image->height <= 0) return {};
     auto it = where_.find(image.get());
     // A new picture may have been given the address of one that is gone.
     if (it != where_.end() && banks_[it->second.bank].layers[it->second.layer].owner.lock() != image) {
@@ -34,7 +34,10 @@ BankSlot TextureBanks::Place(const std::shared_ptr<Image>& image) {
     Bank& bank = banks_[it->second.bank];
     Layer& layer = bank.layers[it->second.layer];
     if (layer.version != image->version) {
+        image->EnsurePixels();
+        if (!HasPixels(*image)) return {};
         Upload(bank, it->second.layer, *image);
+        image->ReleasePixels();  // the driver holds its own copy now
         layer.version = image->version;
     }
     return {bank.texture.get(), float(it->second.layer), bank.levels > 1 && !image->mipmaps};

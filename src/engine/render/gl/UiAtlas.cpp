@@ -14,8 +14,7 @@ constexpr float kUvSlack = 1e-4f;
 
 bool UiAtlas::Fits(const Image& image) const {
     return image.width > 0 && image.height > 0 && image.width <= kLargest && image.height <= kLargest &&
-           image.linearFiltering && !image.repeat && !image.mipmaps &&
-           image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4;
+           image.linearFiltering && !image.repeat && !image.mipmaps;
 }
 
 void UiAtlas::OpenPage() {
@@ -122,7 +121,14 @@ void UiAtlas::Pack(UiDrawList& list) {
             }
             Placed& placed = it->second;
             if (placed.version != image.version) {
+                c.image->EnsurePixels();
+                if (image.pixels.size() < std::size_t(image.width) * std::size_t(image.height) * 4) {
+                    free_.push_back(placed.room);  // nothing to show: left to a texture of its own
+                    placed_.erase(it);
+                    continue;
+                }
                 Upload(image, placed.room);
+                c.image->ReleasePixels();  // the driver holds its own copy now
                 placed.version = image.version;
             }
             page = placed.room.page;

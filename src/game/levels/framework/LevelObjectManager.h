@@ -280,7 +280,7 @@ class LevelObjectManager final : public engine::Component {
     void GenerateObstacleWithStarTwoObject(const Placement& p);
     void GenerateTransparentObstacleObject(const Placement& p);
     void GenerateOrganObstacleObject(const Placement& p);
-    void GenerateMagicObstacleObject(const Placement& p);
+    void GenerateMagicObstacleObject(const Placement& p);  // one of the named set; no layout uses it yet
     void GenerateTransparentWall(const Placement& p);
 
     void GenerateSmallPositiveEnergy(const EnergyPlacement& p);
