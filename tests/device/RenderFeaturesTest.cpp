@@ -255,6 +255,47 @@ TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
     EXPECT_NEAR(p[2], 127, 2);
 }
 
+using Pictures = Stage;
+
+// Pictures from files and the baked sky are held by the GPU alone once drawn; a renderer made later (as
+// the playtest tool makes for its shots) has them read or baked again and draws the same. A picture
+// made in code keeps its pixels: whoever made it may change them.
+TEST_F(Pictures, ReadAndBakedPicturesLiveOnTheGpuAndComeBackForAnotherRenderer) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("picture-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    const std::vector<std::uint8_t> blue{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    gl::SavePng(file, 2, 2, blue);
+    auto& quads = world.AddService<ThreeQuads>();
+    quads.pictureAt = 120;
+    auto fromFile = LoadImageFile(file);
+    EXPECT_EQ(fromFile->width, 2);
+    EXPECT_TRUE(fromFile->pixels.empty()) << "nothing is decoded before it is drawn";
+    quads.blue = fromFile;
+    auto made = Image::Make(1, 1, "made");
+    made->pixels = {255, 0, 0, 255};
+    quads.extra = made;
+    Sky& sky = world.Create("Sky").Add<Sky>();
+    camera.clear = ClearMode::Sky;
+
+    const auto first = Frame();
+    const Vec2 blueAt{145, 45}, madeAt{25, 95};
+    const auto at = [&](const std::vector<std::uint8_t>& px, Vec2 p) {
+        return &px[(std::size_t(kH - 1 - int(p.y)) * kW + int(p.x)) * 4];
+    };
+    EXPECT_GT(at(first, blueAt)[2], 200);
+    EXPECT_GT(at(first, madeAt)[0], 200);
+    EXPECT_TRUE(fromFile->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).base->pixels.empty());
+    EXPECT_TRUE(sky.Textures({0, 1, 0}).clouds->pixels.empty());
+    EXPECT_EQ(made->pixels.size(), 4u);
+
+    renderer.reset();
+    const auto again = Frame();
+    EXPECT_EQ(again, first) << "the second renderer read the file and baked the sky the same";
+    std::filesystem::remove(file);
+}
+
 // Two small pictures and a plain quad, each over the one before: in their own textures that is three calls;
 // on a shared page it is one, and each still shows as it would alone, its edges clamped to its own pixels.
 class LayeredPictures final : public UiDrawSource {
@@ -334,47 +375,6 @@ TEST_F(Skies, WaterBelowLeavesEveryRowAboveItsFarEdgeToTheSky) {
     for (int y = firstSkyRow; y < kH; ++y)
         for (int x = 0; x < kW; x += 7) differing += Brightness(with, x, y) != Brightness(without, x, y);
     EXPECT_EQ(differing, 0);
-}
-
-using Pictures = Stage;
-
-// Pictures from files and the baked sky are held by the GPU alone once drawn; a renderer made later (as
-// the playtest tool makes for its shots) has them read or baked again and draws the same. A picture
-// made in code keeps its pixels: whoever made it may change them.
-TEST_F(Pictures, ReadAndBakedPicturesLiveOnTheGpuAndComeBackForAnotherRenderer) {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("picture-" + std::to_string(::getpid()) + ".png"))
-            .string();
-    const std::vector<std::uint8_t> blue{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-    gl::SavePng(file, 2, 2, blue);
-    auto& quads = world.AddService<ThreeQuads>();
-    quads.pictureAt = 120;
-    auto fromFile = LoadImageFile(file);
-    EXPECT_EQ(fromFile->width, 2);
-    EXPECT_TRUE(fromFile->pixels.empty()) << "nothing is decoded before it is drawn";
-    quads.blue = fromFile;
-    auto made = Image::Make(1, 1, "made");
-    made->pixels = {255, 0, 0, 255};
-    quads.extra = made;
-    Sky& sky = world.Create("Sky").Add<Sky>();
-    camera.clear = ClearMode::Sky;
-
-    const auto first = Frame();
-    const Vec2 blueAt{145, 45}, madeAt{25, 95};
-    const auto at = [&](const std::vector<std::uint8_t>& px, Vec2 p) {
-        return &px[(std::size_t(kH - 1 - int(p.y)) * kW + int(p.x)) * 4];
-    };
-    EXPECT_GT(at(first, blueAt)[2], 200);
-    EXPECT_GT(at(first, madeAt)[0], 200);
-    EXPECT_TRUE(fromFile->pixels.empty());
-    EXPECT_TRUE(sky.Textures({0, 1, 0}).base->pixels.empty());
-    EXPECT_TRUE(sky.Textures({0, 1, 0}).clouds->pixels.empty());
-    EXPECT_EQ(made->pixels.size(), 4u);
-
-    renderer.reset();
-    const auto again = Frame();
-    EXPECT_EQ(again, first) << "the second renderer read the file and baked the sky the same";
-    std::filesystem::remove(file);
 }
 
 using Shadows = Stage;

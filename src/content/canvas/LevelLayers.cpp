@@ -160,7 +160,9 @@ void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
 
 void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& layer = Layer(noneOpening, "LevelSelectionLayer");
-    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 660}));
+    // Tall enough to cover the level's hourglass at the top of the screen when it opens over a level, so
+    // that no half of the badge pokes out above its edge.
+    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 724}));
     auto& image = back.Add<ImageWidget>(kit.sprites.Get("panel", Vec4{48}));
     image.sliced = true;
     image.sliceScale = 0.5f;

@@ -22,7 +22,7 @@ inline Vec3 Hex(unsigned rgb) {
 inline const Vec3 kDress = Hex(0xE8504F);
 inline const Vec3 kDressInside = Hex(0xB83A3E);  // the skirt's lining, in its own shade
 inline const Vec3 kSkin = Hex(0xF8D8C4);
-inline const Vec3 kHair = Hex(0x2E2532);
+inline const Vec3 kHair = Hex(0x40324A);  // dark, yet light enough that its shading reads
 inline const Vec3 kShoe = Hex(0x8E3B3E);
 inline const Vec3 kEye = Hex(0x2A2030);
 inline const Vec3 kBlush = Hex(0xF4A49C);

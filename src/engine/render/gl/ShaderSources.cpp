@@ -196,7 +196,7 @@ void main() {
 
     // Sun glints: a tight highlight, broken up by the ripples' crests.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 350.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 900.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
@@ -329,7 +329,10 @@ void main() {
     // At the corner shared by four source pixels, one filtered tap is their average.
     vec4 c = Tap(v_Uv);
     float bright = max(c.r, max(c.g, c.b));
-    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) : 1.0;
+    // The glow grows with how far a pixel lies between the threshold and white, so a pale sky and floor
+    // that only just pass the threshold add a little of their colour, and white things glow in full.
+    float over = clamp((bright - u_Threshold) / max(1.0 - u_Threshold, 0.05), 0.0, 1.0);
+    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) * over * over : 1.0;
     o_Color = vec4(c.rgb * keep, c.a);
 }
 )";

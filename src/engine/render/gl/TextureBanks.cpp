@@ -11,15 +11,16 @@ namespace {
 constexpr std::size_t kBankBytes = 1u << 20;
 constexpr std::size_t kMostLayers = 32;
 
+// A picture let go after an earlier upload (or not read yet) counts: it is brought back to be uploaded.
 bool HasPixels(const Image& image) {
     return image.width > 0 && image.height > 0 &&
-           image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4;
+           (image.reload || image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4);
 }
 
 }  // namespace
 
 BankSlot TextureBanks::Place(const std::shared_ptr<Image>& image) {
-    if (!image || image->width <= 0 || image->height <= 0) return {};
+    if (!image || !HasPixels(*image)) return {};
     auto it = where_.find(image.get());
     // A new picture may have been given the address of one that is gone.
     if (it != where_.end() && banks_[it->second.bank].layers[it->second.layer].owner.lock() != image) {
@@ -35,7 +36,6 @@ BankSlot TextureBanks::Place(const std::shared_ptr<Image>& image) {
     Layer& layer = bank.layers[it->second.layer];
     if (layer.version != image->version) {
         image->EnsurePixels();
-        if (!HasPixels(*image)) return {};
         Upload(bank, it->second.layer, *image);
         image->ReleasePixels();  // the driver holds its own copy now
         layer.version = image->version;

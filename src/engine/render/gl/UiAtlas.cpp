@@ -14,7 +14,8 @@ constexpr float kUvSlack = 1e-4f;
 
 bool UiAtlas::Fits(const Image& image) const {
     return image.width > 0 && image.height > 0 && image.width <= kLargest && image.height <= kLargest &&
-           image.linearFiltering && !image.repeat && !image.mipmaps;
+           image.linearFiltering && !image.repeat && !image.mipmaps &&
+           (image.reload || image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4);
 }
 
 void UiAtlas::OpenPage() {
@@ -68,7 +69,8 @@ UiAtlas::Room UiAtlas::Find(int width, int height) {
     }
 }
 
-void UiAtlas::Upload(const Image& image, const Room& room) {
+void UiAtlas::Upload(Image& image, const Room& room) {
+    image.EnsurePixels();
     const int w = image.width + 2 * kBorder, h = image.height + 2 * kBorder;
     std::vector<std::uint8_t> framed(std::size_t(w) * std::size_t(h) * 4);
     for (int y = 0; y < h; ++y) {
@@ -83,6 +85,7 @@ void UiAtlas::Upload(const Image& image, const Room& room) {
     glBindTexture(GL_TEXTURE_2D, pages_[std::size_t(room.page)].texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    image.ReleasePixels();  // the driver holds its own copy now
 }
 
 void UiAtlas::Pack(UiDrawList& list) {
@@ -121,14 +124,7 @@ void UiAtlas::Pack(UiDrawList& list) {
             }
             Placed& placed = it->second;
             if (placed.version != image.version) {
-                c.image->EnsurePixels();
-                if (image.pixels.size() < std::size_t(image.width) * std::size_t(image.height) * 4) {
-                    free_.push_back(placed.room);  // nothing to show: left to a texture of its own
-                    placed_.erase(it);
-                    continue;
-                }
-                Upload(image, placed.room);
-                c.image->ReleasePixels();  // the driver holds its own copy now
+                Upload(*c.image, placed.room);
                 placed.version = image.version;
             }
             page = placed.room.page;

@@ -50,7 +50,7 @@ class UiAtlas {
     bool Fits(const Image& image) const;
     /// Room for a picture of that size with its border, or none (page 0 of size 0) when full.
     Room Find(int width, int height);
-    void Upload(const Image& image, const Room& room);
+    void Upload(Image& image, const Room& room);
     void OpenPage();
 
     std::vector<Page> pages_;
