@@ -107,9 +107,12 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     // These panels belong to the hub: opened elsewhere (a mirror's walk-in has begun), their game state
     // would replace the world's and the white fade would never know what to do.
     if (attributes->gameState != GameState::Hub) return;
-    // A reward on its way (a purchase among them) would leave the panel chosen yet never shown.
+    // Refused too while a reward is on its way (a purchase among them: the panel would stay chosen yet
+    // never show) and while the path-finding panel is out or growing (it would stop part-way, its mirrors
+    // live).
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy() ||
+        characterCanvas->pathFindingLayerTransform->localScale().x > 0.0f)
         return;
     if (clearTween) tweenState = TweenState::Idle;
     controller->StopPathfinding();

@@ -204,4 +204,15 @@ TEST(MonkeyFindings, APanelChosenDuringAPurchaseDoesNotBlockTheNext) {
     EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 10);
 }
 
+// A hub panel chosen just as the path-finding panel began to grow stopped it part-way, yet its mirrors
+// still answered: a mirror chosen there sent her off behind the hub panel, and the walk given up on the
+// way left the mirror chosen, the stick waiting for it and every panel refused.
+TEST(MonkeyFindings, AHubPanelWaitsForThePathFindingPanelOnItsWay) {
+    Play play{"pref FirstTimePlay 0", "hub",   "wait 3", "tap PathfindingButton", "step 16",
+              "tap SettingsButton",   "wait 2"};
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 1.0f);
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
 }  // namespace
