@@ -9,6 +9,7 @@
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 namespace {
 
@@ -212,6 +213,21 @@ TEST(MonkeyFindings, AHubPanelWaitsForThePathFindingPanelOnItsWay) {
               "tap SettingsButton",   "wait 2"};
     EXPECT_EQ(play.Scale("PathFindingLayer"), 1.0f);
     EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
+// A tap at the screen's edge as the language panel's glass swept in, before the panel showed, chose a
+// language: the glass left with the panel unseen at the screen's centre, where its buttons went on
+// answering every tap in the hub and closed the hub's panels under the player's finger.
+TEST(MonkeyFindings, TheLanguagePanelAnswersOnceItShows) {
+    Play play{"pref FirstTimePlay 0",  "hub",     "wait 3",
+              "tap PathfindingButton", "wait 2",  "tap MirrorOfLanguageButton",
+              "until gameState 8 10",  "step 42", "touch 5 down 50 460",
+              "touch 5 up 50 460",     "wait 4"};
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 8) << "chosen before it showed";
+    EXPECT_GT(play.driver.Find("LanguageSelectionPanel").Get<engine::Group>().opacity(), 0.9f);
+    play.driver.Execute("tap EnglishButton");
+    play.driver.Execute("wait 3");
     EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
 }
 
