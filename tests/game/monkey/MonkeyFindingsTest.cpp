@@ -231,4 +231,20 @@ TEST(MonkeyFindings, TheLanguagePanelAnswersOnceItShows) {
     EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
 }
 
+// In a first play past the first mirror, a use of the magnet hid the panels' exit and no panel brought it
+// back: the calendar opened with no way to close it. Played again from the run where the monkey found it.
+TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
+    playtest::Options options;
+    options.seed = 4031;
+    options.edition = 2;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"hub", "monkey 25000", "recover 180"}) driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
