@@ -10,7 +10,7 @@ packages=(
     nlohmann-json3-dev libcli11-dev libstb-dev libgtest-dev libgmock-dev libvorbis-dev
     librsvg2-bin fluidsynth fluid-soundfont-gm sox libsox-fmt-all
     fonts-noto-core fonts-noto-cjk fonts-fork-awesome fontconfig
-    xvfb xdotool imagemagick sqlite3 clang-format
+    xvfb xauth xdotool imagemagick sqlite3 clang-format
 )
 
 install_missing_packages() {

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include <unistd.h>
+
+#include "engine/app/Loop.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 namespace engine {
@@ -15,7 +20,8 @@ class SdlPlatformTest : public ::testing::Test {
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The platform opens its preference file in the user's data folder: keep the tests out of it.
-        const auto folder = std::filesystem::temp_directory_path() / "halvane-device-tests";
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("halvane-device-tests-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
@@ -113,6 +119,34 @@ TEST_F(SdlPlatformTest, AHiddenWindowIsTheBackgroundAndLetsGoOfEverything) {
     e.type = SDL_QUIT;
     Send(e);
     EXPECT_TRUE(platform->quitRequested());
+}
+
+/// A picture that draws nothing, for running the loop without a renderer.
+class Blank final : public Picture {
+  public:
+    void CaptureStep() override {}
+    gl::FrameStats Draw(int, int, float) override { return {}; }
+    std::vector<std::uint8_t> ReadPixels(int, int) const override { return {}; }
+    bool drawsScene() const override { return false; }
+};
+
+// Away from the screen the game is silent: the loop holds the world's sound, streamed music and all,
+// not only the mixer's channels.
+TEST_F(SdlPlatformTest, TheLoopSilencesTheWorldsSoundInTheBackground) {
+    AudioSystem& audio = AudioSystem::Install(world, std::make_unique<NullAudioBackend>());
+    SdlPlatform& sdl = *platform;
+    world.AdoptService<Platform>(std::move(platform));  // where the loop commits the preferences
+    Blank picture;
+    Loop loop(world, *window, sdl, picture);
+    SDL_Event e{};
+    e.window.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    loop.Run();
+    EXPECT_TRUE(audio.paused());
 }
 
 }  // namespace

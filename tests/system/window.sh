@@ -62,6 +62,11 @@ for _ in $(seq 40); do
     if awk -v b="$bright" 'BEGIN { exit !(b > 0.70) }'; then title=1; break; fi
 done
 [ "$title" = 1 ] || { echo "no title seen (title band brightness $bright)"; exit 1; }
+# The window fits the 1280x720 screen whole: a larger one would lose the joystick and the buttons off its edges.
+geometry=$(DISPLAY=$display xdotool search --name 'Halvane' getwindowgeometry --shell | tail -n 6)
+eval "$geometry"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= 720)) ||
+    { echo "the window does not fit the screen: ${WIDTH}x${HEIGHT} at $X,$Y"; exit 1; }
 splash=$(title_band "$shots/window-splash.png")
 awk -v s="$splash" 'BEGIN { exit !(s < 0.2) }' || { echo "no black splash first ($splash)"; exit 1; }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "Driver.h"
 #include "Offscreen.h"
 #include "engine/scene/Object.h"
@@ -239,6 +241,15 @@ Memory OwnMemory() {
     return m;
 }
 
+/// Processor time used so far by the whole process, on all its threads (the GL driver's too), or by the
+/// calling thread alone.
+double CpuMs(int who = RUSAGE_SELF) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void BenchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "bench STEPS");
     const int count = c.Integer(0, "STEPS");
@@ -252,6 +263,7 @@ void BenchCommand(Driver& driver, const Command& c) {
     const auto before = Clock::now();
     engine::gl::FrameStats last = screen.Draw();
     const double firstDrawMs = ms(Clock::now() - before);
+    const double cpuBefore = CpuMs(), ownBefore = CpuMs(RUSAGE_THREAD);
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         driver.Step();
@@ -260,6 +272,8 @@ void BenchCommand(Driver& driver, const Command& c) {
         stepMs.push_back(ms(stepped - start));
         drawMs.push_back(ms(Clock::now() - stepped));
     }
+    const double cpuMs = (CpuMs() - cpuBefore) / count;
+    const double ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownBefore) / count;
     const auto worst = std::max_element(stepMs.begin(), stepMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
@@ -269,6 +283,12 @@ void BenchCommand(Driver& driver, const Command& c) {
         {"drawMs", Rounded(Median(drawMs))},
         {"worstDrawMs", Rounded(*std::max_element(drawMs.begin(), drawMs.end()))},
         {"firstDrawMs", Rounded(firstDrawMs)},
+        // The processor time a step and its frame take over all threads: on a busy machine it moves far
+        // less than the wall-clock figures, so it is the one to compare two builds by.
+        {"cpuMs", Rounded(cpuMs)},
+        // The part of it on the game's own thread, which the driver's threads wait for: the work of
+        // issuing the draws, which no number of cores shortens.
+        {"mainCpuMs", Rounded(ownCpuMs)},
         {"drawCalls", last.drawCalls},
         {"triangles", last.triangles},
     };

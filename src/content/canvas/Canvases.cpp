@@ -83,7 +83,7 @@ std::shared_ptr<Sprite> ArcSprite() {
             }
             std::uint8_t* px = image->at(x, y);
             px[0] = 255, px[1] = 226, px[2] = 140;
-            px[3] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
+            px[3] = UnitByte(a);
         }
     }
     image->version++;

@@ -50,8 +50,9 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
         .SetBold(true);
     for (std::size_t i = 0; i < game::kLanguages.size(); ++i) {
         const auto& language = game::kLanguages[i];
-        const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * kStep.x;
-        const float y = kFirstRowY - float(i / kColumns) * kStep.y;
+        const std::size_t row = i / kColumns, column = i % kColumns;
+        const float x = (float(column) - (kColumns - 1) / 2.0f) * kStep.x;
+        const float y = kFirstRowY - float(row) * kStep.y;
         Object& button = PlateButton(kit, panel, kButtonNames[i], Centre(kButton, {x, y - 20}));
         Object& name =
             Label(button, "LanguageName", Fill(8), 28, text::Align::MiddleCenter, std::string(language.name));

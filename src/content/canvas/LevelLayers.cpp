@@ -47,11 +47,13 @@ void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
 /// A mirror's levels over its pages: nine to a page, each tenth level alone on a page of its own with the
 /// condition that opens it.
 void LevelPages(Kit& kit, Object& list, const std::string& mirror, int levels) {
-    const Vec2 page1{1.0f / (2 * (levels / 10 * 2)), 0.5f};
+    const int pages = levels / 10 * 2;
+    const Vec2 page1{1.0f / float(2 * pages), 0.5f};
     int page = 0;
     for (int first = 1; first <= levels; first += 10, page += 2) {
         for (int i = 0; i < 9 && first + i <= levels; ++i) {
-            const Vec2 at{page * kPage + float(i % 3 - 1) * kLevelStep, 40 - float(i / 3 - 1) * kLevelStep};
+            const int row = i / 3, column = i % 3;
+            const Vec2 at{page * kPage + float(column - 1) * kLevelStep, 40 - float(row - 1) * kLevelStep};
             LevelButton(kit, list, first + i, At(page1, at, kLevelButton));
         }
         const int boss = first + 9;
@@ -158,7 +160,9 @@ void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
 
 void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& layer = Layer(noneOpening, "LevelSelectionLayer");
-    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 660}));
+    // Tall enough to cover the level's hourglass at the top of the screen when it opens over a level, so
+    // that no half of the badge pokes out above its edge.
+    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 724}));
     auto& image = back.Add<ImageWidget>(kit.sprites.Get("panel", Vec4{48}));
     image.sliced = true;
     image.sliceScale = 0.5f;

@@ -92,19 +92,19 @@ std::shared_ptr<Image> CloudDensity() {
 
 std::shared_ptr<Mesh> CloudBowl() {
     auto mesh = Mesh::Make("sea of clouds");
-    mesh->positions.push_back({0, 0, -kBowlBehind});
-    mesh->normals.push_back({0, 1, 0});
-    mesh->uvs.push_back({0, 0});
-    mesh->colors.push_back(Vec4(1.0f));
+    mesh->positions.emplace_back(0, 0, -kBowlBehind);
+    mesh->normals.emplace_back(0, 1, 0);
+    mesh->uvs.emplace_back(0, 0);
+    mesh->colors.emplace_back(1.0f);
     for (int ring = 1; ring <= kBowlRings; ++ring) {
         const float t = static_cast<float>(ring) / kBowlRings;
         const float r = kBowlRadius * t, h = kBowlRim * std::pow(t, 6.0f);
         for (int s = 0; s < kBowlSegments; ++s) {
             const float a = 2 * kPi * s / kBowlSegments;
-            mesh->positions.push_back({r * std::cos(a), h, r * std::sin(a) - kBowlBehind});
-            mesh->normals.push_back({0, 1, 0});
-            mesh->uvs.push_back({0, 0});
-            mesh->colors.push_back(Vec4(1.0f));
+            mesh->positions.emplace_back(r * std::cos(a), h, r * std::sin(a) - kBowlBehind);
+            mesh->normals.emplace_back(0, 1, 0);
+            mesh->uvs.emplace_back(0, 0);
+            mesh->colors.emplace_back(1.0f);
         }
     }
     const auto at = [](int ring, int s) {

@@ -17,7 +17,7 @@ constexpr float kFieldOfView = 75.0f;
 /// The glow's tint: a warm gold at well under full strength. The game eases the glow's threshold down to
 /// the middle of the picture, where a pale sky and floor would glow almost whole; untinted they screen to a
 /// milky white, this way they warm and brighten instead.
-const Vec3 kBlurGlow{0.6f, 0.44f, 0.22f};
+const Vec3 kBlurGlow{0.42f, 0.31f, 0.15f};
 constexpr float kFarClip = 1000.0f;
 const Vec3 kGirlStart{99.5f, 0.0f, 89.0f};
 /// Where the camera first stands: behind the girl's start and above her, looking down 40° at her.
@@ -68,18 +68,22 @@ void AddPostEffects(World& world, Camera& camera) {
 }
 
 void AddTeleportTrail(World& world) {
-    Object& trailObject = Place(world, "TeleportTrail", nullptr, kGirlStart + Vec3(0.0f, 0.8f, 0.0f));
-    auto& trail = trailObject.Add<Trail>();
-    trail.time = kTrailTime;
-    trail.width = 0.45f;
-    trail.colorGradient = {{0.0f, Vec4(1.0f, 0.97f, 0.86f, 1.0f)},
-                           {0.4f, Vec4(1.0f, 0.84f, 0.42f, 0.8f)},
-                           {1.0f, Vec4(0.56f, 0.94f, 1.0f, 0.0f)}};
-    trail.look.glow = 0.6f;
-    trail.look.blend = EffectBlend::Additive;
+    Object& trail = Place(world, "TeleportTrail", nullptr, kGirlStart + Vec3(0.0f, 0.8f, 0.0f));
+    AddFlightTrail(trail, Vec4(1.0f, 0.9f, 0.6f, 1.0f), Vec4(1.0f, 0.76f, 0.3f, 0.85f));
 }
 
 }  // namespace
+
+void AddFlightTrail(Object& object, Vec4 head, Vec4 body) {
+    auto& trail = object.Add<Trail>();
+    trail.time = kTrailTime;
+    // Laid over the picture rather than added to it: the floor and sky are so pale that added light
+    // barely shows, while a warm ribbon fading to light-bridge cyan reads as her flight.
+    trail.width = 0.6f;
+    trail.colorGradient = {{0.0f, head}, {0.35f, body}, {1.0f, Vec4(0.56f, 0.94f, 1.0f, 0.0f)}};
+    trail.look.glow = 0.3f;
+    trail.look.blend = EffectBlend::Alpha;
+}
 
 void BuildCamera(World& world) {
     Object& cameraObject = world.Create("CharacterCamera");

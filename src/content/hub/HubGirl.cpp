@@ -81,7 +81,7 @@ const GirlModel& SharedGirl() {
     return model;
 }
 
-void AddBody(Object& girl, std::shared_ptr<Material> material) {
+void AddBody(Object& girl, const std::shared_ptr<Material>& material) {
     const GirlModel& model = SharedGirl();
     auto& skin = girl.Add<SkinnedMeshRenderer>(model.mesh, material);
     for (const std::string& path : model.data.bonePaths) skin.bones.emplace_back(&girl.Find(path));

@@ -17,10 +17,11 @@ constexpr const char* kGroups[] = {
     "SmallPositiveEnergyGroup",      "MediumPositiveEnergyGroup",
 };
 
-/// A banner is canvas units scaled into the world: 380 × 44 units make 3.8 × 0.44 at the water's edge,
-/// wide enough for the longer mirror names on one line beside the lock (the mirrors stand some 9 apart).
+/// A banner is canvas units scaled into the world: 360 × 52 units make 3.6 × 0.52 at the water's edge,
+/// wide enough for the longer mirror names on one line (the mirrors stand some 9 apart), and low enough
+/// to stay under a mirror at the bottom of its bob.
 constexpr float kBannerScale = 0.01f;
-const Vec2 kBannerSize{380.0f, 44.0f};
+const Vec2 kBannerSize{360.0f, 52.0f};
 constexpr float kBannerFontSize = 30.0f;
 
 void BuildWorldCanvas(World& world) {

@@ -95,6 +95,7 @@ std::shared_ptr<Mesh> Ball(float radius) {
 
 /// Introspection: a tall oval with a spiral crown; light flows inward to its centre.
 void BuildIntrospection(Mirror& m) {
+    constexpr float kRingsBeforeGlass = 0.45f, kRingsLift = 0.25f;
     const Vec2 radii{0.72f, 1.12f};
     Pieces frame;
     frame.Add(Tube(Ellipse(radii), 0.085f, true))
@@ -117,7 +118,11 @@ void BuildIntrospection(Mirror& m) {
     flow.look.blend = EffectBlend::Additive;
     flow.look.halo = 3.0f;
 
-    auto& expansion = AddEmitter(m, m.root, "VaveroRoZavizadedovozExpansionParticle", {0.0f, 0.0f, -0.1f});
+    // The rings face the camera, which looks down on the upright glass: they are born far enough in front
+    // of it, and stay small enough, that their upper half never sinks behind the pane and is cut off; a
+    // little higher than the glass's heart, so that seen from above they still ring it.
+    auto& expansion = AddEmitter(m, m.root, "VaveroRoZavizadedovozExpansionParticle",
+                                 {0.0f, kRingsLift, -kRingsBeforeGlass});
     expansion.look.sprite = EffectSprite(EffectTexture::Ring);
     expansion.shape.kind = EmitterShapeKind::Point;
     expansion.looping = false;
@@ -128,8 +133,9 @@ void BuildIntrospection(Mirror& m) {
     expansion.startLifetime = 1.2f;
     expansion.startSpeed = 0.0f;
     expansion.startSize = 0.6f;
-    expansion.sizeOverLifetime = FloatCurve{{0.0f, 0.5f}, {1.0f, 4.0f}};
-    expansion.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f), 0.05f, 0.7f);
+    expansion.sizeOverLifetime = FloatCurve{{0.0f, 0.5f}, {1.0f, 2.2f}};
+    expansion.colorOverLifetime = ColorGradient::Fade(Vec4(1.0f, 1.0f, 1.0f, 0.35f), 0.05f, 0.7f);
+    expansion.look.glow = 0.0f;
     expansion.look.blend = EffectBlend::Additive;
 }
 

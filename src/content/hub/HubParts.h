@@ -40,6 +40,10 @@ inline constexpr engine::Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};
 engine::ParticleEmitter& AddSparks(engine::Object& object, std::uint64_t seed, engine::Vec4 tint, float glow,
                                    float fadeIn, float fadeOut);
 
+/// The ribbon of light a figure leaves on a flight (HubCamera.cpp): `head` at the figure, `body` along it,
+/// fading out in light-bridge cyan. The game switches it on for each flight.
+void AddFlightTrail(engine::Object& object, engine::Vec4 head, engine::Vec4 body);
+
 /// Creates `name` under `parent` (a root when null) at a local position.
 engine::Object& Place(engine::World& world, const std::string& name, engine::Object* parent,
                       engine::Vec3 localPosition = engine::Vec3(0.0f));

@@ -58,10 +58,10 @@ std::shared_ptr<Image> ColumnLight() {
             const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
             const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
             const float core = std::exp(-across * across * 14.0f);
-            const float v = glm::clamp((0.35f * sides + 0.5f * core) * along, 0.0f, 1.0f);
+            const float v = glm::clamp((0.5f * sides + 0.9f * core) * along, 0.0f, 1.0f);
             std::uint8_t* px = image->at(x, y);
             px[0] = px[1] = px[2] = 255;
-            px[3] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+            px[3] = UnitByte(v);
         }
     }
     image->version++;
@@ -76,9 +76,12 @@ void BuildMainFountain(World& world) {
     // The fountain turns its forward (+z) to the camera; the quad shows its face along −z, so it turns
     // round to face the same way.
     column.transform().SetLocalEuler({0, 180.0f, 0});
-    auto light = Material::Make("Additive", "fountain column");
-    // Added to the bright flat, full gold would burn to white: a softer gold keeps its colour.
-    light->SetColour("_Color", Vec4(Vec3(1.0f, 0.74f, 0.3f) * 0.6f, 1.0f));
+    // Laid over the pale flat rather than added to it, where added light would vanish into the white: a
+    // warm gold shaft that reads from the high camera of the area.
+    auto light = Material::Make("Transparent", "fountain column");
+    light->SetColour("_Color", Vec4(1.0f, 0.8f, 0.36f, 1.0f));
+    light->blend = BlendMode::Alpha;
+    light->queue = 1;  // after the area's other see-through pieces, so that it never splits their batches
     light->SetPicture("_MainTexture", ColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
@@ -110,7 +113,9 @@ void BuildMainFountain(World& world) {
 /// Zevora du Vuzovoro and the light-beam levels give them their bodies), the side-wall reference points, the
 /// fan that shows a mirror's reach, the negative-energy cloud over her, and the hourglass's ticking.
 void BuildLevelFigures(World& world) {
-    world.Create("TransparentCharacterTeleportTrail");
+    // The twin's ribbon is pale glass, as she is.
+    hub::AddFlightTrail(world.Create("TransparentCharacterTeleportTrail"), Vec4(0.9f, 0.97f, 1.0f, 0.9f),
+                        Vec4(0.6f, 0.86f, 1.0f, 0.75f));
     Object& hold = world.Create("CharacterHoldPose");
     world.Create("ChristmasHat", &hold);
     Object& particles = world.Create("CharacterParticles");

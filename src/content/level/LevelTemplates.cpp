@@ -53,6 +53,18 @@ const Fence kFences[] = {
 
 std::uint64_t gSeed = 101;
 
+// A pad's ring lies flat; the water's small mirrored picture takes one of a quarter of the triangles,
+// which its ripples cannot tell from the full one.
+constexpr int kRingSegments = 48, kRingSides = 12;
+constexpr int kMirroredRingSegments = 24, kMirroredRingSides = 6;
+
+std::shared_ptr<Mesh> FlatRing(float radius, float tube) {
+    const Vec3 flat{90, 0, 0};
+    auto ring = Moved(Torus(radius, tube, kRingSegments, kRingSides), {}, flat);
+    ring->coarse = Moved(Torus(radius, tube, kMirroredRingSegments, kMirroredRingSides), {}, flat);
+    return ring;
+}
+
 // ---- pads, switches, hourglass, goal-like pieces: centred, no collider ----
 
 void BuildPad(Object& root) {
@@ -60,8 +72,8 @@ void BuildPad(Object& root) {
     // where the pad sends her. The pad's own rule bobs it and turns the rings and the sign.
     root.Add<game::TeleportParticle>();
     auto ring = Glow("Pad ring", kPadColor);
-    Show(Child(root, "TeleportRingOne", {0, 0.05f, 0}), Moved(Torus(0.75f, 0.05f), {}, {90, 0, 0}), ring);
-    Show(Child(root, "TeleportRingTwo", {0, 0.25f, 0}), Moved(Torus(0.5f, 0.04f), {}, {90, 0, 0}), ring);
+    Show(Child(root, "TeleportRingOne", {0, 0.05f, 0}), FlatRing(0.75f, 0.05f), ring);
+    Show(Child(root, "TeleportRingTwo", {0, 0.25f, 0}), FlatRing(0.5f, 0.04f), ring);
     // The disc is a round glow on a square card: the card's corners must not show round the rings.
     static const std::shared_ptr<Image> round = MakeEffectImage(EffectTexture::SoftGlow);
     auto disc = Glow("Pad disc", Rgb(90, 170, 230, 0.4f));

@@ -232,8 +232,4 @@ float AnimationController::stateTime() const {
     return playing_.empty() ? 0.0f : playing_.back().time;
 }
 
-float AnimationController::currentWeight() const {
-    return playing_.empty() ? 1.0f : playing_.back().fade;
-}
-
 }  // namespace engine

@@ -79,8 +79,6 @@ class AnimationController final : public Component {
     float stateTime() const;
     /// Whether an older state is still fading out under the current one.
     bool blending() const { return playing_.size() > 1; }
-    /// How far the current state has faded in, 1 when alone.
-    float currentWeight() const;
     const AnimationGraph& graph() const { return *graph_; }
 
     void Started() override;

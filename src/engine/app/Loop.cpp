@@ -1,6 +1,6 @@
 #include "engine/app/Loop.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/AudioSystem.h"
 
 namespace engine {
 
@@ -9,23 +9,13 @@ namespace {
 // While in the background, wake this often to look for the way back; nothing else happens.
 constexpr int kBackgroundWaitMs = 100;
 
-void PauseSound(bool background) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no sound device: nothing to pause
-    if (background) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
-}
-
 }  // namespace
 
 Loop::Loop(World& world, Window& window, SdlPlatform& platform, Picture& picture)
-    : onBackground(PauseSound),
+    : onBackground([&world](bool background) {
+          // Through the world's sound, which holds the streamed music as well as the mixer's channels.
+          if (auto* audio = world.TryService<AudioSystem>()) audio->SetPaused(background);
+      }),
       world_(world),
       window_(window),
       platform_(platform),

@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 
+#include <algorithm>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -36,11 +37,22 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
+    // A window larger than the screen would lose its edges, and with them the joystick and the buttons:
+    // on a small display it is shrunk to fit, keeping its shape.
+    int width = options.width, height = options.height;
+    SDL_Rect usable;
+    if (!options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        const float fit = std::min(float(usable.w) / float(width), float(usable.h) / float(height));
+        width = std::max(1, int(float(width) * fit));
+        height = std::max(1, int(float(height) * fit));
+    }
+
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw StartupError(std::string("Could not open a window (") + SDL_GetError() +

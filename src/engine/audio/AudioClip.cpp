@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -136,6 +137,10 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
         // No length in the header: the samples must be counted now.
         return AudioClip::Make(file, rate, channels, ReadVorbis(*vf, 0, file));
     }
+    if (double(total) >= kStreamedClipSeconds * rate) {
+        ov_clear(vf.get());
+        return AudioClip::Streamed(file, rate, channels, std::size_t(total), file);
+    }
     const std::size_t reserve = std::size_t(total) * std::size_t(channels);
     auto decoding = std::async(
         std::launch::async, [vf = std::move(vf), reserve, file] { return ReadVorbis(*vf, reserve, file); });
@@ -173,10 +178,71 @@ std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int sampleRate,
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, int sampleRate, int channels,
+                                               std::size_t frames, std::string file) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = sampleRate;
+    clip->channels = channels;
+    clip->frames_ = frames;
+    clip->file_ = std::move(file);
+    return clip;
+}
+
 const std::vector<std::int16_t>& AudioClip::samples() const {
     const std::lock_guard<std::mutex> lock(guard_);
     if (decoding_.valid()) samples_ = decoding_.get();
+    if (streamed() && samples_.empty()) {
+        OggVorbis_File vf;
+        if (ov_fopen(file_.c_str(), &vf) != 0)
+            throw Error("cannot read sound '" + file_ + "': not an Ogg Vorbis file");
+        samples_ = ReadVorbis(vf, frames_ * std::size_t(channels), file_);
+    }
     return samples_;
+}
+
+struct ClipStream::File {
+    OggVorbis_File vorbis;
+};
+
+ClipStream::ClipStream(const AudioClip& clip, bool loop) : file_(std::make_unique<File>()), loop_(loop) {
+    if (ov_fopen(clip.file().c_str(), &file_->vorbis) != 0) {
+        file_.reset();
+        throw Error("cannot read sound '" + clip.file() + "': not an Ogg Vorbis file");
+    }
+    const vorbis_info* info = ov_info(&file_->vorbis, -1);
+    channels_ = info->channels;
+    sampleRate_ = int(info->rate);
+}
+
+ClipStream::~ClipStream() {
+    if (file_) ov_clear(&file_->vorbis);
+}
+
+std::size_t ClipStream::Read(std::int16_t* out, std::size_t frames) {
+    constexpr int kSixteenBit = 2, kSigned = 1;
+    const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
+    const std::size_t frameBytes = std::size_t(channels_) * sizeof(std::int16_t);
+    std::size_t done = 0;
+    bool readSinceStart = true;  // a file with no samples at all must not loop for ever
+    while (done < frames && !ended_) {
+        int section = 0;
+        const long got =
+            ov_read(&file_->vorbis, reinterpret_cast<char*>(out + done * std::size_t(channels_)),
+                    int((frames - done) * frameBytes), bigEndian, kSixteenBit, kSigned, &section);
+        if (got == OV_HOLE) continue;
+        if (got < 0) {
+            ended_ = true;
+        } else if (got == 0) {
+            // The end: round again from the first sample, which follows the last with no gap.
+            ended_ = !loop_ || !readSinceStart || ov_pcm_seek(&file_->vorbis, 0) != 0;
+            readSinceStart = false;
+        } else {
+            done += std::size_t(got) / frameBytes;
+            readSinceStart = true;
+        }
+    }
+    return done;
 }
 
 std::shared_ptr<AudioClip> LoadAudioFile(const std::string& file) {

@@ -123,7 +123,9 @@ void ParticleEmitter::UpdatePlayingFlag() {
 
 void ParticleEmitter::MoveParticles(float dt) {
     Vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
-    if (space == SimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
+    // Most effects feel no gravity: no need to find out which way is down in their frame.
+    if (space == SimulationSpace::Local && gravityModifier != 0.0f)
+        gravity = glm::inverse(transform().rotation()) * gravity;
     // Curves of one key (or none) are the same all life long: read them once instead of per particle.
     const bool speedFlat = speedOverLifetime.keys.size() <= 1;
     const bool velocityFlat = velocityCurve.keys.size() <= 1;

@@ -25,6 +25,7 @@ BroadPhase::BroadPhase() : buckets_(kBucketCount) {}
 
 void BroadPhase::Clear() {
     entries_.clear();
+    retired_ = 0;
     large_.clear();
     for (std::uint32_t b : filled_) buckets_[b].clear();
     filled_.clear();
@@ -39,13 +40,13 @@ std::size_t BroadPhase::Bucket(int x, int z) const {
     return h % kBucketCount;
 }
 
-void BroadPhase::Insert(Collider* collider, const Aabb& bounds) {
+std::uint32_t BroadPhase::Insert(Collider* collider, const Aabb& bounds) {
     const auto index = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({collider, bounds, 0});
+    entries_.push_back({collider, bounds, 0, false});
     const CellRange r = Cells(bounds);
     if (r.count() > kMaxCellsPerBox) {
         large_.push_back(index);
-        return;
+        return index;
     }
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z) {
@@ -53,6 +54,14 @@ void BroadPhase::Insert(Collider* collider, const Aabb& bounds) {
             if (buckets_[b].empty()) filled_.push_back(static_cast<std::uint32_t>(b));
             buckets_[b].push_back(index);
         }
+    return index;
+}
+
+void BroadPhase::Retire(std::uint32_t index) {
+    Entry& e = entries_[index];
+    if (e.retired) return;
+    e.retired = true;
+    ++retired_;
 }
 
 void BroadPhase::Query(const Aabb& bounds, std::vector<Collider*>& out) {
@@ -64,7 +73,7 @@ void BroadPhase::Query(const Aabb& bounds, std::vector<Collider*>& out) {
     const std::size_t first = out.size();
     auto consider = [&](std::uint32_t index) {
         Entry& e = entries_[index];
-        if (e.stamp == queryStamp_) return;
+        if (e.stamp == queryStamp_ || e.retired) return;
         e.stamp = queryStamp_;
         if (e.bounds.Overlaps(bounds)) out.push_back(e.collider);
     };

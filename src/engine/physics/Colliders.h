@@ -36,6 +36,12 @@ struct ColliderState {
     Vec3 previousCenter{0};
     Body* body = nullptr;     // the registered body on the same object, if any
     std::uint32_t stamp = 0;  // broad-phase bookkeeping
+    // A box without a body is filed under `filed` (its bounds, swept over the step); one that has kept
+    // the same filing for a while sits in the grid of boxes that stand still, as entry `stillEntry`.
+    Aabb filed;
+    std::uint64_t filedSince = 0;  // the physics step at which `filed` last changed
+    std::int64_t stillEntry = -1;
+    std::uint64_t shapeStep = 0;  // the physics step at which the shape was last worked out or moved
     // What the shape was last taken from (0: nothing): while the transform's world matrix and the
     // collider's own measures are these, the shape is still true and is not worked out again.
     std::uint64_t fromWorldVersion = 0;

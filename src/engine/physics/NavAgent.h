@@ -38,8 +38,6 @@ class NavAgent final : public Component {
 
     void SetDestination(Vec3 target);
     Vec3 destination() const { return destination_; }
-    bool hasDestination() const { return hasDestination_; }
-    void ClearDestination() { hasDestination_ = false; }
 
     /// Distance along the ground to the destination (0 without one).
     float remainingDistance() const;

@@ -15,6 +15,8 @@ constexpr float kFlat = 1e-12f;
 // The ground has no horizontal limit; this stands in for infinity in bounds.
 constexpr float kFar = 1e9f;
 const Aabb kNowhere{Vec3{kFar}, Vec3{-kFar}};
+// A box filed the same way for this many steps counts as standing still.
+constexpr std::uint64_t kStillSteps = 30;
 
 Vec3 CenterOf(const Collider& c) {
     return c.kind() == ShapeKind::Capsule ? c.state().capsule.center : c.state().box.center;
@@ -64,6 +66,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures))
         return;
     s.fromWorldVersion = version;
+    s.shapeStep = steps_;
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;
@@ -126,27 +129,67 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     }
 }
 
-void PhysicsWorld::Rebuild() {
+void PhysicsWorld::AssignBodies() {
     for (Collider* c : colliders_) c->state_.body = nullptr;
     for (Body* b : bodies_)
         for (const auto& comp : b->object().components())
             if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) c->state_.body = b;
-    scenery_.Clear();
+}
+
+void PhysicsWorld::Rebuild() {
+    if (dirty_) {
+        AssignBodies();
+        refile_ = true;
+    }
+    const bool refile = refile_;
+    refile_ = false;
+    if (refile) still_.Clear();
+    moving_.Clear();
     mobile_.clear();
     planes_.clear();
+    std::size_t settled = 0;  // boxes in `moving_` that have stood still long enough for `still_`
     for (Collider* c : colliders_) {
-        if (!c->state_.present) continue;
+        ColliderState& s = c->state_;
+        const bool scenery = s.present && c->kind() == ShapeKind::Box && !s.body;
+        if (refile) {
+            s.stillEntry = -1;
+        } else if (s.stillEntry >= 0 && !scenery) {
+            still_.Retire(static_cast<std::uint32_t>(s.stillEntry));
+            s.stillEntry = -1;
+        }
+        if (!s.present) continue;
         if (c->kind() == ShapeKind::Plane) {
             planes_.push_back(c);
-        } else if (c->kind() == ShapeKind::Capsule || c->state_.body) {
-            mobile_.push_back(c);
-        } else {
-            // Filed under the ground it swept this step, so that a box that crossed a figure is found.
-            const ColliderState& s = c->state_;
-            const bool swept = s.hadPrevious && !s.teleported;
-            scenery_.Insert(c, swept ? s.bounds.Merged(s.previousBox.Bounds()) : s.bounds);
+            continue;
         }
+        if (!scenery) {
+            mobile_.push_back(c);
+            continue;
+        }
+        // Filed under the ground it swept this step, so that a box that crossed a figure is found. One
+        // whose shape stood through this step and the last (counted from a look between steps, which
+        // belongs to the next one) sweeps what it swept before.
+        const bool sweepsAsBefore = !refile && s.shapeStep + 2 < steps_;
+        const bool swept = s.hadPrevious && !s.teleported;
+        const Aabb filed = sweepsAsBefore ? s.filed
+                           : swept        ? s.bounds.Merged(s.previousBox.Bounds())
+                                          : s.bounds;
+        if (!Same(filed.min, s.filed.min) || !Same(filed.max, s.filed.max)) {
+            s.filed = filed;
+            s.filedSince = steps_;
+            if (s.stillEntry >= 0) {
+                still_.Retire(static_cast<std::uint32_t>(s.stillEntry));
+                s.stillEntry = -1;
+            }
+        }
+        const bool stood = steps_ - s.filedSince >= kStillSteps;
+        if (refile && stood) s.stillEntry = still_.Insert(c, filed);
+        if (s.stillEntry >= 0) continue;
+        moving_.Insert(c, filed);
+        settled += stood ? 1 : 0;
     }
+    // Filling the still grid costs what one step of the moving grid used to; boxes come to rest seldom.
+    refile_ = settled > 0;
     dirty_ = false;
 }
 

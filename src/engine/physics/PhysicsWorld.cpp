@@ -102,6 +102,7 @@ void PhysicsWorld::Unregister(NavAgent& a) {
 
 void PhysicsWorld::Step() {
     const float dt = world_.dt();
+    ++steps_;
     for (NavAgent* agent : std::vector<NavAgent*>(agents_)) agent->Advance(dt);
     RefreshAll(true);
     Rebuild();
@@ -120,7 +121,14 @@ void PhysicsWorld::Step() {
 // ---- contacts ----
 
 void PhysicsWorld::Candidates(const Aabb& bounds, std::vector<Collider*>& out) {
-    scenery_.Query(bounds, out);
+    // Each grid lists its boxes in creation order; together they must be too.
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
+    still_.Query(bounds, out);
+    const auto middle = static_cast<std::ptrdiff_t>(out.size());
+    moving_.Query(bounds, out);
+    if (middle != first && middle != static_cast<std::ptrdiff_t>(out.size()))
+        std::inplace_merge(out.begin() + first, out.begin() + middle, out.end(),
+                           [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     for (Collider* m : mobile_)
         if (m->state_.bounds.Overlaps(bounds)) out.push_back(m);
     out.insert(out.end(), planes_.begin(), planes_.end());

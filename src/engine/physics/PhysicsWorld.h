@@ -106,6 +106,8 @@ class PhysicsWorld final : public Service {
     void RefreshShape(Collider& c);
     void RefreshAll(bool detectTeleports);
     void Rebuild();
+    /// The bodies' colliders are given their bodies; done again whenever membership changes.
+    void AssignBodies();
 
     // Bodies (PhysicsSolve.cpp).
     void MoveBodies();
@@ -134,7 +136,12 @@ class PhysicsWorld final : public Service {
     std::vector<NavAgent*> agents_;
     std::vector<Pair> contacts_;  // sorted by the serials of (a, b)
 
-    BroadPhase scenery_;             // boxes without a body
+    // Boxes without a body. Most stand still for the whole level: they are filed once in `still_`, and
+    // only those that moved lately are filed again at each step, in `moving_`.
+    BroadPhase still_;
+    BroadPhase moving_;
+    bool refile_ = true;             // `still_` is filled again at the next look
+    std::uint64_t steps_ = 0;        // physics steps taken
     std::vector<Collider*> mobile_;  // capsules, and colliders of bodies
     std::vector<Collider*> planes_;
     bool dirty_ = true;  // membership changed since the lists were built

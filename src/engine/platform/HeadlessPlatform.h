@@ -25,7 +25,6 @@ class StubVideo final : public RewardedVideo {
     bool ready(const std::string&) const override { return initialized_ && available_; }
     void Show(const std::string& placement) override { shown.push_back(placement); }
     bool showing() const override { return false; }
-    void SetAvailable(bool on) { available_ = on; }
 
     std::vector<std::string> shown;  // placements, in the order they were shown
 

@@ -51,12 +51,6 @@ int DateTime::daysInMonth() const {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-int DateTime::dayOfWeek() const {
-    constexpr int kThursday = 4;  // 1970-01-01
-    const std::int64_t days = DaysFromCivil(year, month, day);
-    return static_cast<int>(((days % 7) + 7 + kThursday) % 7);
-}
-
 std::int64_t DateTime::ToSeconds() const {
     return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
 }

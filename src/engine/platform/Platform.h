@@ -21,7 +21,6 @@ enum class RunningPlatform { Desktop, Android, IOS };
 struct DateTime {
     int year = 2025, month = 1, day = 1;  // month 1-12
     int hour = 0, minute = 0, second = 0;
-    int dayOfWeek() const;  // 0 Sunday … 6 Saturday
     int daysInMonth() const;
     /// Seconds since 1970-01-01 00:00 of the same local calendar (no time zones involved).
     std::int64_t ToSeconds() const;

@@ -28,11 +28,4 @@ Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screen) const {
     return {(ndc * 0.5f + 0.5f) * screen, view.z};
 }
 
-Ray Camera::RayThroughScreenPoint(Vec2 point, Vec2 screen) const {
-    const Vec2 ndc = point / screen * 2.0f - 1.0f;
-    const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
-    const Vec3 local{ndc.x * tanHalf * screen.x / screen.y, ndc.y * tanHalf, 1.0f};
-    return {transform().position(), glm::normalize(transform().rotation() * local)};
-}
-
 }  // namespace engine

@@ -17,11 +17,6 @@ namespace engine {
 
 enum class ClearMode { Sky = 0, Color = 1, DepthOnly = 2, Keep = 3 };
 
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;  // unit length
-};
-
 class PostEffects;
 
 class Camera final : public Component {
@@ -48,7 +43,7 @@ class Camera final : public Component {
     /// World to view, from a pose (scale is ignored: a camera is never stretched).
     static Mat4 ViewMatrix(Vec3 position, Quat rotation);
     /// View to clip for our left-handed view space (+z ahead), depth −1..1.
-    static Mat4 Perspective(float fovDegrees, float aspect, float nearClip, float farClip);
+    static Mat4 Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane);
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
@@ -56,8 +51,6 @@ class Camera final : public Component {
     /// A world point in screen pixels from the bottom left; z is its distance ahead of the camera
     /// (negative behind it).
     Vec3 WorldToScreen(Vec3 world, Vec2 screenPixels) const;
-    /// The ray from the camera through a screen point (pixels from the bottom left).
-    Ray RayThroughScreenPoint(Vec2 screenPoint, Vec2 screenPixels) const;
 };
 
 }  // namespace engine

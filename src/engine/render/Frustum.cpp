@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Frustum::Frustum(const Mat4& m) {
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4& m = viewProjection;
     const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
     const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
     const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};

@@ -2,10 +2,15 @@
 /// Pictures in memory: what sprites, glyph atlases and baked textures are made of.
 ///
 /// An `Image` is plain RGBA8 pixels, top row first. Whoever changes the pixels bumps `version`, so the
-/// renderer knows to upload it again. A `Sprite` is a rectangle of an image with a pivot and an optional
-/// nine-slice border; sprites are shared and outlive the widgets and objects that show them.
+/// renderer knows to upload it again. A picture that nothing reads back once it is drawn (read from a
+/// file, baked once) has a `reload`: its pixels are then held only until the renderer has its own copy,
+/// and brought back by `reload` should another upload need them. A `Sprite` is a rectangle of an image with a
+/// pivot and an optional nine-slice border; sprites are shared and outlive the widgets and objects that show
+/// them.
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +31,8 @@ struct Image {
     /// sRGB.
     bool linearData = false;
     std::string name;  // for messages
+    /// Fills `pixels` again (width and height stay); empty for a picture whose pixels are always kept.
+    std::function<void(Image&)> reload;
 
     static std::shared_ptr<Image> Make(int w, int h, std::string name = {}) {
         auto img = std::make_shared<Image>();
@@ -36,7 +43,21 @@ struct Image {
         return img;
     }
     std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+
+    /// Before an upload: brings back pixels that were let go (or never read).
+    void EnsurePixels() {
+        if (pixels.empty() && reload) reload(*this);
+    }
+    /// After an upload: lets go of pixels that `reload` can bring back.
+    void ReleasePixels() {
+        if (reload) std::vector<std::uint8_t>().swap(pixels);
+    }
 };
+
+/// A channel in [0, 1] (clamped) as the nearest of its 256 steps.
+inline std::uint8_t UnitByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 struct Sprite {
     std::shared_ptr<Image> image;

@@ -13,19 +13,39 @@
 
 namespace engine {
 
-std::shared_ptr<Image> LoadImageFile(const std::string& file) {
-    constexpr int kRgba = 4;
+namespace {
+
+constexpr int kRgba = 4;
+
+[[noreturn]] void Fail(const std::string& file) {
+    FILE* probe = std::fopen(file.c_str(), "rb");
+    if (!probe) throw Error("missing image file '" + file + "'");
+    std::fclose(probe);
+    throw Error("cannot read image '" + file + "': " + stbi_failure_reason());
+}
+
+void ReadPixels(Image& image, const std::string& file) {
     int width = 0, height = 0, channelsInFile = 0;
     stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channelsInFile, kRgba);
-    if (!pixels) {
-        FILE* probe = std::fopen(file.c_str(), "rb");
-        if (!probe) throw Error("missing image file '" + file + "'");
-        std::fclose(probe);
-        throw Error("cannot read image '" + file + "': " + stbi_failure_reason());
+    if (!pixels) Fail(file);
+    if (width != image.width || height != image.height) {
+        stbi_image_free(pixels);
+        throw Error("image '" + file + "' changed size while the game ran");
     }
-    auto image = Image::Make(width, height, file);
-    std::memcpy(image->pixels.data(), pixels, image->pixels.size());
+    image.pixels.assign(pixels, pixels + std::size_t(width) * height * kRgba);
     stbi_image_free(pixels);
+}
+
+}  // namespace
+
+std::shared_ptr<Image> LoadImageFile(const std::string& file) {
+    int width = 0, height = 0, channelsInFile = 0;
+    if (!stbi_info(file.c_str(), &width, &height, &channelsInFile)) Fail(file);
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->name = file;
+    image->reload = [file](Image& self) { ReadPixels(self, file); };
     return image;
 }
 

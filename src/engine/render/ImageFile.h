@@ -13,8 +13,10 @@
 
 namespace engine {
 
-/// Reads a PNG (or JPEG) file into RGBA8 pixels, top row first, with straight (not premultiplied) alpha.
-/// Throws an `Error` naming the file when it is missing or cannot be decoded.
+/// A PNG (or JPEG) file as RGBA8 pixels, top row first, with straight (not premultiplied) alpha. Only its
+/// size is read now: the pixels are decoded when the renderer first uploads the picture, and let go once
+/// it has (`Image::reload`), so that pictures never shown (seventeen of the eighteen titles) cost nothing.
+/// Throws an `Error` naming the file when it is missing or not a picture this reader understands.
 std::shared_ptr<Image> LoadImageFile(const std::string& file);
 
 }  // namespace engine

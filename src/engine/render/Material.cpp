@@ -55,10 +55,6 @@ Vec4 Material::Colour(const std::string& key, Vec4 fallback) const {
     return it == properties_.end() ? fallback : it->second.value;
 }
 
-Vec4 Material::Vector4(const std::string& key, Vec4 fallback) const {
-    return Colour(key, fallback);
-}
-
 const TextureSource* Material::Picture(const std::string& key) const {
     auto it = textures_.find(key);
     return it == textures_.end() ? nullptr : &it->second;

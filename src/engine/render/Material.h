@@ -27,7 +27,7 @@ using TextureSource = std::variant<std::shared_ptr<Image>, std::shared_ptr<Rende
 
 class Material {
   public:
-    enum class Kind { Float, Color, Vector };
+    enum class Kind { Float, Color };
     struct Property {
         Kind kind;
         Vec4 value;  // a float lives in x
@@ -51,15 +51,13 @@ class Material {
     Material& SetNumber(const std::string& key, float v) { return Set(key, Kind::Float, Vec4{v, 0, 0, 0}); }
     Material& SetColour(const std::string& key, Vec4 srgb) { return Set(key, Kind::Color, srgb); }
     Material& SetColour(const std::string& key, Vec3 srgb) { return SetColour(key, Vec4(srgb, 1.0f)); }
-    Material& SetVector4(const std::string& key, Vec4 v) { return Set(key, Kind::Vector, v); }
     Material& SetPicture(const std::string& key, std::shared_ptr<Image> image);
     Material& SetPicture(const std::string& key, std::shared_ptr<RenderTexture> target);
 
     float Number(const std::string& key, float fallback = 0.0f) const;
     Vec4 Colour(const std::string& key, Vec4 fallback = Vec4(1.0f)) const;
-    Vec4 Vector4(const std::string& key, Vec4 fallback = Vec4(0.0f)) const;
     const TextureSource* Picture(const std::string& key) const;
-    bool Has(const std::string& key) const { return properties_.count(key) || textures_.count(key); }
+    bool Has(const std::string& key) const { return properties_.contains(key) || textures_.contains(key); }
 
     const std::map<std::string, Property>& properties() const { return properties_; }
     const std::map<std::string, TextureSource>& textures() const { return textures_; }

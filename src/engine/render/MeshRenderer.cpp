@@ -9,12 +9,6 @@ RendererBase::RendererBase(const RendererBase& other)
         if (owned_[i] && materials[i]) materials[i] = materials[i]->Clone();
 }
 
-void RendererBase::SetMaterial(std::shared_ptr<Material> m) {
-    if (materials.empty()) materials.resize(1);
-    materials[0] = std::move(m);
-    if (!owned_.empty()) owned_[0] = false;
-}
-
 Material& RendererBase::OwnMaterial(std::size_t index) {
     if (index >= materials.size() || !materials[index])
         throw Error("renderer on '" + object().path() + "' has no material " + std::to_string(index));

@@ -23,10 +23,8 @@ class RendererBase : public Component {
     bool castsShadow = false;
 
     Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
-    void SetMaterial(std::shared_ptr<Material> m);
     /// This renderer's own copy of material slot `index`, made on first call.
     Material& OwnMaterial(std::size_t index = 0);
-    bool ownsMaterial(std::size_t index) const { return index < owned_.size() && owned_[index]; }
 
   protected:
     RendererBase() = default;

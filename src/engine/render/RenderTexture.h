@@ -1,7 +1,8 @@
 #pragma once
 /// A picture that a camera draws into and a material can show (the hub mirrors, the water's reflection).
 ///
-/// Only its size lives here; the renderer keeps the GPU side. Changing the size bumps `version`.
+/// Only its size lives here; the renderer keeps the GPU side. Whoever changes the size bumps `version`, so
+/// that the renderer makes the GPU side again.
 
 #include <cstdint>
 #include <memory>
@@ -21,12 +22,6 @@ struct RenderTexture {
         t->height = h;
         t->name = std::move(name);
         return t;
-    }
-    void Resize(int w, int h) {
-        if (w == width && h == height) return;
-        width = w;
-        height = h;
-        ++version;
     }
 };
 

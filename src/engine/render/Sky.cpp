@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Noise.h"
@@ -140,17 +141,13 @@ Vec3 Gradient(const SkyLook& look, Vec3 dir, Vec3 towardSun) {
     return sky;
 }
 
-std::uint8_t Byte(float v) {
-    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void Store(Image& img, int x, int y, Vec3 linear, float alpha) {
     const Vec3 s = LinearToSrgb(linear);
     std::uint8_t* p = img.at(x, y);
-    p[0] = Byte(s.x);
-    p[1] = Byte(s.y);
-    p[2] = Byte(s.z);
-    p[3] = Byte(alpha);
+    p[0] = UnitByte(s.x);
+    p[1] = UnitByte(s.y);
+    p[2] = UnitByte(s.z);
+    p[3] = UnitByte(alpha);
 }
 
 }  // namespace
@@ -224,7 +221,17 @@ Sky::Sky() : material(Material::Make("Sky", "sky")) {
 }
 
 const SkyTextures& Sky::Textures(Vec3 towardSun) {
-    if (!textures_.base) textures_ = BakeSky(look, towardSun);
+    if (!textures_.base) {
+        textures_ = BakeSky(look, towardSun);
+        // Only the GPU's copy is kept; another renderer that needs the pixels has them baked again.
+        const SkyLook baked = look;
+        textures_.base->reload = [baked, towardSun](Image& img) {
+            img.pixels = std::move(BakeSky(baked, towardSun, img.width, img.height).base->pixels);
+        };
+        textures_.clouds->reload = [baked, towardSun](Image& img) {
+            img.pixels = std::move(BakeSky(baked, towardSun, img.width, img.height).clouds->pixels);
+        };
+    }
     return textures_;
 }
 

@@ -56,12 +56,8 @@ class Sky final : public Component {
     Vec4 groundLight = HexColor("#F4F1EA");
     float groundLightShare = 0.45f;
 
-    /// Baked on first use (the renderer passes its sun); `Rebake` after changing `look`.
+    /// Baked on first use (the renderer passes its sun), then held by the GPU alone.
     const SkyTextures& Textures(Vec3 towardSun);
-    void Rebake() { textures_ = {}; }
-    /// Linear colours for the ambient light of lit surfaces and the haze of distance.
-    Vec3 LinearZenith() const { return SrgbToLinear(Vec3(look.zenith)); }
-    Vec3 LinearHorizon() const { return SrgbToLinear(Vec3(look.horizon)); }
 
   private:
     SkyTextures textures_;

@@ -13,10 +13,6 @@ constexpr int kCrustCells = 7;         // polygons across one tile
 constexpr float kRidgeWidth = 0.07f;   // share of a cell
 constexpr int kRippleNoisePeriod = 8;  // noise cells across one tile
 
-std::uint8_t Byte(float v) {
-    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 // Distances to the nearest and second nearest of jittered points, one per cell, wrapping round the tile.
 Vec2 CellDistances(Vec2 p, std::uint32_t seed, int cells, float* cellShade) {
     const Vec2 cell = glm::floor(p);
@@ -75,10 +71,10 @@ WaterTextures BakeWaterTextures(int size, std::uint32_t seed) {
             const float grain = noise::Fractal(uv * 64.0f, seed + 9u, 2, 64);
             const float patches = noise::Fractal(uv * 3.0f, seed + 12u, 3, 3);
             std::uint8_t* c = out.crust->at(x, y);
-            c[0] = Byte(ridge);
-            c[1] = Byte(shade);
-            c[2] = Byte(grain);
-            c[3] = Byte(patches);
+            c[0] = UnitByte(ridge);
+            c[1] = UnitByte(shade);
+            c[2] = UnitByte(grain);
+            c[3] = UnitByte(patches);
             heights[std::size_t(y) * size + x] = RippleHeight(uv, seed + 31u);
         }
     const float slopeScale = float(size) / 40.0f;
@@ -90,9 +86,9 @@ WaterTextures BakeWaterTextures(int size, std::uint32_t seed) {
             const float sx = (height(x + 1, y) - height(x - 1, y)) * slopeScale;
             const float sz = (height(x, y + 1) - height(x, y - 1)) * slopeScale;
             std::uint8_t* n = out.normals->at(x, y);
-            n[0] = Byte(0.5f - sx * 0.5f);
-            n[1] = Byte(0.5f - sz * 0.5f);
-            n[2] = Byte(height(x, y) * 0.5f + 0.5f);
+            n[0] = UnitByte(0.5f - sx * 0.5f);
+            n[1] = UnitByte(0.5f - sz * 0.5f);
+            n[2] = UnitByte(height(x, y) * 0.5f + 0.5f);
             n[3] = 255;
         }
     return out;

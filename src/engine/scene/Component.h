@@ -34,9 +34,6 @@ class CloneMap {
 #define ENGINE_COMPONENT(Type)                                   \
   public:                                                        \
     static constexpr const char* kTypeName = #Type;              \
-    const char* TypeName() const override {                      \
-        return kTypeName;                                        \
-    }                                                            \
     std::unique_ptr<::engine::Component> Copy() const override { \
         return std::make_unique<Type>(*this);                    \
     }                                                            \
@@ -48,7 +45,6 @@ class Component {
     Component() = default;
     virtual ~Component() = default;
 
-    virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> Copy() const = 0;
     /// After a clone, points references into the copied tree (the default keeps them as they are).
     virtual void Remap(const CloneMap&) {}
@@ -97,7 +93,6 @@ class Component {
     void Cancel(void (T::*method)());
     template <class T>
     bool Pending(void (T::*method)()) const;
-    void CancelAll();
 
   protected:
     Component(const Component& other) : stepOrder(other.stepOrder), enabled_(other.enabled_) {}

@@ -37,11 +37,6 @@ void Object::SetActive(bool on) {
     world_.OnActivationChanged(*this, wasActive);
 }
 
-std::size_t Object::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : world_.roots_;
-    return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
-}
-
 void Object::SetSiblingIndex(std::size_t index) {
     auto& list = parent_ ? parent_->children_ : world_.roots_;
     world_.MarkSceneChanged();
@@ -160,10 +155,6 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     object_->world().MarkSceneChanged();
     object_->world().OnComponentEnabledChanged(*this);
-}
-
-void Component::CancelAll() {
-    world().CancelCalls(*this, nullptr);
 }
 
 }  // namespace engine

@@ -45,7 +45,6 @@ class Object {
     const std::vector<Object*>& children() const { return children_; }
     Object* child(std::size_t i) const { return children_.at(i); }
     std::size_t childCount() const { return children_.size(); }
-    std::size_t siblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     /// Keeps the world pose and appends as last child; `nullptr` makes the object a scene root.
     /// Setting the parent it already has changes nothing.

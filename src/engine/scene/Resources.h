@@ -28,7 +28,7 @@ class Resources {
     void RegisterTemplate(const std::string& path, std::function<void(Object& root)> build);
     /// The template at `path`, built on first use. Throws an `Error` naming the path when unknown.
     Object& Template(const std::string& path);
-    bool HasTemplate(const std::string& path) const { return templateBuilders_.count(path) != 0; }
+    bool HasTemplate(const std::string& path) const { return templateBuilders_.contains(path); }
 
     /// Shared resources of any type.
     template <class T>
@@ -52,7 +52,7 @@ class Resources {
     template <class T>
     bool Has(const std::string& path) const {
         const Key key{typeid(T), path};
-        return cache_.count(key) || loaders_.count(key);
+        return cache_.contains(key) || loaders_.contains(key);
     }
 
   private:

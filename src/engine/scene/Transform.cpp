@@ -26,6 +26,7 @@ namespace {
 // The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
 template <class T>
 bool Same(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point, not the values
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -63,9 +64,10 @@ Mat4 Transform::localMatrix() const {
 }
 
 void Transform::BranchMoved() {
-    if (worldStale_ && rotationStale_) return;  // and so is all below
+    if (worldStale_ && rotationStale_ && inverseStale_) return;  // and so is all below
     worldStale_ = true;
     rotationStale_ = true;
+    inverseStale_ = true;
     for (Object* child : owner_.children()) child->transform().BranchMoved();
 }
 
@@ -84,12 +86,17 @@ std::uint64_t Transform::worldVersion() const {
 }
 
 Mat4 Transform::inverseWorldMatrix() const {
+    if (!inverseStale_) return *keptInverse_;
     // (T·R·S)⁻¹ = S⁻¹·R⁻¹·T⁻¹, with 1/0 taken as 0 so that a flattened parent still maps somewhere.
     Mat4 inv =
         glm::scale(Mat4(1.0f), Vec3{SafeInverse(scale_.x), SafeInverse(scale_.y), SafeInverse(scale_.z)}) *
         glm::mat4_cast(glm::conjugate(rotation_)) * glm::translate(Mat4(1.0f), -position_);
     const Transform* p = parent();
-    return p ? inv * p->inverseWorldMatrix() : inv;
+    if (p) inv = inv * p->inverseWorldMatrix();
+    if (!keptInverse_) keptInverse_ = std::make_unique<Mat4>();
+    *keptInverse_ = inv;
+    inverseStale_ = false;
+    return inv;
 }
 
 Vec3 Transform::position() const {
@@ -126,11 +133,6 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return Vec3(inverseWorldMatrix() * Vec4(world, 1.0f));
-}
-
-void Transform::RotateAround(Vec3 worldAxis, float degrees) {
-    const Quat turn = glm::angleAxis(degrees * kDegToRad, SafeNormalize(worldAxis));
-    SetRotation(glm::normalize(turn * rotation()));
 }
 
 void Transform::LookAt(Vec3 worldPoint) {

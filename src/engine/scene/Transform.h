@@ -4,11 +4,12 @@
 /// World values are computed from the parent chain, so a read after any write, anywhere up the chain, is
 /// exact. The world matrix and rotation are kept between reads until this transform or one above it is
 /// written or re-hung: the renderer, the effects and the physics read thousands of them a step while only a
-/// few branches move.
+/// few branches move. So is the inverse world matrix, which placing a child in world space reads.
 /// Scale is stored as given, sign included: callers keep state in it.
 /// A parent of scale 0 has no inverse; where one is needed, the inverse of 0 is taken as 0.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Math.h"
 
@@ -41,8 +42,8 @@ class Transform {
     Vec3 euler() const { return ToEuler(rotation()); }
     /// The product of the scales up the chain, ignoring rotation: what a viewer takes as the size.
     Vec3 lossyScale() const;
-    void SetPosition(Vec3 p);
-    void SetRotation(Quat q);
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     /// Full parent-to-world product of translation, rotation and scale.
@@ -53,7 +54,6 @@ class Transform {
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
 
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 right() const { return rotation() * kRight; }
@@ -61,8 +61,6 @@ class Transform {
 
     /// Turns about the object's own axes (post-multiplies) by Euler degrees.
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation_ * FromEuler(degrees))); }
-    /// Turns about a world axis through the object's pivot.
-    void RotateAround(Vec3 worldAxis, float degrees);
     /// Faces a world point with the world up as up.
     void LookAt(Vec3 worldPoint);
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
@@ -87,9 +85,12 @@ class Transform {
     // A stale mark on a transform is always on everything below it too, so marking stops at one.
     mutable bool worldStale_ = true;
     mutable bool rotationStale_ = true;
+    mutable bool inverseStale_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     mutable Mat4 keptWorld_{1.0f};
     mutable Quat keptRotation_{1, 0, 0, 0};
+    // Only parents that children are placed under in world space are asked for this: kept apart.
+    mutable std::unique_ptr<Mat4> keptInverse_;
     Object& owner_;
     Vec3 position_{0};
     Quat rotation_{1, 0, 0, 0};

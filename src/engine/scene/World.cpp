@@ -300,7 +300,7 @@ void World::AddSystem(Phase phase, std::function<void()> run) {
     systems_.emplace_back(phase, std::move(run));
 }
 
-// ---- delayed calls and routines ----
+// ---- delayed calls ----
 
 void World::ScheduleCall(Component& owner, std::string key, double delay, double interval,
                          std::function<void()> fn) {
@@ -339,28 +339,6 @@ void World::RunCalls() {
     calls_.remove_if([](const Call& c) { return c.cancelled; });
 }
 
-void World::StartRoutine(Component& owner, std::function<bool()> resume) {
-    routines_.push_back(Routine{&owner, std::move(resume)});
-}
-
-void World::RunRoutines() {
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Routine& r = routines_[i];
-        if (r.finished) continue;
-        if (!r.owner->live()) {
-            r.finished = true;
-            continue;
-        }
-        auto resume = r.resume;  // the vector may grow while it runs
-        const bool more = resume();
-        routines_[i].finished = !more;
-    }
-    routines_.erase(
-        std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.finished; }),
-        routines_.end());
-}
-
 // ---- destruction ----
 
 void World::RemoveFromStepList(Component& c) {
@@ -368,8 +346,6 @@ void World::RemoveFromStepList(Component& c) {
     pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
     for (Call& call : calls_)
         if (call.owner == &c) call.cancelled = true;
-    for (Routine& r : routines_)
-        if (r.owner == &c) r.finished = true;
 }
 
 void World::FreeTree(Object& o) {
@@ -464,7 +440,6 @@ void World::Step() {
             std::remove_if(stepList_.begin(), stepList_.end(), [](Component* c) { return c->stepless_; }),
             stepList_.end());
 
-    RunRoutines();
     RunCalls();
 
     RunSystems(Phase::Late);

@@ -2,7 +2,7 @@
 /// The world: every loaded scene's objects, the resource library, the clock and the fixed step.
 ///
 /// One step (1/30 s) runs, in this order: input systems, pending starts, each live component's `Step`
-/// in step order, routines, due delayed calls, physics and other late systems, then the destruction of
+/// in step order, due delayed calls, physics and other late systems, then the destruction of
 /// what was destroyed during the step, then the end-of-step systems (snapshots for drawing).
 
 #include <cstdint>
@@ -114,9 +114,6 @@ class World {
     // ---- stepping ----
     void Step();
 
-    /// A routine resumed once a step (after the component steps) until it returns false.
-    void StartRoutine(Component& owner, std::function<bool()> resume);
-
     // ---- used by Component and Object ----
     void ScheduleCall(Component& owner, std::string key, double delay, double interval,
                       std::function<void()> fn);
@@ -144,22 +141,15 @@ class World {
         std::function<void()> fn;
         bool cancelled = false;
     };
-    struct Routine {
-        Component* owner;
-        std::function<bool()> resume;
-        bool finished = false;
-    };
 
     Object& NewObject(std::string name);
-    Object& CopyTree(const Object& source, Object* parent,
-                     std::vector<std::pair<const Object*, Object*>>& map);
+    Object& CopyTree(const Object& src, Object* parent, std::vector<std::pair<const Object*, Object*>>& map);
     void BeginLife(Object& root);  // Created + Enabled for everything live below root, starts queued
     void Activate(Component& c);
     void Deactivate(Component& c);
     void RunStarts();
     void RunSystems(Phase phase);
     void RunCalls();
-    void RunRoutines();
     void FinishDestruction();
     void FreeTree(Object& object);
     void BuildScene(const std::string& name);
@@ -185,7 +175,6 @@ class World {
     std::vector<Component*> pendingStarts_;
     std::list<Call> calls_;
     std::uint64_t nextCallOrder_ = 1;
-    std::vector<Routine> routines_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
 
@@ -202,7 +191,7 @@ T& World::AddService(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     services_[typeid(T)] = std::move(s);
-    serviceOrder_.push_back(typeid(T));
+    serviceOrder_.emplace_back(typeid(T));
     return ref;
 }
 
@@ -212,7 +201,7 @@ T& World::AddServiceAs(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     services_[typeid(Interface)] = std::move(s);
-    serviceOrder_.push_back(typeid(Interface));
+    serviceOrder_.emplace_back(typeid(Interface));
     return ref;
 }
 
@@ -220,7 +209,7 @@ template <class T>
 T& World::AdoptService(std::unique_ptr<T> service) {
     T& ref = *service;
     services_[typeid(T)] = std::move(service);
-    serviceOrder_.push_back(typeid(T));
+    serviceOrder_.emplace_back(typeid(T));
     return ref;
 }
 

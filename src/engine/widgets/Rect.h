@@ -73,7 +73,6 @@ class Rect final : public Component {
     void ResolveTree();
     /// A list layout (or the canvas) places this rectangle itself: size and pivot position, canvas units.
     void Place(Vec2 size, Vec2 localPivot, const Object* by);
-    bool placedBy(const Object* by) const { return drivenBy_ == by && by != nullptr; }
 
   private:
     void Apply();

@@ -35,7 +35,6 @@ class TextWidget final : public Component {
     /// Keeps the text on one line of its rectangle's width by laying it out smaller than the font size,
     /// down to `smallest`; a text that fits keeps the font size. 0 turns it off.
     void SetShrinkToFit(float smallest);
-    float shrinkToFit() const { return shrinkToFit_; }
     /// For a paragraph: keeps wrapping at the rectangle's width and lays the text out smaller, down to
     /// `smallest`, until its lines fit the rectangle's height. 0 turns it off.
     void SetShrinkToFitLines(float smallest);

@@ -59,7 +59,6 @@ class WidgetSystem final : public Service {
 
     // ---- layout ----
     void MarkLayoutDirty() { layoutDirty_ = true; }
-    bool layoutDirty() const { return layoutDirty_; }
     /// The forced update of every canvas: rectangles and lists now, then every text whose layout is stale.
     void UpdateLayoutNow();
 

@@ -133,7 +133,7 @@ void GameObjectManager::Created() {
     engine::Object& trail = w.Find("TeleportTrail");
     teleportTrailTransform = &trail.transform();
     teleportTrailRenderer = trail.TryGet<engine::Trail>();
-    if (teleportTrailRenderer) teleportTrailRenderer->emitting = false;
+    if (teleportTrailRenderer) teleportTrailRenderer->SetEnabled(false);  // on again for each flight
     bonusSmallPositiveEnergyGroup = &w.Find("BonusSmallPositiveEnergyGroup");
     bonusMediumPositiveEnergyGroup = &w.Find("BonusMediumPositiveEnergyGroup");
     christmasGiftGroup = &w.Find("ChristmasGiftGroup");

@@ -175,7 +175,8 @@ class GameObjectManager final : public engine::Component {
     void Created() override;
     /// The banners, mirror cameras and glass (delayed, 0.25 s after creation).
     void LateInitializeAttributes();
-    /// The level scene's objects and the flying world, once the level scene is in place.
+    /// The level scene's objects and the flying world, once the level scene is in place. A named step of
+    /// the game's flow, kept whole though the flow now calls its two halves itself, a step apart.
     void ProcessObjects();
     void ProcessOtherLevelObjects();
     void ProcessFlyingSystemObjects();

@@ -142,7 +142,7 @@ void GameObjectManager::ProcessOtherLevelObjects() {
     transparentCharacterTeleportTrailTransform = &twinTrail.transform();
     transparentCharacterTeleportTrailRenderer = twinTrail.TryGet<engine::Trail>();
     if (transparentCharacterTeleportTrailRenderer)
-        transparentCharacterTeleportTrailRenderer->emitting = false;
+        transparentCharacterTeleportTrailRenderer->SetEnabled(false);
     for (std::size_t i = 1; i < std::size(kLevelNodes); ++i) node(kLevelNodes[i]);
     destinationTransform->SetPosition(kDestinationAway);
 }

@@ -11,6 +11,8 @@
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Music.h"
 #include "game/core/ParticleSounds.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
@@ -34,6 +36,8 @@ void Settings::Started() {
     if (!music) music = scripts.TryGet<Music>();
     if (!interfaceSounds) interfaceSounds = scripts.TryGet<InterfaceSounds>();
     if (!particleSounds) particleSounds = scripts.TryGet<ParticleSounds>();
+    if (!flyingSystem) flyingSystem = scripts.TryGet<FlyingSystem>();
+    if (!randomWindSystem) randomWindSystem = scripts.TryGet<RandomWindSystem>();
 }
 
 const char* Settings::MusicSprite(bool mutedBeforePress) {
@@ -62,8 +66,8 @@ std::vector<engine::SoundSource*> Settings::SwitchedSources() const {
         all.push_back(particleSounds->secondParticleAudioSource);
         all.push_back(particleSounds->thirdParticleAudioSource);
     }
-    all.push_back(wingSoundAudioSource);
-    all.push_back(ambientSoundAudioSource);
+    if (flyingSystem) all.push_back(flyingSystem->wingSoundAudioSource);
+    if (randomWindSystem) all.push_back(randomWindSystem->ambientSoundAudioSource);
     std::erase(all, nullptr);
     return all;
 }
@@ -76,13 +80,6 @@ void Settings::SwitchSoundMode() {
     if (characterCanvas) ShowOn(characterCanvas->enableSoundButton, world(), SoundSprite(mutedBefore));
     for (engine::SoundSource* source : SwitchedSources()) source->mute = !source->mute;
     soundMuted_ = !mutedBefore;
-}
-
-void Settings::RegisterLevelSoundSources(engine::SoundSource* wingSound, engine::SoundSource* ambientSound) {
-    wingSoundAudioSource = wingSound;
-    ambientSoundAudioSource = ambientSound;
-    if (wingSound) wingSound->mute = soundMuted_;
-    if (ambientSound) ambientSound->mute = soundMuted_;
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class CharacterCanvas;
 class Music;
 class InterfaceSounds;
 class ParticleSounds;
+class FlyingSystem;
+class RandomWindSystem;
 
 class Settings final : public engine::Component {
     ENGINE_COMPONENT(Settings)
@@ -29,17 +31,14 @@ class Settings final : public engine::Component {
     Music* music = nullptr;
     InterfaceSounds* interfaceSounds = nullptr;
     ParticleSounds* particleSounds = nullptr;
-    /// The flying game's wing sound and wind ambience, once the level scene is there.
-    engine::SoundSource* wingSoundAudioSource = nullptr;
-    engine::SoundSource* ambientSoundAudioSource = nullptr;
+    /// The flight's wing sound and wind ambience are theirs, found once the level scene is there.
+    FlyingSystem* flyingSystem = nullptr;
+    RandomWindSystem* randomWindSystem = nullptr;
 
     void Started() override;
 
     void SwitchMusicMode();
     void SwitchSoundMode();
-    /// The level scene hands over its two effect sources; they take the switch's current state.
-    void RegisterLevelSoundSources(engine::SoundSource* wingSound, engine::SoundSource* ambientSound);
-
     /// Every source that the sound switch turns.
     std::vector<engine::SoundSource*> SwitchedSources() const;
     /// The sprite path the button shows after a press.

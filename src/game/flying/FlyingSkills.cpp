@@ -38,7 +38,7 @@ constexpr float kFlameAhead = 3, kFlameFollow = 0.05f;
 constexpr float kClimb = 0.025f, kPeak = 507.5f, kDiveFloor = 504.25f, kDive = 0.05f;
 constexpr float kGlideSpeed = 16, kSpeedShare = 0.05f, kRootGlide = 5;
 constexpr float kTrailTime = 1.5f;
-constexpr float kGlideCloudSpeedY = -4.25f, kStreamingCloudSpeedY = -3.75f;
+constexpr float kGlideCloudSpeedY = -4.25f;
 
 void Park(engine::Transform* t, engine::Vec3 where) {
     if (t) t->SetPosition(where);
@@ -58,7 +58,7 @@ void FlyingSystem::SetSkillButtonInteractable(bool on) {
     if (hud.wingSkillButton) hud.wingSkillButton->interactable = on;
 }
 
-void FlyingSystem::SetTrails(float time, bool* switchOn) {
+void FlyingSystem::SetTrails(float time, const bool* switchOn) {
     GameObjectManager& g = *gameObjectManager;
     for (engine::Trail* t : {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer}) {
         if (!t) continue;

@@ -1,5 +1,5 @@
-// The flight itself: following the reference point, flapping, tilting, the flying space, the battery,
-// the cloud layer, freezing the scene, the HUD and the resets between flights.
+// The flight itself: following the reference point, flapping, tilting, the flying space, the battery and
+// the cloud layer (the pauses, the HUD and the resets between flights are in FlyingPauses.cpp).
 
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingRefs.h"
@@ -41,25 +41,11 @@ constexpr float kBatteryBarTravel = 106;
 constexpr float kMediumBandTop = 0.51f, kLowBandTop = 0.15f;
 constexpr float kCloudAhead = 1500;
 const engine::Vec3 kCloudOffset{100, 50, 0};
-constexpr float kStreamingCloudSpeedY = -3.75f;
 const engine::Vec3 kGliderPitch{60, 0, 0};
-
 constexpr const char* kCanvas = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/";
-
-void Show(const engine::Ref<engine::Transform>& t, bool on) {
-    if (t) t->SetLocalScale(engine::Vec3(on ? 1.0f : 0.0f));
-}
 
 float Yaw(const engine::Transform& t) {
     return t.localEuler().y;
-}
-
-void Play(engine::ParticleEmitter* e) {
-    if (e) e->Play();
-}
-// Frozen where they stand, so that the resume's Play carries them on instead of starting them over.
-void Pause(engine::ParticleEmitter* e) {
-    if (e) e->Pause();
 }
 
 }  // namespace
@@ -241,15 +227,15 @@ void FlyingSystem::UpdateBattery() {
         for (const auto& bar : {hud.batteryMedium, hud.batteryLow})
             if (bar) bar->SetLocalPosition(hud.batteryHigh->localPosition());
     }
-    Show(hud.batteryHigh, true);
-    Show(hud.batteryMedium, false);
-    Show(hud.batteryLow, false);
+    ShowByScale(hud.batteryHigh, true);
+    ShowByScale(hud.batteryMedium, false);
+    ShowByScale(hud.batteryLow, false);
     if (f > kLowBandTop && f < kMediumBandTop) {
-        Show(hud.batteryMedium, true);
-        Show(hud.batteryHigh, false);
+        ShowByScale(hud.batteryMedium, true);
+        ShowByScale(hud.batteryHigh, false);
     } else if (f < kLowBandTop) {
-        Show(hud.batteryLow, true);
-        Show(hud.batteryHigh, false);
+        ShowByScale(hud.batteryLow, true);
+        ShowByScale(hud.batteryHigh, false);
     }
 }
 
@@ -281,160 +267,6 @@ void FlyingSystem::CloudSynchronization() {
         g.cloudParticleTransform && g.cloudParticleTransform->localPosition().x < flyingCenter.x;
     const float degrees = randomWindSystem->windForce / 10 * world().dt();
     g.flyingSystemRootTransform->Rotate({0, fromLeft ? degrees : -degrees, 0});
-}
-
-// ---- freezing ----
-
-void FlyingSystem::PauseScene() {
-    attributes->timePaused = true;
-    if (controller && controller->characterAnimator) controller->characterAnimator->speed = 0;
-    GameObjectManager& g = *gameObjectManager;
-    const int running = wingSkillState == wingSetIndex ? wingSkillState : -1;
-    switch (running) {
-        case 0:
-            Pause(g.survivalPowderParticle);
-            break;
-        case 1:
-        case 5:
-            Pause(g.peacefulStateParticle);
-            if (engine::Material* wall = PeacefulWallMaterial()) {
-                savedPeacefulStateWallSpeedX = wall->Number("_WaveSpeedX");
-                savedPeacefulStateWallSpeedY = wall->Number("_WaveSpeedY");
-                wall->SetNumber("_WaveSpeedX", 0).SetNumber("_WaveSpeedY", 0);
-            }
-            if (particleSounds && particleSounds->thirdParticleAudioSource)
-                particleSounds->thirdParticleAudioSource->Pause();
-            break;
-        case 2:
-            for (engine::Trail* t :
-                 {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
-                if (t) t->time = 1e14f;
-            break;
-        case 3:
-            Pause(g.tornadoParticle);
-            if (tornadoSoundAudioSource) tornadoSoundAudioSource->Pause();
-            break;
-        case 4:
-            Pause(g.flameParticle);
-            if (flameSoundAudioSource) flameSoundAudioSource->Pause();
-            break;
-        default:
-            break;
-    }
-    Pause(g.cloudParticle);
-    if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_CloudMoving", 0);
-    if (randomWindSystem && randomWindSystem->ambientSoundAudioSource)
-        randomWindSystem->ambientSoundAudioSource->Pause();
-    pauseSceneDuration = Now();
-}
-
-void FlyingSystem::ResumeScene() {
-    attributes->timePaused = false;
-    if (controller && controller->characterAnimator) controller->characterAnimator->speed = 1;
-    GameObjectManager& g = *gameObjectManager;
-    const int running = wingSkillState == wingSetIndex ? wingSkillState : -1;
-    switch (running) {
-        case 0:
-            Play(g.survivalPowderParticle);
-            break;
-        case 1:
-        case 5:
-            Play(g.peacefulStateParticle);
-            if (engine::Material* wall = PeacefulWallMaterial())
-                wall->SetNumber("_WaveSpeedX", savedPeacefulStateWallSpeedX)
-                    .SetNumber("_WaveSpeedY", savedPeacefulStateWallSpeedY);
-            if (particleSounds && particleSounds->thirdParticleAudioSource)
-                particleSounds->thirdParticleAudioSource->UnPause();
-            break;
-        case 2:
-            for (engine::Trail* t :
-                 {g.eagleLeftWingGlidingTrailRenderer, g.eagleRightWingGlidingTrailRenderer})
-                if (t) t->time = 1.5f;
-            break;
-        case 3:
-            Play(g.tornadoParticle);
-            if (tornadoSoundAudioSource) tornadoSoundAudioSource->UnPause();
-            break;
-        case 4:
-            Play(g.flameParticle);
-            if (flameSoundAudioSource) flameSoundAudioSource->UnPause();
-            break;
-        default:
-            break;
-    }
-    Play(g.cloudParticle);
-    if (engine::Material* cloud = CloudMaterial()) cloud->SetNumber("_CloudMoving", 1);
-    if (randomWindSystem && randomWindSystem->ambientSoundAudioSource)
-        randomWindSystem->ambientSoundAudioSource->UnPause();
-    wingSkillBackupTime += Now() - pauseSceneDuration;
-}
-
-// ---- HUD ----
-
-void FlyingSystem::ShowFlyingUI() {
-    for (const auto& t :
-         {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
-        Show(t, true);
-    attributes->characterActionLocked = false;
-}
-
-void FlyingSystem::HideFlyingUI() {
-    for (const auto& t :
-         {hud.joystick, hud.energyBarLayer, hud.batteryBar, hud.energyUIObjectPoolLayer, hud.levelLayer})
-        Show(t, false);
-    attributes->characterActionLocked = true;
-}
-
-// ---- resets ----
-
-void FlyingSystem::ResetCharcterWings() {
-    flyingSpeed = targetFlyingSpeed = 10;
-    wingsUp = false;
-    characterWingsDirection = 1;
-    GameObjectManager& g = *gameObjectManager;
-    if (g.girlTransform) g.girlTransform->SetLocalRotation(engine::Quat{1, 0, 0, 0});
-    if (g.characterTransform) g.characterTransform->SetLocalRotation(engine::Quat{1, 0, 0, 0});
-    if (!g.wingSetsTransform) return;
-    engine::Object& sets = g.wingSetsTransform->object();
-    const bool wasActive = sets.activeSelf();
-    sets.SetActive(true);
-    StepToSet(wingSetIndex);
-    sets.SetActive(wasActive);
-}
-
-void FlyingSystem::ResetBattery() {
-    noBattery = false;
-    wingsBattery = batteryCapacity;
-    if (hud.batteryText) hud.batteryText->SetText("100%");
-    Show(hud.batteryHigh, true);
-    Show(hud.batteryMedium, false);
-    Show(hud.batteryLow, false);
-}
-
-void FlyingSystem::ResetFlyingEnvironment() {
-    if (randomWindSystem) {
-        randomWindSystem->ResetAllAttributes();
-        randomWindSystem->windState = 0;
-        if (randomWindSystem->ambientSoundAudioSource) randomWindSystem->ambientSoundAudioSource->Stop();
-    }
-    attributes->timePaused = false;
-    if (cameraRig) cameraRig->cameraEffectState = 0;
-    GameObjectManager& g = *gameObjectManager;
-    if (g.flyingSystemRootTransform) {
-        g.flyingSystemRootTransform->SetPosition(engine::Vec3{0});
-        g.flyingSystemRootTransform->SetRotation(engine::Quat{1, 0, 0, 0});
-    }
-    if (g.cloudParticle) {
-        g.cloudParticle->Stop();
-        g.cloudParticle->Clear();
-    }
-    if (engine::Material* cloud = CloudMaterial()) {
-        cloud->SetNumber("_CloudMoving", 1);
-        const PauseButton choice = levelBackend ? levelBackend->pausePanelButtonId : PauseButton::None;
-        const bool flyingOnAtOnce = choice == PauseButton::Restart || choice == PauseButton::Next;
-        cloud->SetNumber("_WaveSpeedX", flyingOnAtOnce ? 0.0f : 1.0f)
-            .SetNumber("_WaveSpeedY", flyingOnAtOnce ? kStreamingCloudSpeedY : 1.0f);
-    }
 }
 
 }  // namespace game

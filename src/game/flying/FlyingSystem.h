@@ -20,9 +20,9 @@ class Button;
 class ImageWidget;
 class Material;
 class SoundSource;
-class Sprite;
+struct Sprite;
 class TextWidget;
-class AudioClip;
+struct AudioClip;
 }  // namespace engine
 
 namespace game {
@@ -182,8 +182,8 @@ class FlyingSystem final : public engine::Component {
     void SetSkillButtonInteractable(bool on);
     engine::Material* CloudMaterial() const;
     engine::Material* PeacefulWallMaterial() const;
-    void SetTrails(float time, bool* switchOn);
-    void StepToSet(int step);
+    void SetTrails(float time, const bool* switchOn);
+    void StepToSet(int index);
 };
 
 }  // namespace game

@@ -118,7 +118,7 @@ void FlyingSystemObjectManager::GenerateEnergyAISubTransformObject(engine::Vec3 
     clone.transform().SetLocalPosition(position);
     clone.transform().SetLocalRotation(rotation);
     clone.transform().SetLocalScale(scale);
-    record.subTransform.push_back(&clone.transform());
+    record.subTransform.emplace_back(&clone.transform());
     constexpr int kBurstType = 18;  // its chain reads how far each piece has gone from where it started
     if (record.type == kBurstType) record.floatAttribute.push_back(glm::dot(position, position));
 }

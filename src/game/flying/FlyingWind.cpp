@@ -10,6 +10,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/CameraRig.h"
 #include "game/core/GameObjectManager.h"
+#include "game/flying/FlyingRefs.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/RandomWindSystem.h"
 
@@ -24,9 +25,6 @@ constexpr float kSignShare = 0.5f;
 constexpr float kWeakBelow = 4, kStrongFrom = 7;
 constexpr float kEdgeX = 4.99f, kEdgeY = 2.99f;
 
-void Show(const engine::Ref<engine::Transform>& t, bool on) {
-    if (t) t->SetLocalScale(engine::Vec3(on ? 1.0f : 0.0f));
-}
 }  // namespace
 
 // ---- gusts ----
@@ -150,9 +148,9 @@ void FlyingSystem::UpdateWindInformation() {
     }
     const float f = wind.windForce;
     const bool weak = f<kWeakBelow, medium = f> kWeakBelow && f < kStrongFrom;
-    Show(hud.weakWindSign, weak);
-    Show(hud.mediumWindSign, medium);
-    Show(hud.strongWindSign, !weak && !medium);
+    ShowByScale(hud.weakWindSign, weak);
+    ShowByScale(hud.mediumWindSign, medium);
+    ShowByScale(hud.strongWindSign, !weak && !medium);
 }
 
 void FlyingSystem::WindForceOffset() {

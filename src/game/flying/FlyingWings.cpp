@@ -182,11 +182,6 @@ constexpr float kSwipe = 20;
 constexpr float kBob = 0.015f, kBobHeight = 0.2f;
 const engine::Vec3 kTakeOffPoint{100, 505, 50};
 const engine::Vec3 kFlameStart{100, 505, 53};
-constexpr float kStreamingCloudSpeedY = -3.75f;
-
-void Show(const engine::Ref<engine::Transform>& t, bool on) {
-    if (t) t->SetLocalScale(engine::Vec3(on ? 1.0f : 0.0f));
-}
 
 void SetOpacity(engine::Object* o, float alpha) {
     if (!o) return;
@@ -220,7 +215,7 @@ void FlyingSystem::InputEvents() {
     const engine::Input& input = world().Service<engine::Input>();
     const auto hideInformation = [&] {
         if (hud.wingSetStates && hud.wingSetStates->localScale().x > 0.1f) {
-            Show(hud.wingSetStates, false);
+            ShowByScale(hud.wingSetStates, false);
             SetOpacity(Ptr(hud.wingsDescriptionBackground), 0);
         }
     };
@@ -254,7 +249,7 @@ void FlyingSystem::WingSetAnimation() {
     carousel.SetLocalPosition(engine::EaseToward(carousel.localPosition(), target, kCarouselShare));
     if (glm::length(carousel.localPosition() - target) >= kArrived) return;
     if (hud.wingSetStates && hud.wingSetStates->localScale().x < 0.9f) {
-        Show(hud.wingSetStates, true);
+        ShowByScale(hud.wingSetStates, true);
         SetOpacity(Ptr(hud.wingsDescriptionBackground), 1);
     }
     if (!ValidSet(wingSetIndex)) return;
@@ -278,15 +273,15 @@ void FlyingSystem::UpdateWingSetInformation() {
         if (hud.wingsDescriptionText) hud.wingsDescriptionText->SetText(languages->*row.description);
     }
     if (!row.unlocked || this->*row.unlocked == 1) {
-        Show(hud.wingSetLock, false);
-        Show(hud.selectWingsButton, true);
+        ShowByScale(hud.wingSetLock, false);
+        ShowByScale(hud.selectWingsButton, true);
         return;
     }
     const int mode = attributes->platformMode;
     if (mode >= 1 && hud.wingSetConditionText)
         hud.wingSetConditionText->SetText("Lv. " + std::to_string(mode == 1 ? row.levelOne : row.levelLater));
-    Show(hud.wingSetLock, true);
-    Show(hud.selectWingsButton, false);
+    ShowByScale(hud.wingSetLock, true);
+    ShowByScale(hud.selectWingsButton, false);
 }
 
 void FlyingSystem::SelectWings() {
@@ -294,7 +289,7 @@ void FlyingSystem::SelectWings() {
     GameObjectManager& g = *gameObjectManager;
     if (hud.wingsSelectionLayer) hud.wingsSelectionLayer->SetActive(false);
     if (g.wingBackgroundParticle) g.wingBackgroundParticle->SetActive(false);
-    Show(hud.wingSkillButtonTransform, wingSetIndex != 0);
+    ShowByScale(hud.wingSkillButtonTransform, wingSetIndex != 0);
 
     const WingSetRow& row = kWingSets[wingSetIndex];
     characterWingSpeed = characterRegualrWingSpeed = row.flapSpeed;

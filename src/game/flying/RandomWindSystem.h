@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class SoundSource;
 }  // namespace engine
 

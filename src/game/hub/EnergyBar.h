@@ -39,6 +39,7 @@ class EnergyBar final : public engine::Component {
 
     /// Asks for the label cross-fade (the bar's button, a level-up, the shop's reward).
     void SwitchEnergyBarInformation();
+    /// The named way to start the bubbles; the callers set the flag themselves today.
     void PlayBubbleAnimation() { startPlayingBubbleAnimation = true; }
     void DisableBubbleAnimation();
     void DispatchOneBubble();

@@ -160,6 +160,7 @@ class EnergyManager final : public engine::Component {
     void EnergyAnimation();
 
     // ---- world pools and the level tests (EnergyPickups.cpp) ----
+    // The game's named hand-outs: kept as one set even where no level asks for that kind yet.
     void GenerateLevelEnergy();
     int GetOneSmallPositiveEnergy() { return HandOut(EnergyPoolKind::SmallPositive); }
     int GetOneMediumPositiveEnergy() { return HandOut(EnergyPoolKind::MediumPositive); }

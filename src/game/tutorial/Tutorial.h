@@ -135,9 +135,6 @@ class Tutorial final : public engine::Component {
     engine::Transform& Wall(const char* name);
     /// The level run, once it is on "Scripts".
     LevelBackend* Run();
-
-  private:
-    int ToNext(int id) const;
 };
 
 }  // namespace game

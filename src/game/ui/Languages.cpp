@@ -9,6 +9,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/hub/HubMirrors.h"
 #include "game/hub/Magnet.h"
 #include "game/hub/Skills.h"
 #include "game/ui/ArabicTextConverter.h"
@@ -206,6 +207,16 @@ void Languages::CommonTail(bool rightToLeft) {
     for (int i = 0; i < kHubMirrorCount; ++i) {
         auto& banner = gameObjectManager->mirrors[i].bannerText;
         if (banner && *panelNames[i]) banner->SetText((*panelNames[i])->text());
+    }
+    // The fountains' banner says they are open, in this language (a running cooldown's next tick
+    // overwrites it).
+    if (!mirrorOfPurification)
+        if (engine::Object* mirror = world().TryFind("Mirrors/MirrorOfPurification"))
+            mirrorOfPurification = mirror->TryGet<MirrorOfPurification>();
+    if (mirrorOfPurification) {
+        mirrorOfPurification->availableString = availableString;
+        if (mirrorOfPurification->bannerProgressText)
+            mirrorOfPurification->bannerProgressText->SetText(availableString);
     }
     if (c.multiContentPanelTitle) contactUsString = c.multiContentPanelTitle->text();
     // Three tutorial labels repeat a word the interface already shows.

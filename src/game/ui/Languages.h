@@ -20,6 +20,7 @@ class CharacterCanvas;
 class GameObjectManager;
 class ArabicTextConverter;
 class Magnet;
+class MirrorOfPurification;
 class Skills;
 
 class Languages final : public engine::Component {
@@ -31,6 +32,7 @@ class Languages final : public engine::Component {
     ArabicTextConverter* arabicTextConverter = nullptr;  // on the language panel's conversion text
     Skills* skills = nullptr;
     Magnet* magnet = nullptr;  // found when first needed: it comes after this on "Scripts"
+    MirrorOfPurification* mirrorOfPurification = nullptr;  // found when first needed, on its mirror
 
     // ---- texts that other components read when they build a text ----
     // Multi-content panel titles.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Error.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +49,8 @@ Bytes Wave(int tag, int channels, int rate, int bits, const Bytes& data) {
 }
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("halvane_" + name);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("halvane_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     return path.string();
@@ -135,6 +138,39 @@ TEST(AudioClip, RegisteredFileLoadsOnFirstUseUnderItsPath) {
     EXPECT_EQ(clip->name, "Sounds/Tick");
     EXPECT_DOUBLE_EQ(clip->length(), 0.1);
     EXPECT_EQ(world.resources().Get<AudioClip>("Sounds/Tick"), clip);
+}
+
+// Music is read from its file as it plays. Looping, the sample after the last is the first, with none
+// lost or repeated at the seam, whatever the device's buffer size; without looping it ends at its length.
+TEST(ClipStream, ReadsTheFileInPiecesAndLoopsWithoutASeam) {
+    const std::string file = std::string(HALVANE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg";
+    const auto whole = LoadAudioFile(file);
+    const auto streamed =
+        AudioClip::Streamed("tone", whole->sampleRate, whole->channels, whole->frames(), file);
+    ASSERT_TRUE(streamed->streamed());
+    EXPECT_EQ(streamed->samples(), whole->samples()) << "a tool may still study a streamed clip whole";
+
+    const std::vector<std::int16_t>& expected = whole->samples();
+    for (std::size_t piece : {std::size_t(1), std::size_t(441), std::size_t(1024), std::size_t(5000)}) {
+        SCOPED_TRACE(piece);
+        ClipStream looping(*streamed, true);
+        std::vector<std::int16_t> heard;
+        std::vector<std::int16_t> buffer(piece);
+        while (heard.size() < expected.size() * 2 + 300) {
+            ASSERT_EQ(looping.Read(buffer.data(), piece), piece) << "a loop never runs short";
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        }
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            ASSERT_EQ(heard[i], expected[i % expected.size()]) << "sample " << i;
+
+        ClipStream once(*streamed, false);
+        std::size_t total = 0;
+        for (std::size_t got; (got = once.Read(buffer.data(), piece)) > 0;) total += got;
+        EXPECT_EQ(total, whole->frames());
+        EXPECT_EQ(once.Read(buffer.data(), piece), 0u);
+    }
+    EXPECT_THROW(ClipStream(*AudioClip::Streamed("gone", 22050, 1, 10, "/nonexistent/gone.ogg"), true),
+                 Error);
 }
 
 }  // namespace

@@ -86,5 +86,45 @@ TEST_F(Queries, ShapesFollowTheirOwnMeasuresAndWhatTheyHangFrom) {
     EXPECT_EQ(Names(physics.OverlapSphere(beside, 0.1f)), (std::vector<std::string>{"Figure"}));
 }
 
+// Boxes that have stood a long while are filed apart from those that move: one that a script then moves,
+// parks, switches off or gives a body must be found where it is now, and never where it stood.
+TEST_F(Queries, BoxesLongAtRestAreFoundWhereverTheyAreMovedTo) {
+    Object& door = Box("Door", {30, 1, 0}, {1, 2, 1});
+    Object& crate = Box("Crate", {34, 1, 0}, {1, 2, 1});
+    Object& gate = Box("Gate", {38, 1, 0}, {1, 2, 1});
+    Steps(60);
+    const auto at = [&](float x) { return Names(physics.OverlapSphere({x, 1, 0}, 0.2f)); };
+    using Found = std::vector<std::string>;
+    EXPECT_EQ(at(30), Found{"Door"});
+    for (int round = 0; round < 2; ++round) {
+        door.transform().SetLocalPosition({30, 1, 10.0f * (round + 1)});
+        crate.transform().SetLocalPosition({34, -20, 0});
+        world.Step();
+        EXPECT_EQ(at(30), Found{});
+        EXPECT_EQ(Names(physics.OverlapSphere({30, 1, 10.0f * (round + 1)}, 0.2f)), Found{"Door"});
+        EXPECT_EQ(at(34), Found{});
+        gate.SetActive(false);
+        world.Step();
+        EXPECT_EQ(at(38), Found{});
+        // Back where they stood, and left there long enough to count as standing still again.
+        door.transform().SetLocalPosition({30, 1, 0});
+        crate.transform().SetLocalPosition({34, 1, 0});
+        gate.SetActive(true);
+        world.Step();
+        EXPECT_EQ(at(30), Found{"Door"});
+        EXPECT_EQ(at(34), Found{"Crate"});
+        EXPECT_EQ(at(38), Found{"Gate"});
+        Steps(60);
+    }
+    // A box at rest that a figure walks into still blocks it, and one given a body leaves the scenery.
+    Object& walker = Figure("Walker", {34, 0, -2}, false);
+    walker.Get<Walker>().velocity = {0, 0, kWalkSpeed};
+    Steps(30);
+    EXPECT_LT(At(walker).z, -0.5f - kFigureRadius + 0.02f);
+    crate.Add<Body>().useGravity = false;
+    world.Step();
+    EXPECT_EQ(at(34), Found{"Crate"});
+}
+
 }  // namespace
 }  // namespace engine::physics::test

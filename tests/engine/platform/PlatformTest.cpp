@@ -56,21 +56,19 @@ TEST(Random, FloatRangesStayWithinBothEndsAndRepeatForASeed) {
     EXPECT_EQ(a.Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(DateTime, KnownInstantsAndWeekdays) {
+TEST(DateTime, KnownInstants) {
     const struct {
         const char* text;
         std::int64_t seconds;
-        int weekday;
     } cases[] = {
-        {"1970-01-01T00:00:00", 0, 4},          {"1969-12-31T23:59:59", -1, 3},
-        {"2000-02-29T12:30:15", 951827415, 2},  {"2025-06-10T12:00:00", 1749556800, 2},
-        {"2100-03-01T00:00:00", 4107542400, 1},
+        {"1970-01-01T00:00:00", 0},          {"1969-12-31T23:59:59", -1},
+        {"2000-02-29T12:30:15", 951827415},  {"2025-06-10T12:00:00", 1749556800},
+        {"2100-03-01T00:00:00", 4107542400},
     };
     for (const auto& c : cases) {
         const auto t = DateTime::Parse(c.text);
         ASSERT_TRUE(t) << c.text;
         EXPECT_EQ(t->ToSeconds(), c.seconds) << c.text;
-        EXPECT_EQ(t->dayOfWeek(), c.weekday) << c.text;
         EXPECT_EQ(DateTime::FromSeconds(c.seconds).ToString(), c.text);
     }
 }

@@ -34,17 +34,6 @@ TEST(Camera, WorldToScreenFollowsOurLeftHandedAxes) {
     EXPECT_NEAR(c.camera.WorldToScreen({0, top, 10}, kScreen).y, kScreen.y, 0.05f);
 }
 
-TEST(Camera, RayThroughAScreenPointPassesBackThroughTheProjectedPoint) {
-    CameraAt c({99.5f, 6.0f, 80.0f}, {25.0f, 10.0f, 0.0f});
-    for (Vec3 world : {Vec3{99.5f, 0.15f, 92.0f}, Vec3{110, 2, 120}, Vec3{90, 0, 85}}) {
-        const Vec3 screen = c.camera.WorldToScreen(world, kScreen);
-        const Ray ray = c.camera.RayThroughScreenPoint(Vec2(screen), kScreen);
-        const Vec3 toPoint = world - ray.origin;
-        EXPECT_NEAR(glm::length(glm::cross(ray.direction, glm::normalize(toPoint))), 0.0f, 1e-4f);
-        EXPECT_GT(glm::dot(ray.direction, toPoint), 0.0f);
-    }
-}
-
 TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
     CameraAt c({0, 0, 0});
     c.camera.farClip = 100.0f;

@@ -276,6 +276,23 @@ TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
     EXPECT_NEAR(glm::distance(at(), Vec3(2, 10, 0)), 0, 1e-5f);
     EXPECT_EQ(leaf.transform().position(), at());
     EXPECT_NEAR(std::abs(glm::dot(leaf.transform().rotation(), FromEuler(0, 90, 0))), 1, 1e-6f);
+
+    // So are the inverses that placing in world space reads, on a branch whose matrix nobody read.
+    Object& base = world.Create("Base");
+    Object& arm = world.Create("Arm", &base);
+    Object& hand = world.Create("Hand", &arm);
+    arm.transform().SetLocalPosition({1, 0, 0});
+    const auto placed = [&] {
+        hand.transform().SetPosition({4, 0, 0});
+        return hand.transform().localPosition();
+    };
+    EXPECT_EQ(placed(), Vec3(3, 0, 0));
+    base.transform().SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(placed(), Vec3(3, 0, -2));
+    arm.transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(placed(), Vec3(1.5f, 0, -1));
+    arm.SetParent(&other, false);
+    EXPECT_NEAR(glm::distance(placed(), Vec3(-0.5f, -5, 2)), 0, 1e-5f);
 }
 
 // Only the written branch composes its matrices again; a branch half read since its last write (its

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/scene/Error.h"
 #include "engine/text/TextLayout.h"
@@ -344,7 +347,8 @@ TEST(Fonts, MissingGlyphsIconsAndMissingFontFiles) {
 
     // A folder with only the core fonts: the engine names the CJK collection and its package; an engine
     // with every Noto font but no icon font names that one when an icon is asked for.
-    const auto dir = std::filesystem::temp_directory_path() / "halvane-fonts-test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("halvane-fonts-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "core");
     std::filesystem::create_directories(dir / "cjk");

@@ -181,9 +181,12 @@ TEST_F(HubFixture, EverySoundTheGameAsksForIsBakedAndOfItsKind) {
         const auto clip = world.resources().Get<AudioClip>(c.path);
         EXPECT_GE(clip->length(), c.shortest) << c.path;
         EXPECT_LE(clip->length(), c.longest) << c.path;
+        // Music is read from its file as it plays; an effect must sound the moment it is asked for.
+        EXPECT_EQ(clip->streamed(), c.shortest >= 60.0) << c.path;
     }
     EXPECT_TRUE(world.Find("Sounds/CharacterSounds").Get<SoundSource>().loop);
     EXPECT_TRUE(world.Find("Music").Get<SoundSource>().loop);
+    EXPECT_TRUE(world.Find("Music").Get<SoundSource>().clip->streamed());
 }
 
 }  // namespace

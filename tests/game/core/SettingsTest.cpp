@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "Driver.h"
+#include "HalvaneSetup.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -17,6 +22,8 @@
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Music.h"
 #include "game/core/ParticleSounds.h"
+#include "game/flying/FlyingSystem.h"
+#include "game/flying/RandomWindSystem.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace {
@@ -175,22 +182,33 @@ TEST(SoundSwitch, PressesMuteAndUnmuteEverySwitchedSourceAndShowTheNewState) {
     EXPECT_TRUE(w.musicSource->mute);
 }
 
-// The wing and wind sources come with the level scene. Muted before it loaded, they must start muted too,
-// and the next press must bring them back with the rest.
-TEST(SoundSwitch, SourcesArrivingAfterAMuteFollowTheSwitch) {
-    SoundWorld w;
-    w.settings->SwitchSoundMode();
-    auto& level = w.world.Create("LevelSounds");
-    auto& wing = w.world.Create("Wing", &level).Add<engine::SoundSource>();
-    auto& wind = w.world.Create("Wind", &level).Add<engine::SoundSource>();
-    w.settings->RegisterLevelSoundSources(&wing, &wind);
-    EXPECT_TRUE(wing.mute);
-    EXPECT_TRUE(wind.mute);
+// The flight's wing sound and wind ambience come with the level scene, on the real game. Each source's
+// flag is turned on its own, so the two that arrive after a press come as they are, unmuted; from then on
+// every press turns them with the rest.
+TEST(SoundSwitch, TheFlightsSourcesTurnWithTheRestOnceTheLevelSceneIsIn) {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub"})
+        driver.Execute(line);
+    engine::Object& scripts = driver.world().Find("Scripts");
+    auto& settings = scripts.Get<game::Settings>();
+    settings.SwitchSoundMode();
+    driver.Execute("enter freedom 1");
+    engine::SoundSource* wing = scripts.Get<game::FlyingSystem>().wingSoundAudioSource;
+    engine::SoundSource* wind = scripts.Get<game::RandomWindSystem>().ambientSoundAudioSource;
+    ASSERT_TRUE(wing && wind);
+    EXPECT_FALSE(wing->mute);
+    EXPECT_FALSE(wind->mute);
 
-    w.settings->SwitchSoundMode();
-    EXPECT_FALSE(wing.mute);
-    EXPECT_FALSE(wind.mute);
-    EXPECT_FALSE(w.footsteps->mute);
+    settings.SwitchSoundMode();
+    EXPECT_FALSE(scripts.Get<game::Controller>().characterSounds->mute);
+    EXPECT_TRUE(wing->mute);
+    EXPECT_TRUE(wind->mute);
+    settings.SwitchSoundMode();
+    EXPECT_FALSE(wing->mute);
+    EXPECT_FALSE(wind->mute);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/text/Utf.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/hub/HubMirrors.h"
 #include "game/ui/CharacterCanvas.h"
 #include "game/ui/LanguageTexts.h"
 #include "game/ui/Languages.h"
@@ -138,6 +139,12 @@ TEST(Languages, AChoiceAtTheMirrorOfLanguageShowsAtOnceAndStaysAfterARelaunch) {
         play.driver.Execute("tap GermanButton");
         play.driver.Execute("step 1");
         shows(play);
+        // The fountains' banner says in the new language that they are open.
+        auto& fountains =
+            play.driver.world().Find("Mirrors/MirrorOfPurification").Get<game::MirrorOfPurification>();
+        EXPECT_EQ(fountains.availableString, german.available.value);
+        ASSERT_TRUE(fountains.bannerProgressText);
+        EXPECT_EQ(fountains.bannerProgressText->text(), german.available.value);
         play.driver.Execute("wait 3");
     }
     Play relaunched(store);

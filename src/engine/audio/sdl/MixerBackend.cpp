@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/StreamMixer.h"
+#include "engine/scene/Error.h"
 
 namespace engine {
 
@@ -38,13 +40,65 @@ int MixerVolume(float gain) {
     return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+/// A streamed clip in the device's format: read from its file, converted by SDL when its rate or
+/// channels differ from the device's.
+class DeviceStream {
+  public:
+    DeviceStream(const AudioClip& clip, bool loop, int rate, Uint16 format, int channels)
+        : clip_(clip, loop), deviceChannels_(channels) {
+        if (clip_.sampleRate() != rate || clip_.channels() != channels) {
+            convert_ = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(clip_.channels()), clip_.sampleRate(), format,
+                                          Uint8(channels), rate);
+            if (!convert_)
+                throw Error(std::string("cannot convert sound '") + clip.name + "': " + SDL_GetError());
+        }
+    }
+    ~DeviceStream() {
+        if (convert_) SDL_FreeAudioStream(convert_);
+    }
+    DeviceStream(const DeviceStream&) = delete;
+    DeviceStream& operator=(const DeviceStream&) = delete;
+
+    std::size_t Read(std::int16_t* out, std::size_t frames) {
+        if (!convert_) return clip_.Read(out, frames);
+        const int frameBytes = deviceChannels_ * int(sizeof(std::int16_t));
+        const int wanted = int(frames) * frameBytes;
+        while (SDL_AudioStreamAvailable(convert_) < wanted && !flushed_) {
+            const std::size_t got = clip_.Read(piece_, kPieceFrames / std::size_t(clip_.channels()));
+            if (got > 0)
+                SDL_AudioStreamPut(convert_, piece_,
+                                   int(got * std::size_t(clip_.channels()) * sizeof(std::int16_t)));
+            if (got < kPieceFrames / std::size_t(clip_.channels())) {
+                SDL_AudioStreamFlush(convert_);
+                flushed_ = true;
+            }
+        }
+        const int got = SDL_AudioStreamGet(convert_, out, wanted);
+        return got > 0 ? std::size_t(got / frameBytes) : 0;
+    }
+
+  private:
+    static constexpr std::size_t kPieceFrames = 4096;
+    ClipStream clip_;
+    SDL_AudioStream* convert_ = nullptr;
+    int deviceChannels_;
+    bool flushed_ = false;
+    std::int16_t piece_[kPieceFrames];
+};
+
+void SDLCALL MixStreams(void* mixer, Uint8* stream, int bytes);
+
 class MixerBackend final : public AudioBackend {
   public:
-    MixerBackend(int rate, Uint16 format, int channels) : rate_(rate), format_(format), channels_(channels) {
+    MixerBackend(int rate, Uint16 format, int channels)
+        : rate_(rate), format_(format), channels_(channels), streams_(channels, rate) {
         slots_.resize(std::size_t(Mix_AllocateChannels(kFirstChannelCount)));
+        // Long clips (music) are mixed in from their files through the mixer's music hook.
+        if (format_ == AUDIO_S16SYS) Mix_HookMusic(MixStreams, &streams_);
     }
 
     ~MixerBackend() override {
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
         slots_.clear();
         converted_.clear();
@@ -53,6 +107,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     VoiceId Start(std::shared_ptr<const AudioClip> clip, bool loop, float gain) override {
+        if (clip && clip->streamed() && format_ == AUDIO_S16SYS) return StartStream(*clip, loop, gain);
         std::shared_ptr<DeviceSound> sound = Converted(clip);
         if (!sound) return 0;
         const int channel = FreeChannel();
@@ -64,10 +119,12 @@ class MixerBackend final : public AudioBackend {
     }
 
     void SetGain(VoiceId voice, float gain) override {
+        streams_.SetGain(voice, gain);
         if (const int channel = Find(voice); channel >= 0) Mix_Volume(channel, MixerVolume(gain));
     }
 
     void Pause(VoiceId voice) override {
+        streams_.Hold(voice, true);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = true;
@@ -75,6 +132,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Resume(VoiceId voice) override {
+        streams_.Hold(voice, false);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = false;
@@ -82,6 +140,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Stop(VoiceId voice) override {
+        streams_.Stop(voice);
         const int channel = Find(voice);
         if (channel < 0) return;
         Slot& slot = slots_[std::size_t(channel)];
@@ -97,6 +156,7 @@ class MixerBackend final : public AudioBackend {
 
     void SetOutputPaused(bool paused) override {
         outputPaused_ = paused;
+        streams_.SetOutputPaused(paused);
         if (paused) {
             Mix_Pause(-1);
             return;
@@ -154,6 +214,20 @@ class MixerBackend final : public AudioBackend {
         return sound;
     }
 
+    VoiceId StartStream(const AudioClip& clip, bool loop, float gain) {
+        try {
+            auto stream = std::make_shared<DeviceStream>(clip, loop, rate_, format_, channels_);
+            streams_.Add(
+                ++lastVoice_,
+                [stream](std::int16_t* out, std::size_t frames) { return stream->Read(out, frames); },
+                std::clamp(gain, 0.0f, 1.0f));
+            return lastVoice_;
+        } catch (const Error& e) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "%s", e.what());
+            return 0;
+        }
+    }
+
     /// A channel with nothing on it (paused ones count as busy); more channels when all are taken.
     int FreeChannel() {
         for (std::size_t i = 0; i < slots_.size(); ++i)
@@ -175,9 +249,17 @@ class MixerBackend final : public AudioBackend {
     int channels_;
     std::vector<Slot> slots_;
     std::unordered_map<const AudioClip*, Cached> converted_;
+    StreamMixer streams_;
     VoiceId lastVoice_ = 0;
     bool outputPaused_ = false;
 };
+
+void SDLCALL MixStreams(void* mixer, Uint8* stream, int bytes) {
+    // The mixer hands over its buffer silenced, in the device's format; its channels are added after.
+    auto& streams = *static_cast<StreamMixer*>(mixer);
+    streams.MixInto(reinterpret_cast<std::int16_t*>(stream),
+                    std::size_t(bytes) / (std::size_t(streams.channels()) * sizeof(std::int16_t)));
+}
 
 }  // namespace
 

@@ -53,28 +53,37 @@ void ParticleAxes(const ParticleView& p, const EffectLook& look, const EffectsVi
 }  // namespace
 
 void EffectsGeometry::Build(const EffectsRegistry& registry, const EffectsView& view,
-                            const EffectDefaults& defaults) {
+                            const EffectDefaults& defaults, const PlaceTexture& place) {
     vertices_.clear();
     scratch_.clear();
     indices_.clear();
     batches_.clear();
     items_.clear();
     frustum_ = view.frustum;
+    place_ = &place;
     AddEmitters(registry, view, defaults);
     AddTrails(registry, view, defaults);
     AddSprites(registry, view, defaults);
     SortAndBatch();
 }
 
-void EffectsGeometry::BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance) {
-    items_.push_back(
-        {std::move(image), sortingOrder, distance, static_cast<std::uint32_t>(scratch_.size()), 0});
+void EffectsGeometry::BeginItem(const std::shared_ptr<Image>& image, int sortingOrder, float distance) {
+    open_ = (*place_)(image);
+    items_.push_back({open_.texture, sortingOrder, distance, static_cast<std::uint32_t>(scratch_.size()), 0});
 }
 
 void EffectsGeometry::EndItem() {
     Item& item = items_.back();
     item.indexCount = static_cast<std::uint32_t>(scratch_.size()) - item.firstIndex;
-    if (item.indexCount == 0) items_.pop_back();
+    // Nothing seen, or a picture with nothing to show: its vertices stay unused.
+    if (item.indexCount == 0 || item.texture == 0) {
+        scratch_.resize(item.firstIndex);
+        items_.pop_back();
+    }
+}
+
+Vec4 EffectsGeometry::Look(Vec2 params) const {
+    return {params, open_.layer, open_.sharp ? 1.0f : 0.0f};
 }
 
 bool EffectsGeometry::Seen(const Vec3* points, std::size_t count) const {
@@ -87,7 +96,7 @@ bool EffectsGeometry::Seen(const Vec3* points, std::size_t count) const {
 void EffectsGeometry::Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look) {
     if (!Seen(corners, 4)) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, look});
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, Look(look)});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.push_back(base + i);
 }
 
@@ -166,8 +175,8 @@ void EffectsGeometry::AddTrails(const EffectsRegistry& registry, const EffectsVi
                 if (glm::length(across) > kTiny) side = glm::normalize(across);
                 const Vec3 half = side * (0.5f * v.width);
                 const float u = glm::mix(uv.x, uv.z, v.along);
-                vertices_.push_back({v.position - half, {u, uv.w}, v.color, lookParams});
-                vertices_.push_back({v.position + half, {u, uv.y}, v.color, lookParams});
+                vertices_.push_back({v.position - half, {u, uv.w}, v.color, Look(lookParams)});
+                vertices_.push_back({v.position + half, {u, uv.y}, v.color, Look(lookParams)});
             }
             for (std::uint32_t i = 0; i + 1 < piece.size(); ++i) {
                 const std::uint32_t a = base + 2 * i;
@@ -197,8 +206,8 @@ void EffectsGeometry::SortAndBatch() {
         return a.distance > b.distance;
     });
     for (const Item& item : items_) {
-        if (batches_.empty() || batches_.back().image != item.image)
-            batches_.push_back({item.image, static_cast<std::uint32_t>(indices_.size()), 0});
+        if (batches_.empty() || batches_.back().texture != item.texture)
+            batches_.push_back({item.texture, static_cast<std::uint32_t>(indices_.size()), 0});
         indices_.insert(indices_.end(), scratch_.begin() + item.firstIndex,
                         scratch_.begin() + item.firstIndex + item.indexCount);
         batches_.back().indexCount += item.indexCount;

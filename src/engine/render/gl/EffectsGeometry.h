@@ -3,9 +3,11 @@
 ///
 /// `Build` turns every live particle, trail and world sprite of the world into quads and ribbons, sorts
 /// them (sorting order, then far before near) and merges runs of the same texture into batches, each a
-/// range of the index list.
+/// range of the index list. Pictures reach it as layers of shared textures (`PlaceTexture`), so that a
+/// run of different pictures of one size is still one batch.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,11 +25,19 @@ struct EffectVertex {
     Vec3 position;
     Vec2 uv;
     Vec4 color;
-    Vec2 look;  // x: additive share (0 or 1), y: glow
+    Vec4 look;  // x: additive share (0 or 1), y: glow, z: the picture's layer, w: 1 reads its top level only
 };
 
+/// Where a picture is found when drawn: a texture of one or more layers, as `TextureBanks` gives it.
+struct PlacedPicture {
+    std::uint32_t texture = 0;  // 0: nothing to show
+    float layer = 0.0f;
+    bool sharp = false;
+};
+using PlaceTexture = std::function<PlacedPicture(const std::shared_ptr<Image>&)>;
+
 struct EffectBatch {
-    std::shared_ptr<Image> image;
+    std::uint32_t texture = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -50,7 +60,8 @@ struct EffectDefaults {
 
 class EffectsGeometry {
   public:
-    void Build(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
+    void Build(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults,
+               const PlaceTexture& place);
 
     const std::vector<EffectVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
@@ -58,7 +69,7 @@ class EffectsGeometry {
 
   private:
     struct Item {
-        std::shared_ptr<Image> image;
+        std::uint32_t texture;
         int sortingOrder;
         float distance;
         std::uint32_t firstIndex;  // into scratch_
@@ -69,8 +80,10 @@ class EffectsGeometry {
     void AddTrails(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void AddSprites(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look);
+    /// The look of the open item's vertices: blend and glow, and its picture's layer.
+    Vec4 Look(Vec2 params) const;
     bool Seen(const Vec3* points, std::size_t count) const;
-    void BeginItem(std::shared_ptr<Image> image, int sortingOrder, float distance);
+    void BeginItem(const std::shared_ptr<Image>& image, int sortingOrder, float distance);
     void EndItem();
     void SortAndBatch();
 
@@ -80,6 +93,8 @@ class EffectsGeometry {
     std::vector<EffectBatch> batches_;
     std::vector<Item> items_;
     const Frustum* frustum_ = nullptr;
+    const PlaceTexture* place_ = nullptr;
+    PlacedPicture open_;  // the picture of the item being built
 };
 
 }  // namespace engine::gl

@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/EffectsRegistry.h"
 #include "engine/render/gl/EffectsGeometry.h"
+#include "engine/render/gl/TextureBanks.h"
 #include "engine/scene/Error.h"
 
 namespace engine::gl {
@@ -19,11 +19,11 @@ constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aLook;
+layout(location = 3) in vec4 aLook;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
-out vec2 vLook;
+out vec4 vLook;
 out vec3 vWorld;
 void main() {
     vUv = aUv;
@@ -38,17 +38,20 @@ void main() {
 // alpha) adds light for additive effects and covers for alpha-blended ones.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
-uniform sampler2D uTexture;
+precision highp sampler2DArray;
+uniform sampler2DArray uTexture;
 uniform vec4 uClipPlane;
 uniform float uClip;
 in vec2 vUv;
 in vec4 vColor;
-in vec2 vLook;
+in vec4 vLook;
 in vec3 vWorld;
 out vec4 fragColor;
+// Biased this far down, any picture reads its top level, as one without mipmaps of its own does.
+const float kTopLevelOnly = -32.0;
 void main() {
     if (uClip > 0.5 && dot(vec4(vWorld, 1.0), uClipPlane) < 0.0) discard;
-    vec4 tex = texture(uTexture, vUv);
+    vec4 tex = texture(uTexture, vec3(vUv, vLook.z), vLook.w * kTopLevelOnly);
     vec4 c = vColor * tex;
     // Where the picture is densest, bright light burns toward white: the hot core of a glow.
     float core = clamp(vLook.y * tex.a * tex.a * vColor.a, 0.0, 1.0);
@@ -121,33 +124,26 @@ struct SavedState {
 }  // namespace
 
 struct EffectsPass::Impl {
-    struct Texture {
-        GLuint name = 0;
-        std::uint64_t version = 0;
-        std::weak_ptr<Image> owner;
-    };
-
     World& world;
     bool ready = false;
     GLuint program = 0;
     GLint viewProjection = -1, clipPlane = -1, clip = -1, sampler = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
-    std::unordered_map<const Image*, Texture> textures;
+    std::unique_ptr<TextureBanks> banks;  // made with the context, freed before it
+    PlaceTexture place;
     EffectDefaults defaults;
     EffectsGeometry geometry;
 
     explicit Impl(World& w) : world(w) {}
     ~Impl();
     void Initialize();
-    GLuint TextureOf(const std::shared_ptr<Image>& image);
-    void ForgetLostTextures();
     void Upload();
 };
 
 EffectsPass::Impl::~Impl() {
     // Without a context (torn down first) there is nothing to free; with one, free what we made.
     if (!ready) return;
-    for (auto& [image, texture] : textures) glDeleteTextures(1, &texture.name);
+    banks.reset();
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
     glDeleteVertexArrays(1, &vao);
@@ -176,50 +172,20 @@ void EffectsPass::Impl::Initialize() {
     attribute(0, 3, offsetof(EffectVertex, position));
     attribute(1, 2, offsetof(EffectVertex, uv));
     attribute(2, 4, offsetof(EffectVertex, color));
-    attribute(3, 2, offsetof(EffectVertex, look));
+    attribute(3, 4, offsetof(EffectVertex, look));
     glBindVertexArray(0);
 
     defaults.particle = EffectSprite(EffectTexture::SoftGlow)->image;
     defaults.ribbon = EffectSprite(EffectTexture::Ribbon)->image;
     defaults.white = Image::Make(1, 1, "Effects/White");
     defaults.white->pixels.assign(4, 255);
+    banks = std::make_unique<TextureBanks>();
+    place = [this](const std::shared_ptr<Image>& image) {
+        const BankSlot slot = banks->Place(image);
+        return PlacedPicture{slot.texture, slot.layer, slot.sharp};
+    };
     EffectsRegistry::Of(world);
     ready = true;
-}
-
-GLuint EffectsPass::Impl::TextureOf(const std::shared_ptr<Image>& image) {
-    Texture& t = textures[image.get()];
-    if (t.name != 0 && t.version == image->version && !t.owner.expired()) return t.name;
-    if (t.name == 0) glGenTextures(1, &t.name);
-    t.version = image->version;
-    t.owner = image;
-    glBindTexture(GL_TEXTURE_2D, t.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels.data());
-    const GLint magnify = image->linearFiltering ? GL_LINEAR : GL_NEAREST;
-    const GLint minify = !image->linearFiltering ? GL_NEAREST
-                         : image->mipmaps        ? GL_LINEAR_MIPMAP_LINEAR
-                                                 : GL_LINEAR;
-    if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    const GLint wrap = image->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return t.name;
-}
-
-void EffectsPass::Impl::ForgetLostTextures() {
-    // An image that nobody holds any more cannot be drawn again; a new one may reuse its address.
-    for (auto it = textures.begin(); it != textures.end();) {
-        if (it->second.owner.expired()) {
-            glDeleteTextures(1, &it->second.name);
-            it = textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void EffectsPass::Impl::Upload() {
@@ -245,7 +211,7 @@ void EffectsPass::Initialize() {
 void EffectsPass::DrawTransparent(const Context& context) {
     Impl& d = *impl_;
     d.Initialize();
-    d.ForgetLostTextures();
+    d.banks->ForgetLost();
 
     // The view's rows are the world directions of the screen's axes, mirrored view or not.
     const Mat4& v = context.view;
@@ -254,7 +220,8 @@ void EffectsPass::DrawTransparent(const Context& context) {
     if (context.reflection) frustum.AddPlane(context.clipPlane);
     const EffectsView view{context.cameraPosition, SafeNormalize(Vec3{v[0][0], v[1][0], v[2][0]}),
                            SafeNormalize(Vec3{v[0][1], v[1][1], v[2][1]}), context.alpha, &frustum};
-    d.geometry.Build(EffectsRegistry::Of(d.world), view, d.defaults);
+    d.geometry.Build(EffectsRegistry::Of(d.world), view, d.defaults, d.place);
+    d.banks->Finish();
     if (d.geometry.batches().empty()) return;
 
     const SavedState saved;
@@ -276,7 +243,7 @@ void EffectsPass::DrawTransparent(const Context& context) {
     glBindVertexArray(d.vao);
     d.Upload();
     for (const EffectBatch& batch : d.geometry.batches()) {
-        glBindTexture(GL_TEXTURE_2D, d.TextureOf(batch.image));
+        glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) *
                                                      sizeof(std::uint32_t)));

@@ -20,10 +20,6 @@ struct PackedVertex {
     std::uint8_t weights[4];
 };
 
-std::uint8_t UnitByte(float v) {
-    return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void Upload(const engine::Mesh& m, GpuMesh& g) {
     m.Validate();
     std::vector<PackedVertex> packed(m.positions.size());
@@ -76,7 +72,8 @@ void Upload(const engine::Mesh& m, GpuMesh& g) {
     g.version = m.version;
 }
 
-void UploadImage(const engine::Image& img, bool colour, GLuint texture) {
+void UploadImage(engine::Image& img, bool colour, GLuint texture) {
+    img.EnsurePixels();
     if (img.width <= 0 || img.height <= 0 || img.pixels.size() < std::size_t(img.width) * img.height * 4)
         throw Error("image '" + img.name + "' has no pixels to upload");
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -94,6 +91,7 @@ void UploadImage(const engine::Image& img, bool colour, GLuint texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     if (img.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    img.ReleasePixels();  // the driver holds its own copy now
 }
 
 }  // namespace

@@ -102,13 +102,6 @@ Renderer::Impl::Impl(World& w) : world(w) {
 Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::SetEdgeFilter(bool on) {
-    impl_->edgeFilter = on;
-}
-bool Renderer::edgeFilter() const {
-    return impl_->edgeFilter;
-}
-
 void Renderer::AddPass(std::unique_ptr<RenderPass> pass) {
     impl_->passes.push_back(std::move(pass));
 }
@@ -216,6 +209,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
+        uiAtlas.ForgetLost();
         for (auto it = reflections.begin(); it != reflections.end();) {
             const bool used =
                 std::any_of(scene.waters.begin(), scene.waters.end(),
@@ -239,7 +233,7 @@ void Renderer::Impl::SetupLights(Vec3 eye) {
     std::vector<std::pair<float, const Light*>> points;
     for (const Light* l : scene.lights)
         if (l->type == LightType::Point && l->range > 0.0f)
-            points.push_back({SquareDistance(l->transform().position(), eye), l});
+            points.emplace_back(SquareDistance(l->transform().position(), eye), l);
     std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (int i = 0; i < 4; ++i) {
         if (i < int(points.size())) {

@@ -82,10 +82,6 @@ class Renderer {
     void AddPass(std::unique_ptr<RenderPass> pass);
     void CaptureStep();
     FrameStats Draw(int widthPixels, int heightPixels, float alpha);
-    /// Smooth edges with a filter in the last full-screen pass. On by default when the window has no
-    /// multisampling (on a software renderer that is cheaper than 4× samples); off where it has.
-    void SetEdgeFilter(bool on);
-    bool edgeFilter() const;
     /// What the last `Draw` issued.
     const FrameStats& lastStats() const;
     /// The last drawn frame, RGBA8, top row first.

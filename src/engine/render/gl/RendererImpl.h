@@ -19,6 +19,7 @@
 #include "engine/render/gl/PassTiming.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/UiAtlas.h"
 
 namespace engine::gl {
 
@@ -159,6 +160,7 @@ struct Renderer::Impl {
     StreamBuffers ui;
     StreamBuffers blobStream;
     UiDrawList uiList;
+    UiAtlas uiAtlas;                   // the screen list's small pictures, on shared pages
     UiDrawList uiGrouped;              // the screen list as drawn, alike commands joined
     std::vector<BlendedDraw> uiDraws;  // scratch for grouping it
     UiDrawList blobList;

@@ -196,7 +196,7 @@ void main() {
 
     // Sun glints: a tight highlight, broken up by the ripples' crests.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 350.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 900.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
@@ -329,7 +329,10 @@ void main() {
     // At the corner shared by four source pixels, one filtered tap is their average.
     vec4 c = Tap(v_Uv);
     float bright = max(c.r, max(c.g, c.b));
-    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) : 1.0;
+    // The glow grows with how far a pixel lies between the threshold and white, so a pale sky and floor
+    // that only just pass the threshold add a little of their colour, and white things glow in full.
+    float over = clamp((bright - u_Threshold) / max(1.0 - u_Threshold, 0.05), 0.0, 1.0);
+    float keep = u_Threshold > 0.0 ? smoothstep(u_Threshold, u_Threshold + 0.25, bright) * over * over : 1.0;
     o_Color = vec4(c.rgb * keep, c.a);
 }
 )";
@@ -358,12 +361,27 @@ uniform vec2 u_Texel;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
-// The four half-pixel corners, each one filtered fetch of the four pixels around it.
-void Corners(out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
-    nw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, 0.5)).rgb;
-    ne = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, 0.5)).rgb;
-    sw = texture(u_Scene, v_Uv + u_Texel * vec2(-0.5, -0.5)).rgb;
-    se = texture(u_Scene, v_Uv + u_Texel * vec2(0.5, -0.5)).rgb;
+// The pixel itself and its four half-pixel corners, each the mean of the four pixels around it: what a
+// filtered fetch there would give, from the nine pixels read once each (the picture is as large as the
+// target, so the fragment's own pixel is the picture's; the edges are clamped as a filtered fetch clamps).
+void Corners(out vec3 centre, out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se) {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_Scene, 0) - 1;
+    ivec2 lo = max(at - 1, ivec2(0));
+    ivec2 hi = min(at + 1, last);
+    vec3 a = texelFetch(u_Scene, ivec2(lo.x, hi.y), 0).rgb;
+    vec3 b = texelFetch(u_Scene, ivec2(at.x, hi.y), 0).rgb;
+    vec3 c = texelFetch(u_Scene, hi, 0).rgb;
+    vec3 d = texelFetch(u_Scene, ivec2(lo.x, at.y), 0).rgb;
+    centre = texelFetch(u_Scene, at, 0).rgb;
+    vec3 f = texelFetch(u_Scene, ivec2(hi.x, at.y), 0).rgb;
+    vec3 g = texelFetch(u_Scene, lo, 0).rgb;
+    vec3 h = texelFetch(u_Scene, ivec2(at.x, lo.y), 0).rgb;
+    vec3 i = texelFetch(u_Scene, ivec2(hi.x, lo.y), 0).rgb;
+    nw = (a + b + d + centre) * 0.25;
+    ne = (b + c + centre + f) * 0.25;
+    sw = (d + centre + g + h) * 0.25;
+    se = (centre + f + h + i) * 0.25;
 }
 
 vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
@@ -384,9 +402,9 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     return (l < lo || l > hi) ? inner : outer;
 }
 
-vec3 SmoothEdges(vec3 centre) {
-    vec3 nw, ne, sw, se;
-    Corners(nw, ne, sw, se);
+vec3 SmoothEdges() {
+    vec3 centre, nw, ne, sw, se;
+    Corners(centre, nw, ne, sw, se);
     return SmoothEdgesFrom(centre, nw, ne, sw, se);
 }
 )";
@@ -404,8 +422,7 @@ out vec4 o_Color;
 
 constexpr const char* kCompositeMain = R"(
 void main() {
-    vec3 c = texture(u_Scene, v_Uv).rgb;
-    if ((u_Effects & 4) != 0) c = SmoothEdges(c);
+    vec3 c = (u_Effects & 4) != 0 ? SmoothEdges() : texture(u_Scene, v_Uv).rgb;
     if ((u_Effects & 2) != 0) {
         float blur = BlurAt(texture(u_Depth, v_Uv).r);
         vec4 b = texture(u_Blurred, v_Uv);
@@ -432,9 +449,9 @@ out vec4 o_Color;
 
 constexpr const char* kReflectionSmoothMain = R"(
 void main() {
-    vec3 nw, ne, sw, se;
-    Corners(nw, ne, sw, se);
-    vec3 c = SmoothEdgesFrom(texture(u_Scene, v_Uv).rgb, nw, ne, sw, se);
+    vec3 centre, nw, ne, sw, se;
+    Corners(centre, nw, ne, sw, se);
+    vec3 c = SmoothEdgesFrom(centre, nw, ne, sw, se);
     o_Color = vec4(mix(c, (nw + ne + sw + se) * 0.25, 0.5), 1.0);
 }
 )";

@@ -56,10 +56,12 @@ GLuint Compile(GLenum stage, const std::string& text, const std::string& name) {
         GLint length = 0;
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::string log(std::size_t(std::max(length, 1)), '\0');
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        GLsizei written = 0;
+        glGetShaderInfoLog(shader, length, &written, log.data());
+        log.resize(std::size_t(written));
         glDeleteShader(shader);
         throw Error("shader '" + name + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                    ") does not compile: " + log.c_str());
+                    ") does not compile: " + log);
     }
     return shader;
 }

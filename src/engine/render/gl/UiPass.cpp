@@ -108,7 +108,12 @@ void Renderer::Impl::DrawUiList(const UiDrawList& list, const Mat4& matrix, std:
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, c.image ? cache.Image(c.image, false) : cache.white());
+        GLuint texture = cache.white();
+        if (c.image) {
+            texture = uiAtlas.TextureOf(c.image.get());
+            if (!texture) texture = cache.Image(c.image, false);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(c.firstIndex) * 4));
         ++stats.drawCalls;
@@ -135,6 +140,7 @@ void Renderer::Impl::DrawScreenInterface(int w, int h) {
     if (!source) return;
     uiList.Clear();
     source->CollectScreen(uiList, alpha);
+    uiAtlas.Pack(uiList);
     Regroup(uiList, uiDraws, uiGrouped);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);

@@ -2,6 +2,8 @@
 // small texture that the water samples at its own screen position (shifted by the ripples). The small
 // picture's edges are smoothed before the water magnifies it, or every rail and frame shows as steps.
 
+#include <cmath>
+
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/RendererImpl.h"
 
@@ -39,7 +41,7 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
     // The size is the picture's height; its width follows the camera, so that pixels stay square.
     const int pixelsHigh = std::max(16, water->reflectionSize);
     const int pixelsWide =
-        std::max(16, int(float(pixelsHigh) * float(main.width) / float(main.height) + 0.5f));
+        std::max(16, int(std::lround(float(pixelsHigh) * float(main.width) / float(main.height))));
     if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) {
         // Plain bytes of linear light: a rippled picture of a bright sky loses nothing to eight bits, and a
         // software renderer stores and fetches them far faster than sRGB ones.

@@ -161,9 +161,6 @@ struct When {
     int guardCarrier = -1;  // ... and this carrier passes `guard`
     Test guard;
 };
-constexpr When Whenever() {
-    return {};
-}
 constexpr When OnSwitch(int i) {
     return {.test = LaterTest::On, .index = i};
 }

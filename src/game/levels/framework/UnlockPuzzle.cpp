@@ -1,3 +1,6 @@
+// The puzzle's figure and its tracing: the pools of points, halos and lines, the figure the script lays
+// out, the drag from point to point with the guiding arrow and the pulsing halos.
+
 #include "game/levels/framework/UnlockPuzzle.h"
 
 #include <algorithm>
@@ -25,13 +28,7 @@ namespace {
 const engine::Vec3 kPoolParking{-2000, 0, 0};
 const engine::Vec3 kArrowParking{-3000, 0, 0};
 constexpr float kLineThickness = 4.0f;
-constexpr float kFadeStep = 0.035f;
-constexpr float kShownAbove = 0.95f;
-constexpr float kHiddenBelow = 0.05f;
-constexpr float kPanelDelay = 1.0f;
-constexpr float kArrowDelay = 1.0f;
 constexpr float kStampDelay = 1.5f;
-constexpr float kFadeOutDelay = 2.5f;
 /// A press this close to the current point starts a line; the line connects this close to the next.
 constexpr float kPressReach = 44.0f;
 constexpr float kConnectReach = 30.0f;
@@ -48,10 +45,7 @@ constexpr float kHaloShared = 3.0f;
 constexpr float kHaloRate = 1.43f;
 constexpr float kHaloLarge = 0.7f, kHaloSmall = 0.5f;
 constexpr float kHaloTurnLarge = 0.695f, kHaloTurnSmall = 0.505f;
-constexpr int kStampLastFrame = 11;
 constexpr int kConnectSound = 2;
-constexpr int kStampSound = 4;
-constexpr int kSuccessSound = 1;
 
 float DegreesInScreen(engine::Vec3 from, engine::Vec3 to) {
     return glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
@@ -215,112 +209,6 @@ void UnlockPuzzle::LayLine(engine::Rect& line, engine::Vec3 from, engine::Vec3 t
     line.SetSize({length, kLineThickness});
 }
 
-// ---- the switch locks her and opens the panel ----
-
-void UnlockPuzzle::LockCharacterControl() {
-    generatedPattern = false;
-    panelArmed = true;
-    if (controller && controller->targetCameraRotationTransform &&
-        gameObjectManager->characterCameraReferencePointTransform)
-        controller->targetCameraRotationTransform->SetRotation(
-            gameObjectManager->characterCameraReferencePointTransform->rotation());
-    attributes->characterActionLocked = true;
-    if (controller) {
-        controller->SetRun(false);
-        controller->StopFootsteps();
-        controller->cameraControl = false;
-    }
-    if (joystick) {
-        joystick->isMoving = false;
-        if (joystick->joystickControllerTransform && joystick->joystickBackgroundTransform) {
-            const engine::Vec3 base = joystick->joystickBackgroundTransform->position();
-            joystick->joystickControllerTransform->SetPosition({base.x, base.y, 0});
-        }
-        joystick->object().SetActive(false);
-    }
-}
-
-void UnlockPuzzle::LatePlayUnlockPuzzlePanelTween() {
-    // The switch asks a moment after she reached it; the level may have ended meanwhile.
-    if (!panelArmed) return;
-    CharacterCanvas& c = *characterCanvas;
-    if (c.unlockPuzzleLayerCanvasGroup) c.unlockPuzzleLayerCanvasGroup->SetOpacity(0);
-    c.unlockPuzzleLayerTransform->SetLocalScale(engine::Vec3{1});
-    c.unlockPuzzleLayerTransform->object().SetActive(true);
-    After(kPanelDelay, &UnlockPuzzle::LateStartPlayingUnlockPuzzlePanelTween);
-}
-
-void UnlockPuzzle::LateStartPlayingUnlockPuzzlePanelTween() {
-    CharacterCanvas& c = *characterCanvas;
-    if (c.energyBarLayerTransform) c.energyBarLayerTransform->object().SetActive(false);
-    if (c.levelSelectionLayerTransform) c.levelSelectionLayerTransform->SetLocalScale(engine::Vec3{0});
-    if (c.levelLayerTransform) c.levelLayerTransform->SetLocalScale(engine::Vec3{0});
-    unlockPuzzlePanelTweenStates = 1;
-}
-
-void UnlockPuzzle::CancelPuzzle() {
-    Cancel(&UnlockPuzzle::LatePlayUnlockPuzzlePanelTween);
-    Cancel(&UnlockPuzzle::LateStartPlayingUnlockPuzzlePanelTween);
-    Cancel(&UnlockPuzzle::LateEnableAssistantAnimation);
-    Cancel(&UnlockPuzzle::LateStartPlayingUnlockSuccessAnimation);
-    Cancel(&UnlockPuzzle::LateFadeUnlockPuzzlePanelTween);
-    Cancel(&UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween);
-    unlockPuzzlePanelTweenStates = 0;
-    panelShown = false;
-    panelArmed = false;
-    enablePuzzle = false;
-    enableAssistantAnimation = false;
-    startDrawingLine = false;
-    startPlayingUnlockSuccessAnimation = false;
-    CharacterCanvas& c = *characterCanvas;
-    if (c.unlockPuzzleLayerCanvasGroup) c.unlockPuzzleLayerCanvasGroup->SetOpacity(0);
-    c.unlockPuzzleLayerTransform->SetLocalScale(engine::Vec3{0});
-    c.unlockPuzzleLayerTransform->object().SetActive(false);
-    if (c.energyBarLayerTransform) c.energyBarLayerTransform->object().SetActive(true);
-    if (joystick) joystick->object().SetActive(true);
-}
-
-void UnlockPuzzle::UnlockPuzzlePanelTween() {
-    CharacterCanvas& c = *characterCanvas;
-    if (!c.unlockPuzzleLayerCanvasGroup) return;
-    engine::Group& panel = *c.unlockPuzzleLayerCanvasGroup;
-    if (unlockPuzzlePanelTweenStates == 1) {
-        panel.SetOpacity(panel.opacity() + kFadeStep);
-        if (panel.opacity() <= kShownAbove) return;
-        panel.SetOpacity(1);
-        After(kArrowDelay, &UnlockPuzzle::LateEnableAssistantAnimation);
-        if (hourglassTimer) hourglassTimer->startHourglassTimer = false;
-        panelShown = true;
-        unlockPuzzlePanelTweenStates = 0;
-    } else if (unlockPuzzlePanelTweenStates == 2) {
-        panel.SetOpacity(panel.opacity() - kFadeStep);
-        if (panel.opacity() >= kHiddenBelow) return;
-        attributes->characterActionLocked = false;
-        if (controller) controller->cameraControl = true;
-        if (joystick) joystick->object().SetActive(true);
-        if (c.energyBarLayerTransform) c.energyBarLayerTransform->object().SetActive(true);
-        if (c.levelLayerTransform) c.levelLayerTransform->SetLocalScale(engine::Vec3{1});
-        if (levelBackend) levelBackend->clickedPauseButton = false;
-        c.unlockPuzzleLayerTransform->SetLocalScale(engine::Vec3{0});
-        panel.SetOpacity(0);
-        if (hourglassTimer) hourglassTimer->startHourglassTimer = true;
-        if (unlockSuccess && particleSounds) particleSounds->PlaySound(kSuccessSound);
-        unlockPuzzlePanelTweenStates = 0;
-    }
-}
-
-void UnlockPuzzle::LateEnableAssistantAnimation() {
-    if (characterCanvas->assistantArrowTransform && lineProgressId < static_cast<int>(pointTransform.size()))
-        characterCanvas->assistantArrowTransform->SetPosition(
-            pointTransform[static_cast<std::size_t>(lineProgressId)]->position());
-    enableAssistantAnimation = true;
-}
-
-bool UnlockPuzzle::Shown() const {
-    const engine::Transform& layer = *characterCanvas->unlockPuzzleLayerTransform;
-    return panelShown && layer.object().activeInHierarchy() && layer.localScale().x > kShownAbove;
-}
-
 // ---- tracing ----
 
 void UnlockPuzzle::InputEvnets() {
@@ -410,42 +298,6 @@ void UnlockPuzzle::PointBackgroundAnimation() {
     };
     pulse(pointBackgroundTransform, pointBackgroundAnimationAttributes);
     pulse(extraPointBackgroundTransform, extraPointBackgroundAnimationAttributes);
-}
-
-// ---- the stamp, and the panel out ----
-
-void UnlockPuzzle::LateStartPlayingUnlockSuccessAnimation() {
-    if (interfaceSounds) interfaceSounds->PlaySound(kStampSound);
-    if (characterCanvas->unlockSuccessImage) characterCanvas->unlockSuccessImage->object().SetActive(true);
-    startPlayingUnlockSuccessAnimation = true;
-}
-
-void UnlockPuzzle::UnlockSuccessAnimation() {
-    if (!startPlayingUnlockSuccessAnimation) return;
-    CharacterCanvas& c = *characterCanvas;
-    if (successImageIndex <= kStampLastFrame) {
-        if (c.unlockSuccessImage && calendar &&
-            successImageIndex < static_cast<int>(calendar->finishSigningImages.size()))
-            c.unlockSuccessImage->sprite =
-                calendar->finishSigningImages[static_cast<std::size_t>(successImageIndex)];
-        ++successImageIndex;
-        return;
-    }
-    if (c.exitUnlockPuzzleButton) c.exitUnlockPuzzleButton->object().SetActive(false);
-    After(kFadeOutDelay, &UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween);
-    successImageIndex = 0;
-    startPlayingUnlockSuccessAnimation = false;
-}
-
-void UnlockPuzzle::LateFadeUnlockPuzzlePanelTween() {
-    After(kPanelDelay, &UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween);
-}
-
-void UnlockPuzzle::LateStartPlayingFadeUnlockPuzzlePanelTween() {
-    if (lineProgressId >= lineMaxNumber) unlockSuccess = true;
-    panelShown = false;
-    panelArmed = false;
-    unlockPuzzlePanelTweenStates = 2;
 }
 
 }  // namespace game

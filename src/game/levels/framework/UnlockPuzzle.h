@@ -103,6 +103,8 @@ class UnlockPuzzle final : public engine::Component {
     void CancelPuzzle();
 
   private:
+    /// The panel counts as in once its scale (or its opacity, while fading in) is above this.
+    static constexpr float kShownAbove = 0.95f;
     void UnlockPuzzlePanelTween();
     void InputEvnets();
     void PointBackgroundAnimation();

@@ -11,6 +11,7 @@
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
@@ -342,6 +343,23 @@ TEST(LevelRun, AMirrorAdjustmentEndsWhereConfirmOrCancelSays) {
             EXPECT_NEAR(run.girl().position().z, stood.z, 0.05f);
         }
     }
+}
+
+// Her trail and the twin's wait switched off until a flight and are on for it; hers draws the ribbon of
+// light she leaves (the twin stays put in this level).
+TEST(LevelRun, APadFlightLeavesARibbonBehindHer) {
+    LevelPlay run(1);
+    const engine::Trail* trails[] = {run.registry().teleportTrailRenderer,
+                                     run.registry().transparentCharacterTeleportTrailRenderer};
+    for (const engine::Trail* trail : trails) {
+        ASSERT_NE(trail, nullptr);
+        EXPECT_FALSE(trail->enabled()) << trail->object().name << " before any flight";
+    }
+    run.Fly(run.girl().position() + engine::Vec3{200, 0, 0});
+    run.driver.Step(10);
+    ASSERT_TRUE(run.teleport().startTeleport);
+    for (const engine::Trail* trail : trails) EXPECT_TRUE(trail->enabled()) << trail->object().name;
+    EXPECT_GE(trails[0]->points().size(), 2u) << "she leaves no ribbon";
 }
 
 TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {

@@ -1,9 +1,11 @@
 // The heaviest level of each walking world restarted a hundred times from the pause panel, as a player who
 // keeps trying would: every restart recycles the level into the pools and builds it again, and nothing
-// may pile up on the way.
+// may pile up on the way. Each rebuilt level is drawn, as in the game's window, so that the renderer's
+// copies of meshes and pictures count too.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "Offscreen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
@@ -29,6 +32,9 @@ constexpr int kSettling = 5;
 // Resident memory may wander by what the allocator keeps; a leak of one level's worth per restart
 // would pass this many times over.
 constexpr long kResidentSlackKb = 4096;
+// A drawn frame's working buffers (several MiB in a software driver) come and go between frames: the
+// figure compared is the lowest over this many restarts, near the start and at the end.
+constexpr int kFloorRestarts = 10;
 
 long ResidentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -37,7 +43,7 @@ long ResidentKb() {
     return resident * 4;  // pages of 4 KiB
 }
 
-// The scene's long clips are decoded by a worker after it loads; their memory arrives when that ends,
+// The scene's short clips are decoded by a worker after it loads; their memory arrives when that ends,
 // on a busy machine well into the restarts. The first count waits until the figure holds still.
 long SettledResidentKb() {
     long last = ResidentKb();
@@ -92,6 +98,15 @@ struct Restarts {
                !attributes().characterActionLocked;
     }
     /// Pause, Restart, and on until she may move in the rebuilt level.
+    /// One frame of the level as it stands, where this machine can draw offscreen (false: it cannot).
+    bool Draw() {
+        try {
+            driver.offscreen().Draw();
+            return true;
+        } catch (const playtest::CommandError&) {
+            return false;
+        }
+    }
     bool Restart() {
         if (!Tap(canvas().pauseButton->object())) return false;
         if (!StepUntil(3, [&] {
@@ -124,21 +139,30 @@ TEST(LevelRestarts, AHundredRestartsOfTheHeaviestLevelsLeaveNoMoreObjectsOrMemor
         Restarts run(level);
         ASSERT_TRUE(run.StepUntil(30, [&] { return run.Playing(); })) << level.world;
         std::size_t objects = 0, colliders = 0;
-        long resident = 0;
+        long firstFloor = 0, lastFloor = 0;
+        const bool drawn = run.Draw();
         for (int i = 1; i <= kRestarts; ++i) {
             ASSERT_TRUE(run.Restart()) << level.world << ": restart " << i;
+            if (drawn) run.Draw();
             if (i == kSettling) {
                 objects = run.driver.world().objectCount();
                 colliders = run.colliders();
-                resident = SettledResidentKb();
+                firstFloor = SettledResidentKb();
+            } else if (i > kSettling && i < kSettling + kFloorRestarts) {
+                firstFloor = std::min(firstFloor, ResidentKb());
             }
+            if (i == kRestarts - kFloorRestarts + 1) lastFloor = ResidentKb();
+            if (i > kRestarts - kFloorRestarts + 1) lastFloor = std::min(lastFloor, ResidentKb());
         }
         EXPECT_EQ(run.driver.world().objectCount(), objects) << level.world;
         EXPECT_EQ(run.colliders(), colliders) << level.world;
-        EXPECT_LT(ResidentKb() - resident, kResidentSlackKb) << level.world;
-        std::printf("%s %d, %d restarts: %zu objects (%zu at restart %d), %zu colliders, resident %+ld KiB\n",
-                    level.world, level.number, kRestarts, run.driver.world().objectCount(), objects,
-                    kSettling, run.colliders(), ResidentKb() - resident);
+        EXPECT_LT(lastFloor - firstFloor, kResidentSlackKb) << level.world;
+        std::printf(
+            "%s %d, %d restarts%s: %zu objects (%zu at restart %d), %zu colliders, resident %ld KiB "
+            "at the start, %+ld KiB at the end\n",
+            level.world, level.number, kRestarts, drawn ? ", each drawn" : " (not drawn: no GL)",
+            run.driver.world().objectCount(), objects, kSettling, run.colliders(), firstFloor,
+            lastFloor - firstFloor);
     }
 }
 

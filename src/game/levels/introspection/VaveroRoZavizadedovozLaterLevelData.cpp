@@ -1,9 +1,10 @@
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/hub/EnergyManager.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
@@ -14,22 +15,19 @@ namespace game {
 
 using namespace layouts;
 
-void VaveroRoZavizadedovozLevelDataThree::Created() {
+void VaveroRoZavizadedovozLaterLevelData::Created() {
     engine::Object* found = world().TryFind("Scripts");
     if (!found) return;  // a level scene built without the hub has nothing to find
     engine::Object& scripts = *found;
     attributes = scripts.TryGet<Attributes>();
+    energyManager = scripts.TryGet<EnergyManager>();
     levelObjectManager = scripts.TryGet<LevelObjectManager>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
     hourglassTimer = scripts.TryGet<HourglassTimer>();
     levelBackend = scripts.TryGet<LevelBackend>();
 }
 
-const SetLayout* VaveroRoZavizadedovozLevelDataThree::Selected() const {
-    return ThirdTenLayout(selectedLevelId);
-}
-
-void VaveroRoZavizadedovozLevelDataThree::GenerateLevelObjects(int levelId) {
+void VaveroRoZavizadedovozLaterLevelData::GenerateLevelObjects(int levelId) {
     selectedLevelId = levelId;
     if (const SetLayout* level = Selected()) {
         SetTimeAndStars(hourglassTimer, levelBackend, level->setup);
@@ -47,49 +45,43 @@ void VaveroRoZavizadedovozLevelDataThree::GenerateLevelObjects(int levelId) {
     GenerateExtraTimeHourglassObjects();
 }
 
-void VaveroRoZavizadedovozLevelDataThree::BuildPartition(int partitionId) {
+void VaveroRoZavizadedovozLaterLevelData::BuildPartition(int partitionId) {
     RunPartitionBuild(
         *levelObjectManager, *attributes, Selected(), partitionId,
         [this](int p) { GenerateNegativeEnergy(p); }, [this](int p) { GeneratePositiveEnergy(p); });
 }
 
-void VaveroRoZavizadedovozLevelDataThree::GeneratePositiveEnergy(int partitionId) {
+void VaveroRoZavizadedovozLaterLevelData::GeneratePositiveEnergy(int partitionId) {
     if (const SetLayout* level = Selected())
         RowPlacer(*levelObjectManager, *attributes).PlaceEnergies(level->positive, partitionId);
 }
 
-void VaveroRoZavizadedovozLevelDataThree::GenerateNegativeEnergy(int partitionId) {
+void VaveroRoZavizadedovozLaterLevelData::GenerateNegativeEnergy(int partitionId) {
     if (const SetLayout* level = Selected())
         RowPlacer(*levelObjectManager, *attributes).PlaceEnergies(level->negative, partitionId);
 }
 
-void VaveroRoZavizadedovozLevelDataThree::GenerateTeleportObjects() {
-    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->pads);
+void VaveroRoZavizadedovozLaterLevelData::Place(std::span<const Row> SetLayout::*rows) {
+    if (const SetLayout* level = Selected()) RowPlacer(*levelObjectManager, *attributes).Place(level->*rows);
 }
 
-void VaveroRoZavizadedovozLevelDataThree::GenerateSimpleSwitchObjects() {
-    if (const SetLayout* level = Selected())
-        RowPlacer(*levelObjectManager, *attributes).Place(level->switches);
+void VaveroRoZavizadedovozLaterLevelData::GenerateTeleportObjects() {
+    Place(&SetLayout::pads);
 }
-
-void VaveroRoZavizadedovozLevelDataThree::GenerateDynamicObjects() {
-    if (const SetLayout* level = Selected())
-        RowPlacer(*levelObjectManager, *attributes).Place(level->dynamic);
+void VaveroRoZavizadedovozLaterLevelData::GenerateSimpleSwitchObjects() {
+    Place(&SetLayout::switches);
 }
-
-void VaveroRoZavizadedovozLevelDataThree::GenerateAdvancedSwitchObjects() {
-    if (const SetLayout* level = Selected())
-        RowPlacer(*levelObjectManager, *attributes).Place(level->advancedSwitches);
+void VaveroRoZavizadedovozLaterLevelData::GenerateAdvancedSwitchObjects() {
+    Place(&SetLayout::advancedSwitches);
 }
-
-void VaveroRoZavizadedovozLevelDataThree::GenerateReflectionObjects() {
-    if (const SetLayout* level = Selected())
-        RowPlacer(*levelObjectManager, *attributes).Place(level->reflection);
+void VaveroRoZavizadedovozLaterLevelData::GenerateDynamicObjects() {
+    Place(&SetLayout::dynamic);
 }
-
-void VaveroRoZavizadedovozLevelDataThree::GenerateExtraTimeHourglassObjects() {
-    if (const SetLayout* level = Selected())
-        RowPlacer(*levelObjectManager, *attributes).Place(level->hourglasses);
+void VaveroRoZavizadedovozLaterLevelData::GenerateReflectionObjects() {
+    Place(&SetLayout::reflection);
+}
+void VaveroRoZavizadedovozLaterLevelData::GenerateExtraTimeHourglassObjects() {
+    Place(&SetLayout::hourglasses);
 }
 
 }  // namespace game

@@ -1,0 +1,105 @@
+// The girl's clothes and hair: a bell-shaped skirt from the waist, open at the hem, whose panels swing
+// with their own bones, and the hair's cap, fringe, locks and long fall down her back.
+
+#include <cmath>
+#include <iterator>
+
+#include "content/figures/GirlBody.h"
+
+namespace content::girl {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWaist = 0.85f, kHem = 0.44f;
+constexpr float kTopRadius = 0.074f, kHemRadius = 0.235f, kDepth = 0.86f;
+
+float SkirtRadius(float y, float angle) {
+    const float s = glm::clamp((kWaist - y) / (kWaist - kHem), 0.0f, 1.0f);
+    const float ruffle = 0.007f * glm::smoothstep(0.75f, 1.0f, s) * std::sin(9.0f * angle);
+    return kTopRadius + (kHemRadius - kTopRadius) * std::pow(s, 1.35f) + ruffle;
+}
+
+float SkirtDistance(Vec3 p, float halfThickness) {
+    const float angle = std::atan2(p.x, p.z);
+    const float across = std::sqrt(p.x * p.x + (p.z / kDepth) * (p.z / kDepth));
+    const float r = SkirtRadius(p.y, angle);
+    const float slope = (SkirtRadius(p.y - 0.01f, angle) - SkirtRadius(p.y + 0.01f, angle)) / 0.02f;
+    const float shell = std::fabs(across - r) / std::sqrt(1.0f + slope * slope) - halfThickness;
+    return std::max({shell, kHem - p.y, p.y - kWaist - 0.02f});
+}
+
+struct FallRow {
+    float y, z, halfWidth, halfThickness;
+};
+constexpr FallRow kFall[] = {
+    {1.38f, -0.09f, 0.11f, 0.03f},   {1.33f, -0.13f, 0.125f, 0.03f},  {1.16f, -0.155f, 0.138f, 0.028f},
+    {0.99f, -0.165f, 0.13f, 0.026f}, {0.88f, -0.168f, 0.10f, 0.022f}, {0.80f, -0.165f, 0.035f, 0.018f},
+};
+
+float FallDistance(Vec3 p) {
+    const std::size_t last = std::size(kFall) - 1;
+    if (p.y > kFall[0].y + 0.05f || p.y < kFall[last].y - 0.05f) return 0.1f;
+    std::size_t i = 0;
+    while (i + 1 < last && p.y < kFall[i + 1].y) ++i;
+    const float t = glm::clamp((kFall[i].y - p.y) / (kFall[i].y - kFall[i + 1].y), 0.0f, 1.0f);
+    const float z = glm::mix(kFall[i].z, kFall[i + 1].z, t);
+    const float w = glm::mix(kFall[i].halfWidth, kFall[i + 1].halfWidth, t);
+    const float th = glm::mix(kFall[i].halfThickness, kFall[i + 1].halfThickness, t);
+    const float dx = std::fabs(p.x) - (w - th), dz = std::fabs(p.z - z);
+    const float slab = (dx > 0.0f ? std::sqrt(dx * dx + dz * dz) : dz) - th;
+    return std::max({slab, kFall[last].y - p.y, p.y - kFall[0].y});
+}
+
+}  // namespace
+
+void Body::AddSkirt() {
+    const int pelvis = B("Bip001 Pelvis");
+    const int front = B("Bip001 Skirt F"), back = B("Bip001 Skirt B"), left = B("Bip001 Skirt L"),
+              right = B("Bip001 Skirt R");
+    parts.push_back({[h = skirtHalfThickness](Vec3 p) { return SkirtDistance(p, h); },
+                     [](Vec3 p) {
+                         const float across = std::sqrt(p.x * p.x + (p.z / kDepth) * (p.z / kDepth));
+                         // The lining shows only under the hem, not where the skirt meets the bodice.
+                         const bool lining =
+                             across < SkirtRadius(p.y, std::atan2(p.x, p.z)) && p.y < kWaist - 0.08f;
+                         return lining ? kDressInside : kDress;
+                     },
+                     [=](Vec3 p, Weights& w) {
+                         // Down the skirt the panels take over from the hips; round it they share by
+                         // angle.
+                         const float down = glm::clamp((kWaist - p.y) / (kWaist - kHem), 0.0f, 1.0f);
+                         const float swing = glm::smoothstep(0.0f, 0.6f, down);
+                         const Vec2 dir = SafeNormalize(Vec2(p.x, p.z));
+                         w[static_cast<std::size_t>(pelvis)] += 1.0f - swing;
+                         w[static_cast<std::size_t>(front)] += swing * std::max(0.0f, dir.y) * dir.y;
+                         w[static_cast<std::size_t>(back)] += swing * std::max(0.0f, -dir.y) * dir.y * -1.0f;
+                         w[static_cast<std::size_t>(right)] += swing * std::max(0.0f, dir.x) * dir.x;
+                         w[static_cast<std::size_t>(left)] += swing * std::max(0.0f, -dir.x) * -dir.x;
+                     },
+                     0.03f});
+}
+
+void Body::AddHair() {
+    const Chain fall{
+        {{0, 1.45f, -0.06f}, At("Bip001 Hair1"), At("Bip001 Hair2"), At("Bip001 Hair3"), {0, 0.8f, -0.165f}},
+        {B("Bip001 Head"), B("Bip001 Hair1"), B("Bip001 Hair2"), B("Bip001 Hair3")}};
+    parts.push_back(
+        {[this](Vec3 p) { return Ellipsoid(p, headCentre + Vec3(0, 0.02f, -0.024f), headRadii + 0.014f); },
+         Paint(kHair), Only("Bip001 Head"), 0.008f});
+    parts.push_back({[this](Vec3 p) {
+                         return Ellipsoid(p, headCentre + Vec3(0, 0.09f, 0.06f), {0.125f, 0.055f, 0.09f});
+                     },
+                     Paint(kHair), Only("Bip001 Head"), 0.02f});
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 top = headCentre + Vec3(side * 0.118f, 0.03f, -0.02f);
+        const Vec3 bottom = headCentre + Vec3(side * 0.128f, -0.13f, -0.055f);
+        parts.push_back({[=](Vec3 p) { return RoundCone(p, top, bottom, 0.04f, 0.026f); }, Paint(kHair),
+                         Only("Bip001 Head"), 0.02f});
+    }
+    parts.push_back({FallDistance, Paint(kHair),
+                     [fall](Vec3 p, Weights& w) { fall.Weigh(Vec3(0, p.y, p.z), w); }, 0.03f});
+}
+
+}  // namespace content::girl
