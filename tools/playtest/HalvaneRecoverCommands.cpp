@@ -38,11 +38,12 @@ constexpr const char* kWaysBack[] = {
     "PauseButton",
     "PathfindingBackgroungButton",
 };
-/// What a first play's tutorial asks to be tapped next.
+/// What a first play's tutorial asks to be tapped next. The energy bar is a picture: the clear button over
+/// it is what takes the tap.
 constexpr const char* kTutorialButtons[] = {
     "EnglishButton",         "TutorialYesButton",
     "TutorialButton1",       "TutorialButton2",
-    "CameraSwitchingButton", "EnergyBar",
+    "CameraSwitchingButton", "SwitchEnergyBarInformationButton",
     "MagnetButton",          "StartUsingMagnetButton",
     "PathfindingButton",     "VaveroRoZavizadedovozButton",
 };
