@@ -248,3 +248,23 @@ TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
 }
 
 }  // namespace
+
+// The back key pressed while the path-finding panel was out: the quit panel began to grow under it, lost
+// the one screen animation to the path-finding panel and stopped part-way, where its No no longer closed
+// it and the back key no longer answered. Played again from the run where the monkey found it.
+TEST(MonkeyFindings, TheBackKeyWaitsForThePathFindingPanel) {
+    playtest::Options options;
+    options.seed = 3036;
+    options.edition = 1;
+    options.platform = engine::RunningPlatform::Android;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"pref FirstTimePlay 0", "pref IntrospectionLevel4 0", "hub",
+                                 "enter introspection 4", "monkey 7640", "recover 30"})
+            driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
