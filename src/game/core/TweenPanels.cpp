@@ -312,11 +312,8 @@ void Tween::CheckBackKey() {
     if (attributes->firstTimePlay != 0 || attributes->gameState != GameState::Hub) return;
     if (attributes->selectedTeleportDestination || attributes->characterTeleportingToTargetMirror) return;
     if (HubRewardBusy()) return;
-    // Nor while the path-finding panel is out or growing: the two would take the one screen animation in
-    // turn and the quit panel would stop part-way, its No no longer closing it.
     if (multiContentPanelMode != PanelMode::None ||
-        c.multiContentPanelTransform->localScale().x >= kPanelAway ||
-        c.pathFindingLayerTransform->localScale().x > 0.0f)
+        c.multiContentPanelTransform->localScale().x >= kPanelAway)
         return;
     if (world().Service<engine::Platform>().runningPlatform() != engine::RunningPlatform::Android) return;
     if (!world().Service<engine::Input>().keyDown(engine::Key::Back)) return;

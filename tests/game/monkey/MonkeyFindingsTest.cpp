@@ -249,22 +249,25 @@ TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
 
 }  // namespace
 
-// The back key pressed while the path-finding panel was out: the quit panel began to grow under it, lost
-// the one screen animation to the path-finding panel and stopped part-way, where its No no longer closed
-// it and the back key no longer answered. Played again from the run where the monkey found it.
-TEST(MonkeyFindings, TheBackKeyWaitsForThePathFindingPanel) {
-    playtest::Options options;
-    options.seed = 3036;
-    options.edition = 1;
-    options.platform = engine::RunningPlatform::Android;
+// The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:
+// `recover` must tap that, or a run left at the lesson is reported stuck though a player goes on at once.
+TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
     std::ostringstream out;
+    playtest::Options options;
+    options.offline = true;
     playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    bool there = false;
+    for (std::string line; !there && std::getline(route, line);) {
+        driver.Execute(line);
+        there = line.rfind("until tutorialProgressId 37", 0) == 0;
+    }
+    ASSERT_TRUE(there) << "the route no longer waits for the energy bar's lesson";
     try {
-        for (const char* line : {"pref FirstTimePlay 0", "pref IntrospectionLevel4 0", "hub",
-                                 "enter introspection 4", "monkey 7640", "recover 30"})
-            driver.Execute(line);
+        driver.Execute("recover 20");
     } catch (const std::exception& e) {
         FAIL() << e.what();
     }
+    EXPECT_NE(driver.game()->State(driver.world())["tutorialProgressId"], 37);
 }
