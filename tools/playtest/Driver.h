@@ -74,7 +74,7 @@ class Driver {
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
 
     /// Runs one line (comments and blank lines do nothing); throws `CommandError` when it fails.
-    void Execute(const std::string& line, int lineNumber = 0);
+    void Execute(const std::string& text, int lineNumber = 0);
     /// Runs every line; returns 0, or 1 after reporting the first failure on `errors`.
     int RunScript(std::istream& script, std::ostream& errors);
     /// Where queries print (standard output unless redirected).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ double Median(std::vector<double> values) {
 }
 
 double Rounded(double ms) {
-    return static_cast<double>(static_cast<long long>(ms * 1000 + 0.5)) / 1000;
+    return static_cast<double>(std::llround(ms * 1000)) / 1000;
 }
 
 int CountActive(const engine::Object& object) {

@@ -1,5 +1,6 @@
 #include "HalvaneRecoverCommands.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ game::Attributes& AttributesOf(Driver& driver) {
 }
 
 int Steps(double seconds) {
-    return static_cast<int>(seconds / engine::World::kStep + 0.5);
+    return static_cast<int>(std::lround(seconds / engine::World::kStep));
 }
 
 void FindAnswering(const engine::Object& object, const std::string& name, const engine::Object*& found) {

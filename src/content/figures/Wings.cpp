@@ -55,9 +55,9 @@ struct WingBuilder {
             const Vec4 colour = glm::mix(rootColour, tipColour, t);
             for (float s : {-1.0f, 1.0f}) {
                 const Vec2 p = centre + side * (half * s);
-                mesh->positions.push_back({p.x, p.y, depth});
-                mesh->normals.push_back({0, 0, -1});
-                mesh->uvs.push_back({0.5f + 0.5f * s, t});
+                mesh->positions.emplace_back(p.x, p.y, depth);
+                mesh->normals.emplace_back(0, 0, -1);
+                mesh->uvs.emplace_back(0.5f + 0.5f * s, t);
                 mesh->colors.push_back(colour);
             }
         }

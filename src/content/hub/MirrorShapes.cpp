@@ -167,7 +167,7 @@ std::shared_ptr<Mesh> TubeMesh(const Outline& path, float radius, bool closed, i
             const Vec3 normal = out * std::cos(c) + kForward * std::sin(c);
             mesh->positions.push_back(Vec3(path[i], 0.0f) + normal * radius);
             mesh->normals.push_back(normal);
-            mesh->uvs.push_back({arc[r] / std::max(arc.back(), 1e-4f), float(s) / float(sides)});
+            mesh->uvs.emplace_back(arc[r] / std::max(arc.back(), 1e-4f), float(s) / float(sides));
         }
     }
     const auto stride = static_cast<std::uint32_t>(sides + 1);
@@ -203,7 +203,7 @@ std::shared_ptr<Mesh> Glass(const Outline& outline) {
         mesh->positions.emplace_back(p, 0.0f);
         mesh->normals.push_back(-kForward);
         // Mirrored left to right: the camera behind the glass sees the viewer's right on its left.
-        mesh->uvs.push_back({(hi.x - p.x) / span.x, (hi.y - p.y) / span.y});
+        mesh->uvs.emplace_back((hi.x - p.x) / span.x, (hi.y - p.y) / span.y);
     };
     vertex(centre);
     for (Vec2 p : outline) vertex(p);

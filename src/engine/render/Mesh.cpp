@@ -70,7 +70,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Vec4 color) {
     normals.resize(positions.size(), kUp);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
-        positions.push_back(Vec3(transform * Vec4(other.positions[i], 1.0f)));
+        positions.emplace_back(transform * Vec4(other.positions[i], 1.0f));
         normals.push_back(SafeNormalize(normalMatrix * (other.normals.empty() ? kUp : other.normals[i])));
         if (!uvs.empty()) uvs.push_back(other.uvs.empty() ? Vec2{0} : other.uvs[i]);
         if (hadColors) colors.push_back((other.colors.empty() ? Vec4(1.0f) : other.colors[i]) * color);

@@ -1,4 +1,4 @@
-// The shared body of the hub's seven mirrors, and the row that sets each one apart.
+// The shared body of the hub's seven mirrors (the row that sets each one apart is in HubMirrorRows.cpp).
 
 #include "game/hub/HubMirrors.h"
 
@@ -35,127 +35,11 @@ constexpr float kFirstEditionCooldown = 600.0f;
 constexpr float kLaterEditionCooldown = 300.0f;
 constexpr float kFullProgress = 100.0f;
 
-using G = GameState;
-using T = TransitionState;
-
-// In the order of `HubMirror`.
-constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
-    {.mirror = HubMirror::Introspection,
-     .lowest = 1.7f,
-     .highest = 2.0f,
-     .particles = {"FlowParticle", "VaveroRoZavizadedovozExpansionParticle"},
-     .particleRadius = 27,
-     .gate = MirrorGate::MainTutorialDone,
-     .gateHoldsParticles = false,
-     .state = G::EnteringIntrospection,
-     .turnId = 1,
-     .action = MirrorAction::WalkIn,
-     .actionDelay = 1.0f,
-     .walkIn = T::WalkIntoIntrospection,
-     .rearmDistance = 4,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::LevelProgress},
-    {.mirror = HubMirror::Dizurevo,
-     .lowest = 1.75f,
-     .highest = 2.05f,
-     .particles = {"SwirlParticle", nullptr},
-     .particleRadius = 25,
-     .gate = MirrorGate::DizurevoUnlocked,
-     .gateHoldsParticles = true,
-     .state = G::EnteringIllusion,
-     .turnId = 3,
-     .action = MirrorAction::WalkIn,
-     .actionDelay = 1.0f,
-     .walkIn = T::WalkIntoIllusion,
-     .rearmDistance = 4,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::LockedProgress},
-    {.mirror = HubMirror::Purification,
-     .lowest = 1.9f,
-     .highest = 2.2f,
-     .particles = {"SmallPositiveEnergyFountainParticle", nullptr},
-     .particleRadius = 28,
-     .gate = MirrorGate::Available,
-     .gateHoldsParticles = true,
-     .state = G::EnteringPurification,
-     .turnId = 2,
-     .action = MirrorAction::WalkIn,
-     .actionDelay = 1.0f,
-     .walkIn = T::WalkIntoPurification,
-     .rearmDistance = 4,
-     .bannerDelay = 0.3f,
-     .banner = BannerSetup::Cooldown},
-    {.mirror = HubMirror::Trade,
-     .lowest = 1.7f,
-     .highest = 2.0f,
-     .particles = {nullptr, nullptr},
-     .particleRadius = 0,
-     .gate = MirrorGate::Open,
-     .gateHoldsParticles = false,
-     .state = G::ShopPanel,
-     .turnId = 0,
-     .action = MirrorAction::ShopPanel,
-     .actionDelay = 1.25f,
-     .walkIn = T::NoTransition,
-     .rearmDistance = 4,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropEveryStateBar},
-    {.mirror = HubMirror::Freedom,
-     .lowest = 1.7f,
-     .highest = 2.0f,
-     .particles = {"FeatherParticle", "WingParticle"},
-     .particleRadius = 27,
-     .gate = MirrorGate::FreedomUnlocked,
-     .gateHoldsParticles = true,
-     .state = G::EnteringFreedom,
-     .turnId = 4,
-     .action = MirrorAction::WalkIn,
-     .actionDelay = 1.0f,
-     .walkIn = T::WalkIntoFreedom,
-     .rearmDistance = 4,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::LockedProgress},
-    {.mirror = HubMirror::Contact,
-     .lowest = 1.7f,
-     .highest = 2.0f,
-     .particles = {"EmailParticle", nullptr},
-     .particleRadius = 27,
-     .gate = MirrorGate::Open,
-     .gateHoldsParticles = false,
-     .state = G::ContactPanel,
-     .turnId = 0,
-     .action = MirrorAction::ContactPanel,
-     .actionDelay = 1.25f,
-     .walkIn = T::NoTransition,
-     .rearmDistance = 4,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropFirstStateBar},
-    {.mirror = HubMirror::Language,
-     .lowest = 1.7f,
-     .highest = 2.0f,
-     .particles = {"LanguageParticle", nullptr},
-     .particleRadius = 25,
-     .gate = MirrorGate::Open,
-     .gateHoldsParticles = false,
-     .state = G::LanguagePanel,
-     .turnId = 0,
-     .action = MirrorAction::LanguagePanel,
-     .actionDelay = 1.25f,
-     .walkIn = T::NoTransition,
-     .rearmDistance = 5,
-     .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropFirstStateBar},
-};
-
 void ShrinkAway(engine::Ref<engine::Transform>& node) {
     if (node) node->SetLocalScale(engine::Vec3{0});
 }
 
 }  // namespace
-
-const MirrorRow& MirrorRowOf(HubMirror mirror) {
-    return kMirrorRows[static_cast<int>(mirror)];
-}
 
 void HubMirrorBehaviour::Started() {
     engine::Object& scripts = world().Find("Scripts");

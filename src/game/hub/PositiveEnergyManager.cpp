@@ -1,7 +1,5 @@
 #include "game/hub/PositiveEnergyManager.h"
 
-#include "game/levels/framework/LevelBackend.h"
-
 #include <cmath>
 #include <string>
 

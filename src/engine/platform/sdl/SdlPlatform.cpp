@@ -45,7 +45,7 @@ int FreeFingerId(const std::map<SDL_FingerID, int>& fingers) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, Report report)
+SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, const Report& report)
     : world_(world),
       window_(window),
       launchTime_(LocalTimeNow()),

@@ -25,7 +25,7 @@ class SdlPlatform final : public Platform {
     using Report = std::function<void(const std::string& message)>;
 
     /// `report` shows a problem the player should know of (preferences that cannot be saved).
-    SdlPlatform(const World& world, SDL_Window* window, Report report);
+    SdlPlatform(const World& world, SDL_Window* window, const Report& report);
 
     /// Turns one SDL event into input, a quit request or a change between foreground and background.
     void HandleEvent(const SDL_Event& event, Input& input);

@@ -233,7 +233,7 @@ void Renderer::Impl::SetupLights(Vec3 eye) {
     std::vector<std::pair<float, const Light*>> points;
     for (const Light* l : scene.lights)
         if (l->type == LightType::Point && l->range > 0.0f)
-            points.push_back({SquareDistance(l->transform().position(), eye), l});
+            points.emplace_back(SquareDistance(l->transform().position(), eye), l);
     std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (int i = 0; i < 4; ++i) {
         if (i < int(points.size())) {

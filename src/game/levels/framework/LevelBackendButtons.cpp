@@ -109,7 +109,8 @@ void LevelBackend::UpdateLevelData(int mirrorId) {
     for (int level = 1; level <= count; ++level)
         UpdateLevelButtonStateImage(mirrorId, level,
                                     store.GetInt(LevelKey(mirrorId, level), level == 1 ? 0 : kLevelLocked));
-    const float percentage = static_cast<float>(*available * 100 / count);
+    const int wholePercent = *available * 100 / count;  // the stored share is whole per cent
+    const float percentage = static_cast<float>(wholePercent);
     ShowProgress(*this, mirrorId, percentage);
     store.SetFloat(kProgressKeys[mirrorId], percentage);
 }

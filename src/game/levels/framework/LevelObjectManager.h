@@ -319,6 +319,10 @@ class LevelObjectManager final : public engine::Component {
     void DeactivateAllLevelObjects();
 
   private:
+    /// Hangs a placed piece under its parent (none leaves it where it is).
+    static void Attach(engine::Object& object, engine::Transform* parent);
+    static void SetLocal(engine::Transform& t, engine::Vec3 position, engine::Quat rotation,
+                         engine::Vec3 scale);
     engine::Transform* ParentOf(Parent parent) const;
     engine::Object& Clone(const std::string& resourcePath);
     void PlacePooled(ObjectPool& pool, const Placement& p);

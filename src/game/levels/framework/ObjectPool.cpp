@@ -26,7 +26,7 @@ void ObjectPool::Fill(engine::Object& source, engine::Object& group, const std::
     templateChildren = static_cast<int>(source.childCount());
     for (int n = 1; n <= size; ++n) {
         engine::Object& entry = world.Clone(source);
-        entries.push_back(&entry.transform());
+        entries.emplace_back(&entry.transform());
         entry.SetParent(&group);
         entry.name = prefix + std::to_string(n);
         if (rule == FreeWhen::BehindStart) {
