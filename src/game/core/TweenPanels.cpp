@@ -38,6 +38,9 @@ constexpr float kPageNavigationDelay = 0.25f;
 /// The multi-content panel counts as open above this scale, and as out of the way below the other.
 constexpr float kPanelOpen = 0.95f;
 constexpr float kPanelAway = 0.1f;
+/// From this main tutorial step on (she has entered the first mirror) the hub's panels are the player's
+/// again, exits and all: a magnet's gathering hides the exit, and only the panel's opening brings it back.
+constexpr int kPanelsHandedBack = 45;
 constexpr engine::Vec4 kSkillsTint{0.9411765f, 0.9411765f, 0.9411765f, 1.0f};
 
 /// What the multi-content panel shows in each mode.
@@ -107,9 +110,12 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     // These panels belong to the hub: opened elsewhere (a mirror's walk-in has begun), their game state
     // would replace the world's and the white fade would never know what to do.
     if (attributes->gameState != GameState::Hub) return;
-    // A reward on its way (a purchase among them) would leave the panel chosen yet never shown.
+    // Refused too while a reward is on its way (a purchase among them: the panel would stay chosen yet
+    // never show) and while the path-finding panel is out or growing (it would stop part-way, its mirrors
+    // live).
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
-        attributes->characterTeleportingToTargetMirror || HubRewardBusy())
+        attributes->characterTeleportingToTargetMirror || HubRewardBusy() ||
+        characterCanvas->pathFindingLayerTransform->localScale().x > 0.0f)
         return;
     if (clearTween) tweenState = TweenState::Idle;
     controller->StopPathfinding();
@@ -140,7 +146,7 @@ void Tween::ShowMultiContentPanel() {
         engine::Transform& panel = *c.multiContentPanelTransform;
         panel.SetLocalScale(engine::Vec3{0});
         // Shown at full size too: the skills panel hides it by scale while it closes itself.
-        if (attributes->firstTimePlay == 0) {
+        if (attributes->firstTimePlay == 0 || attributes->tutorialProgressId >= kPanelsHandedBack) {
             c.exitContactButton->object().SetActive(true);
             c.exitContactButton->transform().SetLocalScale(engine::Vec3{1});
         }

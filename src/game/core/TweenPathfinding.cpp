@@ -46,6 +46,8 @@ constexpr float kGlassGone = 0.5f;
 constexpr float kLanguagePanelArrived = 0.4f;
 /// How far beyond the right edge the glass rests, in screen widths.
 constexpr float kGlassRestX = 1.5f;
+/// The language panel takes a choice once it shows at least this much.
+constexpr float kLanguagePanelChoosable = 0.5f;
 constexpr const char* kLanguagePanelReturnTitle = "What is your language ?";
 
 float Share(float perSecond, float dt) {
@@ -215,6 +217,9 @@ void Tween::LateStartPathFinding() {
 // ---- language panel ----
 
 void Tween::SelectLanguage(int languageId) {
+    // Unseen, the panel takes no choice: its buttons sweep across the screen with the glass before it shows,
+    // and a panel chosen then is left at the screen's centre, unseen and answering, when the glass goes.
+    if (characterCanvas->languageSelectionPanelCanvasGroup->opacity() < kLanguagePanelChoosable) return;
     attributes->languageId = languageId;
     languages->SetLanguage(languageId);
     After(kLateDelay, &Tween::FrostedGlassLayerMovingOut);

@@ -9,6 +9,7 @@
 #include "Driver.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 namespace {
 
@@ -202,6 +203,48 @@ TEST(MonkeyFindings, APanelChosenDuringAPurchaseDoesNotBlockTheNext) {
         options};
     EXPECT_EQ(play.Scale(kPanel), 1.0f);
     EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 10);
+}
+
+// A hub panel chosen just as the path-finding panel began to grow stopped it part-way, yet its mirrors
+// still answered: a mirror chosen there sent her off behind the hub panel, and the walk given up on the
+// way left the mirror chosen, the stick waiting for it and every panel refused.
+TEST(MonkeyFindings, AHubPanelWaitsForThePathFindingPanelOnItsWay) {
+    Play play{"pref FirstTimePlay 0", "hub",   "wait 3", "tap PathfindingButton", "step 16",
+              "tap SettingsButton",   "wait 2"};
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 1.0f);
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
+// A tap at the screen's edge as the language panel's glass swept in, before the panel showed, chose a
+// language: the glass left with the panel unseen at the screen's centre, where its buttons went on
+// answering every tap in the hub and closed the hub's panels under the player's finger.
+TEST(MonkeyFindings, TheLanguagePanelAnswersOnceItShows) {
+    Play play{"pref FirstTimePlay 0",  "hub",     "wait 3",
+              "tap PathfindingButton", "wait 2",  "tap MirrorOfLanguageButton",
+              "until gameState 8 10",  "step 42", "touch 5 down 50 460",
+              "touch 5 up 50 460",     "wait 4"};
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 8) << "chosen before it showed";
+    EXPECT_GT(play.driver.Find("LanguageSelectionPanel").Get<engine::Group>().opacity(), 0.9f);
+    play.driver.Execute("tap EnglishButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2);
+}
+
+// In a first play past the first mirror, a use of the magnet hid the panels' exit and no panel brought it
+// back: the calendar opened with no way to close it. Played again from the run where the monkey found it.
+TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
+    playtest::Options options;
+    options.seed = 4031;
+    options.edition = 2;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : {"hub", "monkey 25000", "recover 180"}) driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
 }
 
 }  // namespace
