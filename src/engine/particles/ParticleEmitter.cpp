@@ -121,36 +121,91 @@ void ParticleEmitter::UpdatePlayingFlag() {
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
+namespace {
+
+/// What moves an emitter's particles, read once a step.
+struct Motion {
+    float dt;
+    Vec3 gravityStep;  // velocity gained a step
+    float flatSpeed;
+    Vec3 flatDrift;
+    const FloatCurve* speedCurve;     // null when it is flat
+    const FloatCurve* velocityCurve;  // null when it is flat
+    Vec3 velocityOverLifetime;
+};
+
+// One pass: age, drop the spent, move the rest, keeping their order (the renderer sorts see-through
+// particles by distance, and equal distances keep this order). The features an emitter does not use are
+// left out of its loop altogether: most effects neither fall, nor curve, nor spin.
+template <bool Pulled, bool Curved, bool Scaled, bool Spinning>
+std::size_t MoveAll(std::vector<Particle>& particles, const Motion& m) {
+    std::size_t kept = 0;
+    const std::size_t count = particles.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Particle& p = particles[i];
+        p.previousPosition = p.position;
+        p.previousAge = p.age;
+        p.age += m.dt;
+        if (p.age + kAgeSlack >= p.lifetime) continue;
+        if constexpr (Pulled) p.velocity += m.gravityStep;
+        if constexpr (Curved) {
+            const float t = p.age / p.lifetime;
+            const float speed = m.speedCurve ? m.speedCurve->Evaluate(t) : m.flatSpeed;
+            const Vec3 drift =
+                m.velocityCurve ? m.velocityOverLifetime * m.velocityCurve->Evaluate(t) : m.flatDrift;
+            p.position += (p.velocity * speed + drift) * m.dt;
+        } else if constexpr (Scaled) {
+            p.position += (p.velocity * m.flatSpeed + m.flatDrift) * m.dt;
+        } else {
+            p.position += p.velocity * m.dt;
+        }
+        p.previousRotation = p.rotation;
+        if constexpr (Spinning) p.rotation += p.spin * m.dt;
+        if (kept != i) particles[kept] = p;
+        ++kept;
+    }
+    return kept;
+}
+
+using MoveLoop = std::size_t (*)(std::vector<Particle>&, const Motion&);
+
+// clang-format off
+constexpr MoveLoop kMoveLoops[16] = {
+    MoveAll<false, false, false, false>, MoveAll<false, false, false, true>,
+    MoveAll<false, false, true, false>,  MoveAll<false, false, true, true>,
+    MoveAll<false, true, false, false>,  MoveAll<false, true, false, true>,
+    MoveAll<false, true, true, false>,   MoveAll<false, true, true, true>,
+    MoveAll<true, false, false, false>,  MoveAll<true, false, false, true>,
+    MoveAll<true, false, true, false>,   MoveAll<true, false, true, true>,
+    MoveAll<true, true, false, false>,   MoveAll<true, true, false, true>,
+    MoveAll<true, true, true, false>,    MoveAll<true, true, true, true>,
+};
+// clang-format on
+
+}  // namespace
+
 void ParticleEmitter::MoveParticles(float dt) {
+    if (particles_.empty()) return;
     Vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
     // Most effects feel no gravity: no need to find out which way is down in their frame.
     if (space == SimulationSpace::Local && gravityModifier != 0.0f)
         gravity = glm::inverse(transform().rotation()) * gravity;
     // Curves of one key (or none) are the same all life long: read them once instead of per particle.
-    const bool speedFlat = speedOverLifetime.keys.size() <= 1;
-    const bool velocityFlat = velocityCurve.keys.size() <= 1;
-    const float flatSpeed = speedOverLifetime.Evaluate(0.0f);
-    const Vec3 flatVelocity = velocityOverLifetime * velocityCurve.Evaluate(0.0f);
-
-    // One pass: age, drop the spent, move the rest, keeping their order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.previousPosition = p.position;
-        p.previousAge = p.age;
-        p.previousRotation = p.rotation;
-        p.age += dt;
-        if (p.age + kAgeSlack >= p.lifetime) continue;
-        const float t = p.age / p.lifetime;
-        p.velocity += gravity * dt;
-        const float speed = speedFlat ? flatSpeed : speedOverLifetime.Evaluate(t);
-        const Vec3 drift = velocityFlat ? flatVelocity : velocityOverLifetime * velocityCurve.Evaluate(t);
-        p.position += (p.velocity * speed + drift) * dt;
-        p.rotation += p.spin * dt;
-        if (kept != i) particles_[kept] = p;
-        ++kept;
-    }
-    particles_.resize(kept);
+    Motion m;
+    m.dt = dt;
+    m.gravityStep = gravity * dt;
+    m.flatSpeed = speedOverLifetime.Evaluate(0.0f);
+    m.flatDrift = velocityOverLifetime * velocityCurve.Evaluate(0.0f);
+    m.speedCurve = speedOverLifetime.keys.size() <= 1 ? nullptr : &speedOverLifetime;
+    m.velocityCurve = velocityCurve.keys.size() <= 1 ? nullptr : &velocityCurve;
+    m.velocityOverLifetime = velocityOverLifetime;
+    const bool pulled = gravityModifier != 0.0f;
+    const bool curved = m.speedCurve || m.velocityCurve;
+    const bool scaled = m.flatSpeed != 1.0f || m.flatDrift != Vec3{0.0f};
+    // A spin is picked per particle from this range: zero at both ends means no particle turns.
+    const bool spinning = rotationOverLifetime.min != 0.0f || rotationOverLifetime.max != 0.0f;
+    const int loop = (pulled ? 8 : 0) | (curved ? 4 : 0) | (scaled ? 2 : 0) | (spinning ? 1 : 0);
+    particles_.resize(kMoveLoops[loop](particles_, m));
 }
 
 void ParticleEmitter::RunEmission(float dt) {

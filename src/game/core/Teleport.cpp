@@ -1,5 +1,7 @@
 #include "game/core/Teleport.h"
 
+#include <string_view>
+
 #include "engine/animation/AnimationController.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
@@ -280,7 +282,7 @@ void TeleportParticle::Step() {
     engine::Transform& pad = *teleportTransform;
     if (pad.localPosition().y <= kParkedBelow) return;
     engine::Object* parent = pad.object().parent();
-    if (yValue > 0 && parent && parent->name == "Partition") {
+    if (yValue > 0 && parent && parent->name == std::string_view{"Partition"}) {
         engine::Vec3 p = pad.localPosition();
         p.y += floatingSpeed;
         pad.SetLocalPosition(p);

@@ -2,6 +2,7 @@
 // bobbing of the pieces.
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
@@ -312,7 +313,7 @@ void EnergyManager::BobLevelPieces() {
             engine::Transform* piece = p.entries[i].get();
             if (!piece || piece->position().y <= 0.0f) continue;
             const engine::Transform* parent = piece->parent();
-            const bool onPartition = parent && parent->object().name == "Partition";
+            const bool onPartition = parent && parent->object().name == std::string_view{"Partition"};
             if (onPartition && (!negative || piece->localScale().y > 0.0f)) {
                 const engine::Vec3 at = piece->position();
                 piece->SetPosition({at.x, p.ReferenceY(i) + referenceYValue, at.z});

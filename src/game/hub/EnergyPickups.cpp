@@ -2,6 +2,7 @@
 // protection's push and the transform's conversion of small negatives.
 
 #include <string>
+#include <string_view>
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/WorldSprite.h"
@@ -82,7 +83,11 @@ int Fresh(EnergyManager::PiecePool& p, int i) {
     return i;
 }
 
-bool UnderParent(const engine::Transform& piece, const char* name) {
+// Names as views: the test runs for every live piece each step, and a view compares its length first.
+constexpr std::string_view kPartition = "Partition";
+constexpr std::string_view kCarrier = "EnergyAISubObject";
+
+bool UnderParent(const engine::Transform& piece, std::string_view name) {
     const engine::Transform* parent = piece.parent();
     return parent && parent->object().name == name;
 }
@@ -306,7 +311,7 @@ void EnergyManager::TestSmallNegative(int i) {
     if (piece.position().y <= -100.0f) return finish();
 
     // The protection's push marks pieces within range in one pass; marked pieces glide out, then fall.
-    if (UnderParent(piece, "Partition") || UnderParent(piece, "EnergyAISubObject")) {
+    if (UnderParent(piece, kPartition) || UnderParent(piece, kCarrier)) {
         const float range = attributes->mysteriousProtectionRange;
         const engine::Vec3 scale = piece.localScale();
         if (scale.y > 0.0f && skills->forcePushing &&
@@ -350,7 +355,7 @@ void EnergyManager::TestSmallNegative(int i) {
     // The transform turns small negatives ahead of her, within its range, into collectible energy.
     const engine::Vec3 toPiece = piece.position() - character.position();
     if (attributes->gameState != GameState::FreedomLevel && skills->energyConverting &&
-        glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, "Partition") &&
+        glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, kPartition) &&
         engine::AngleBetween(toPiece, character.forward()) < kConversionHalfAngle) {
         engine::Object& converted =
             world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));

@@ -199,6 +199,80 @@ TEST(ParticlePlayback, PauseHoldsEverythingAndPlayCarriesOn) {
     EXPECT_NE(Positions(e)[0], held[0]);
 }
 
+// ---- motion ----
+
+struct MotionCase {
+    const char* name;
+    float gravity;
+    FloatCurve speed;
+    Vec3 drift;
+    FloatCurve driftCurve;
+    float spin;
+    Vec3 expectedPosition;
+    float expectedRotation;
+};
+
+// One particle sets off along +z at 2 units a second and is followed for one second (its birth step
+// moves it at its plain start velocity, the 29 after it under the emitter's motion). Each feature is
+// tried alone and together, with flat curves and with curves of two keys, which must agree.
+TEST(ParticleMotion, GravityCurvesDriftAndSpinMoveAParticle) {
+    constexpr float kFell = -9.81f * 435.0f / 900.0f;  // 1 + 2 + ... + 29 steps of gravity, each 1/30 s
+    constexpr float kHalfSpeed = 31.0f / 30.0f;        // the birth step at full speed, then 29 at half
+    constexpr float kDrifted = 29.0f / 30.0f;
+    const std::vector<MotionCase> cases = {
+        {"plain", 0.0f, 1.0f, Vec3{0.0f}, 1.0f, 0.0f, {0.0f, 0.0f, 2.0f}, 0.0f},
+        {"gravity", 1.0f, 1.0f, Vec3{0.0f}, 1.0f, 0.0f, {0.0f, kFell, 2.0f}, 0.0f},
+        {"flat speed", 0.0f, 0.5f, Vec3{0.0f}, 1.0f, 0.0f, {0.0f, 0.0f, kHalfSpeed}, 0.0f},
+        {"speed curve",
+         0.0f,
+         {{0.0f, 0.5f}, {1.0f, 0.5f}},
+         Vec3{0.0f},
+         1.0f,
+         0.0f,
+         {0.0f, 0.0f, kHalfSpeed},
+         0.0f},
+        {"flat drift", 0.0f, 1.0f, {1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, {kDrifted, 0.0f, 2.0f}, 0.0f},
+        {"drift curve",
+         0.0f,
+         1.0f,
+         {1.0f, 0.0f, 0.0f},
+         {{0.0f, 1.0f}, {1.0f, 1.0f}},
+         0.0f,
+         {kDrifted, 0.0f, 2.0f},
+         0.0f},
+        {"spin", 0.0f, 1.0f, Vec3{0.0f}, 1.0f, 90.0f, {0.0f, 0.0f, 2.0f}, 90.0f},
+        {"everything",
+         1.0f,
+         {{0.0f, 0.5f}, {1.0f, 0.5f}},
+         {1.0f, 0.0f, 0.0f},
+         1.0f,
+         90.0f,
+         {kDrifted, kFell * 0.5f, kHalfSpeed},
+         90.0f},
+    };
+    for (const MotionCase& c : cases) {
+        World world;
+        auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+        e.rateOverTime = 0.0f;
+        e.bursts = {{.time = 0.0f, .count = 1.0f}};
+        e.startLifetime = 100.0f;
+        e.startSpeed = 2.0f;
+        e.shape.kind = EmitterShapeKind::Box;
+        e.shape.boxSize = Vec3{0.0f};
+        e.gravityModifier = c.gravity;
+        e.speedOverLifetime = c.speed;
+        e.velocityOverLifetime = c.drift;
+        e.velocityCurve = c.driftCurve;
+        e.rotationOverLifetime = c.spin;
+        StepFor(world, 30);
+        ASSERT_EQ(e.particleCount(), 1) << c.name;
+        const Particle& p = e.particles().front();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p.position[k], c.expectedPosition[k], 1e-3f) << c.name << " axis " << k;
+        EXPECT_NEAR(p.rotation, c.expectedRotation, 1e-3f) << c.name;
+    }
+}
+
 // ---- space ----
 
 TEST(ParticleSpace, LocalParticlesRideTheParentAndWorldOnesStayBehind) {
