@@ -27,6 +27,24 @@ struct Play {
     float Scale(const char* object) { return driver.Find(object).transform().localScale().x; }
 };
 
+// Plays a monkey's run again from its seed: any command that fails (`recover` finding no way back) fails
+// the test with its message.
+void Replay(unsigned seed, int edition, engine::RunningPlatform platform,
+            std::initializer_list<const char*> lines) {
+    playtest::Options options;
+    options.seed = seed;
+    options.edition = edition;
+    options.platform = platform;
+    std::ostringstream out;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    try {
+        for (const char* line : lines) driver.Execute(line);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+}
+
 // The last upgrade on offer closes the skills panel by itself, its exit hidden meanwhile; the next panel
 // must come with its exit again, or the player cannot leave it.
 TEST(MonkeyFindings, APanelAfterTheSkillsPanelClosedItselfHasItsExit) {
@@ -70,38 +88,16 @@ TEST(MonkeyFindings, PathFindingWaitsForAPanelOnItsWay) {
 // took the first play's way out, into the main tutorial's content, which a later play no longer has:
 // the game stopped. Played again from the run where the monkey found it.
 TEST(MonkeyFindings, TheLanguagePanelOfALaterPlayLeavesForTheHub) {
-    playtest::Options options;
-    options.seed = 119;
-    options.edition = 2;
-    std::ostringstream out;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    try {
-        for (const char* line : {"pref FirstTimePlay 0", "pref CharacterLevel 30", "hub", "monkey 19700"})
-            driver.Execute(line);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    Replay(119, 2, engine::RunningPlatform::Desktop,
+           {"pref FirstTimePlay 0", "pref CharacterLevel 30", "hub", "monkey 19700"});
 }
 
 // A panel's wrap that began as the panel had just shut went on below nothing (its scale fell to -7 within
 // two seconds), for ever, and no panel could open again. Played again from the run where the monkey
 // found it.
 TEST(MonkeyFindings, AWrapEndsEvenBelowNothing) {
-    playtest::Options options;
-    options.seed = 104;
-    options.edition = 2;
-    options.platform = engine::RunningPlatform::Android;
-    std::ostringstream out;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    try {
-        for (const char* line :
-             {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811", "recover 60"})
-            driver.Execute(line);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    Replay(104, 2, engine::RunningPlatform::Android,
+           {"pref FirstTimePlay 0", "pref CharacterLevel 15", "hub", "monkey 5811", "recover 60"});
 }
 
 // The back key's quit panel, opened in the second after another centre panel shut, lost its mode to that
@@ -234,20 +230,8 @@ TEST(MonkeyFindings, TheLanguagePanelAnswersOnceItShows) {
 // In a first play past the first mirror, a use of the magnet hid the panels' exit and no panel brought it
 // back: the calendar opened with no way to close it. Played again from the run where the monkey found it.
 TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
-    playtest::Options options;
-    options.seed = 4031;
-    options.edition = 2;
-    std::ostringstream out;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    try {
-        for (const char* line : {"hub", "monkey 25000", "recover 180"}) driver.Execute(line);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    Replay(4031, 2, engine::RunningPlatform::Desktop, {"hub", "monkey 25000", "recover 180"});
 }
-
-}  // namespace
 
 // The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:
 // `recover` must tap that, or a run left at the lesson is reported stuck though a player goes on at once.
@@ -271,3 +255,5 @@ TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
     }
     EXPECT_NE(driver.game()->State(driver.world())["tutorialProgressId"], 37);
 }
+
+}  // namespace
