@@ -257,7 +257,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHi
     if (glm::dot(dir, dir) == 0 || maxDistance < 0) return false;
     if (dirty_) Rebuild();
     const Vec3 end = origin + dir * maxDistance;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
     Candidates({glm::min(origin, end), glm::max(origin, end)}, found);
     RayHit best;
     best.distance = maxDistance;
@@ -292,7 +293,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     q.center = center;
     q.half = glm::abs(halfExtents);
     for (int i = 0; i < 3; ++i) q.axis[i] = rotation * Vec3{i == 0, i == 1, i == 2};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(q.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;
@@ -319,7 +322,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
     if (dirty_) Rebuild();
     const Capsule ball{center, 0.0f, std::abs(radius)};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(ball.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;

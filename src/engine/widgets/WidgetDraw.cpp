@@ -105,12 +105,12 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
 }  // namespace
 
 void WidgetSystem::CollectScreen(UiDrawList& out, float alpha) {
-    for (Canvas* canvas : Canvases(CanvasSpace::Screen))
+    for (Canvas* canvas : Ordered(CanvasSpace::Screen))
         DrawWalk(*this, alpha, canvas->object(), DrawState{}, out);
 }
 
 void WidgetSystem::CollectWorld(UiDrawList& out, float alpha) {
-    for (Canvas* canvas : Canvases(CanvasSpace::World)) {
+    for (Canvas* canvas : Ordered(CanvasSpace::World)) {
         if (!canvas->object().activeInHierarchy()) continue;
         DrawState s;
         s.screen = false;
@@ -140,7 +140,7 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
 void WidgetSystem::CapturePoses() {
     const std::int64_t frame = world_.frame();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
-        for (Canvas* canvas : Canvases(space)) CaptureTree(canvas->object(), frame);
+        for (Canvas* canvas : Ordered(space)) CaptureTree(canvas->object(), frame);
     // What was not seen this step (hidden, destroyed) keeps an older frame, and so starts afresh when it
     // shows again.
 }

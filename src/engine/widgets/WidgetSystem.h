@@ -114,6 +114,8 @@ class WidgetSystem final : public Service {
     };
 
     void Install();
+    /// `Canvases`, in lists kept by the service (one a kind): valid until the next call for that kind.
+    const std::vector<Canvas*>& Ordered(CanvasSpace space);
     void CapturePoses();
     void CaptureTree(const Object& o, std::int64_t frame);
     void RunLayout();
@@ -128,6 +130,8 @@ class WidgetSystem final : public Service {
     World& world_;
     Vec2 screen_;
     std::vector<CanvasEntry> canvases_;
+    std::vector<const CanvasEntry*> orderScratch_;
+    std::vector<Canvas*> screenOrder_, worldOrder_;
     std::uint64_t nextSequence_ = 1;
     bool layoutDirty_ = true;
     std::vector<Ref<ListLayout>> lists_;
