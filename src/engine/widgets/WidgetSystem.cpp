@@ -124,11 +124,18 @@ void WidgetSystem::RunLayout() {
         }
     // Setters used by the lists mark the layout again; what they changed has been laid out here.
     layoutDirty_ = false;
+    listsCheckedAt_ = kNeverChecked;  // the lists are new: the next look checks them all
 }
 
-bool WidgetSystem::ListsChanged() const {
+bool WidgetSystem::ListsChanged() {
+    // What a signature covers (the children, their order, which show and which have a layout element)
+    // moves the scene's version whenever it changes, and preferred sizes are set through calls that
+    // mark the layout: while the version stands, the signatures are the ones checked last.
+    const std::uint64_t version = world_.sceneVersion();
+    if (version == listsCheckedAt_) return false;
     for (const Ref<ListLayout>& list : lists_)
         if (list && list->Signature() != list->arrangedSignature) return true;
+    listsCheckedAt_ = version;
     return false;
 }
 

@@ -119,7 +119,7 @@ class WidgetSystem final : public Service {
     void CapturePoses();
     void CaptureTree(const Object& o, std::int64_t frame);
     void RunLayout();
-    bool ListsChanged() const;
+    bool ListsChanged();
     void FingerDown(int id, Vec2 pos);
     void FingerMoved(int id, Vec2 pos);
     void FingerUp(int id, Vec2 pos);
@@ -135,6 +135,8 @@ class WidgetSystem final : public Service {
     std::uint64_t nextSequence_ = 1;
     bool layoutDirty_ = true;
     std::vector<Ref<ListLayout>> lists_;
+    static constexpr std::uint64_t kNeverChecked = ~std::uint64_t{0};
+    std::uint64_t listsCheckedAt_ = kNeverChecked;  // the scene version at which no list had changed
     text::Engine* textEngine_ = nullptr;
     std::vector<Finger> fingers_;
     // By object slot. An entry not written in the last step counts as absent (its frame tells), so
