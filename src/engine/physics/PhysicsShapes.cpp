@@ -55,6 +55,7 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
     if (c.object().destroyed()) {  // going at the end of the step: its contacts end now
+        s.changedSincePrevious = true;
         s.present = false;
         s.bounds = kNowhere;
         s.fromWorldVersion = 0;
@@ -67,6 +68,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
         return;
     s.fromWorldVersion = version;
     s.shapeStep = steps_;
+    s.changedSincePrevious = true;
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;

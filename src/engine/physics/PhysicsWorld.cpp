@@ -113,6 +113,8 @@ void PhysicsWorld::Step() {
     // What the step leaves is where the next one measures motion from.
     for (Collider* c : colliders_) {
         ColliderState& s = c->state_;
+        if (!s.changedSincePrevious) continue;  // what it would take is what it took last time
+        s.changedSincePrevious = false;
         s.previousBox = s.box;
         s.previousCenter = c->kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center;
         s.hadPrevious = s.present;

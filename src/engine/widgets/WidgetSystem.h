@@ -103,10 +103,13 @@ class WidgetSystem final : public Service {
         Vec3 scale{1};
         bool operator==(const Pose&) const = default;
     };
-    struct History {
+    /// What the capture reads and writes of each widget in a step, one cache line: a widget standing
+    /// still only has its frame moved on. The pose before `last` is kept apart, and only while it differs.
+    struct alignas(64) History {
         std::uint32_t generation = 0;
+        bool still = true;        // the pose before `last` is `last` itself
         std::int64_t frame = -1;  // the step whose end `last` was taken at
-        Pose previous, last;
+        Pose last;
     };
     struct CanvasEntry {
         Ref<Canvas> canvas;
@@ -142,6 +145,7 @@ class WidgetSystem final : public Service {
     // By object slot. An entry not written in the last step counts as absent (its frame tells), so
     // nothing needs sweeping.
     std::vector<History> poses_;
+    std::vector<Pose> previousPoses_;  // by slot, read only where the entry is not `still`
 };
 
 }  // namespace engine
