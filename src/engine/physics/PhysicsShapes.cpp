@@ -126,7 +126,8 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     for (Collider* c : colliders_) {
         RefreshShape(*c);
         ColliderState& s = c->state_;
-        s.teleported = detectTeleports && s.present && s.hadPrevious &&
+        // One that has not changed since the last step stands where it stood: no need to measure.
+        s.teleported = detectTeleports && s.present && s.hadPrevious && s.changedSincePrevious &&
                        glm::distance(CenterOf(*c), s.previousCenter) > kTeleportDistance;
     }
 }
@@ -149,6 +150,7 @@ void PhysicsWorld::Rebuild() {
     moving_.Clear();
     mobile_.clear();
     planes_.clear();
+    reporting_.clear();
     std::size_t settled = 0;  // boxes in `moving_` that have stood still long enough for `still_`
     for (Collider* c : colliders_) {
         ColliderState& s = c->state_;
@@ -159,6 +161,7 @@ void PhysicsWorld::Rebuild() {
             still_.Retire(static_cast<std::uint32_t>(s.stillEntry));
             s.stillEntry = -1;
         }
+        if (c->isTrigger || s.body) reporting_.push_back(c);
         if (!s.present) continue;
         if (c->kind() == ShapeKind::Plane) {
             planes_.push_back(c);

@@ -147,8 +147,8 @@ void PhysicsWorld::FindContacts() {
     // Pairs are looked for from each collider that can report: a trigger, or one with a body.
     std::vector<std::pair<Collider*, Collider*>>& candidates = candidates_;
     candidates.clear();
-    for (Collider* x : colliders_) {
-        if (!x->state_.present || (!x->isTrigger && !x->state_.body)) continue;
+    for (Collider* x : reporting_) {
+        if (!x->state_.present) continue;
         scratch_.clear();
         Candidates(x->state_.bounds.Grown(kContactSkin), scratch_);
         for (Collider* y : scratch_) {

@@ -146,7 +146,8 @@ class PhysicsWorld final : public Service {
     std::uint64_t steps_ = 0;        // physics steps taken
     std::vector<Collider*> mobile_;  // capsules, and colliders of bodies
     std::vector<Collider*> planes_;
-    bool dirty_ = true;  // membership changed since the lists were built
+    std::vector<Collider*> reporting_;  // triggers and colliders with a body, in creation order
+    bool dirty_ = true;                 // membership changed since the lists were built
     std::vector<Collider*> scratch_;
     std::vector<Collider*> own_;  // the colliders of the body being moved
     // The contact lists are rebuilt each step into the same storage, which only grows.
