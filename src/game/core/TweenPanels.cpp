@@ -321,6 +321,12 @@ void Tween::CheckBackKey() {
     SetScale(c.joystickTransform, 0);
     SetScale(c.energyBarLayerTransform, 0);
     SetScale(c.pathFindingLayerTransform, 0);
+    // A path-finding panel caught growing or shrinking is hidden for good: its step would grow it back
+    // from nothing beside the quit panel, and a mirror chosen there would take the screen animation from
+    // the quit panel part-way through its opening.
+    if (tweenState == TweenState::PathfindingPanelExpanding ||
+        tweenState == TweenState::PathfindingPanelWrapping)
+        tweenState = TweenState::Idle;
     SetScale(c.mainLayerTransform, 0);
     if (controller->agent) controller->agent->SetEnabled(false);
     if (controller->characterSounds) controller->characterSounds->Stop();

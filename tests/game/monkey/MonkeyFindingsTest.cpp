@@ -233,6 +233,25 @@ TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
     Replay(4031, 2, engine::RunningPlatform::Desktop, {"hub", "monkey 25000", "recover 180"});
 }
 
+// The back key pressed while the path-finding panel grew hid it, yet it went on growing from nothing and
+// opened beside the quit panel; a mirror chosen there took the one screen animation from the quit panel,
+// which stopped part-way with the hub's controls away and its No (that answers only on an open panel)
+// dead. Found by seed 3036 (edition 1, android, after Introspection 4) at step 8430; these are its inputs.
+TEST(MonkeyFindings, BackKeyWhileThePathFindingPanelGrowsOpensTheWholeQuitPanel) {
+    playtest::Options android;
+    android.platform = engine::RunningPlatform::Android;
+    Play play{{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "step 17", "key back",
+               "step 13", "tap MirrorOfFreedomButton", "wait 3"},
+              android};
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+    ASSERT_EQ(play.Scale(kPanel), 1.0f) << "the quit panel stopped part-way";
+    play.driver.Execute("tap NoExitButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(play.Scale("MainLayer"), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["locked"], false);
+}
+
 // The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:
 // `recover` must tap that, or a run left at the lesson is reported stuck though a player goes on at once.
 TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
