@@ -175,6 +175,14 @@ void StateCommand(Driver& driver, const Command& c) {
     driver.Print(State(driver));
 }
 
+/// The game's flow fields, as `monkey ... trace` prints them.
+void FlowCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(0, 0, "flow");
+    Json flow{{"step", driver.world().frame()}};
+    if (driver.game()) flow.update(driver.game()->Trace(driver.world()));
+    driver.Print(flow);
+}
+
 // The value as JSON where it reads as such (numbers, true, null, "quoted"), else as a plain word.
 Json Expected(const std::string& text) {
     auto parsed = Json::parse(text, nullptr, false);
@@ -354,6 +362,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("show", ShowCommand);
     driver.AddCommand("tree", TreeCommand);
     driver.AddCommand("state", StateCommand);
+    driver.AddCommand("flow", FlowCommand);
     driver.AddCommand("until", UntilCommand);
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);

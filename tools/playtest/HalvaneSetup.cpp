@@ -131,6 +131,9 @@ Json HalvaneSetup::Trace(engine::World& world) {
     flow["panel"] = static_cast<int>(tween->multiContentPanelMode);
     flow["waiting"] = tween->multiContentPanelWaiting;
     flow["tween"] = static_cast<int>(tween->tweenState);
+    // A reward under way or a mirror chosen: what holds the panels, path finding and the back key back.
+    flow["busy"] = tween->HubRewardBusy() || attributes->selectedTeleportDestination ||
+                   attributes->characterTeleportingToTargetMirror;
     const game::CharacterCanvas& canvas = *tween->characterCanvas;
     flow["panelScale"] = Number(canvas.multiContentPanelTransform->localScale().x);
     flow["listScale"] = Number(canvas.pathFindingLayerTransform->localScale().x);
