@@ -127,7 +127,12 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
 
 void Tween::ShowMultiContentPanel() {
     C& c = *characterCanvas;
-    if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) return;
+    if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) {
+        // A hub panel chosen as a reward set off does not open, nor may it stay chosen: every panel, path
+        // finding and the back key would be refused from then on.
+        if (OpensFromButton(multiContentPanelMode)) multiContentPanelMode = PanelMode::None;
+        return;
+    }
     const PanelMode mode = multiContentPanelMode;
     const PanelContent* content = ContentFor(mode);
     const bool refused = !content || attributes->characterTeleportingToTargetMirror ||
