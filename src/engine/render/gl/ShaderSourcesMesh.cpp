@@ -193,9 +193,10 @@ void main() {
     vec3 bed = salt * bedLight * _Color.rgb;
     vec3 color = mix(bed, reflection, reflectivity);
 
-    // Sun glints: a tight highlight, broken up by the ripples' crests.
+    // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
+    // instead of lying on the long waves as broad white patches.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 900.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 2400.0) * smoothstep(0.6, 0.78, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
