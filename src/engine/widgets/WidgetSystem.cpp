@@ -101,6 +101,7 @@ std::vector<Canvas*> WidgetSystem::Canvases(CanvasSpace space) {
                                                     : a->sequence < b->sequence;
     });
     std::vector<Canvas*> out;
+    out.reserve(entries.size());
     for (const CanvasEntry* e : entries) out.push_back(e->canvas.get());
     return out;
 }
