@@ -242,11 +242,11 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
         return inFlame ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
     }
     const float hit = negativeEnergyDetectionDistance;
-    bool reached = glm::distance(piece.position(), character.position()) < hit;
+    const engine::Vec3 at = piece.position();
+    bool reached = glm::distance(at, character.position()) < hit;
     if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
         reached =
-            reached || glm::distance(piece.position(),
-                                     gameObjectManager->transparentCharacterTransform->position()) < hit;
+            reached || glm::distance(at, gameObjectManager->transparentCharacterTransform->position()) < hit;
     if (!reached) return NegativeMeeting::Nothing;
     if (flight && f->wingSetIndex == kButterflyWings && f->skillUsedTimes > 0) {
         // The butterfly slips away instead of being hit; the piece stays where it is.
@@ -303,7 +303,6 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
 void EnergyManager::TestSmallNegative(int i) {
     PiecePool& p = pool(EnergyPoolKind::SmallNegative);
     engine::Transform& piece = *p.entries[i];
-    const engine::Transform& character = *gameObjectManager->characterTransform;
     const int last = static_cast<int>(p.entries.size()) - 1;
     auto finish = [&] {
         if (skills->forcePushing && i == last) skills->forcePushing = false;
@@ -311,7 +310,9 @@ void EnergyManager::TestSmallNegative(int i) {
     if (piece.position().y <= -100.0f) return finish();
 
     // The protection's push marks pieces within range in one pass; marked pieces glide out, then fall.
-    if (UnderParent(piece, kPartition) || UnderParent(piece, kCarrier)) {
+    // Only a push under way or a piece already pushed has anything to do here.
+    if ((skills->forcePushing || piece.localScale().y < 0.0f) &&
+        (UnderParent(piece, kPartition) || UnderParent(piece, kCarrier))) {
         const float range = attributes->mysteriousProtectionRange;
         const engine::Vec3 scale = piece.localScale();
         if (scale.y > 0.0f && skills->forcePushing &&
@@ -353,9 +354,10 @@ void EnergyManager::TestSmallNegative(int i) {
     }
 
     // The transform turns small negatives ahead of her, within its range, into collectible energy.
+    if (attributes->gameState == GameState::FreedomLevel || !skills->energyConverting) return finish();
+    const engine::Transform& character = *gameObjectManager->characterTransform;
     const engine::Vec3 toPiece = piece.position() - character.position();
-    if (attributes->gameState != GameState::FreedomLevel && skills->energyConverting &&
-        glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, kPartition) &&
+    if (glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, kPartition) &&
         engine::AngleBetween(toPiece, character.forward()) < kConversionHalfAngle) {
         engine::Object& converted =
             world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));
