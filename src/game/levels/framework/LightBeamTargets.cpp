@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Contact.h"
 #include "engine/widgets/Controls.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/LightBeamShared.h"
@@ -79,7 +81,9 @@ void ObstacleDoor::Step() {
 
 void ObstacleDoor::Hit(const engine::Contact& contact) {
     if (!active) return;
-    const auto own = ColorOfTag(object().tag);
+    // A door touches its neighbours every step: its own colour is only looked up while it can be hit.
+    std::optional<LightColor> own;
+    if (!hit) own = ColorOfTag(object().tag);
     if (!hit && own && contact.other->tag == ColorRow(*own).beamTag) {
         hit = true;
         durability -= kDamage;
@@ -110,7 +114,9 @@ void IceCube::Started() {
 void IceCube::Step() {
     if (!iceCubeSpriteTransform || iceCubeSpriteTransform->position().y <= 0) return;
     if (!gameObjectManager || !gameObjectManager->characterCameraTransform) return;
-    const engine::Vec3 camera = gameObjectManager->characterCameraTransform->euler();
+    // The cubes of a level turn to the same camera each step: its angles are remembered between them.
+    static EulerMemo cameraAngles;
+    const engine::Vec3 camera = cameraAngles.Of(gameObjectManager->characterCameraTransform->rotation());
     iceCubeSpriteTransform->SetRotation(engine::FromEuler(camera.x, camera.y, 0));
 }
 
