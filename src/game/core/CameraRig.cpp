@@ -119,6 +119,16 @@ engine::Transform& CameraRig::Character() const {
     return *gameObjectManager->characterTransform;
 }
 
+RandomWindSystem* CameraRig::Wind() {
+    if (!randomWindSystem) randomWindSystem = object().TryGet<RandomWindSystem>();
+    return randomWindSystem;
+}
+
+FlyingSystem* CameraRig::Flight() {
+    if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();
+    return flyingSystem;
+}
+
 void CameraRig::Created() {
     engine::Object& scripts = object();
     if (!attributes) attributes = scripts.TryGet<Attributes>();
@@ -230,8 +240,7 @@ void CameraRig::CameraFollowing() {
                 if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
                 if (controller) controller->SetRun(true);
                 // She rises slowly from the bridge's end to her flying place at the take-off.
-                if (auto* flight = object().TryGet<FlyingSystem>())
-                    flight->characterFlyingReferenceLerpValue = 0.1f;
+                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.1f;
                 attributes->cameraMode = CameraMode::BridgeWalk;
             }
             break;
@@ -254,8 +263,7 @@ void CameraRig::CameraFollowing() {
             } else {
                 if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
                 if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
-                if (auto* flight = object().TryGet<FlyingSystem>())
-                    flight->characterFlyingReferenceLerpValue = 0.95f;
+                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.95f;
                 if (auto* opening = object().TryGet<LevelOpeningAnimation>())
                     opening->playOpeningAnimation = true;
                 attributes->cameraMode = CameraMode::Flight;
@@ -266,7 +274,7 @@ void CameraRig::CameraFollowing() {
             if (attributes->timePaused) break;
             engine::Vec3 target = kFlightView;
             if (cameraEffectState == 1) {
-                const auto* wind = object().TryGet<RandomWindSystem>();
+                const auto* wind = Wind();
                 if (wind) target += wind->windForceDirection * windForceBackwardOffset;
                 target += cameraShakingDirection * cameraShakingOffset;
             }
@@ -342,7 +350,7 @@ void CameraRig::WindEffects() {
     constexpr float kGrowth = 0.5f;
     constexpr float kShakeWander = 0.15f;
     if (cameraEffectState != 1 || attributes->gameState != GameState::FreedomLevel) return;
-    const auto* wind = object().TryGet<RandomWindSystem>();
+    const auto* wind = Wind();
     if (!wind) return;
     const float dt = world().dt();
     if (wind->windState != RandomWindSystem::kGust) {
@@ -359,7 +367,7 @@ void CameraRig::WindEffects() {
     if (!enableCameraShaking || now - cameraShakingBackupTime <= cameraShakingInterval) return;
     cameraShakingBackupTime = now;
     engine::Random& random = world().Service<engine::Platform>().random();
-    const auto* flight = object().TryGet<FlyingSystem>();
+    const auto* flight = Flight();
     const float resisted = flight ? flight->windForceResistanceValue : 0.0f;
     cameraShakingOffset =
         random.Range(0.0f, cameraShakingOffsetUpperBound) * (wind->windForce / 10) * (1 - resisted);

@@ -24,6 +24,8 @@ class Controller;
 class GameObjectManager;
 class Transitions;
 class LevelBackend;
+class RandomWindSystem;
+class FlyingSystem;
 
 class CameraRig final : public engine::Component {
     ENGINE_COMPONENT(CameraRig)
@@ -36,6 +38,9 @@ class CameraRig final : public engine::Component {
     LevelBackend* levelBackend = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     Transitions* transitions = nullptr;
+    /// The wind and the flight on "Scripts", found the first time a flight asks for them.
+    RandomWindSystem* randomWindSystem = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
 
     // The third-person pose: `height` above the character, `backDistance` behind, looking at a point
     // `lookAtHeight` above her.
@@ -90,6 +95,8 @@ class CameraRig final : public engine::Component {
     static int NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point);
 
   private:
+    RandomWindSystem* Wind();
+    FlyingSystem* Flight();
     engine::Transform& Camera() const;
     engine::Transform& Character() const;
     GameObjectManager& registry() const;
