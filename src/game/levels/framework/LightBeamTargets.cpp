@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Colliders.h"
@@ -28,6 +29,8 @@ const engine::Vec3 kBarAway{-500, -500, -500};
 constexpr float kBarRise = 2.5f / 0.35f;
 /// A melted cube falls this far below its parent.
 constexpr float kMeltDrop = -500;
+/// How every colour's beam tag ends ("RedLightBeam").
+constexpr std::string_view kBeamTagEnd = "LightBeam";
 
 }  // namespace
 
@@ -81,10 +84,12 @@ void ObstacleDoor::Step() {
 
 void ObstacleDoor::Hit(const engine::Contact& contact) {
     if (!active) return;
-    // A door touches its neighbours every step: its own colour is only looked up while it can be hit.
+    // A door touches its neighbours every step: its own colour is only looked up for the touch of a beam
+    // while it can be hit (every colour's beam tag ends in the same word).
+    const std::string& other = contact.other->tag;
     std::optional<LightColor> own;
-    if (!hit) own = ColorOfTag(object().tag);
-    if (!hit && own && contact.other->tag == ColorRow(*own).beamTag) {
+    if (!hit && std::string_view{other}.ends_with(kBeamTagEnd)) own = ColorOfTag(object().tag);
+    if (own && other == ColorRow(*own).beamTag) {
         hit = true;
         durability -= kDamage;
         ShowDurability();
