@@ -171,6 +171,7 @@ void EnergyManager::CheckLevelDistance() {
                                           ? kHitFreedom
                                           : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
     const bool teleporting = teleport && teleport->startTeleport;
+    figures_.known = false;
 
     // Positives are tested a few at a time (two small, one medium, one large a frame), except while a
     // pad teleport carries her fast, when every one is.
@@ -210,17 +211,26 @@ void EnergyManager::CheckLevelDistance() {
     }
 }
 
+const EnergyManager::Figures& EnergyManager::FiguresNow() {
+    if (figures_.known) return figures_;
+    figures_.character = gameObjectManager->characterTransform->position();
+    figures_.twinShown =
+        attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform;
+    if (figures_.twinShown) figures_.twin = gameObjectManager->transparentCharacterTransform->position();
+    figures_.known = true;
+    return figures_;
+}
+
 bool EnergyManager::GlidingAtThePeak() const {
     return flyingSystem && flyingSystem->isGliding && flyingSystem->reachedPeak;
 }
 
 EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& piece) {
-    const engine::Transform& character = *gameObjectManager->characterTransform;
     const bool flight = attributes->gameState == GameState::FreedomLevel && flyingSystem;
     if (flight && (flyingSystem->survivalState || flyingSystem->peacefulState)) {
         // While the butterfly has dodged nothing touches her; the peace wings' calm clears a wide ring.
         if (flyingSystem->peacefulState &&
-            Mathematics::SquareDistance(piece.position(), character.position()) < kPeacefulReachSquared)
+            Mathematics::SquareDistance(piece.position(), FiguresNow().character) < kPeacefulReachSquared)
             return NegativeMeeting::Removed;
         return NegativeMeeting::Nothing;
     }
@@ -243,14 +253,14 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
     }
     const float hit = negativeEnergyDetectionDistance;
     const engine::Vec3 at = piece.position();
-    bool reached = glm::distance(at, character.position()) < hit;
-    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached =
-            reached || glm::distance(at, gameObjectManager->transparentCharacterTransform->position()) < hit;
+    const Figures& figures = FiguresNow();
+    bool reached = glm::distance(at, figures.character) < hit;
+    if (figures.twinShown) reached = reached || glm::distance(at, figures.twin) < hit;
     if (!reached) return NegativeMeeting::Nothing;
     if (flight && f->wingSetIndex == kButterflyWings && f->skillUsedTimes > 0) {
         // The butterfly slips away instead of being hit; the piece stays where it is.
         flyingSystem->UseWingSkill();
+        figures_.known = false;
         return NegativeMeeting::Nothing;
     }
     if (flight && f->wingSetIndex == kPigeonWings) {
@@ -258,6 +268,7 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
         const int draw = world().Service<engine::Platform>().random().Range(0, 101);
         if (draw >= f->negativeEnergyEliminationProbability) return NegativeMeeting::Nothing;
         flyingSystem->PlayNegativeEnergyEliminationAnimation();
+        figures_.known = false;
         return NegativeMeeting::Removed;
     }
     return NegativeMeeting::Hit;
@@ -286,12 +297,9 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
     if (piece.position().y <= lowest) return;
     positiveEnergyDetectionDistance = squaredRadius;
     const engine::Vec3 at = piece.position();
-    bool reached =
-        Mathematics::SquareDistance(at, gameObjectManager->characterTransform->position()) < squaredRadius;
-    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached =
-            reached || Mathematics::SquareDistance(
-                           at, gameObjectManager->transparentCharacterTransform->position()) < squaredRadius;
+    const Figures& figures = FiguresNow();
+    bool reached = Mathematics::SquareDistance(at, figures.character) < squaredRadius;
+    if (figures.twinShown) reached = reached || Mathematics::SquareDistance(at, figures.twin) < squaredRadius;
     if (!reached) return;
     const PoolRow& row = kPoolRows[static_cast<int>(kind)];
     SendIcon(row.icon, at, row.id, row.effectScale);
