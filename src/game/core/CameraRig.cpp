@@ -1,6 +1,7 @@
 #include "game/core/CameraRig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/Platform.h"
@@ -387,7 +388,7 @@ void CameraRig::StartMotionBlur() {
     }
 }
 
-int CameraRig::NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point) {
+int CameraRig::NearestMirror(std::span<const engine::Vec3> mirrors, engine::Vec3 point) {
     int nearest = 0;
     for (int i = 1; i < static_cast<int>(mirrors.size()); ++i)
         if (Mathematics::SquareDistance(mirrors[i], point) <
@@ -404,8 +405,8 @@ void CameraRig::MirrorCameraRendering() {
     if (state != GameState::Splash && state != GameState::Title && state != GameState::Hub) return;
     auto& registry = *gameObjectManager;
     if (!registry.mirrorCameraOneTransform || !registry.mirrorCameraTwoTransform) return;
-    std::vector<engine::Vec3> positions;
-    for (const auto& mirror : registry.mirrors) positions.push_back(mirror.position);
+    std::array<engine::Vec3, kHubMirrorCount> positions;
+    for (int i = 0; i < kHubMirrorCount; ++i) positions[i] = registry.mirrors[i].position;
     const int n = NearestMirror(positions, Character().position());
     // A mirror's glass, and the further panels that share its reflection.
     auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {

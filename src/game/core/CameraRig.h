@@ -6,7 +6,7 @@
 /// Sits on "Scripts". Each step runs, in this order: CameraFollowing, CameraTransition, CameraEffects,
 /// MirrorCameraRendering.
 
-#include <vector>
+#include <span>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -92,7 +92,7 @@ class CameraRig final : public engine::Component {
     void MirrorCameraRendering();
 
     /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.
-    static int NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point);
+    static int NearestMirror(std::span<const engine::Vec3> mirrors, engine::Vec3 point);
 
   private:
     RandomWindSystem* Wind();
