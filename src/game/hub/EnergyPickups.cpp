@@ -225,12 +225,12 @@ bool EnergyManager::GlidingAtThePeak() const {
     return flyingSystem && flyingSystem->isGliding && flyingSystem->reachedPeak;
 }
 
-EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& piece) {
+EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Vec3 at) {
     const bool flight = attributes->gameState == GameState::FreedomLevel && flyingSystem;
     if (flight && (flyingSystem->survivalState || flyingSystem->peacefulState)) {
         // While the butterfly has dodged nothing touches her; the peace wings' calm clears a wide ring.
         if (flyingSystem->peacefulState &&
-            Mathematics::SquareDistance(piece.position(), FiguresNow().character) < kPeacefulReachSquared)
+            Mathematics::SquareDistance(at, FiguresNow().character) < kPeacefulReachSquared)
             return NegativeMeeting::Removed;
         return NegativeMeeting::Nothing;
     }
@@ -238,21 +238,20 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
     if (flight && f->wingSetIndex == kWyvernWings && f->wingSkillState == kTornadoBlowing) {
         const engine::Transform* tornado = gameObjectManager->tornadoParticleTransform.get();
         if (!tornado) return NegativeMeeting::Nothing;
-        const engine::Vec3 d = piece.position() - tornado->position();
+        const engine::Vec3 d = at - tornado->position();
         return glm::length(engine::Vec2{d.x, d.z}) < kTornadoReach ? NegativeMeeting::Removed
                                                                    : NegativeMeeting::Nothing;
     }
     if (flight && f->wingSetIndex == kPhoenixWings && f->wingSkillState == kFlameBurning) {
         const engine::Transform* reference = gameObjectManager->characterFlyingReferenceTransform.get();
         if (!reference) return NegativeMeeting::Nothing;
-        const engine::Vec3 ahead = piece.position() - reference->position();
+        const engine::Vec3 ahead = at - reference->position();
         const bool inFlame =
             engine::AngleBetween(ahead, reference->forward()) < kFlameHalfAngle &&
-            Mathematics::SquareDistance(piece.position(), reference->position()) < f->flameDetectionDistance;
+            Mathematics::SquareDistance(at, reference->position()) < f->flameDetectionDistance;
         return inFlame ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
     }
     const float hit = negativeEnergyDetectionDistance;
-    const engine::Vec3 at = piece.position();
     const Figures& figures = FiguresNow();
     bool reached = glm::distance(at, figures.character) < hit;
     if (figures.twinShown) reached = reached || glm::distance(at, figures.twin) < hit;
@@ -276,8 +275,9 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
 
 void EnergyManager::TestLargeNegative(int i) {
     engine::Transform& piece = *pool(EnergyPoolKind::LargeNegative).entries[i];
-    if (piece.position().y <= kFreeBelow) return;
-    switch (MeetNegative(piece)) {
+    const engine::Vec3 at = piece.position();
+    if (at.y <= kFreeBelow) return;
+    switch (MeetNegative(at)) {
         case NegativeMeeting::Nothing:
             return;
         case NegativeMeeting::Removed:
@@ -294,9 +294,9 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
     PiecePool& p = pool(kind);
     engine::Transform& piece = *p.entries[i];
     const float lowest = kind == EnergyPoolKind::SmallPositive ? 0.0f : kFreeBelow;
-    if (piece.position().y <= lowest) return;
-    positiveEnergyDetectionDistance = squaredRadius;
     const engine::Vec3 at = piece.position();
+    if (at.y <= lowest) return;
+    positiveEnergyDetectionDistance = squaredRadius;
     const Figures& figures = FiguresNow();
     bool reached = Mathematics::SquareDistance(at, figures.character) < squaredRadius;
     if (figures.twinShown) reached = reached || Mathematics::SquareDistance(at, figures.twin) < squaredRadius;
@@ -315,7 +315,9 @@ void EnergyManager::TestSmallNegative(int i) {
     auto finish = [&] {
         if (skills->forcePushing && i == last) skills->forcePushing = false;
     };
-    if (piece.position().y <= -100.0f) return finish();
+    // Read once; read again only after the push below has had a chance to move it.
+    engine::Vec3 at = piece.position();
+    if (at.y <= -100.0f) return finish();
 
     // The protection's push marks pieces within range in one pass; marked pieces glide out, then fall.
     // Only a push under way or a piece already pushed has anything to do here.
@@ -345,10 +347,11 @@ void EnergyManager::TestSmallNegative(int i) {
                     engine::EaseToward(piece.position(), target, glm::min(1.0f, world().dt() * kPushRate)));
             }
         }
+        at = piece.position();
     }
 
     if (skills->negativeEnergyImmunity || GlidingAtThePeak() || piece.localScale().y <= 0.0f) return finish();
-    switch (MeetNegative(piece)) {
+    switch (MeetNegative(at)) {
         // Only a piece on the ground may still be converted below; flights convert nothing.
         case NegativeMeeting::Nothing:
             break;
