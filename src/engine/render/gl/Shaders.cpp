@@ -42,6 +42,9 @@ std::string Defines(std::uint32_t variant) {
     if (variant & kClipPlane) d += "#define CLIP_PLANE 1\n";
     if (variant & kLinearOut) d += "#define LINEAR_OUT 1\n";
     if (variant & kNoReflection) d += "#define NO_REFLECTION 1\n";
+    if (variant & kBloom) d += "#define BLOOM 1\n";
+    if (variant & kDepthOfField) d += "#define DEPTH_OF_FIELD 1\n";
+    if (variant & kEdgeSmoothing) d += "#define SMOOTH_EDGES 1\n";
     return d;
 }
 
