@@ -1,7 +1,6 @@
 // Shapes from transforms, the lists the step and the queries search, contact tests, and the queries.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
@@ -40,10 +39,6 @@ Vec3 MeasuresOf(const Collider& c) {
     return Vec3{0};
 }
 
-bool Same(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
-}
-
 bool Seen(const Collider& c, const QueryFilter& f) {
     if (c.isTrigger && !f.includeTriggers) return false;
     const int layer = c.object().layer;
@@ -64,8 +59,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     // Most colliders stand still from step to step: their shape is the one taken last time.
     const std::uint64_t version = c.transform().worldVersion();
     const Vec3 measures = MeasuresOf(c);
-    if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures))
-        return;
+    if (version == s.fromWorldVersion && c.center == s.fromCenter && measures == s.fromMeasures) return;
     s.fromWorldVersion = version;
     s.shapeStep = steps_;
     s.changedSincePrevious = true;
@@ -179,7 +173,7 @@ void PhysicsWorld::Rebuild() {
         const Aabb filed = sweepsAsBefore ? s.filed
                            : swept        ? s.bounds.Merged(s.previousBox.Bounds())
                                           : s.bounds;
-        if (!Same(filed.min, s.filed.min) || !Same(filed.max, s.filed.max)) {
+        if (filed.min != s.filed.min || filed.max != s.filed.max) {
             s.filed = filed;
             s.filedSince = steps_;
             if (s.stillEntry >= 0) {

@@ -165,10 +165,8 @@ std::optional<Push> CapsuleFromBox(const Capsule& cap, Vec3 before, const Obb& b
     p.sign = sign;
     const Vec3 n = box.axis[p.axis] * p.sign;
     p.dir = n;
-    if (n.y >= kCosWalkable) {
-        p.dir = kUp;  // stand on it: pushing along a slope's normal would slide a figure down the ramp
-        p.support = true;
-    } else if (n.y > -kCosWalkable && CanStepUp(cap, box, &p.axis, &p.sign)) {
+    // Stand on it, or step up onto it: pushing along a slope's normal would slide a figure down the ramp.
+    if (n.y >= kCosWalkable || (n.y > -kCosWalkable && CanStepUp(cap, box, &p.axis, &p.sign))) {
         p.dir = kUp;
         p.support = true;
     }
