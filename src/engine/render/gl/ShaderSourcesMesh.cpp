@@ -76,16 +76,19 @@ void main() {
     vec3 skyLight = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
     vec3 ambient = mix(u_GroundColor.rgb, skyLight, n.y * 0.5 + 0.5) * _Ambient;
     vec3 lit = ambient + u_SunColor.rgb * light;
+    // The lights in use come first; the loop ends at the first unused one, which a software renderer can
+    // only do for a break that every pixel takes, never for a skipped turn.
     for (int i = 0; i < 4; ++i) {
         vec4 p = u_PointPosition[i];
-        if (p.w <= 0.0) continue;
+        if (p.w <= 0.0) break;
         vec3 d = p.xyz - v_World;
         float l = max(length(d), 1e-4);
         float fall = clamp(1.0 - l / p.w, 0.0, 1.0);
         lit += u_PointColor[i].rgb * (fall * fall * (dot(n, d / l) * 0.5 + 0.5));
     }
     vec3 color = albedo.rgb * lit;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * _Rim;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * _Rim;  // products: a power costs a software renderer a log and an exp
     color += rim * u_SkyHorizon.rgb * (0.6 + 0.4 * wrap);
     color += _EmissionColor.rgb;
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
@@ -173,7 +176,9 @@ void main() {
 
     vec4 crust = texture(_CrustTexture, p * _CrustScale);
     float near = exp(-dist / _CrustFade);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    float grazing = 1.0 - max(dot(n, v), 0.0);
+    float grazing2 = grazing * grazing;
+    float fresnel = grazing2 * grazing2 * grazing;  // the fifth power as products
     // The ridges of the salt polygons break the surface near the camera; broad patches are a little
     // drier (duller) or wetter (glossier).
     float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
