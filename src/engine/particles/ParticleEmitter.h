@@ -135,8 +135,6 @@ class ParticleEmitter final : public Component {
     void Stop();
     /// Removes every live particle; playback goes on.
     void Clear();
-    /// Emits `count` particles now, outside the playback (a hit, a pick-up).
-    void Emit(int count);
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
@@ -184,7 +182,6 @@ class ParticleEmitter final : public Component {
     float loopTime_ = 0.0f;         // seconds into the current loop of emission
     float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
-    int pendingEmits_ = 0;
     EffectPose pose_;
 };
 
