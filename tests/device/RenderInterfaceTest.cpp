@@ -71,6 +71,7 @@ class ThreeQuads final : public UiDrawSource {
         };
         quad(nullptr, 10, Vec4(1, 0, 0, 1));
         quad(blue, pictureAt, Vec4(1));
+        if (hiddenAt >= 0) quad(blue, hiddenAt, Vec4(1, 1, 1, 0));
         quad(nullptr, 220, Vec4(0, 1, 0, 0.5f));
         if (extra) {
             const Vec3 c[4] = {{10, 80, 0}, {60, 80, 0}, {60, 130, 0}, {10, 130, 0}};
@@ -78,6 +79,7 @@ class ThreeQuads final : public UiDrawSource {
         }
     }
     std::shared_ptr<Image> extra;
+    float hiddenAt = -1;  // a wholly transparent copy of the picture there (none below 0)
 };
 
 TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
@@ -91,6 +93,17 @@ TEST_F(Interface, AlikeQuadsJoinAcrossAPictureOnlyWhereItLiesApart) {
     const std::uint8_t* p = &px[(std::size_t(kH - 1 - 40) * kW + 240) * 4];
     EXPECT_NEAR(p[1], 128, 2) << "the half green lies over the picture";
     EXPECT_NEAR(p[2], 127, 2);
+}
+
+// A wholly transparent quad (a faded-out panel) is not drawn: it shows nothing, and under the half green one
+// it would otherwise keep the two plain quads apart.
+TEST_F(Interface, WhollyTransparentQuadsAreLeftOutAndKeepNothingApart) {
+    auto& quads = world.AddService<ThreeQuads>();
+    const auto calls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::ScreenUi)]; };
+    const auto without = Frame();
+    quads.hiddenAt = 230;
+    EXPECT_EQ(Frame(), without);
+    EXPECT_EQ(calls(), 2);
 }
 
 using Pictures = Stage;

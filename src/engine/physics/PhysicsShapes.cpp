@@ -50,6 +50,7 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
     if (c.object().destroyed()) {  // going at the end of the step: its contacts end now
+        s.changedSincePrevious = true;
         s.present = false;
         s.bounds = kNowhere;
         s.fromWorldVersion = 0;
@@ -61,6 +62,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     if (version == s.fromWorldVersion && c.center == s.fromCenter && measures == s.fromMeasures) return;
     s.fromWorldVersion = version;
     s.shapeStep = steps_;
+    s.changedSincePrevious = true;
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;
@@ -251,7 +253,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHi
     if (glm::dot(dir, dir) == 0 || maxDistance < 0) return false;
     if (dirty_) Rebuild();
     const Vec3 end = origin + dir * maxDistance;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
     Candidates({glm::min(origin, end), glm::max(origin, end)}, found);
     RayHit best;
     best.distance = maxDistance;
@@ -286,7 +289,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     q.center = center;
     q.half = glm::abs(halfExtents);
     for (int i = 0; i < 3; ++i) q.axis[i] = rotation * Vec3{i == 0, i == 1, i == 2};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(q.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;
@@ -313,7 +318,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
     if (dirty_) Rebuild();
     const Capsule ball{center, 0.0f, std::abs(radius)};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(ball.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;
