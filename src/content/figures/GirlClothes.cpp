@@ -81,25 +81,38 @@ void Body::AddSkirt() {
                      0.03f});
 }
 
+namespace {
+/// Her hair darkens a little toward its tips, and a soft band of sheen rings the back of her head where
+/// light would catch it, so that from behind it reads as hair rather than one flat dark shape.
+const Vec3 kHairTips = Hex(0x2E2438);
+const Vec3 kHairSheen = Hex(0x8A7698);
+constexpr float kSheenHeight = 1.365f, kSheenWidth = 0.03f, kSheenShare = 0.7f;
+Vec3 HairColour(Vec3 p) {
+    const Vec3 c = glm::mix(kHairTips, kHair, glm::smoothstep(0.9f, 1.3f, p.y));
+    const float band = (p.y - kSheenHeight) / kSheenWidth;
+    return glm::mix(c, kHairSheen, kSheenShare * std::exp(-band * band));
+}
+}  // namespace
+
 void Body::AddHair() {
     const Chain fall{
         {{0, 1.45f, -0.06f}, At("Bip001 Hair1"), At("Bip001 Hair2"), At("Bip001 Hair3"), {0, 0.8f, -0.165f}},
         {B("Bip001 Head"), B("Bip001 Hair1"), B("Bip001 Hair2"), B("Bip001 Hair3")}};
     parts.push_back(
         {[this](Vec3 p) { return Ellipsoid(p, headCentre + Vec3(0, 0.02f, -0.024f), headRadii + 0.014f); },
-         Paint(kHair), Only("Bip001 Head"), 0.008f});
+         HairColour, Only("Bip001 Head"), 0.008f});
     parts.push_back({[this](Vec3 p) {
                          return Ellipsoid(p, headCentre + Vec3(0, 0.09f, 0.06f), {0.125f, 0.055f, 0.09f});
                      },
-                     Paint(kHair), Only("Bip001 Head"), 0.02f});
+                     HairColour, Only("Bip001 Head"), 0.02f});
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 top = headCentre + Vec3(side * 0.118f, 0.03f, -0.02f);
         const Vec3 bottom = headCentre + Vec3(side * 0.128f, -0.13f, -0.055f);
-        parts.push_back({[=](Vec3 p) { return RoundCone(p, top, bottom, 0.04f, 0.026f); }, Paint(kHair),
+        parts.push_back({[=](Vec3 p) { return RoundCone(p, top, bottom, 0.04f, 0.026f); }, HairColour,
                          Only("Bip001 Head"), 0.02f});
     }
-    parts.push_back({FallDistance, Paint(kHair),
-                     [fall](Vec3 p, Weights& w) { fall.Weigh(Vec3(0, p.y, p.z), w); }, 0.03f});
+    parts.push_back(
+        {FallDistance, HairColour, [fall](Vec3 p, Weights& w) { fall.Weigh(Vec3(0, p.y, p.z), w); }, 0.03f});
 }
 
 }  // namespace content::girl
