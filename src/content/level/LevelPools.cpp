@@ -6,6 +6,7 @@
 #include "content/level/LevelLook.h"
 #include "content/level/LevelTemplates.h"
 #include "engine/physics/Colliders.h"
+#include "game/core/Teleport.h"
 
 namespace content {
 
@@ -150,6 +151,7 @@ void BuildLevelPools(World& world) {
     Group(world, "VerticalWallRightReferencePoint", &others);
     Object& goal = Group(world, "Destination", &others);
     goal.transform().SetPosition(kWaiting);
+    if (!goal.TryGet<game::Destination>()) goal.Add<game::Destination>();  // turns it to the camera
     // The goal is a column of warm light with motes rising in it. Added light would burn to a white bar
     // over the bright flat, so the column is a tinted veil over a brighter core.
     if (!goal.TryFind("LightColumnParticle")) {

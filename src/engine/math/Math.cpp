@@ -110,18 +110,6 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(c) * kRadToDeg;
 }
 
-float MoveTowards(float v, float target, float maxStep) {
-    if (std::abs(target - v) <= maxStep) return target;
-    return v + (target > v ? maxStep : -maxStep);
-}
-
-Vec3 MoveTowards(Vec3 v, Vec3 target, float maxStep) {
-    const Vec3 d = target - v;
-    const float len = glm::length(d);
-    if (len <= maxStep || len < 1e-12f) return target;
-    return v + d / len * maxStep;
-}
-
 std::string FormatNumber(float v) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);

@@ -66,10 +66,6 @@ inline Vec3 EaseToward(Vec3 v, Vec3 target, float share) {
     return v + (target - v) * glm::clamp(share, 0.0f, 1.0f);
 }
 
-/// Moves toward a target by at most `maxStep`, never past it.
-float MoveTowards(float v, float target, float maxStep);
-Vec3 MoveTowards(Vec3 v, Vec3 target, float maxStep);
-
 inline float SquareDistance(Vec3 a, Vec3 b) {
     Vec3 d = a - b;
     return glm::dot(d, d);

@@ -52,10 +52,6 @@ void ParticleEmitter::Clear() {
     particles_.clear();
 }
 
-void ParticleEmitter::Emit(int count) {
-    pendingEmits_ += std::max(count, 0);
-}
-
 void ParticleEmitter::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
     pose_.valid = false;
@@ -67,7 +63,6 @@ void ParticleEmitter::Disabled() {
     EffectsRegistry::Of(world()).Leave(*this);
     Stop();
     Clear();
-    pendingEmits_ = 0;
 }
 
 // ---- the step ----
@@ -96,7 +91,6 @@ void ParticleEmitter::Advance(float dt) {
 
     MoveParticles(dt);
     RunEmission(dt);
-    for (; pendingEmits_ > 0; --pendingEmits_) Spawn(1.0f, dt);
     UpdatePlayingFlag();
 }
 

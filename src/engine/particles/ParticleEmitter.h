@@ -135,8 +135,6 @@ class ParticleEmitter final : public Component {
     void Stop();
     /// Removes every live particle; playback goes on.
     void Clear();
-    /// Emits `count` particles now, outside the playback (a hit, a pick-up).
-    void Emit(int count);
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
@@ -183,7 +181,6 @@ class ParticleEmitter final : public Component {
     float loopTime_ = 0.0f;         // seconds into the current loop of emission
     float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
-    int pendingEmits_ = 0;
     EffectPose pose_;
     // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
     Random random_{1};

@@ -66,12 +66,6 @@ WidgetSystem::Hold WidgetSystem::HolderOf(Object* widget, Object*& holder) const
     return Hold::None;
 }
 
-Object* WidgetSystem::Holder(int finger) const {
-    for (const Finger& f : fingers_)
-        if (f.id == finger && f.holder) return f.holder.get();
-    return nullptr;
-}
-
 WidgetSystem::Finger* WidgetSystem::FindFinger(int id) {
     for (Finger& f : fingers_)
         if (f.id == id) return &f;

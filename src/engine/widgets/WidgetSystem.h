@@ -72,8 +72,6 @@ class WidgetSystem final : public Service {
     void Route(const std::vector<InputEvent>& events);
     /// The topmost widget under a screen point that takes touches, or null.
     Object* HitTest(Vec2 screenPoint);
-    /// The widget holding a finger (button, slider, drag handler or scroll view), or null.
-    Object* Holder(int finger) const;
     /// How far (screen pixels) a finger moves before it counts as a drag.
     float dragThresholdPixels() const { return kDragThreshold * canvasScale(); }
 

@@ -17,6 +17,7 @@ namespace game {
 class EulerMemo {
   public:
     engine::Vec3 Of(engine::Quat q) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very same bits, on purpose
         if (!known_ || std::memcmp(&q, &key_, sizeof q) != 0) {
             key_ = q;
             value_ = engine::ToEuler(q);
@@ -35,6 +36,7 @@ class EulerMemo {
 class YawTurnMemo {
   public:
     engine::Quat Of(float yaw) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very same bits, on purpose
         if (!known_ || std::memcmp(&yaw, &key_, sizeof yaw) != 0) {
             key_ = yaw;
             value_ = engine::FromEuler(0, yaw, 0);
@@ -55,6 +57,7 @@ class YawTurnMemo {
 class UprightMemo {
   public:
     engine::Quat Of(engine::Quat q) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very same bits, on purpose
         if (!known_ || std::memcmp(&q, &key_, sizeof q) != 0) {
             key_ = q;
             const engine::Vec3 e = engine::ToEuler(q);

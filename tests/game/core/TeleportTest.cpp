@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "CharacterFixture.h"
+#include "Driver.h"
+#include "HalvaneSetup.h"
 
 namespace {
 
@@ -193,6 +197,23 @@ TEST(Smoke, OnlyARedBeamsPuffGoesAfterTwoSeconds) {
     w.Step(3);
     EXPECT_FALSE(redRef);
     EXPECT_TRUE(otherRef);
+}
+
+// The goal marker the level scene builds turns to face the camera across the flat in a walking level.
+TEST(GoalMarker, FacesTheCameraInAWalkingLevel) {
+    std::ostringstream out, errors;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    std::istringstream script(
+        "pref FirstTimePlay 0\npref VaveroRoZavizadedovozTutorialProgressId 26\nhub\nenter introspection 1\n"
+        "step 3");
+    ASSERT_EQ(driver.RunScript(script, errors), 0) << errors.str();
+    engine::Object& goal = driver.world().Find("OtherLevelObjects/Destination");
+    ASSERT_NE(goal.TryGet<game::Destination>(), nullptr);
+    const auto& manager = driver.world().Find("Scripts").Get<game::GameObjectManager>();
+    engine::Vec3 toCamera = manager.characterCameraTransform->position() - goal.transform().position();
+    toCamera.y = 0;
+    EXPECT_GT(glm::dot(goal.transform().forward(), glm::normalize(toCamera)), 0.999f);
 }
 
 }  // namespace
