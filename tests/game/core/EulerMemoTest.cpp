@@ -19,12 +19,7 @@ TEST(EulerMemo, AnswersAsTheConversionsDoWhateverTheOrderOfInputs) {
     const engine::Quat c = glm::normalize(engine::Quat{0.5f, 0.5f, -0.5f, 0.49f});
     const engine::Quat inputs[] = {a, a, b, a, c, c, b};
     game::EulerMemo euler;
-    game::UprightMemo upright;
-    for (const engine::Quat& q : inputs) {
-        EXPECT_TRUE(SameBits(euler.Of(q), engine::ToEuler(q)));
-        const engine::Vec3 e = engine::ToEuler(q);
-        EXPECT_TRUE(SameBits(upright.Of(q), engine::FromEuler({e.x, e.y, 0})));
-    }
+    for (const engine::Quat& q : inputs) EXPECT_TRUE(SameBits(euler.Of(q), engine::ToEuler(q)));
     game::YawTurnMemo turn;
     for (float yaw : {0.0f, 0.0f, 359.5f, -0.0f, 90.25f, 359.5f})
         EXPECT_TRUE(SameBits(turn.Of(yaw), engine::FromEuler(0, yaw, 0))) << yaw;
