@@ -82,8 +82,13 @@ class CameraFacing {
     };
     explicit CameraFacing(engine::Quat world) : world_(world) {}
 
+    /// Asked for every piece: the answer for the parent of the piece before comes back at once.
     const Turn& Under(const engine::Transform* parent) {
-        if (known_ && parent == turn_.parent) return turn_;
+        return known_ && parent == turn_.parent ? turn_ : Learn(parent);
+    }
+
+  private:
+    const Turn& Learn(const engine::Transform* parent) {
         known_ = true;
         turn_.parent = parent;
         turn_.onPartition = parent && parent->object().name == std::string_view{"Partition"};
@@ -92,7 +97,6 @@ class CameraFacing {
         return turn_;
     }
 
-  private:
     engine::Quat world_;
     bool known_ = false;
     Turn turn_;
