@@ -175,6 +175,14 @@ void StateCommand(Driver& driver, const Command& c) {
     driver.Print(State(driver));
 }
 
+/// The game's flow fields, as `monkey ... trace` prints them.
+void FlowCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(0, 0, "flow");
+    Json flow{{"step", driver.world().frame()}};
+    if (driver.game()) flow.update(driver.game()->Trace(driver.world()));
+    driver.Print(flow);
+}
+
 // The value as JSON where it reads as such (numbers, true, null, "quoted"), else as a plain word.
 Json Expected(const std::string& text) {
     auto parsed = Json::parse(text, nullptr, false);
@@ -275,13 +283,15 @@ void BenchCommand(Driver& driver, const Command& c) {
     const double cpuMs = (CpuMs() - cpuBefore) / count;
     const double ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownBefore) / count;
     const auto worst = std::max_element(stepMs.begin(), stepMs.end());
+    const auto worstDraw = std::max_element(drawMs.begin(), drawMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
         {"worstStepMs", Rounded(*worst)},
         // Which of the steps it was: a cost that comes back at the same step run after run is the game's.
         {"worstStepAt", worst - stepMs.begin()},
         {"drawMs", Rounded(Median(drawMs))},
-        {"worstDrawMs", Rounded(*std::max_element(drawMs.begin(), drawMs.end()))},
+        {"worstDrawMs", Rounded(*worstDraw)},
+        {"worstDrawAt", worstDraw - drawMs.begin()},
         {"firstDrawMs", Rounded(firstDrawMs)},
         // The processor time a step and its frame take over all threads: on a busy machine it moves far
         // less than the wall-clock figures, so it is the one to compare two builds by.
@@ -354,6 +364,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("show", ShowCommand);
     driver.AddCommand("tree", TreeCommand);
     driver.AddCommand("state", StateCommand);
+    driver.AddCommand("flow", FlowCommand);
     driver.AddCommand("until", UntilCommand);
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);

@@ -22,6 +22,8 @@ class GameSetup {
     virtual void Install(engine::World& world, engine::Platform& platform, const Options& options) = 0;
     /// The game's fields of the `state` query (the driver adds `step`).
     virtual Json State(engine::World&) { return Json::object(); }
+    /// The few fields that show the game's flow step by step, for `monkey ... trace FROM`.
+    virtual Json Trace(engine::World&) { return Json::object(); }
     /// Adds the game's own commands (`hub`, `enter`, `walk`...) to the driver's table.
     virtual void AddCommands(Driver&) {}
 };

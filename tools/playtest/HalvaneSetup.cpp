@@ -18,6 +18,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/Tween.h"
+#include "game/ui/CharacterCanvas.h"
 
 namespace playtest {
 
@@ -117,6 +119,26 @@ Json HalvaneSetup::State(engine::World& world) {
     state["outcome"] = "none";
     AddLevelState(world, state);
     return state;
+}
+
+Json HalvaneSetup::Trace(engine::World& world) {
+    Json flow = Json::object();
+    game::Attributes* attributes = AttributesOf(world);
+    auto* tween = world.Find("Scripts").TryGet<game::Tween>();
+    if (!attributes || !tween) return flow;
+    flow["gameState"] = static_cast<int>(attributes->gameState);
+    flow["locked"] = attributes->characterActionLocked;
+    flow["panel"] = static_cast<int>(tween->multiContentPanelMode);
+    flow["waiting"] = tween->multiContentPanelWaiting;
+    flow["tween"] = static_cast<int>(tween->tweenState);
+    // A reward under way or a mirror chosen: what holds the panels, path finding and the back key back.
+    flow["busy"] = tween->HubRewardBusy() || attributes->selectedTeleportDestination ||
+                   attributes->characterTeleportingToTargetMirror;
+    const game::CharacterCanvas& canvas = *tween->characterCanvas;
+    flow["panelScale"] = Number(canvas.multiContentPanelTransform->localScale().x);
+    flow["listScale"] = Number(canvas.pathFindingLayerTransform->localScale().x);
+    flow["mainScale"] = Number(canvas.mainLayerTransform->localScale().x);
+    return flow;
 }
 
 void HalvaneSetup::AddCommands(Driver& driver) {

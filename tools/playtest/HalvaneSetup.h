@@ -11,6 +11,7 @@ class HalvaneSetup final : public GameSetup {
   public:
     void Install(engine::World& world, engine::Platform& platform, const Options& options) override;
     Json State(engine::World& world) override;
+    Json Trace(engine::World& world) override;
     void AddCommands(Driver& driver) override;
 };
 

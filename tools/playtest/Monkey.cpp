@@ -2,6 +2,8 @@
 // the rest anywhere; drags (long ones from where thumbs rest, so that sticks get pushed), two-finger
 // pinches, the back key, and pauses that let the game run on its own. Every few steps it looks for a
 // position, rotation or scale that is not a number, and for a `state` field that is not, and fails there.
+// `monkey STEPS trace FROM` prints, from step FROM on, each gesture with its step and, whenever they
+// change, the game's flow fields: the way to see what led up to a stall without changing the dice.
 
 #include <cmath>
 #include <random>
@@ -102,31 +104,38 @@ bool Hittable(const engine::Object& object) {
     return b.z - b.x > 1 && b.w - b.y > 1;
 }
 
+struct Live {
+    engine::Vec2 at;
+    const engine::Object* object;
+};
+
 void CollectLive(const Driver& driver, const engine::Object& object, engine::Vec2 screen,
-                 std::vector<engine::Vec2>& out) {
+                 std::vector<Live>& out) {
     if (!object.activeSelf()) return;
     const auto* button = object.TryGet<engine::Button>();
     const auto* slider = object.TryGet<engine::Slider>();
     if (((button && button->Answers()) || (slider && slider->Answers())) && Hittable(object))
         if (const auto at = driver.Locate(object))
-            if (at->x >= 0 && at->y >= 0 && at->x < screen.x && at->y < screen.y) out.push_back(*at);
+            if (at->x >= 0 && at->y >= 0 && at->x < screen.x && at->y < screen.y)
+                out.push_back({*at, &object});
     for (const engine::Object* child : object.children()) CollectLive(driver, *child, screen, out);
 }
 
 /// The centres of the buttons and sliders that would answer a touch now.
-std::vector<engine::Vec2> LiveWidgets(Driver& driver, engine::Vec2 screen) {
-    std::vector<engine::Vec2> live;
+std::vector<Live> LiveWidgets(Driver& driver, engine::Vec2 screen) {
+    std::vector<Live> live;
     for (const engine::Object* root : driver.world().roots()) CollectLive(driver, *root, screen, live);
     return live;
 }
 
 class Monkey {
   public:
-    Monkey(Driver& driver, int steps)
+    Monkey(Driver& driver, int steps, std::int64_t traceFrom)
         : driver_(driver),
           dice_(DiceFor(driver)),
           screen_(static_cast<float>(driver.options().width), static_cast<float>(driver.options().height)),
-          end_(driver.world().frame() + steps) {}
+          end_(driver.world().frame() + steps),
+          traceFrom_(traceFrom) {}
 
     void Run() {
         while (Left() > 0) {
@@ -142,7 +151,9 @@ class Monkey {
             } else if (draw < kLiveTapShare + kAnywhereTapShare + kDragShare + kPinchShare + kBackShare) {
                 Back();
             } else {
-                Wait(dice_.Between(1, kLongestPause));
+                const int pause = dice_.Between(1, kLongestPause);
+                if (Tracing()) driver_.Print(Json{{"step", driver_.world().frame()}, {"pause", pause}});
+                Wait(pause);
             }
         }
     }
@@ -150,10 +161,32 @@ class Monkey {
   private:
     std::int64_t Left() const { return end_ - driver_.world().frame(); }
 
+    bool Tracing() const { return traceFrom_ >= 0 && driver_.world().frame() >= traceFrom_; }
+
+    /// One gesture as it begins, when tracing.
+    void Note(const char* gesture, engine::Vec2 at, const engine::Object* widget = nullptr) {
+        if (!Tracing()) return;
+        Json line{{"step", driver_.world().frame()}, {"gesture", gesture}, {"at", {at.x, at.y}}};
+        if (widget) line["widget"] = widget->path();
+        driver_.Print(line);
+    }
+
+    /// One step of the game; when tracing, the game's flow fields after it if they changed.
+    void StepOnce() {
+        driver_.Step();
+        if (!Tracing() || !driver_.game()) return;
+        Json flow = driver_.game()->Trace(driver_.world());
+        if (flow == lastFlow_) return;
+        lastFlow_ = flow;
+        Json line{{"step", driver_.world().frame()}};
+        line.update(flow);
+        driver_.Print(line);
+    }
+
     /// Steps on, but never past the end, checking the scene on the way.
     void Wait(int steps) {
         for (int i = 0; i < steps && Left() > 0; ++i) {
-            driver_.Step();
+            StepOnce();
             if (driver_.world().frame() % kCheckEvery == 0) Check(driver_);
         }
     }
@@ -171,22 +204,25 @@ class Monkey {
         return {dice_.Below(2) ? x : screen_.x - x, y};
     }
 
-    void Tap(engine::Vec2 at) {
+    void Tap(engine::Vec2 at, const engine::Object* widget = nullptr) {
         // A tap always ends with the finger up, even when the run ends under it.
+        if (!widget) Note("tap", at);
         Push(Kind::Down, kFirstFinger, at);
-        driver_.Step();
+        StepOnce();
         Wait(dice_.Between(0, kLongestHold - 1));
         Push(Kind::Up, kFirstFinger, at);
-        driver_.Step();
+        StepOnce();
     }
 
     void TapLive() {
-        const std::vector<engine::Vec2> live = LiveWidgets(driver_, screen_);
+        const std::vector<Live> live = LiveWidgets(driver_, screen_);
         if (live.empty()) {
             Wait(1);
             return;
         }
-        Tap(live[static_cast<std::size_t>(dice_.Below(static_cast<int>(live.size())))]);
+        const Live& chosen = live[static_cast<std::size_t>(dice_.Below(static_cast<int>(live.size())))];
+        Note("tap", chosen.at, chosen.object);
+        Tap(chosen.at, chosen.object);
     }
 
     void Drag() {
@@ -194,8 +230,9 @@ class Monkey {
         const engine::Vec2 to = dice_.Unit() < 0.5f ? Anywhere() : at + (Anywhere() - screen_ * 0.5f) * 0.4f;
         const int steps = dice_.Between(kShortestDrag, kLongestDrag);
         const engine::Vec2 from = at;
+        Note("drag", at);
         Push(Kind::Down, kFirstFinger, at);
-        driver_.Step();
+        StepOnce();
         for (int i = 1; i <= steps && Left() > 0; ++i) {
             // Mostly on the way, now and then a twitch.
             at =
@@ -205,16 +242,17 @@ class Monkey {
             Wait(1);
         }
         Push(Kind::Up, kFirstFinger, at);
-        driver_.Step();
+        StepOnce();
     }
 
     void Pinch() {
         const engine::Vec2 centre = Anywhere();
         const engine::Vec2 spread{dice_.Unit() * 200.0f + 20.0f, dice_.Unit() * 100.0f};
         const float grow = dice_.Below(2) ? 1.8f : 0.4f;
+        Note("pinch", centre);
         Push(Kind::Down, kFirstFinger, centre - spread);
         Push(Kind::Down, kSecondFinger, centre + spread);
-        driver_.Step();
+        StepOnce();
         const int steps = dice_.Between(kShortestDrag, 30);
         for (int i = 1; i <= steps && Left() > 0; ++i) {
             const float s = 1.0f + (grow - 1.0f) * static_cast<float>(i) / static_cast<float>(steps);
@@ -224,27 +262,37 @@ class Monkey {
         }
         Push(Kind::Up, kFirstFinger, centre - spread * grow);
         Push(Kind::Up, kSecondFinger, centre + spread * grow);
-        driver_.Step();
+        StepOnce();
     }
 
     void Back() {
+        Note("back", {});
         driver_.input().Push({.kind = Kind::KeyDown, .key = engine::Key::Back});
-        driver_.Step();
+        StepOnce();
         driver_.input().Push({.kind = Kind::KeyUp, .key = engine::Key::Back});
-        driver_.Step();
+        StepOnce();
     }
 
     Driver& driver_;
     Dice dice_;
     engine::Vec2 screen_;
     std::int64_t end_;
+    std::int64_t traceFrom_;  // -1: no tracing
+    Json lastFlow_;
 };
 
 void MonkeyCommand(Driver& driver, const Command& c) {
-    c.ExpectWords(1, 1, "monkey STEPS");
+    constexpr const char* kUsage = "monkey STEPS [trace FROM]";
+    c.ExpectWords(1, 3, kUsage);
     const int steps = c.Integer(0, "STEPS");
     if (steps < 0) throw CommandError("monkey: STEPS must not be negative");
-    Monkey(driver, steps).Run();
+    std::int64_t traceFrom = -1;
+    if (c.words.size() > 1) {
+        if (c.words.size() != 3 || c.words[1] != "trace") throw CommandError(std::string("usage: ") + kUsage);
+        traceFrom = c.Integer(2, "FROM");
+        if (traceFrom < 0) throw CommandError("monkey: FROM must not be negative");
+    }
+    Monkey(driver, steps, traceFrom).Run();
     Check(driver);
 }
 

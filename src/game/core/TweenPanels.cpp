@@ -127,7 +127,12 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
 
 void Tween::ShowMultiContentPanel() {
     C& c = *characterCanvas;
-    if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) return;
+    if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) {
+        // A hub panel chosen as a reward set off does not open, nor may it stay chosen: every panel, path
+        // finding and the back key would be refused from then on.
+        if (OpensFromButton(multiContentPanelMode)) multiContentPanelMode = PanelMode::None;
+        return;
+    }
     const PanelMode mode = multiContentPanelMode;
     const PanelContent* content = ContentFor(mode);
     const bool refused = !content || attributes->characterTeleportingToTargetMirror ||
@@ -321,6 +326,12 @@ void Tween::CheckBackKey() {
     SetScale(c.joystickTransform, 0);
     SetScale(c.energyBarLayerTransform, 0);
     SetScale(c.pathFindingLayerTransform, 0);
+    // A path-finding panel caught growing or shrinking is hidden for good: its step would grow it back
+    // from nothing beside the quit panel, and a mirror chosen there would take the screen animation from
+    // the quit panel part-way through its opening.
+    if (tweenState == TweenState::PathfindingPanelExpanding ||
+        tweenState == TweenState::PathfindingPanelWrapping)
+        tweenState = TweenState::Idle;
     SetScale(c.mainLayerTransform, 0);
     if (controller->agent) controller->agent->SetEnabled(false);
     if (controller->characterSounds) controller->characterSounds->Stop();

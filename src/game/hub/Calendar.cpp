@@ -210,8 +210,16 @@ void Calendar::PlayFinishSigningTween() {
     MarkToday();
     if (interfaceSounds)
         interfaceSounds->PlaySound(attributes->specialEventId == 1 ? kEventSignSound : kSignSound);
-    addingBonus = true;
-    After(kWrapDelay, &Calendar::WrapPanel);
+    // The exit tapped just before the stamp shuts the panel while the stamp plays: no wrap end is left to
+    // send the bonus on its way, and the hub would wait for it for ever.
+    const bool panelOut = tween && tween->multiContentPanelMode == PanelMode::Calendar &&
+                          characterCanvas->multiContentPanelTransform->localScale().x > 0.0f;
+    if (panelOut) {
+        addingBonus = true;
+        After(kWrapDelay, &Calendar::WrapPanel);
+    } else {
+        startPlayingBonusTween = true;
+    }
     startPlayingSigningTween = false;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
@@ -231,6 +232,78 @@ TEST(MonkeyFindings, TheLanguagePanelAnswersOnceItShows) {
 // back: the calendar opened with no way to close it. Played again from the run where the monkey found it.
 TEST(MonkeyFindings, AFirstPlaysPanelsKeepTheirExitAfterTheMagnet) {
     Replay(4031, 2, engine::RunningPlatform::Desktop, {"hub", "monkey 25000", "recover 180"});
+}
+
+// The back key pressed while the path-finding panel grew hid it, yet it went on growing from nothing and
+// opened beside the quit panel; a mirror chosen there took the one screen animation from the quit panel,
+// which stopped part-way with the hub's controls away and its No (that answers only on an open panel)
+// dead. Found by seed 3036 (edition 1, android, after Introspection 4) at step 8430; these are its inputs.
+TEST(MonkeyFindings, BackKeyWhileThePathFindingPanelGrowsOpensTheWholeQuitPanel) {
+    playtest::Options android;
+    android.platform = engine::RunningPlatform::Android;
+    Play play{{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "step 17", "key back",
+               "step 13", "tap MirrorOfFreedomButton", "wait 3"},
+              android};
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 0.0f);
+    ASSERT_EQ(play.Scale(kPanel), 1.0f) << "the quit panel stopped part-way";
+    play.driver.Execute("tap NoExitButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(play.Scale("MainLayer"), 1.0f);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["locked"], false);
+}
+
+// A signing tapped just after the calendar's exit: the panel shut while the stamp played, and the bonus
+// then waited for a closing that had come and gone, while every panel, path finding and the back key
+// waited for the bonus. The calendar chosen again meanwhile stayed chosen, unseen. Found by seed 9068.
+TEST(MonkeyFindings, ASigningJustAfterTheCalendarsExitPaysAndLetsThePanelsOpen) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> meanwhile;
+    };
+    const Case cases[] = {
+        {"left alone", {}},
+        {"calendar chosen again", {"step 9", "tap CalendarButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play play{"pref FirstTimePlay 0",  "hub",     "wait 3",           "tap CalendarButton", "wait 2",
+                  "tap ExitContactButton", "step 11", "tap SigningButton"};
+        for (const char* line : c.meanwhile) play.driver.Execute(line);
+        play.driver.Execute("wait 10");
+        play.driver.Execute("tap SettingsButton");
+        play.driver.Execute("wait 2");
+        EXPECT_EQ(play.Scale(kPanel), 1.0f);
+        EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 10);
+    }
+}
+
+// The list's exit, not yet faded in, answers while the list grows on the way into a mirror world; tapped
+// then, it closed the list in the world's entering state, which leads nowhere: nothing answered any more.
+// Found by seed 9064, where `recover` tapped it.
+TEST(MonkeyFindings, TheListsExitTappedWhileTheListGrowsLeavesItOpen) {
+    Play play{"pref FirstTimePlay 0",
+              "pref ZevoraDuVuzovoroState 1",
+              "hub",
+              "wait 3",
+              "tap PathfindingButton",
+              "wait 2",
+              "tap ZevoraDuVuzovoroButton",
+              "until gameState 16 30"};
+    // Tapped a step before the list is whole: earlier, the growing list carries the exit away from under
+    // the finger before it lifts.
+    constexpr int kPatience = 900;  // steps of the walk-in
+    constexpr float kNearlyWhole = 0.8f;
+    for (int i = 0; i < kPatience && play.Scale("LevelSelectionLayer") < kNearlyWhole; ++i)
+        play.driver.Step();
+    ASSERT_GE(play.Scale("LevelSelectionLayer"), kNearlyWhole) << "the list never showed";
+    ASSERT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 16);
+    play.driver.Execute("tap ExitLevelSelectionButton");
+    play.driver.Execute("wait 3");
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 17);
+    EXPECT_EQ(play.Scale("LevelSelectionLayer"), 1.0f);
+    play.driver.Execute("tap ExitLevelSelectionButton");
+    EXPECT_NO_THROW(play.driver.Execute("until gameState 2 20"));
 }
 
 // The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:

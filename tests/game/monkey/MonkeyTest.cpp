@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,47 @@ TEST(MonkeyRun, IsItsSeedsAlone) {
     };
     EXPECT_EQ(play(5), play(5));
     EXPECT_NE(play(5), play(6));
+}
+
+// Tracing shows the gestures and the flow from the step asked for and leaves the dice alone, so that a
+// traced run is the run that failed.
+TEST(MonkeyRun, TraceStartsAtItsStepAndPlaysTheSameGame) {
+    struct Run {
+        std::vector<playtest::Json> lines;
+        std::string end;
+    };
+    const auto play = [](bool trace) {
+        playtest::Options options;
+        options.seed = 5;
+        options.platform = engine::RunningPlatform::Android;
+        std::ostringstream out;
+        playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+        driver.SetOutput(out);
+        driver.Execute("pref FirstTimePlay 0");
+        driver.Execute("hub");
+        const std::int64_t from = driver.world().frame() + 300;
+        driver.Execute("monkey 600" + (trace ? " trace " + std::to_string(from) : std::string()));
+        Run run;
+        std::istringstream printed(out.str());
+        for (std::string line; std::getline(printed, line);) {
+            run.lines.push_back(playtest::Json::parse(line));
+            EXPECT_GE(run.lines.back()["step"].get<std::int64_t>(), from) << line;
+        }
+        out.str("");
+        driver.Execute("state");
+        run.end = out.str();
+        return run;
+    };
+    const Run quiet = play(false);
+    const Run traced = play(true);
+    EXPECT_TRUE(quiet.lines.empty());
+    EXPECT_EQ(traced.end, quiet.end);
+    const auto has = [&](const char* field) {
+        return std::any_of(traced.lines.begin(), traced.lines.end(),
+                           [&](const playtest::Json& line) { return line.contains(field); });
+    };
+    EXPECT_TRUE(has("gesture"));
+    EXPECT_TRUE(has("tween"));
 }
 
 }  // namespace

@@ -413,6 +413,10 @@ void LevelBackend::WrapSelectionPanel() {
         s = GameState::LeavingIllusion;
     else if (s == GameState::FreedomLevelList || s == GameState::FreedomLevel)
         s = GameState::LeavingFreedom;
+    else
+        // Only an open list (or its level) is left: the exit, not yet faded in, answers while the list
+        // still grows, and a list closed in its world's entering state would lead nowhere.
+        return;
     attributes->characterActionLocked = true;
     CharacterCanvas& c = *characterCanvas;
     Scale(c.energyBarLayerTransform, 0);
