@@ -51,26 +51,4 @@ class YawTurnMemo {
     engine::Quat value_{1, 0, 0, 0};
 };
 
-/// The turn that keeps a rotation's pitch and yaw and drops its roll, `engine::FromEuler(x, y, 0)` of its
-/// Euler angles, for the last rotation asked about: one memo a piece, for pieces that are kept upright
-/// each step and mostly stand still.
-class UprightMemo {
-  public:
-    engine::Quat Of(engine::Quat q) {
-        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very same bits, on purpose
-        if (!known_ || std::memcmp(&q, &key_, sizeof q) != 0) {
-            key_ = q;
-            const engine::Vec3 e = engine::ToEuler(q);
-            value_ = engine::FromEuler({e.x, e.y, 0});
-            known_ = true;
-        }
-        return value_;
-    }
-
-  private:
-    bool known_ = false;
-    engine::Quat key_{1, 0, 0, 0};
-    engine::Quat value_{1, 0, 0, 0};
-};
-
 }  // namespace game

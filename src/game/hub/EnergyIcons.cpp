@@ -62,31 +62,43 @@ float Share(engine::World& w, float rate) {
     return glm::min(1.0f, w.dt() * rate);
 }
 
-/// The camera's turn as each parent of the bobbing pieces needs it in its own space. The pieces stand on
-/// a handful of partitions and carriers, so the turn is worked out once a parent, exactly as a world
-/// rotation written to the piece would be (the pieces never parent one another, so no write of the
-/// bobbing moves a parent).
+/// The camera's turn as each parent of the bobbing pieces needs it in its own space, and the parent's
+/// world matrix that places them. The pieces stand on a handful of partitions and carriers, so both are
+/// worked out once a parent, with exactly the arithmetic a world read or write of the piece would use
+/// (the pieces never parent one another, so no write of the bobbing moves a parent).
 class CameraFacing {
   public:
     struct Turn {
         engine::Quat local{1, 0, 0, 0};
         bool onPartition = false;
+        const engine::Transform* parent = nullptr;
+        engine::Mat4 parentWorld{1.0f};
+
+        /// The piece's world position, as `Transform::position` gives it.
+        engine::Vec3 Place(const engine::Transform& piece) const {
+            return parent ? engine::Vec3(parentWorld * engine::Vec4(piece.localPosition(), 1.0f))
+                          : piece.localPosition();
+        }
     };
     explicit CameraFacing(engine::Quat world) : world_(world) {}
 
+    /// Asked for every piece: the answer for the parent of the piece before comes back at once.
     const Turn& Under(const engine::Transform* parent) {
-        if (known_ && parent == parent_) return turn_;
-        known_ = true;
-        parent_ = parent;
-        turn_.onPartition = parent && parent->object().name == std::string_view{"Partition"};
-        turn_.local = parent ? glm::normalize(glm::conjugate(parent->rotation()) * world_) : world_;
-        return turn_;
+        return known_ && parent == turn_.parent ? turn_ : Learn(parent);
     }
 
   private:
+    const Turn& Learn(const engine::Transform* parent) {
+        known_ = true;
+        turn_.parent = parent;
+        turn_.onPartition = parent && parent->object().name == std::string_view{"Partition"};
+        turn_.local = parent ? glm::normalize(glm::conjugate(parent->rotation()) * world_) : world_;
+        if (parent) turn_.parentWorld = parent->worldMatrix();
+        return turn_;
+    }
+
     engine::Quat world_;
     bool known_ = false;
-    const engine::Transform* parent_ = nullptr;
     Turn turn_;
 };
 
@@ -347,9 +359,9 @@ void EnergyManager::BobLevelPieces() {
         for (std::size_t i = 0; i < p.entries.size(); ++i) {
             engine::Transform* piece = p.entries[i].get();
             if (!piece) continue;
-            const engine::Vec3 at = piece->position();
-            if (at.y <= 0.0f) continue;
             const CameraFacing::Turn& turn = facing.Under(piece->parent());
+            const engine::Vec3 at = turn.Place(*piece);
+            if (at.y <= 0.0f) continue;
             if (turn.onPartition && (!negative || piece->localScale().y > 0.0f))
                 piece->SetPosition({at.x, p.ReferenceY(i) + referenceYValue, at.z});
             piece->SetLocalRotation(turn.local);
