@@ -2,94 +2,30 @@
 // sparks, a light beam's trail winding upward, and a few energy pieces as world sprites, mirrored in water.
 // The picture is written to build/shots/effects-test.png for a person to look at.
 
-#include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include "engine/render/gl/Png.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "OffscreenGl.h"
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/particles/WorldSprite.h"
 #include "engine/render/gl/EffectsPass.h"
+#include "engine/render/gl/Png.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
-
 Vec4 Hex(unsigned rgb, float alpha = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
-
-/// An offscreen GL ES 3.0 context with a colour and depth target of its own.
-class OffscreenGl {
-  public:
-    bool Open() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL");
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("effects", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) return Fail("window");
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) return Fail("context");
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glGenRenderbuffers(2, buffers_);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers_[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers_[1]);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return Fail("framebuffer");
-        glViewport(0, 0, kWidth, kHeight);
-        return true;
-    }
-    ~OffscreenGl() {
-        if (context_) {
-            glDeleteRenderbuffers(2, buffers_);
-            glDeleteFramebuffers(1, &fbo_);
-            SDL_GL_DeleteContext(context_);
-        }
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
-    /// RGBA8, top row first.
-    std::vector<std::uint8_t> Read() const {
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(kWidth) * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        std::vector<std::uint8_t> flipped(rows.size());
-        const std::size_t stride = static_cast<std::size_t>(kWidth) * 4;
-        for (int y = 0; y < kHeight; ++y)
-            std::copy_n(&rows[static_cast<std::size_t>(kHeight - 1 - y) * stride], stride,
-                        &flipped[y * stride]);
-        return flipped;
-    }
-    std::string error;
-
-  private:
-    bool Fail(const char* what) {
-        error = std::string(what) + ": " + SDL_GetError();
-        return false;
-    }
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    GLuint fbo_ = 0;
-    GLuint buffers_[2] = {};
-};
 
 /// The evening sky and the water below the horizon, as one full-screen triangle; `water` tints only the
 /// water, at a share, over whatever was drawn there.
@@ -400,79 +336,6 @@ TEST(EffectsDrawing, FountainTrailAndSpritesMakeAGlowingPicture) {
         "effects: %d draw calls, %d triangles (mirrored view: %d, %d), lit share %.3f, %.2f ms -> %s\n",
         stats.drawCalls, stats.triangles, mirroredStats.drawCalls, mirroredStats.triangles, litShare, ms,
         file.c_str());
-}
-
-// Pictures of one size share a texture, so sprites of alternating pictures, far to near, go in one call; each
-// still shows its own picture, and one without mipmaps keeps its fine grain when drawn small, as a texture of
-// its own would.
-TEST(EffectsDrawing, AlternatingPicturesOfOneSizeGoInOneCallEachShowingItsOwn) {
-    OffscreenGl gl;
-    if (!gl.Open()) GTEST_SKIP() << "no offscreen GL ES 3.0 context: " << gl.error;
-
-    World world;
-    // A fine chequer without mipmaps: read from its top level it is black and white; averaged, it is grey.
-    auto chequer = Image::Make(128, 128, "chequer");
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            std::uint8_t* p = chequer->at(x, y);
-            p[0] = p[1] = p[2] = (x + y) % 2 ? 255 : 0;
-            p[3] = 255;
-        }
-    struct Piece {
-        std::shared_ptr<Sprite> sprite;
-        Vec3 at;
-        float scale;
-    };
-    const Piece pieces[] = {
-        {EffectSprite(EffectTexture::Ring), {-3.0f, 0.0f, 3.0f}, 1.0f},
-        {EffectSprite(EffectTexture::SoftGlow), {-1.0f, 0.0f, 2.0f}, 1.0f},
-        {EffectSprite(EffectTexture::Ring), {1.0f, 0.0f, 1.0f}, 1.0f},
-        {EffectSprite(EffectTexture::SoftGlow), {3.0f, 0.0f, 0.0f}, 1.0f},
-        {Sprite::Whole(chequer), {0.0f, -2.2f, -1.0f}, 0.3f},
-    };
-    for (const Piece& piece : pieces) {
-        Object& o = world.Create("Piece");
-        o.transform().SetPosition(piece.at);
-        o.transform().SetLocalScale(Vec3{piece.scale});
-        auto& sprite = o.Add<WorldSprite>(piece.sprite);
-        sprite.billboard = true;
-        sprite.look.blend = piece.sprite->image == chequer ? EffectBlend::Alpha : EffectBlend::Additive;
-    }
-    auto pass = gl::MakeEffectsPass(world);
-    pass->Initialize();
-    world.Step();
-
-    const Vec3 eye{0.0f, 0.0f, -6.0f};
-    const Mat4 view = glm::lookAtLH(eye, Vec3{0.0f, 0.0f, 0.0f}, kUp);
-    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(50.0f), float(kWidth) / kHeight, 0.1f, 200.0f);
-    gl::FrameStats stats;
-    const gl::RenderPass::Context context{view, projection, eye, 1.0f, false, Vec4{0.0f}, &stats};
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    pass->DrawTransparent(context);
-    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const auto pixels = gl.Read();
-    const auto brightness = [&](Vec3 world) {
-        const Vec4 clip = projection * view * Vec4(world, 1.0f);
-        const int x = int((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
-        const int y = int((0.5f - clip.y / clip.w * 0.5f) * kHeight);
-        return pixels[(std::size_t(y) * kWidth + std::size_t(x)) * 4 + 1];
-    };
-
-    EXPECT_EQ(stats.drawCalls, 1) << "all of one size: one texture, one call";
-    for (const Piece& piece : pieces) {
-        if (piece.sprite->image == chequer) continue;
-        const bool ring = piece.sprite == pieces[0].sprite;
-        EXPECT_EQ(brightness(piece.at) < 60, ring) << "a ring is dark in its middle, a glow bright";
-    }
-    int black = 0, white = 0;
-    for (float dx = -0.15f; dx <= 0.15f; dx += 0.01f) {
-        const int v = brightness(pieces[4].at + Vec3{dx, 0.02f, 0.0f});
-        black += v < 64;
-        white += v > 192;
-    }
-    EXPECT_GT(black, 3) << "the chequer drawn small is grey, as if averaged by mipmaps";
-    EXPECT_GT(white, 3);
 }
 
 }  // namespace

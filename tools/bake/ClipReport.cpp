@@ -8,7 +8,7 @@
 namespace bake {
 
 namespace {
-constexpr int kSeamNeighbourhood = 256;  // frames either side of a loop's seam to compare it with
+constexpr std::size_t kSeamNeighbourhood = 256;  // frames either side of a loop's seam to compare it with
 }
 
 ClipFigures MeasureClip(const engine::AudioClip& clip, bool loop, double target) {

@@ -11,7 +11,7 @@ using namespace engine;
 using namespace engine::physics;
 
 class Mover final : public Component {
-    ENGINE_COMPONENT(Mover)
+    ENGINE_COMPONENT(Mover)  // NOLINT(clang-diagnostic-unused-const-variable): no lookup names it
   public:
     Vec3 velocity{0};
     void Step() override { transform().Translate(velocity * world().dt()); }
@@ -27,8 +27,9 @@ struct Level {
         Object* group = nullptr;
         for (int i = 0; i < boxes; ++i) {
             if (i % 20 == 0) {
+                const int column = i / 20 % 12, row = i / 240;
                 group = &world.Create("Group");
-                group->transform().SetLocalPosition({float(i / 20 % 12) * 16, 0, float(i / 240) * 16});
+                group->transform().SetLocalPosition({float(column) * 16, 0, float(row) * 16});
                 if (i % 100 == 0) group->Add<Mover>().velocity = {0.5f, 0, 0};
             }
             Object& box = world.Create("Box", group);
@@ -59,7 +60,7 @@ struct Level {
 
 void StepLevel(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
-    for (auto _ : state) level.world.Step();
+    for (auto _ : state) level.world.Step();  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     state.SetLabel(std::to_string(level.physics.colliders().size()) + " colliders");
 }
 BENCHMARK(StepLevel)->Arg(500)->Arg(3000)->Unit(benchmark::kMicrosecond);
@@ -67,7 +68,7 @@ BENCHMARK(StepLevel)->Arg(500)->Arg(3000)->Unit(benchmark::kMicrosecond);
 void RaycastLevel(benchmark::State& state) {
     Level level(3000);
     float x = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         RayHit hit;
         benchmark::DoNotOptimize(level.physics.Raycast({x, 1, -5}, {0.2f, 0, 1}, 60, &hit));
         x = x > 150 ? 0 : x + 1.3f;

@@ -283,13 +283,15 @@ void BenchCommand(Driver& driver, const Command& c) {
     const double cpuMs = (CpuMs() - cpuBefore) / count;
     const double ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownBefore) / count;
     const auto worst = std::max_element(stepMs.begin(), stepMs.end());
+    const auto worstDraw = std::max_element(drawMs.begin(), drawMs.end());
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
         {"worstStepMs", Rounded(*worst)},
         // Which of the steps it was: a cost that comes back at the same step run after run is the game's.
         {"worstStepAt", worst - stepMs.begin()},
         {"drawMs", Rounded(Median(drawMs))},
-        {"worstDrawMs", Rounded(*std::max_element(drawMs.begin(), drawMs.end()))},
+        {"worstDrawMs", Rounded(*worstDraw)},
+        {"worstDrawAt", worstDraw - drawMs.begin()},
         {"firstDrawMs", Rounded(firstDrawMs)},
         // The processor time a step and its frame take over all threads: on a busy machine it moves far
         // less than the wall-clock figures, so it is the one to compare two builds by.

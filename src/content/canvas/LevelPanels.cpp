@@ -106,8 +106,12 @@ void FinishContent(Kit& kit, Object& content) {
         SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
     }
     Object& record = Faded(Layer(finish, "RecordContent"), 0);
-    Label(record, "BestRecordText", Centre({520, 48}, {0, -106}), 30).Get<TextWidget>().SetBold(true);
-    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({48, 48}, {-190, -106}), "star"));
+    // The record's line keeps clear of the new-record star on its left, shrinking where a language's
+    // words run long instead of sliding under the star.
+    auto& recordText = Label(record, "BestRecordText", Centre({340, 48}, {24, -106}), 30).Get<TextWidget>();
+    recordText.SetBold(true);
+    recordText.SetShrinkToFit(20);
+    Object& badge = Untouchable(Picture(kit, record, "NewRecord", Centre({48, 48}, {-180, -106}), "star"));
     badge.Get<ImageWidget>().color = kCoral;
     ButtonRow(kit, finish,
               {{"FinishedListButton", "button-list"},

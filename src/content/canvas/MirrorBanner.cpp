@@ -24,6 +24,8 @@ constexpr float kLeanBack = 32;
 /// (the fountains' wait); the mirrors with neither drop it, and their banner is the name alone.
 const Vec2 kBadgeSize{116, 52};
 constexpr float kBadgeGap = 8;
+/// The lock of a closed mirror nearly fills the badge's height, so that it reads from across the water.
+const Vec2 kLockSize{50, 50};
 const Vec2 kBarSize{80, 12};
 }  // namespace
 
@@ -52,7 +54,7 @@ void AddBannerParts(Sprites& sprites, Object& banner) {
                              At({1, 0.5f}, {kBadgeGap + kBadgeSize.x * 0.5f, 0}, kBadgeSize));
         badge->SetSiblingIndex(1);
     }
-    if (!badge->TryFind("BannerLock")) CreateWidget(*badge, "BannerLock", Centre({30, 30}));
+    if (!badge->TryFind("BannerLock")) CreateWidget(*badge, "BannerLock", Centre(kLockSize));
     if (!badge->TryFind("BannerProgressBar"))
         ProgressBar(kit, *badge, "BannerProgressBar", At({0.5f, 0}, {0, 17}, kBarSize));
     if (!badge->TryFind("BannerProgressText"))

@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 kHeadingSize{960, 288};  // as the title pictures are shown
 constexpr float kHeadingRise = 150;     // above the screen's middle: the horizon line sits under the name
 constexpr Vec2 kSubheadingSize{720, 64};
-constexpr float kSubheadingDrop = -170;
+constexpr float kSubheadingDrop = -255;  // under her and her reflection, which it would cross
 // The prompt breathes between two opacities inside which it starts.
 constexpr float kSubheadingOpacity = 0.7f;
 constexpr Vec2 kSplashGlowSize{520, 520};

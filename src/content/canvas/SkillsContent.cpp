@@ -13,6 +13,7 @@ namespace {
 constexpr Vec2 kWindow{800, 430};
 constexpr float kWindowY = -40;
 constexpr float kBriefHeight = 120;
+constexpr float kSmallestDescriptionFont = 18;
 constexpr float kExpandedHeight = 0;  // closed at load; the skills open one by its preferred height
 constexpr Vec2 kStatus{170, 64};
 constexpr Vec2 kUpgrade{80, 80};
@@ -79,12 +80,16 @@ void BuildExpand(Kit& kit, Object& item, const Skill& s) {
     expand.Add<ImageWidget>(nullptr, kClear).touchable = false;
     expand.Add<Mask>().showGraphic = false;
     const RectSpec text = {
-        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12}, .size = {-48, 200}};
-    Label(expand, s.description, text, 24, text::Align::UpperLeft, {}, kSoftInk);
-    // Never seen: a right-to-left description is shaped in it and handed to the one above.
-    Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kClear)
+        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .offset = {0, -12}, .size = {-48, 210}};
+    // A long language's description and figures get smaller rather than run into the bar below them.
+    Label(expand, s.description, text, 24, text::Align::UpperLeft, {}, kSoftInk)
         .Get<TextWidget>()
-        .SetVisualOrder(true);
+        .SetShrinkToFitLines(kSmallestDescriptionFont);
+    // Never seen: a right-to-left description is shaped in it and handed to the one above.
+    auto& rightToLeft = Label(expand, s.descriptionRightToLeft, text, 24, text::Align::UpperRight, {}, kClear)
+                            .Get<TextWidget>();
+    rightToLeft.SetVisualOrder(true);
+    rightToLeft.SetShrinkToFitLines(kSmallestDescriptionFont);
     ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -250}, {560, 24}, {0, 0.5f}));
     Label(expand, s.progressText, At({1, 1}, {-24, -250}, {160, 40}, {1, 0.5f}), 24,
           text::Align::MiddleRight);

@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 using hub::kGold;
+constexpr Vec4 kAmber{1.0f, 0.62f, 0.22f, 1.0f};
 
 std::uint64_t NextSeed() {
     static std::uint64_t seed = 7301;
@@ -67,8 +68,10 @@ void BuildSmallFountain(Object& root) {
     Object& basin = root.world().Create("Basin", &root);
     basin.transform().SetLocalPosition({0, 0.05f, 0});
     basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f),
-                            hub::LitMaterial("small fountain basin", "#F4F1EA", 0.5f));
+                            hub::LitMaterial("small fountain basin", "#F2C35A", 0.5f));
     auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);
+    // Gold to amber, never white: white sparks vanish into the pale flat.
+    e.startColor = ColorRange{kGold, kAmber};
     e.shape.kind = EmitterShapeKind::Cone;
     e.shape.euler = {-90.0f, 0.0f, 0.0f};
     e.shape.radius = 0.25f;

@@ -56,7 +56,8 @@ void BuildWater(World& world) {
     Object& water = Place(world, "WaterSurface", nullptr, kWaterPosition);
     water.transform().SetLocalScale(kWaterScale);
     auto waterMaterial = Material::Make("Water", "hub water");
-    waterMaterial->SetNumber("_GlintStrength", 1.8f);
+    // The glints are small flecks on the crests; bright enough that each one sparkles.
+    waterMaterial->SetNumber("_GlintStrength", 2.4f);
     water.Add<MeshRenderer>(shapes::Plane(kSlab.x, kSlab.z, 1), waterMaterial);
     water.Add<WaterSurface>().reflectionSize = kHubReflectionSize;
 

@@ -27,9 +27,11 @@ inline Vec4 Rgb(int r, int g, int b, float a = 1.0f) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
 
-// Palette: the rails glow a cool white-blue over the salt, stars warm gold or rose; helpful things are warm.
-inline const Vec4 kRailColor = Rgb(214, 236, 255);
-inline const Vec4 kRailGlow = Rgb(120, 200, 255);
+// Palette: the rails are a clear sky-blue, lit white on top, with a softer light flowing along them (added
+// light: bright enough to brighten the rail, not so bright that it bleaches it to a white stroke over the
+// pale water); stars warm gold or rose; helpful things are warm.
+inline const Vec4 kRailColor = Rgb(100, 195, 245);
+inline const Vec4 kRailGlow = Rgb(110, 150, 170);
 inline const Vec4 kStarOneColor = Rgb(255, 214, 120);
 inline const Vec4 kStarTwoColor = Rgb(255, 160, 200);
 inline const Vec4 kBridgeColor = Rgb(170, 225, 255, 0.35f);

@@ -30,7 +30,7 @@ std::shared_ptr<Mesh> AlongZ(const std::shared_ptr<Mesh>& piece) {
 /// stars strung on it.
 void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
     root.tag = tag;
-    Show(root, AlongZ(Box(kRail)), Lit(tag + " rail", kRailColor, 0.6f));
+    Show(root, AlongZ(Box(kRail)), Lit(tag + " rail", kRailColor, 0.35f));
     root.Add<physics::BoxCollider>(kRail, Vec3{0, 0, 0.5f});
     Object& line = Child(root, "Line");
     Show(line, AlongZ(Box({0.14f, 0.14f, 1.0f})), Glow(tag + " line", kRailGlow));

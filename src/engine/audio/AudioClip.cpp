@@ -95,7 +95,7 @@ std::shared_ptr<AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, co
     if (!data) fail("no sample data");
 
     const int bytesPerSample = format.bits / 8;
-    const std::size_t count = dataSize / bytesPerSample / format.channels * format.channels;
+    const std::size_t count = std::size_t{dataSize} / bytesPerSample / format.channels * format.channels;
     std::vector<std::int16_t> samples(count);
     for (std::size_t i = 0; i < count; ++i) samples[i] = ConvertSample(data + i * bytesPerSample, format);
     return AudioClip::Make(file, format.sampleRate, format.channels, std::move(samples));

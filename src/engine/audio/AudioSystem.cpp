@@ -60,9 +60,9 @@ void AudioSystem::ReplaceBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::Refresh() {
-    // A source may let go of itself while refreshed.
-    const std::vector<SoundSource*> tracked = sources_;
-    for (SoundSource* s : tracked) s->Refresh();
+    // A source may let go of itself while refreshed: walk a copy, kept from step to step.
+    walk_.assign(sources_.begin(), sources_.end());
+    for (SoundSource* s : walk_) s->Refresh();
 }
 
 }  // namespace engine

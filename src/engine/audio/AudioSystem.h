@@ -49,6 +49,7 @@ class AudioSystem final : public Service {
     World& world_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<SoundSource*> sources_;
+    std::vector<SoundSource*> walk_;  // the sources being refreshed
     bool paused_ = false;
 };
 

@@ -14,11 +14,14 @@ EffectsRegistry& EffectsRegistry::Of(World& world) {
 }
 
 void EffectsRegistry::EndOfStep(float dt) {
-    // Copies: an effect may not join or leave from inside these calls, but a copy costs little and
-    // keeps the walk safe if one ever does.
-    for (ParticleEmitter* e : std::vector<ParticleEmitter*>(emitters_)) e->Advance(dt);
-    for (Trail* t : std::vector<Trail*>(trails_)) t->Record();
-    for (WorldSprite* s : std::vector<WorldSprite*>(sprites_)) s->Capture();
+    // Copies: an effect may not join or leave from inside these calls, but a copy keeps the walk safe if
+    // one ever does. They go into storage kept from step to step, so a steady step allocates nothing.
+    walkEmitters_.assign(emitters_.begin(), emitters_.end());
+    for (ParticleEmitter* e : walkEmitters_) e->Advance(dt);
+    walkTrails_.assign(trails_.begin(), trails_.end());
+    for (Trail* t : walkTrails_) t->Record();
+    walkSprites_.assign(sprites_.begin(), sprites_.end());
+    for (WorldSprite* s : walkSprites_) s->Capture();
 }
 
 void EffectPose::Capture(const Mat4& world) {

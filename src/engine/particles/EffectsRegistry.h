@@ -55,6 +55,9 @@ class EffectsRegistry final : public Service {
     std::vector<ParticleEmitter*> emitters_;
     std::vector<Trail*> trails_;
     std::vector<WorldSprite*> sprites_;
+    std::vector<ParticleEmitter*> walkEmitters_;
+    std::vector<Trail*> walkTrails_;
+    std::vector<WorldSprite*> walkSprites_;
 };
 
 /// The pose of an object at the last two steps, for drawing between them.

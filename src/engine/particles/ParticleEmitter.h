@@ -170,7 +170,6 @@ class ParticleEmitter final : public Component {
     float ScaleFactor() const;
 
     std::vector<Particle> particles_;
-    Random random_{1};
     // Seeding and the restart wait for the first step after `Play`, so that whoever made the emitter (a
     // clone is enabled at once) can still set its seed.
     bool seeded_ = false;
@@ -186,6 +185,8 @@ class ParticleEmitter final : public Component {
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
     int pendingEmits_ = 0;
     EffectPose pose_;
+    // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
+    Random random_{1};
 };
 
 }  // namespace engine

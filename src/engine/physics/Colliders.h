@@ -25,28 +25,33 @@ enum class ShapeKind { Box, Capsule, Plane };
 
 /// What the physics step keeps for each collider between steps. Owned by the physics world.
 struct ColliderState {
+    // What every physics step reads of every collider comes first, the shapes after it: the step walks
+    // all colliders several times, and most of them only need these few lines.
     bool present = false;     // live, of non-zero scale and not parked
     bool teleported = false;  // jumped too far this step to count as a motion
     bool hadPrevious = false;
-    Obb box;
-    Capsule capsule;
-    float planeHeight = 0;
-    Aabb bounds;
-    Obb previousBox;  // pose at the end of the last step
-    Vec3 previousCenter{0};
-    Body* body = nullptr;     // the registered body on the same object, if any
-    std::uint32_t stamp = 0;  // broad-phase bookkeeping
+    // The shape or its presence was written since the end of the last step, so the pose kept as the
+    // previous one must be taken again there; a collider standing still keeps it as it is.
+    bool changedSincePrevious = true;
+    Body* body = nullptr;  // the registered body on the same object, if any
     // A box without a body is filed under `filed` (its bounds, swept over the step); one that has kept
     // the same filing for a while sits in the grid of boxes that stand still, as entry `stillEntry`.
-    Aabb filed;
-    std::uint64_t filedSince = 0;  // the physics step at which `filed` last changed
     std::int64_t stillEntry = -1;
-    std::uint64_t shapeStep = 0;  // the physics step at which the shape was last worked out or moved
+    std::uint64_t filedSince = 0;  // the physics step at which `filed` last changed
+    std::uint64_t shapeStep = 0;   // the physics step at which the shape was last worked out or moved
     // What the shape was last taken from (0: nothing): while the transform's world matrix and the
     // collider's own measures are these, the shape is still true and is not worked out again.
     std::uint64_t fromWorldVersion = 0;
     Vec3 fromCenter{0};
     Vec3 fromMeasures{0};  // a box's size; a capsule's radius and height
+    Aabb filed;
+    Aabb bounds;
+    std::uint32_t stamp = 0;  // broad-phase bookkeeping
+    float planeHeight = 0;
+    Vec3 previousCenter{0};
+    Obb box;
+    Capsule capsule;
+    Obb previousBox;  // pose at the end of the last step
 };
 
 class Collider : public Component {

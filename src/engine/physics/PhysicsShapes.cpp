@@ -1,7 +1,6 @@
 // Shapes from transforms, the lists the step and the queries search, contact tests, and the queries.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
@@ -40,10 +39,6 @@ Vec3 MeasuresOf(const Collider& c) {
     return Vec3{0};
 }
 
-bool Same(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
-}
-
 bool Seen(const Collider& c, const QueryFilter& f) {
     if (c.isTrigger && !f.includeTriggers) return false;
     const int layer = c.object().layer;
@@ -55,6 +50,7 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
     if (c.object().destroyed()) {  // going at the end of the step: its contacts end now
+        s.changedSincePrevious = true;
         s.present = false;
         s.bounds = kNowhere;
         s.fromWorldVersion = 0;
@@ -63,10 +59,10 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     // Most colliders stand still from step to step: their shape is the one taken last time.
     const std::uint64_t version = c.transform().worldVersion();
     const Vec3 measures = MeasuresOf(c);
-    if (version == s.fromWorldVersion && Same(c.center, s.fromCenter) && Same(measures, s.fromMeasures))
-        return;
+    if (version == s.fromWorldVersion && c.center == s.fromCenter && measures == s.fromMeasures) return;
     s.fromWorldVersion = version;
     s.shapeStep = steps_;
+    s.changedSincePrevious = true;
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;
@@ -174,7 +170,7 @@ void PhysicsWorld::Rebuild() {
         const Aabb filed = sweepsAsBefore ? s.filed
                            : swept        ? s.bounds.Merged(s.previousBox.Bounds())
                                           : s.bounds;
-        if (!Same(filed.min, s.filed.min) || !Same(filed.max, s.filed.max)) {
+        if (filed.min != s.filed.min || filed.max != s.filed.max) {
             s.filed = filed;
             s.filedSince = steps_;
             if (s.stillEntry >= 0) {
@@ -257,7 +253,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHi
     if (glm::dot(dir, dir) == 0 || maxDistance < 0) return false;
     if (dirty_) Rebuild();
     const Vec3 end = origin + dir * maxDistance;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
     Candidates({glm::min(origin, end), glm::max(origin, end)}, found);
     RayHit best;
     best.distance = maxDistance;
@@ -292,7 +289,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     q.center = center;
     q.half = glm::abs(halfExtents);
     for (int i = 0; i < 3; ++i) q.axis[i] = rotation * Vec3{i == 0, i == 1, i == 2};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(q.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;
@@ -319,7 +318,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
     if (dirty_) Rebuild();
     const Capsule ball{center, 0.0f, std::abs(radius)};
-    std::vector<Collider*> found, out;
+    std::vector<Collider*>& found = queryScratch_;
+    found.clear();
+    std::vector<Collider*> out;
     Candidates(ball.Bounds(), found);
     for (Collider* c : found) {
         if (!Seen(*c, filter)) continue;

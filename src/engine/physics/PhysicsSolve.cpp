@@ -165,10 +165,8 @@ std::optional<Push> CapsuleFromBox(const Capsule& cap, Vec3 before, const Obb& b
     p.sign = sign;
     const Vec3 n = box.axis[p.axis] * p.sign;
     p.dir = n;
-    if (n.y >= kCosWalkable) {
-        p.dir = kUp;  // stand on it: pushing along a slope's normal would slide a figure down the ramp
-        p.support = true;
-    } else if (n.y > -kCosWalkable && CanStepUp(cap, box, &p.axis, &p.sign)) {
+    // Stand on it, or step up onto it: pushing along a slope's normal would slide a figure down the ramp.
+    if (n.y >= kCosWalkable || (n.y > -kCosWalkable && CanStepUp(cap, box, &p.axis, &p.sign))) {
         p.dir = kUp;
         p.support = true;
     }
@@ -219,7 +217,8 @@ std::optional<Push> FromPlane(float bottom, float height) {
 }  // namespace
 
 void PhysicsWorld::MoveBodies() {
-    for (Body* body : std::vector<Body*>(bodies_)) MoveBody(*body);
+    walkBodies_.assign(bodies_.begin(), bodies_.end());  // a body may leave while it moves
+    for (Body* body : walkBodies_) MoveBody(*body);
 }
 
 void PhysicsWorld::MoveBody(Body& body) {
@@ -244,7 +243,8 @@ void PhysicsWorld::MoveBody(Body& body) {
     const Vec3 travel = body.velocity * world_.dt();
     const int pieces =
         std::clamp(static_cast<int>(std::ceil(glm::length(travel) / kMaxTravelPerPiece)), 1, kMaxPieces);
-    std::vector<SideRule> rules;
+    std::vector<SideRule>& rules = rules_;
+    rules.clear();
     for (int piece = 0; piece < pieces; ++piece) {
         if (travel != Vec3{0}) Shift(body, travel / static_cast<float>(pieces));
         for (Collider* c : own_) ResolveCollider(body, *c, rules);
@@ -259,9 +259,14 @@ void PhysicsWorld::MoveBody(Body& body) {
     for (int i = 0; i < 3; ++i)
         if (body.freezePosition[i]) end[i] = start[i];
     if (end != t.position()) t.SetPosition(end);
-    if (end != start)
-        for (Collider* c : body.object().GetInTree<Collider>(true))
-            if (c->attached_) RefreshShape(*c);
+    if (end != start) RefreshTree(body.object());
+}
+
+void PhysicsWorld::RefreshTree(Object& object) {
+    // The whole branch, hidden parts too, as `GetInTree` would list it, without building the list.
+    for (const auto& comp : object.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) RefreshShape(*c);
+    for (Object* child : object.children()) RefreshTree(*child);
 }
 
 void PhysicsWorld::Shift(Body& body, Vec3 by) {
@@ -271,6 +276,7 @@ void PhysicsWorld::Shift(Body& body, Vec3 by) {
         ColliderState& s = c->state_;
         s.fromWorldVersion = 0;  // moved by hand: taken from the transform again at the next look
         s.shapeStep = steps_;
+        s.changedSincePrevious = true;
         s.box.center += by;
         s.capsule.center += by;
         s.bounds = {s.bounds.min + by, s.bounds.max + by};
@@ -278,10 +284,11 @@ void PhysicsWorld::Shift(Body& body, Vec3 by) {
 }
 
 bool PhysicsWorld::ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules) {
-    std::vector<Collider*> near;
+    std::vector<Collider*>& near = near_;
     // Boxes that pushed a figure sideways here, with the way each pushed: two pushing against each
     // other would only hand it back and forth, and it would pass between them.
-    std::vector<std::pair<Collider*, Vec3>> sideways;
+    std::vector<std::pair<Collider*, Vec3>>& sideways = sideways_;
+    sideways.clear();
     const bool figure = c.kind() == ShapeKind::Capsule;
     const Vec3 arrived = c.state_.capsule.center;
     bool movedAtAll = false;

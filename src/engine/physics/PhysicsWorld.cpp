@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/Contact.h"
 #include "engine/scene/Object.h"
@@ -103,7 +104,8 @@ void PhysicsWorld::Unregister(NavAgent& a) {
 void PhysicsWorld::Step() {
     const float dt = world_.dt();
     ++steps_;
-    for (NavAgent* agent : std::vector<NavAgent*>(agents_)) agent->Advance(dt);
+    walkAgents_.assign(agents_.begin(), agents_.end());  // an agent may leave as it walks
+    for (NavAgent* agent : walkAgents_) agent->Advance(dt);
     RefreshAll(true);
     Rebuild();
     MoveBodies();
@@ -111,6 +113,8 @@ void PhysicsWorld::Step() {
     // What the step leaves is where the next one measures motion from.
     for (Collider* c : colliders_) {
         ColliderState& s = c->state_;
+        if (!s.changedSincePrevious) continue;  // what it would take is what it took last time
+        s.changedSincePrevious = false;
         s.previousBox = s.box;
         s.previousCenter = c->kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center;
         s.hadPrevious = s.present;
@@ -126,9 +130,14 @@ void PhysicsWorld::Candidates(const Aabb& bounds, std::vector<Collider*>& out) {
     still_.Query(bounds, out);
     const auto middle = static_cast<std::ptrdiff_t>(out.size());
     moving_.Query(bounds, out);
-    if (middle != first && middle != static_cast<std::ptrdiff_t>(out.size()))
-        std::inplace_merge(out.begin() + first, out.begin() + middle, out.end(),
-                           [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    if (middle != first && middle != static_cast<std::ptrdiff_t>(out.size())) {
+        // Merged through storage kept from step to step: `inplace_merge` would allocate a buffer each time.
+        const auto bySerial = [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); };
+        merged_.clear();
+        std::merge(out.begin() + first, out.begin() + middle, out.begin() + middle, out.end(),
+                   std::back_inserter(merged_), bySerial);
+        std::copy(merged_.begin(), merged_.end(), out.begin() + first);
+    }
     for (Collider* m : mobile_)
         if (m->state_.bounds.Overlaps(bounds)) out.push_back(m);
     out.insert(out.end(), planes_.begin(), planes_.end());

@@ -118,6 +118,8 @@ class PhysicsWorld final : public Service {
                   const std::vector<std::pair<Collider*, Vec3>>& boxes);
     void KeepSides(Body& body, const std::vector<SideRule>& rules);
     void Shift(Body& body, Vec3 by);
+    /// Takes the shapes of every attached collider in an object's branch, hidden ones included.
+    void RefreshTree(Object& object);
 
     // Contacts (PhysicsWorld.cpp).
     /// Fills `found_` with this step's contacts, sorted like `contacts_`.
@@ -152,6 +154,14 @@ class PhysicsWorld final : public Service {
     std::vector<Pair> found_;
     std::vector<Pair> ended_;
     std::vector<std::pair<const Collider*, const Collider*>> began_, stays_;
+    // Working lists of the step, kept so that a steady step allocates nothing.
+    std::vector<Collider*> merged_;
+    std::vector<NavAgent*> walkAgents_;
+    std::vector<Body*> walkBodies_;
+    std::vector<SideRule> rules_;
+    std::vector<Collider*> near_;
+    std::vector<std::pair<Collider*, Vec3>> sideways_;
+    std::vector<Collider*> queryScratch_;  // the candidates of a raycast or an overlap query
 };
 
 /// Adds the physics service to the world and runs its step in the late phase of each world step.

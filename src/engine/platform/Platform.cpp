@@ -52,7 +52,8 @@ int DateTime::daysInMonth() const {
 }
 
 std::int64_t DateTime::ToSeconds() const {
-    return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + std::int64_t{hour} * 3600 +
+           std::int64_t{minute} * 60 + second;
 }
 
 DateTime DateTime::FromSeconds(std::int64_t seconds) {

@@ -108,6 +108,7 @@ class Component {
     bool stepless_ = false;
     bool enabledCalled_ = false;  // whether Enabled has run without a Disabled since
     std::uint64_t sequence_ = 0;
+    int stepKey_ = 0;  // `stepOrder` as it was when the component was attached
 };
 
 }  // namespace engine

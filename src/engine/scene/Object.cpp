@@ -15,7 +15,7 @@ void ThrowDestroyed(const std::string& what) {
 }
 }  // namespace detail
 
-Object::Object(World& world, ObjectId id, std::string n) : name(std::move(n)), world_(world), id_(id) {}
+Object::Object(World& world, ObjectId id, std::string n) : world_(world), id_(id), name(std::move(n)) {}
 
 Object::~Object() = default;
 

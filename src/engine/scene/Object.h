@@ -16,6 +16,18 @@
 namespace engine {
 
 class Object {
+    // What the walks of a step read of every object (activity, place in the tree, the local pose at the
+    // start of the transform) comes first, so that a walk touches one or two cache lines of each object
+    // rather than four; names and the rest follow.
+    World& world_;
+    ObjectId id_;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    bool isTemplate_ = false;  // lives in the resource library: no life cycle, never drawn
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    Transform transform_{*this};
+
   public:
     Object(World& world, ObjectId id, std::string name);
     ~Object();
@@ -82,15 +94,8 @@ class Object {
     template <class T>
     void CollectInTree(std::vector<T*>& out, bool includeInactive) const;
 
-    World& world_;
-    ObjectId id_;
-    Transform transform_{*this};
-    bool activeSelf_ = true;
-    bool pendingDestroy_ = false;
-    bool isTemplate_ = false;  // lives in the resource library: no life cycle, never drawn
-    std::string scene_;        // which loaded scene it belongs to
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    std::string scene_;  // which loaded scene it belongs to
+    // Last, so that it goes first: a component is destroyed while its object still has its name.
     std::vector<std::unique_ptr<Component>> components_;
 };
 

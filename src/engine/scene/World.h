@@ -6,6 +6,7 @@
 /// what was destroyed during the step, then the end-of-step systems (snapshots for drawing).
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -148,6 +149,7 @@ class World {
     void Activate(Component& c);
     void Deactivate(Component& c);
     void RunStarts();
+    void JoinSteps(Component& c);
     void RunSystems(Phase phase);
     void RunCalls();
     void FinishDestruction();
@@ -171,7 +173,10 @@ class World {
     std::vector<std::pair<std::string, std::shared_ptr<SceneLoad>>> pendingLoads_;
 
     std::uint64_t nextSequence_ = 1;
-    std::vector<Component*> stepList_;  // sorted by (stepOrder, sequence)
+    std::vector<Component*> stepList_;  // the started ones, sorted by (stepOrder, sequence)
+    std::vector<Component*> stepWalk_;  // this step's copy of it
+    std::vector<Component*> startBatch_;
+    std::vector<Call*> dueCalls_;
     std::vector<Component*> pendingStarts_;
     std::list<Call> calls_;
     std::uint64_t nextCallOrder_ = 1;
@@ -181,7 +186,7 @@ class World {
     std::unique_ptr<Resources> resources_;
     std::unordered_map<std::type_index, std::unique_ptr<engine::Service>> services_;
     std::vector<std::type_index> serviceOrder_;
-    std::vector<std::pair<Phase, std::function<void()>>> systems_;
+    std::deque<std::pair<Phase, std::function<void()>>> systems_;
 };
 
 // ---- templates ----

@@ -23,10 +23,8 @@ void CollectAll(Object& o, std::vector<Component*>& out) {
 
 void World::OnComponentAttached(Component& c) {
     c.sequence_ = nextSequence_++;
-    auto pos = std::upper_bound(stepList_.begin(), stepList_.end(), &c, [](Component* a, Component* b) {
-        return a->stepOrder != b->stepOrder ? a->stepOrder < b->stepOrder : a->sequence_ < b->sequence_;
-    });
-    stepList_.insert(pos, &c);
+    // Its place among the steps is fixed now; it joins them when it starts (see `JoinSteps`).
+    c.stepKey_ = c.stepOrder;
     if (building() || c.object_->isTemplate_) return;
     if (c.object_->activeInHierarchy()) {
         if (!c.created_) {
@@ -86,13 +84,25 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 void World::RunStarts() {
-    std::vector<Component*> batch;
+    // Both lists keep their storage: the batch of this step lends its own to the starts of the next.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStarts_);
     for (Component* c : batch) {
         if (c->started_ || !c->live()) continue;
         c->started_ = true;
+        JoinSteps(*c);
         c->Started();
     }
+}
+
+void World::JoinSteps(Component& c) {
+    // Only started components are stepped, so only they are listed: the many that wait unstarted on
+    // hidden objects (pools, panels never shown) cost the step nothing.
+    auto pos = std::upper_bound(stepList_.begin(), stepList_.end(), &c, [](Component* a, Component* b) {
+        return a->stepKey_ != b->stepKey_ ? a->stepKey_ < b->stepKey_ : a->sequence_ < b->sequence_;
+    });
+    stepList_.insert(pos, &c);
 }
 
 // ---- scenes ----

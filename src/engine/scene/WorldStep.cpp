@@ -36,7 +36,8 @@ bool World::HasPendingCall(const Component& owner, const std::string& key) const
 }
 
 void World::RunCalls() {
-    std::vector<Call*> due;
+    std::vector<Call*>& due = dueCalls_;
+    due.clear();
     for (Call& c : calls_)
         if (!c.cancelled && c.frameScheduled < frame_ && c.due <= time_ + kDueSlack) due.push_back(&c);
     std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
@@ -44,14 +45,14 @@ void World::RunCalls() {
     });
     for (Call* c : due) {
         if (c->cancelled) continue;  // cancelled by an earlier call of this step
-        auto fn = c->fn;
         if (c->interval < 0) {
             c->cancelled = true;
         } else {
             c->due += std::max(c->interval, kStep);
             c->frameScheduled = frame_;
         }
-        fn();
+        // Called where it lies: calls leave the list only after this walk, and nothing rewrites one.
+        c->fn();
     }
     calls_.remove_if([](const Call& c) { return c.cancelled; });
 }
@@ -60,12 +61,10 @@ void World::RunCalls() {
 
 void World::RunSystems(Phase phase) {
     // By index: a system may add another while it runs; the new one joins from the next step.
+    // The list is a deque, so the one running stays where it is while another is added.
     const std::size_t count = systems_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (systems_[i].first == phase) {
-            auto run = systems_[i].second;
-            run();
-        }
+        if (systems_[i].first == phase) systems_[i].second();
 }
 
 void World::Step() {
@@ -86,7 +85,9 @@ void World::Step() {
     RunSystems(Phase::BeforeStarts);
     RunStarts();
 
-    const std::vector<Component*> order = stepList_;
+    // A copy, as a step may add or remove components; kept from step to step.
+    std::vector<Component*>& order = stepWalk_;
+    order.assign(stepList_.begin(), stepList_.end());
     bool foundStepless = false;
     for (Component* c : order) {
         if (!c->started_ || !c->live()) continue;

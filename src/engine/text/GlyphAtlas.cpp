@@ -50,7 +50,7 @@ bool GlyphAtlas::Add(const GlyphKey& key, AtlasGlyph& placed) {
     shelfHeight = std::max(shelfHeight, h + kPadding);
 
     for (int row = 0; row < h; ++row) {
-        const unsigned char* src = bitmap.buffer + row * bitmap.pitch;
+        const unsigned char* src = bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch;
         for (int col = 0; col < w; ++col) page->at(placed.x + col, placed.y + row)[3] = src[col];
     }
     return true;

@@ -23,7 +23,8 @@ class LayoutElement final : public Component {
     float preferredWidth() const { return preferredWidth_; }
     float preferredHeight() const { return preferredHeight_; }
     void SetPreferredHeight(float height);
-    /// Left out of its list (and placed by its own anchors).
+    /// Left out of its list (and placed by its own anchors). The lists look again at the next change to
+    /// the scene (an object made, shown, hidden or moved in the tree): set it when making the item.
     bool ignoreLayout = false;
 
   private:

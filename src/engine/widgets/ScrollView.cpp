@@ -103,9 +103,7 @@ void ScrollView::Step() {
     if (dragging_) {
         const Vec2 stepVelocity = (pos - lastPosition_) / dt;
         velocity_ = glm::mix(velocity_, stepVelocity, kVelocitySmoothing);
-    } else if (pos != lastPosition_) {
-        velocity_ = Vec2{0};  // the game wrote a position: it stays exactly there
-    } else if (inertia && glm::length(velocity_) > kRestSpeed) {
+    } else if (pos == lastPosition_ && inertia && glm::length(velocity_) > kRestSpeed) {
         const Range r = Bounds();
         Vec2 next = pos + velocity_ * dt;
         for (int axis = 0; axis < 2; ++axis) {
@@ -120,7 +118,7 @@ void ScrollView::Step() {
         velocity_ *= std::pow(decelerationRate, dt);
         Move(next);
     } else {
-        velocity_ = Vec2{0};
+        velocity_ = Vec2{0};  // at rest, or the game wrote a position: it stays exactly there
     }
     lastPosition_ = ContentPosition(*content);
 }

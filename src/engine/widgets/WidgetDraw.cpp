@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +17,12 @@ namespace {
 
 // A widget moving further than this (canvas units) in one step has jumped: it is drawn where it landed.
 constexpr float kSnapDistance = 200.0f;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very bits, as the draw would use them
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 bool Flat(Vec3 scale) {
     return scale.x == 0.0f || scale.y == 0.0f;
@@ -105,12 +112,12 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
 }  // namespace
 
 void WidgetSystem::CollectScreen(UiDrawList& out, float alpha) {
-    for (Canvas* canvas : Canvases(CanvasSpace::Screen))
+    for (Canvas* canvas : Ordered(CanvasSpace::Screen))
         DrawWalk(*this, alpha, canvas->object(), DrawState{}, out);
 }
 
 void WidgetSystem::CollectWorld(UiDrawList& out, float alpha) {
-    for (Canvas* canvas : Canvases(CanvasSpace::World)) {
+    for (Canvas* canvas : Ordered(CanvasSpace::World)) {
         if (!canvas->object().activeInHierarchy()) continue;
         DrawState s;
         s.screen = false;
@@ -125,13 +132,22 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
     const Transform& t = o.transform();
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
     const std::uint32_t slot = o.id().index;
-    if (slot >= poses_.size()) poses_.resize(std::size_t(slot) + 1);
+    if (slot >= poses_.size()) {
+        poses_.resize(std::size_t(slot) + 1);
+        previousPoses_.resize(std::size_t(slot) + 1);
+    }
     History& h = poses_[slot];
     const bool continuous = h.generation == o.id().generation && h.frame == frame - 1;
-    h.previous = continuous ? h.last : now;
-    h.last = now;
-    h.generation = o.id().generation;
-    h.frame = frame;
+    if (continuous && h.still && SameBits(now, h.last)) {
+        h.frame = frame;  // stood still through the last two steps: both poses are `last` already
+    } else {
+        const Pose& previous = continuous ? h.last : now;
+        h.still = SameBits(previous, now);
+        if (!h.still) previousPoses_[slot] = previous;
+        h.last = now;
+        h.generation = o.id().generation;
+        h.frame = frame;
+    }
     // Nothing under a widget folded to zero is drawn; its children start afresh when it unfolds.
     if (Flat(now.scale)) return;
     for (const Object* child : o.children()) CaptureTree(*child, frame);
@@ -140,7 +156,7 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
 void WidgetSystem::CapturePoses() {
     const std::int64_t frame = world_.frame();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
-        for (Canvas* canvas : Canvases(space)) CaptureTree(canvas->object(), frame);
+        for (Canvas* canvas : Ordered(space)) CaptureTree(canvas->object(), frame);
     // What was not seen this step (hidden, destroyed) keeps an older frame, and so starts afresh when it
     // shows again.
 }
@@ -151,15 +167,16 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     if (slot >= poses_.size() || alpha >= 1.0f) return t.localMatrix();
     const History& h = poses_[slot];
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    const Pose& previous = h.still ? h.last : previousPoses_[slot];
     // Written since the last step, newly shown or hidden, or jumped: no in-between.
     if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last))
         return t.localMatrix();
-    if (Flat(h.previous.scale) != Flat(h.last.scale)) return t.localMatrix();
-    if (glm::length(h.last.position - h.previous.position) > kSnapDistance) return t.localMatrix();
+    if (Flat(previous.scale) != Flat(h.last.scale)) return t.localMatrix();
+    if (glm::length(h.last.position - previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);
-    return ComposeTrs(glm::mix(h.previous.position, h.last.position, a),
-                      Nlerp(h.previous.rotation, h.last.rotation, a),
-                      glm::mix(h.previous.scale, h.last.scale, a));
+    return ComposeTrs(glm::mix(previous.position, h.last.position, a),
+                      Nlerp(previous.rotation, h.last.rotation, a),
+                      glm::mix(previous.scale, h.last.scale, a));
 }
 
 }  // namespace engine

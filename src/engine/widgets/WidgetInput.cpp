@@ -108,7 +108,7 @@ void WidgetSystem::FingerDown(int id, Vec2 pos) {
     for (Object* o = holder ? holder->parent() : nullptr; o && !f.scroll; o = o->parent())
         if (ScrollView* v = o->TryGet<ScrollView>(); v && v->enabled()) f.scroll = v;
 
-    switch (f.hold) {
+    switch (holder ? f.hold : Hold::None) {  // a hold always has its holder
         case Hold::Button:
             if (Button& b = holder->Get<Button>(); b.Answers()) b.pressed_ = true;
             break;

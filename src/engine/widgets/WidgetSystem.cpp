@@ -89,18 +89,24 @@ void WidgetSystem::DiscoverCanvases() {
 }
 
 std::vector<Canvas*> WidgetSystem::Canvases(CanvasSpace space) {
+    return Ordered(space);
+}
+
+const std::vector<Canvas*>& WidgetSystem::Ordered(CanvasSpace space) {
     if (canvases_.empty()) DiscoverCanvases();
-    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
-                                   [](const CanvasEntry& e) { return !e.canvas.alive(); }),
-                    canvases_.end());
-    std::vector<const CanvasEntry*> entries;
+    std::erase_if(canvases_, [](const CanvasEntry& e) { return !e.canvas.alive(); });
+    std::vector<const CanvasEntry*>& entries = orderScratch_;
+    entries.clear();
     for (const CanvasEntry& e : canvases_)
         if (e.canvas->space == space) entries.push_back(&e);
-    std::stable_sort(entries.begin(), entries.end(), [](const CanvasEntry* a, const CanvasEntry* b) {
+    // No two entries share a sequence, so this order is total and a plain sort gives what a stable one
+    // would, without the buffer a stable sort allocates.
+    std::sort(entries.begin(), entries.end(), [](const CanvasEntry* a, const CanvasEntry* b) {
         return a->canvas->order != b->canvas->order ? a->canvas->order < b->canvas->order
                                                     : a->sequence < b->sequence;
     });
-    std::vector<Canvas*> out;
+    std::vector<Canvas*>& out = space == CanvasSpace::Screen ? screenOrder_ : worldOrder_;
+    out.clear();
     for (const CanvasEntry* e : entries) out.push_back(e->canvas.get());
     return out;
 }
@@ -111,25 +117,32 @@ void WidgetSystem::RunLayout() {
     lists_.clear();
     DiscoverCanvases();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
-        for (Canvas* canvas : Canvases(space)) {
+        for (Canvas* canvas : Ordered(space)) {
             canvas->Fit(screen_);
             LayoutTree(canvas->object());
             CollectLists(canvas->object(), lists_);
         }
     // Setters used by the lists mark the layout again; what they changed has been laid out here.
     layoutDirty_ = false;
+    listsCheckedAt_ = kNeverChecked;  // the lists are new: the next look checks them all
 }
 
-bool WidgetSystem::ListsChanged() const {
+bool WidgetSystem::ListsChanged() {
+    // What a signature covers (the children, their order, which show and which have a layout element)
+    // moves the scene's version whenever it changes, and preferred sizes are set through calls that
+    // mark the layout: while the version stands, the signatures are the ones checked last.
+    const std::uint64_t version = world_.sceneVersion();
+    if (version == listsCheckedAt_) return false;
     for (const Ref<ListLayout>& list : lists_)
         if (list && list->Signature() != list->arrangedSignature) return true;
+    listsCheckedAt_ = version;
     return false;
 }
 
 void WidgetSystem::UpdateLayoutNow() {
     RunLayout();
     for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
-        for (Canvas* canvas : Canvases(space)) LayOutTexts(canvas->object());
+        for (Canvas* canvas : Ordered(space)) LayOutTexts(canvas->object());
 }
 
 // ---- text ----

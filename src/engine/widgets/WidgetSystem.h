@@ -103,10 +103,13 @@ class WidgetSystem final : public Service {
         Vec3 scale{1};
         bool operator==(const Pose&) const = default;
     };
-    struct History {
+    /// What the capture reads and writes of each widget in a step, one cache line: a widget standing
+    /// still only has its frame moved on. The pose before `last` is kept apart, and only while it differs.
+    struct alignas(64) History {
         std::uint32_t generation = 0;
+        bool still = true;        // the pose before `last` is `last` itself
         std::int64_t frame = -1;  // the step whose end `last` was taken at
-        Pose previous, last;
+        Pose last;
     };
     struct CanvasEntry {
         Ref<Canvas> canvas;
@@ -114,10 +117,12 @@ class WidgetSystem final : public Service {
     };
 
     void Install();
+    /// `Canvases`, in lists kept by the service (one a kind): valid until the next call for that kind.
+    const std::vector<Canvas*>& Ordered(CanvasSpace space);
     void CapturePoses();
     void CaptureTree(const Object& o, std::int64_t frame);
     void RunLayout();
-    bool ListsChanged() const;
+    bool ListsChanged();
     void FingerDown(int id, Vec2 pos);
     void FingerMoved(int id, Vec2 pos);
     void FingerUp(int id, Vec2 pos);
@@ -128,14 +133,19 @@ class WidgetSystem final : public Service {
     World& world_;
     Vec2 screen_;
     std::vector<CanvasEntry> canvases_;
+    std::vector<const CanvasEntry*> orderScratch_;
+    std::vector<Canvas*> screenOrder_, worldOrder_;
     std::uint64_t nextSequence_ = 1;
     bool layoutDirty_ = true;
     std::vector<Ref<ListLayout>> lists_;
+    static constexpr std::uint64_t kNeverChecked = ~std::uint64_t{0};
+    std::uint64_t listsCheckedAt_ = kNeverChecked;  // the scene version at which no list had changed
     text::Engine* textEngine_ = nullptr;
     std::vector<Finger> fingers_;
     // By object slot. An entry not written in the last step counts as absent (its frame tells), so
     // nothing needs sweeping.
     std::vector<History> poses_;
+    std::vector<Pose> previousPoses_;  // by slot, read only where the entry is not `still`
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/core/CameraRig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/Platform.h"
@@ -119,6 +120,16 @@ engine::Transform& CameraRig::Character() const {
     return *gameObjectManager->characterTransform;
 }
 
+RandomWindSystem* CameraRig::Wind() {
+    if (!randomWindSystem) randomWindSystem = object().TryGet<RandomWindSystem>();
+    return randomWindSystem;
+}
+
+FlyingSystem* CameraRig::Flight() {
+    if (!flyingSystem) flyingSystem = object().TryGet<FlyingSystem>();
+    return flyingSystem;
+}
+
 void CameraRig::Created() {
     engine::Object& scripts = object();
     if (!attributes) attributes = scripts.TryGet<Attributes>();
@@ -230,8 +241,7 @@ void CameraRig::CameraFollowing() {
                 if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
                 if (controller) controller->SetRun(true);
                 // She rises slowly from the bridge's end to her flying place at the take-off.
-                if (auto* flight = object().TryGet<FlyingSystem>())
-                    flight->characterFlyingReferenceLerpValue = 0.1f;
+                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.1f;
                 attributes->cameraMode = CameraMode::BridgeWalk;
             }
             break;
@@ -254,8 +264,7 @@ void CameraRig::CameraFollowing() {
             } else {
                 if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
                 if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
-                if (auto* flight = object().TryGet<FlyingSystem>())
-                    flight->characterFlyingReferenceLerpValue = 0.95f;
+                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.95f;
                 if (auto* opening = object().TryGet<LevelOpeningAnimation>())
                     opening->playOpeningAnimation = true;
                 attributes->cameraMode = CameraMode::Flight;
@@ -266,7 +275,7 @@ void CameraRig::CameraFollowing() {
             if (attributes->timePaused) break;
             engine::Vec3 target = kFlightView;
             if (cameraEffectState == 1) {
-                const auto* wind = object().TryGet<RandomWindSystem>();
+                const auto* wind = Wind();
                 if (wind) target += wind->windForceDirection * windForceBackwardOffset;
                 target += cameraShakingDirection * cameraShakingOffset;
             }
@@ -342,7 +351,7 @@ void CameraRig::WindEffects() {
     constexpr float kGrowth = 0.5f;
     constexpr float kShakeWander = 0.15f;
     if (cameraEffectState != 1 || attributes->gameState != GameState::FreedomLevel) return;
-    const auto* wind = object().TryGet<RandomWindSystem>();
+    const auto* wind = Wind();
     if (!wind) return;
     const float dt = world().dt();
     if (wind->windState != RandomWindSystem::kGust) {
@@ -359,7 +368,7 @@ void CameraRig::WindEffects() {
     if (!enableCameraShaking || now - cameraShakingBackupTime <= cameraShakingInterval) return;
     cameraShakingBackupTime = now;
     engine::Random& random = world().Service<engine::Platform>().random();
-    const auto* flight = object().TryGet<FlyingSystem>();
+    const auto* flight = Flight();
     const float resisted = flight ? flight->windForceResistanceValue : 0.0f;
     cameraShakingOffset =
         random.Range(0.0f, cameraShakingOffsetUpperBound) * (wind->windForce / 10) * (1 - resisted);
@@ -379,7 +388,7 @@ void CameraRig::StartMotionBlur() {
     }
 }
 
-int CameraRig::NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point) {
+int CameraRig::NearestMirror(std::span<const engine::Vec3> mirrors, engine::Vec3 point) {
     int nearest = 0;
     for (int i = 1; i < static_cast<int>(mirrors.size()); ++i)
         if (Mathematics::SquareDistance(mirrors[i], point) <
@@ -396,8 +405,8 @@ void CameraRig::MirrorCameraRendering() {
     if (state != GameState::Splash && state != GameState::Title && state != GameState::Hub) return;
     auto& registry = *gameObjectManager;
     if (!registry.mirrorCameraOneTransform || !registry.mirrorCameraTwoTransform) return;
-    std::vector<engine::Vec3> positions;
-    for (const auto& mirror : registry.mirrors) positions.push_back(mirror.position);
+    std::array<engine::Vec3, kHubMirrorCount> positions;
+    for (int i = 0; i < kHubMirrorCount; ++i) positions[i] = registry.mirrors[i].position;
     const int n = NearestMirror(positions, Character().position());
     // A mirror's glass, and the further panels that share its reflection.
     auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {

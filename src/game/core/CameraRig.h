@@ -6,7 +6,7 @@
 /// Sits on "Scripts". Each step runs, in this order: CameraFollowing, CameraTransition, CameraEffects,
 /// MirrorCameraRendering.
 
-#include <vector>
+#include <span>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -24,6 +24,8 @@ class Controller;
 class GameObjectManager;
 class Transitions;
 class LevelBackend;
+class RandomWindSystem;
+class FlyingSystem;
 
 class CameraRig final : public engine::Component {
     ENGINE_COMPONENT(CameraRig)
@@ -36,6 +38,9 @@ class CameraRig final : public engine::Component {
     LevelBackend* levelBackend = nullptr;
     GameObjectManager* gameObjectManager = nullptr;
     Transitions* transitions = nullptr;
+    /// The wind and the flight on "Scripts", found the first time a flight asks for them.
+    RandomWindSystem* randomWindSystem = nullptr;
+    FlyingSystem* flyingSystem = nullptr;
 
     // The third-person pose: `height` above the character, `backDistance` behind, looking at a point
     // `lookAtHeight` above her.
@@ -87,9 +92,11 @@ class CameraRig final : public engine::Component {
     void MirrorCameraRendering();
 
     /// Index (0-6) of the hub mirror nearest to a point; the first of equal distances wins.
-    static int NearestMirror(const std::vector<engine::Vec3>& mirrors, engine::Vec3 point);
+    static int NearestMirror(std::span<const engine::Vec3> mirrors, engine::Vec3 point);
 
   private:
+    RandomWindSystem* Wind();
+    FlyingSystem* Flight();
     engine::Transform& Camera() const;
     engine::Transform& Character() const;
     GameObjectManager& registry() const;

@@ -10,6 +10,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/CameraRig.h"
 #include "game/core/Controller.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Mathematics.h"
 #include "game/core/ParticleSounds.h"
@@ -291,21 +292,25 @@ void TeleportParticle::Step() {
         else if (p.y < yValue)
             floatingSpeed = kBobSpeed;
     }
+    // Every pad reads the same camera each step: the angle conversions are remembered across them.
+    static EulerMemo cameraAngles, referenceAngles;
+    static YawTurnMemo ringTurn;
     engine::Transform& camera = *gameObjectManager->characterCameraTransform;
     if (attributes->gameState == GameState::IntrospectionLevel && teleportSignTransform) {
         engine::Vec3 v = gameObjectManager->characterTransform->position() - camera.position();
         v.y = 0;
         const float a1 = engine::AngleBetween(pad.right(), v);
         const float a2 = engine::AngleBetween(pad.forward(), v);
-        const float cameraYaw = camera.euler().y;
+        const float cameraYaw = cameraAngles.Of(camera.rotation()).y;
         if (a1 > 0 && a1 < 90)
             teleportSignTransform->SetEuler({0, cameraYaw, a2 + rotatedAngle});
         else if (a1 > 90 && a1 < 180)
             teleportSignTransform->SetEuler({0, cameraYaw, -(a2 + rotatedAngle)});
     }
     if (teleportRingOneTransform && gameObjectManager->characterCameraReferencePointTransform) {
-        const float yaw = gameObjectManager->characterCameraReferencePointTransform->euler().y;
-        teleportRingOneTransform->SetEuler({0, yaw + kRingYawOffset, 0});
+        const float yaw =
+            referenceAngles.Of(gameObjectManager->characterCameraReferencePointTransform->rotation()).y;
+        teleportRingOneTransform->SetRotation(ringTurn.Of(yaw + kRingYawOffset));
         if (teleportRingTwoTransform)
             teleportRingTwoTransform->SetRotation(teleportRingOneTransform->rotation());
     }

@@ -14,8 +14,13 @@ class WingSkillButton final : public engine::Component {
     bool pressed = false;
 
     void Step() override {
-        if (auto* button = object().TryGet<engine::Button>()) pressed = button->pressed();
+        if (!button_) button_ = object().TryGet<engine::Button>();
+        if (button_) pressed = button_->pressed();
     }
+
+  private:
+    engine::Button* button_ =
+        nullptr;  // found once: a search of the object's components every step is not free
 };
 
 }  // namespace game

@@ -62,6 +62,34 @@ float Share(engine::World& w, float rate) {
     return glm::min(1.0f, w.dt() * rate);
 }
 
+/// The camera's turn as each parent of the bobbing pieces needs it in its own space. The pieces stand on
+/// a handful of partitions and carriers, so the turn is worked out once a parent, exactly as a world
+/// rotation written to the piece would be (the pieces never parent one another, so no write of the
+/// bobbing moves a parent).
+class CameraFacing {
+  public:
+    struct Turn {
+        engine::Quat local{1, 0, 0, 0};
+        bool onPartition = false;
+    };
+    explicit CameraFacing(engine::Quat world) : world_(world) {}
+
+    const Turn& Under(const engine::Transform* parent) {
+        if (known_ && parent == parent_) return turn_;
+        known_ = true;
+        parent_ = parent;
+        turn_.onPartition = parent && parent->object().name == std::string_view{"Partition"};
+        turn_.local = parent ? glm::normalize(glm::conjugate(parent->rotation()) * world_) : world_;
+        return turn_;
+    }
+
+  private:
+    engine::Quat world_;
+    bool known_ = false;
+    const engine::Transform* parent_ = nullptr;
+    Turn turn_;
+};
+
 }  // namespace
 
 void EnergyManager::InitializeAttributes() {
@@ -275,23 +303,30 @@ void EnergyManager::ResetCharacterEnergyState(bool completeReset) {
 void EnergyManager::EnergyAnimation() {
     const GameState s = attributes->gameState;
     if (!gameObjectManager->characterCameraTransform) return;
-    const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
+    const engine::Quat camera = gameObjectManager->characterCameraTransform->rotation();
     const bool walking = s == GameState::IntrospectionLevel || s == GameState::LeavingIntrospection ||
                          s == GameState::IllusionLevel || s == GameState::LeavingIllusion;
     if (LevelRunning() && walking) {
         BobLevelPieces();
     } else if (LevelRunning() && s == GameState::FreedomLevel && enableEnergyAlignment) {
-        for (auto& piece : pool(EnergyPoolKind::SmallNegative).entries)
-            if (piece && piece->position().y > 0.0f) piece->SetRotation(facing);
+        CameraFacing facing(camera);
+        for (auto& entry : pool(EnergyPoolKind::SmallNegative).entries) {
+            if (!entry) continue;
+            engine::Transform* piece = entry.raw();
+            if (piece->position().y > 0.0f) piece->SetLocalRotation(facing.Under(piece->parent()).local);
+        }
     }
     // The hub's pieces stand at the last bob height (the bob only moves in a level) and face the camera.
     if (s != GameState::Hub) return;
+    CameraFacing facing(camera);
     for (auto* list : {&bonusSmallPositiveEnergyTransform, &bonusMediumPositiveEnergyTransform}) {
-        for (auto& piece : *list) {
-            if (!piece || piece->position().y <= 0.0f) continue;
+        for (auto& entry : *list) {
+            if (!entry) continue;
+            engine::Transform* piece = entry.raw();
             const engine::Vec3 p = piece->position();
+            if (p.y <= 0.0f) continue;
             piece->SetPosition({p.x, referenceYValue, p.z});
-            piece->SetRotation(facing);
+            piece->SetLocalRotation(facing.Under(piece->parent()).local);
         }
     }
 }
@@ -303,7 +338,7 @@ void EnergyManager::BobLevelPieces() {
     else if (referenceYValue < kBobBottom)
         floatingSpeed = kBobStep;
     if (!attributes->loadedLevelObjects) return;
-    const engine::Quat facing = gameObjectManager->characterCameraTransform->rotation();
+    CameraFacing facing(gameObjectManager->characterCameraTransform->rotation());
     // Pieces straight on a partition bob around their own height; one on a carrier rides with it and only
     // turns to the camera. A pushed small negative (scale y below 0) glides on its own path.
     for (int k = 0; k <= static_cast<int>(EnergyPoolKind::SmallNegative); ++k) {
@@ -311,21 +346,22 @@ void EnergyManager::BobLevelPieces() {
         const bool negative = k == static_cast<int>(EnergyPoolKind::SmallNegative);
         for (std::size_t i = 0; i < p.entries.size(); ++i) {
             engine::Transform* piece = p.entries[i].get();
-            if (!piece || piece->position().y <= 0.0f) continue;
-            const engine::Transform* parent = piece->parent();
-            const bool onPartition = parent && parent->object().name == std::string_view{"Partition"};
-            if (onPartition && (!negative || piece->localScale().y > 0.0f)) {
-                const engine::Vec3 at = piece->position();
+            if (!piece) continue;
+            const engine::Vec3 at = piece->position();
+            if (at.y <= 0.0f) continue;
+            const CameraFacing::Turn& turn = facing.Under(piece->parent());
+            if (turn.onPartition && (!negative || piece->localScale().y > 0.0f))
                 piece->SetPosition({at.x, p.ReferenceY(i) + referenceYValue, at.z});
-            }
-            piece->SetRotation(facing);
+            piece->SetLocalRotation(turn.local);
         }
     }
-    for (auto& piece : pool(EnergyPoolKind::LargeNegative).entries) {
-        if (!piece || piece->position().y <= 0.0f) continue;
+    for (auto& entry : pool(EnergyPoolKind::LargeNegative).entries) {
+        if (!entry) continue;
+        engine::Transform* piece = entry.raw();
         const engine::Vec3 at = piece->position();
+        if (at.y <= 0.0f) continue;
         piece->SetPosition({at.x, referenceYValue, at.z});
-        piece->SetRotation(facing);
+        piece->SetLocalRotation(facing.Under(piece->parent()).local);
     }
 }
 

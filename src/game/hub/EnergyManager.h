@@ -184,10 +184,20 @@ class EnergyManager final : public engine::Component {
     void TestPositive(EnergyPoolKind kind, int i, float squaredRadius, bool teleporting);
     void TestSmallNegative(int i);
     void TestLargeNegative(int i);
-    /// What a negative within the flight's rules does this step: nothing, removed by a wing skill, or a
-    /// hit that the caller turns into an icon and a loss.
+    /// What a negative standing at `at` does this step, by the flight's rules too: nothing, removed by a
+    /// wing skill, or a hit that the caller turns into an icon and a loss.
     enum class NegativeMeeting { Nothing, Removed, Hit };
-    NegativeMeeting MeetNegative(engine::Transform& piece);
+    NegativeMeeting MeetNegative(engine::Vec3 at);
+    /// Where she and, in the mirror world, her twin stand, read once for the tests of a step: the tests
+    /// move neither, but a wing skill may, and then they are read again.
+    struct Figures {
+        engine::Vec3 character{0};
+        engine::Vec3 twin{0};
+        bool twinShown = false;
+        bool known = false;
+    };
+    Figures figures_;
+    const Figures& FiguresNow();
     /// The flyer glides at the top of the eagle's climb, out of reach of every negative.
     bool GlidingAtThePeak() const;
     void ColourChange();

@@ -171,6 +171,7 @@ void EnergyManager::CheckLevelDistance() {
                                           ? kHitFreedom
                                           : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
     const bool teleporting = teleport && teleport->startTeleport;
+    figures_.known = false;
 
     // Positives are tested a few at a time (two small, one medium, one large a frame), except while a
     // pad teleport carries her fast, when every one is.
@@ -210,17 +211,26 @@ void EnergyManager::CheckLevelDistance() {
     }
 }
 
+const EnergyManager::Figures& EnergyManager::FiguresNow() {
+    if (figures_.known) return figures_;
+    figures_.character = gameObjectManager->characterTransform->position();
+    figures_.twinShown =
+        attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform;
+    if (figures_.twinShown) figures_.twin = gameObjectManager->transparentCharacterTransform->position();
+    figures_.known = true;
+    return figures_;
+}
+
 bool EnergyManager::GlidingAtThePeak() const {
     return flyingSystem && flyingSystem->isGliding && flyingSystem->reachedPeak;
 }
 
-EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& piece) {
-    const engine::Transform& character = *gameObjectManager->characterTransform;
+EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Vec3 at) {
     const bool flight = attributes->gameState == GameState::FreedomLevel && flyingSystem;
     if (flight && (flyingSystem->survivalState || flyingSystem->peacefulState)) {
         // While the butterfly has dodged nothing touches her; the peace wings' calm clears a wide ring.
         if (flyingSystem->peacefulState &&
-            Mathematics::SquareDistance(piece.position(), character.position()) < kPeacefulReachSquared)
+            Mathematics::SquareDistance(at, FiguresNow().character) < kPeacefulReachSquared)
             return NegativeMeeting::Removed;
         return NegativeMeeting::Nothing;
     }
@@ -228,29 +238,28 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
     if (flight && f->wingSetIndex == kWyvernWings && f->wingSkillState == kTornadoBlowing) {
         const engine::Transform* tornado = gameObjectManager->tornadoParticleTransform.get();
         if (!tornado) return NegativeMeeting::Nothing;
-        const engine::Vec3 d = piece.position() - tornado->position();
+        const engine::Vec3 d = at - tornado->position();
         return glm::length(engine::Vec2{d.x, d.z}) < kTornadoReach ? NegativeMeeting::Removed
                                                                    : NegativeMeeting::Nothing;
     }
     if (flight && f->wingSetIndex == kPhoenixWings && f->wingSkillState == kFlameBurning) {
         const engine::Transform* reference = gameObjectManager->characterFlyingReferenceTransform.get();
         if (!reference) return NegativeMeeting::Nothing;
-        const engine::Vec3 ahead = piece.position() - reference->position();
+        const engine::Vec3 ahead = at - reference->position();
         const bool inFlame =
             engine::AngleBetween(ahead, reference->forward()) < kFlameHalfAngle &&
-            Mathematics::SquareDistance(piece.position(), reference->position()) < f->flameDetectionDistance;
+            Mathematics::SquareDistance(at, reference->position()) < f->flameDetectionDistance;
         return inFlame ? NegativeMeeting::Removed : NegativeMeeting::Nothing;
     }
     const float hit = negativeEnergyDetectionDistance;
-    bool reached = glm::distance(piece.position(), character.position()) < hit;
-    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached =
-            reached || glm::distance(piece.position(),
-                                     gameObjectManager->transparentCharacterTransform->position()) < hit;
+    const Figures& figures = FiguresNow();
+    bool reached = glm::distance(at, figures.character) < hit;
+    if (figures.twinShown) reached = reached || glm::distance(at, figures.twin) < hit;
     if (!reached) return NegativeMeeting::Nothing;
     if (flight && f->wingSetIndex == kButterflyWings && f->skillUsedTimes > 0) {
         // The butterfly slips away instead of being hit; the piece stays where it is.
         flyingSystem->UseWingSkill();
+        figures_.known = false;
         return NegativeMeeting::Nothing;
     }
     if (flight && f->wingSetIndex == kPigeonWings) {
@@ -258,6 +267,7 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
         const int draw = world().Service<engine::Platform>().random().Range(0, 101);
         if (draw >= f->negativeEnergyEliminationProbability) return NegativeMeeting::Nothing;
         flyingSystem->PlayNegativeEnergyEliminationAnimation();
+        figures_.known = false;
         return NegativeMeeting::Removed;
     }
     return NegativeMeeting::Hit;
@@ -265,8 +275,9 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Transform& pi
 
 void EnergyManager::TestLargeNegative(int i) {
     engine::Transform& piece = *pool(EnergyPoolKind::LargeNegative).entries[i];
-    if (piece.position().y <= kFreeBelow) return;
-    switch (MeetNegative(piece)) {
+    const engine::Vec3 at = piece.position();
+    if (at.y <= kFreeBelow) return;
+    switch (MeetNegative(at)) {
         case NegativeMeeting::Nothing:
             return;
         case NegativeMeeting::Removed:
@@ -283,15 +294,12 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
     PiecePool& p = pool(kind);
     engine::Transform& piece = *p.entries[i];
     const float lowest = kind == EnergyPoolKind::SmallPositive ? 0.0f : kFreeBelow;
-    if (piece.position().y <= lowest) return;
-    positiveEnergyDetectionDistance = squaredRadius;
     const engine::Vec3 at = piece.position();
-    bool reached =
-        Mathematics::SquareDistance(at, gameObjectManager->characterTransform->position()) < squaredRadius;
-    if (attributes->gameState == GameState::IllusionLevel && gameObjectManager->transparentCharacterTransform)
-        reached =
-            reached || Mathematics::SquareDistance(
-                           at, gameObjectManager->transparentCharacterTransform->position()) < squaredRadius;
+    if (at.y <= lowest) return;
+    positiveEnergyDetectionDistance = squaredRadius;
+    const Figures& figures = FiguresNow();
+    bool reached = Mathematics::SquareDistance(at, figures.character) < squaredRadius;
+    if (figures.twinShown) reached = reached || Mathematics::SquareDistance(at, figures.twin) < squaredRadius;
     if (!reached) return;
     const PoolRow& row = kPoolRows[static_cast<int>(kind)];
     SendIcon(row.icon, at, row.id, row.effectScale);
@@ -303,15 +311,18 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
 void EnergyManager::TestSmallNegative(int i) {
     PiecePool& p = pool(EnergyPoolKind::SmallNegative);
     engine::Transform& piece = *p.entries[i];
-    const engine::Transform& character = *gameObjectManager->characterTransform;
     const int last = static_cast<int>(p.entries.size()) - 1;
     auto finish = [&] {
         if (skills->forcePushing && i == last) skills->forcePushing = false;
     };
-    if (piece.position().y <= -100.0f) return finish();
+    // Read once; read again only after the push below has had a chance to move it.
+    engine::Vec3 at = piece.position();
+    if (at.y <= -100.0f) return finish();
 
     // The protection's push marks pieces within range in one pass; marked pieces glide out, then fall.
-    if (UnderParent(piece, kPartition) || UnderParent(piece, kCarrier)) {
+    // Only a push under way or a piece already pushed has anything to do here.
+    if ((skills->forcePushing || piece.localScale().y < 0.0f) &&
+        (UnderParent(piece, kPartition) || UnderParent(piece, kCarrier))) {
         const float range = attributes->mysteriousProtectionRange;
         const engine::Vec3 scale = piece.localScale();
         if (scale.y > 0.0f && skills->forcePushing &&
@@ -336,10 +347,11 @@ void EnergyManager::TestSmallNegative(int i) {
                     engine::EaseToward(piece.position(), target, glm::min(1.0f, world().dt() * kPushRate)));
             }
         }
+        at = piece.position();
     }
 
     if (skills->negativeEnergyImmunity || GlidingAtThePeak() || piece.localScale().y <= 0.0f) return finish();
-    switch (MeetNegative(piece)) {
+    switch (MeetNegative(at)) {
         // Only a piece on the ground may still be converted below; flights convert nothing.
         case NegativeMeeting::Nothing:
             break;
@@ -353,9 +365,10 @@ void EnergyManager::TestSmallNegative(int i) {
     }
 
     // The transform turns small negatives ahead of her, within its range, into collectible energy.
+    if (attributes->gameState == GameState::FreedomLevel || !skills->energyConverting) return finish();
+    const engine::Transform& character = *gameObjectManager->characterTransform;
     const engine::Vec3 toPiece = piece.position() - character.position();
-    if (attributes->gameState != GameState::FreedomLevel && skills->energyConverting &&
-        glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, kPartition) &&
+    if (glm::length(toPiece) < attributes->energyTransformRange && UnderParent(piece, kPartition) &&
         engine::AngleBetween(toPiece, character.forward()) < kConversionHalfAngle) {
         engine::Object& converted =
             world().Clone(world().resources().Template("Particles/ConvertedSmallPositiveEnergy"));

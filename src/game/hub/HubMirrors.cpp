@@ -12,6 +12,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Transitions.h"
@@ -164,8 +165,12 @@ void HubMirrorBehaviour::Rearm() {
 
 void HubMirrorBehaviour::UpdatePositionAndRotation() {
     if (!object().activeInHierarchy() || !gameObjectManager->characterTransform) return;
+    // The seven mirrors turn to the same camera each step: the angle conversions are remembered.
+    static EulerMemo cameraAngles;
+    static YawTurnMemo turn;
     if (gameObjectManager->characterCameraTransform)
-        transform().SetEuler({0.0f, gameObjectManager->characterCameraTransform->euler().y, 0.0f});
+        transform().SetRotation(
+            turn.Of(cameraAngles.Of(gameObjectManager->characterCameraTransform->rotation()).y));
     const float s =
         engine::SquareDistance(transform().position(), gameObjectManager->characterTransform->position());
     PlayParticles(s < row().particleRadius * row().particleRadius && ParticlesAllowed());

@@ -52,6 +52,22 @@ TEST_F(Hub, StickMovesHerInBothViewsAndWalkReachesAPoint) {
     EXPECT_THROW(driver.Execute("walk 92 300"), playtest::CommandError);  // the fence stops her: stuck
 }
 
+// `put` sets her down as if she had been standing there: the camera comes along with her, so that a
+// picture taken from behind her after a jump across the hub still looks the way she faced before.
+TEST_F(Hub, PutBringsTheCameraAlong) {
+    driver.Execute("tap CameraSwitchingButton");
+    driver.Execute("put 99.5 0 80");
+    driver.Execute("wait 3");
+    auto& camera = *driver.world().Find("Scripts").Get<game::GameObjectManager>().characterCameraTransform;
+    const engine::Vec3 before = camera.position() - girl->position();
+    for (const char* to : {"put 52.4 0 86", "put 104.5 0 83"}) {
+        driver.Execute(to);
+        driver.Execute("wait 1");
+        const engine::Vec3 after = camera.position() - girl->position();
+        EXPECT_LT(glm::distance(after, before), 0.1f) << to;
+    }
+}
+
 TEST_F(Hub, ArriveWalksHerToANearPoint) {
     const engine::Vec3 target = girl->position() + engine::Vec3{3, 0, 4};
     controller->Arrive(target);

@@ -221,7 +221,6 @@ void EffectsPass::DrawTransparent(const Context& context) {
     const EffectsView view{context.cameraPosition, SafeNormalize(Vec3{v[0][0], v[1][0], v[2][0]}),
                            SafeNormalize(Vec3{v[0][1], v[1][1], v[2][1]}), context.alpha, &frustum};
     d.geometry.Build(EffectsRegistry::Of(d.world), view, d.defaults, d.place);
-    d.banks->Finish();
     if (d.geometry.batches().empty()) return;
 
     const SavedState saved;

@@ -99,12 +99,12 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     };
     auto downsample = [&](GLuint source, GpuTarget& into, float threshold, bool weighByBlur) {
         Bind(into);
-        glUseProgram(down.id());
-        glUniform1f(down.Location("u_Threshold"), threshold);
-        glUniform1i(down.Location("u_WeighByBlur"), weighByBlur ? 1 : 0);
-        glUniform1i(down.Location("u_Source"), 0);
-        glUniform1i(down.Location("u_Depth"), 1);
-        focus(down);
+        Program& program = weighByBlur ? shaders.Get("PostDown", kLinearOut | kDepthOfField) : down;
+        glUseProgram(program.id());
+        glUniform1f(program.Location("u_Threshold"), threshold);
+        glUniform1i(program.Location("u_Source"), 0);
+        glUniform1i(program.Location("u_Depth"), 1);
+        focus(program);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, p.resolveDepth.get());
         glActiveTexture(GL_TEXTURE0);
@@ -147,7 +147,9 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
-    Program& composite = shaders.Get("PostComposite", kLinearOut);
+    const std::uint32_t used = (effects.bloom ? kBloom : 0u) | (effects.depthOfField ? kDepthOfField : 0u) |
+                               (edgeFilter ? kEdgeSmoothing : 0u);
+    Program& composite = shaders.Get("PostComposite", kLinearOut | used);
     glUseProgram(composite.id());
     auto bindUnit = [&](const char* name, int unit, GLuint texture) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
@@ -164,8 +166,6 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     glUniform3f(composite.Location("u_BloomTint"), tint.x, tint.y, tint.z);
     focus(composite);
     glUniform2f(composite.Location("u_Texel"), 1.0f / float(w), 1.0f / float(h));
-    glUniform1i(composite.Location("u_Effects"),
-                (effects.bloom ? 1 : 0) | (effects.depthOfField ? 2 : 0) | (edgeFilter ? 4 : 0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     stats.triangles += 1;

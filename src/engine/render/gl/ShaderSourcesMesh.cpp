@@ -76,16 +76,19 @@ void main() {
     vec3 skyLight = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
     vec3 ambient = mix(u_GroundColor.rgb, skyLight, n.y * 0.5 + 0.5) * _Ambient;
     vec3 lit = ambient + u_SunColor.rgb * light;
+    // The lights in use come first; the loop ends at the first unused one, which a software renderer can
+    // only do for a break that every pixel takes, never for a skipped turn.
     for (int i = 0; i < 4; ++i) {
         vec4 p = u_PointPosition[i];
-        if (p.w <= 0.0) continue;
+        if (p.w <= 0.0) break;
         vec3 d = p.xyz - v_World;
         float l = max(length(d), 1e-4);
         float fall = clamp(1.0 - l / p.w, 0.0, 1.0);
         lit += u_PointColor[i].rgb * (fall * fall * (dot(n, d / l) * 0.5 + 0.5));
     }
     vec3 color = albedo.rgb * lit;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * _Rim;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * _Rim;  // products: a power costs a software renderer a log and an exp
     color += rim * u_SkyHorizon.rgb * (0.6 + 0.4 * wrap);
     color += _EmissionColor.rgb;
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
@@ -173,7 +176,9 @@ void main() {
 
     vec4 crust = texture(_CrustTexture, p * _CrustScale);
     float near = exp(-dist / _CrustFade);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    float grazing = 1.0 - max(dot(n, v), 0.0);
+    float grazing2 = grazing * grazing;
+    float fresnel = grazing2 * grazing2 * grazing;  // the fifth power as products
     // The ridges of the salt polygons break the surface near the camera; broad patches are a little
     // drier (duller) or wetter (glossier).
     float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
@@ -193,9 +198,10 @@ void main() {
     vec3 bed = salt * bedLight * _Color.rgb;
     vec3 color = mix(bed, reflection, reflectivity);
 
-    // Sun glints: a tight highlight, broken up by the ripples' crests.
+    // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
+    // instead of lying on the long waves as broad white patches.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 900.0) * smoothstep(0.35, 0.7, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 2400.0) * smoothstep(0.6, 0.78, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));

@@ -31,21 +31,23 @@ float BlurAt(float depth) {
 
 // Halves the picture, keeping what is brighter than the threshold.
 // For depth of field the first halving weighs each pixel by its own blur (kept in alpha), so that what is
-// in focus does not bleed into the blurred picture around it.
+// in focus does not bleed into the blurred picture around it. That halving is a variant of its own: a
+// software renderer runs both sides of a branch, so a switch in a uniform would cost every halving the
+// depth fetch.
 constexpr const char* kDownFragment = R"(
 in vec2 v_Uv;
 uniform sampler2D u_Source;
 uniform sampler2D u_Depth;
 uniform float u_Threshold;
-uniform int u_WeighByBlur;
 out vec4 o_Color;
 vec4 Tap(vec2 uv) {
     vec4 c = texture(u_Source, uv);
-    if (u_WeighByBlur != 0) {
-        float w = BlurAt(texture(u_Depth, uv).r);
-        return vec4(c.rgb * w, w);
-    }
+#ifdef DEPTH_OF_FIELD
+    float w = BlurAt(texture(u_Depth, uv).r);
+    return vec4(c.rgb * w, w);
+#else
     return c;
+#endif
 }
 void main() {
     // At the corner shared by four source pixels, one filtered tap is their average.
@@ -138,25 +140,30 @@ uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
 uniform float u_BloomIntensity;
 uniform vec3 u_BloomTint;
-uniform int u_Effects;  // 1 bloom, 2 depth of field, 4 edge smoothing
 out vec4 o_Color;
 )";
 
+// The effects in use are compiled in, the others left out: a software renderer would run every one of them
+// on every pixel, switched off or not.
 constexpr const char* kCompositeMain = R"(
 void main() {
-    vec3 c = (u_Effects & 4) != 0 ? SmoothEdges() : texture(u_Scene, v_Uv).rgb;
-    if ((u_Effects & 2) != 0) {
-        float blur = BlurAt(texture(u_Depth, v_Uv).r);
-        vec4 b = texture(u_Blurred, v_Uv);
-        // Where the blurred picture holds little (all around was sharp), keep the sharp one.
-        c = mix(c, b.rgb / max(b.a, 1e-3), blur * smoothstep(0.0, 0.2, b.a));
-    }
+#ifdef SMOOTH_EDGES
+    vec3 c = SmoothEdges();
+#else
+    vec3 c = texture(u_Scene, v_Uv).rgb;
+#endif
+#ifdef DEPTH_OF_FIELD
+    float blur = BlurAt(texture(u_Depth, v_Uv).r);
+    vec4 b = texture(u_Blurred, v_Uv);
+    // Where the blurred picture holds little (all around was sharp), keep the sharp one.
+    c = mix(c, b.rgb / max(b.a, 1e-3), blur * smoothstep(0.0, 0.2, b.a));
+#endif
     // The glow lightens the way light does on a print, screened over the picture: a bright sky grows
     // brighter and hazier but never flattens into white, and on dark ground it adds as it is.
-    if ((u_Effects & 1) != 0) {
-        vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
-        c = 1.0 - (1.0 - c) * (1.0 - glow);
-    }
+#ifdef BLOOM
+    vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
+    c = 1.0 - (1.0 - c) * (1.0 - glow);
+#endif
     o_Color = OutputColor(c, 1.0);
 }
 )";

@@ -26,11 +26,17 @@ layout(std140) uniform Frame {
     vec4 u_PointPosition[4]; // xyz; w: range (0: off)
     vec4 u_PointColor[4];
 };
+// Display encoding (the 1/2.2 power) as a blend of three square roots, fitted to it within about one step
+// of 255: a software renderer takes a square root in one instruction, a power as a log and an exp per
+// channel, on every pixel drawn to the screen.
 vec4 OutputColor(vec3 linear, float alpha) {
 #ifdef LINEAR_OUT
     return vec4(linear, alpha);
 #else
-    return vec4(pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
+    vec3 r2 = sqrt(max(linear, vec3(0.0)));
+    vec3 r4 = sqrt(r2);
+    vec3 r8 = sqrt(r4);
+    return vec4(r2 * 0.8051885 + r4 * 0.2707408 - r8 * 0.0741174, alpha);
 #endif
 }
 float Haze(float distance) { return smoothstep(u_SkyHorizon.w, u_GroundColor.w, distance); }
@@ -42,6 +48,9 @@ std::string Defines(std::uint32_t variant) {
     if (variant & kClipPlane) d += "#define CLIP_PLANE 1\n";
     if (variant & kLinearOut) d += "#define LINEAR_OUT 1\n";
     if (variant & kNoReflection) d += "#define NO_REFLECTION 1\n";
+    if (variant & kBloom) d += "#define BLOOM 1\n";
+    if (variant & kDepthOfField) d += "#define DEPTH_OF_FIELD 1\n";
+    if (variant & kEdgeSmoothing) d += "#define SMOOTH_EDGES 1\n";
     return d;
 }
 

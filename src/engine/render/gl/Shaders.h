@@ -23,6 +23,10 @@ enum Variant : std::uint32_t {
     kClipPlane = 1u << 1,     // drops what lies below the frame's clip plane (the mirrored picture)
     kLinearOut = 1u << 2,     // the target stores sRGB itself: write linear colour
     kNoReflection = 1u << 3,  // water seen by a mirror camera: reflect the sky's gradient only
+    // The last full-screen pass's effects, each compiled in only while it is on.
+    kBloom = 1u << 4,
+    kDepthOfField = 1u << 5,
+    kEdgeSmoothing = 1u << 6,
 };
 
 /// Attribute locations shared by every mesh program.

@@ -19,6 +19,26 @@ bool HasPixels(const Image& image) {
 
 }  // namespace
 
+std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<std::uint8_t> out(std::size_t(w) * std::size_t(h) * 4);
+    auto at = [&](int x, int y, int c) {
+        return int(rgba[(std::size_t(std::min(y, height - 1)) * std::size_t(width) +
+                         std::size_t(std::min(x, width - 1))) *
+                            4 +
+                        std::size_t(c)]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                out[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + std::size_t(c)] =
+                    std::uint8_t((sum + 2) / 4);
+            }
+    return out;
+}
+
 BankSlot TextureBanks::Place(const std::shared_ptr<Image>& image) {
     if (!image || !HasPixels(*image)) return {};
     auto it = where_.find(image.get());
@@ -83,15 +103,16 @@ void TextureBanks::Upload(Bank& bank, std::size_t layer, const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(layer), image.width, image.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, image.pixels.data());
-    bank.stale = bank.stale || bank.levels > 1;
-}
-
-void TextureBanks::Finish() {
-    for (Bank& bank : banks_) {
-        if (!bank.stale) continue;
-        glBindTexture(GL_TEXTURE_2D_ARRAY, bank.texture.get());
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-        bank.stale = false;
+    // The smaller levels of this layer alone, halved here: the driver's mipmap generation redoes every
+    // layer of the bank, which stalled the frame that first showed a new picture for tens of milliseconds.
+    std::vector<std::uint8_t> level = image.pixels;
+    int w = image.width, h = image.height;
+    for (int l = 1; l < bank.levels; ++l) {
+        level = HalvedPixels(level, w, h);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, GLint(layer), w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.data());
     }
 }
 

@@ -23,12 +23,14 @@ struct BankSlot {
     bool sharp = false;
 };
 
+/// A picture of straight RGBA bytes at half its size (at least one pixel a side), each pixel the mean of the
+/// two by two it covers: the next mipmap level, as a filtered halving gives it.
+std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& rgba, int width, int height);
+
 class TextureBanks {
   public:
     /// The picture's bank and layer; its pixels go up when it is new there or has changed.
     BankSlot Place(const std::shared_ptr<Image>& image);
-    /// Rebuilds the mipmaps of the banks whose layers changed since the last call.
-    void Finish();
     /// Frees the layers of pictures that no longer exist.
     void ForgetLost();
 
@@ -45,7 +47,6 @@ class TextureBanks {
         bool repeat = false;
         int levels = 1;
         std::vector<Layer> layers;
-        bool stale = false;  // mipmaps behind the top level
     };
     struct Where {
         std::size_t bank;

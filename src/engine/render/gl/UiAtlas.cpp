@@ -29,7 +29,7 @@ void UiAtlas::OpenPage() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<std::uint8_t> white(kWhitePatch * kWhitePatch * 4, 255);
+    const std::vector<std::uint8_t> white(std::size_t{kWhitePatch} * kWhitePatch * 4, 255);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhitePatch, kWhitePatch, GL_RGBA, GL_UNSIGNED_BYTE,
                     white.data());
@@ -77,7 +77,7 @@ void UiAtlas::Upload(Image& image, const Room& room) {
         const int from = std::clamp(y - kBorder, 0, image.height - 1);
         const std::uint8_t* row = image.pixels.data() + std::size_t(from) * std::size_t(image.width) * 4;
         std::uint8_t* out = framed.data() + std::size_t(y) * std::size_t(w) * 4;
-        std::copy(row, row + std::size_t(image.width) * 4, out + kBorder * 4);
+        std::copy(row, row + std::size_t(image.width) * 4, out + std::size_t{kBorder} * 4);
         std::copy(row, row + 4, out);
         std::copy(row + std::size_t(image.width - 1) * 4, row + std::size_t(image.width) * 4,
                   out + std::size_t(w - 1) * 4);

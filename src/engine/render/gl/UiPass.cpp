@@ -9,19 +9,35 @@ namespace engine::gl {
 
 namespace {
 
+/// Triangles that are wholly transparent (panels faded out, hidden highlights) are left out: they change no
+/// pixel, a software renderer would still blend every one of theirs, and they would keep alike ones apart.
+bool Hidden(const UiDrawList& list, std::uint32_t firstIndex) {
+    const std::uint32_t* corner = &list.indices[firstIndex];
+    return list.vertices[corner[0]].color.w <= 0.0f && list.vertices[corner[1]].color.w <= 0.0f &&
+           list.vertices[corner[2]].color.w <= 0.0f;
+}
+
 /// The screen list with its commands regrouped: a command joins an earlier one of the same picture and clip
 /// when nothing drawn between them overlaps it, which the picture cannot tell from the order it was given.
 void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList& out) {
     out.Clear();
     draws.clear();
     std::vector<std::size_t> firstOfKind;
+    std::vector<std::size_t> shown;  // the commands behind `draws`, in order
     for (const UiDrawCommand& c : list.commands) {
         Vec4 area{1e30f, 1e30f, -1e30f, -1e30f};
-        for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
-            const Vec3& p = list.vertices[list.indices[i]].position;
-            area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x),
-                    std::max(area.w, p.y)};
+        bool visible = false;
+        for (std::uint32_t t = c.firstIndex; t + 2 < c.firstIndex + c.indexCount; t += 3) {
+            if (Hidden(list, t)) continue;
+            visible = true;
+            for (std::uint32_t i = t; i < t + 3; ++i) {
+                const Vec3& p = list.vertices[list.indices[i]].position;
+                area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x),
+                        std::max(area.w, p.y)};
+            }
         }
+        if (!visible) continue;
+        shown.push_back(std::size_t(&c - list.commands.data()));
         int kind = -1;
         for (std::size_t k = 0; k < firstOfKind.size() && kind < 0; ++k) {
             const UiDrawCommand& first = list.commands[firstOfKind[k]];
@@ -37,13 +53,15 @@ void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList
     constexpr std::size_t kAnyNumber = ~std::size_t(0);
     int lastKind = -1;
     for (std::size_t i : GroupBlended(draws, kAnyNumber)) {
-        const UiDrawCommand& c = list.commands[i];
+        const UiDrawCommand& c = list.commands[shown[i]];
         if (out.commands.empty() || draws[i].kind != lastKind)
             out.commands.push_back({c.image, std::uint32_t(out.indices.size()), 0, c.clip, c.clipped});
         lastKind = draws[i].kind;
-        out.indices.insert(out.indices.end(), list.indices.begin() + c.firstIndex,
-                           list.indices.begin() + c.firstIndex + c.indexCount);
-        out.commands.back().indexCount += c.indexCount;
+        for (std::uint32_t t = c.firstIndex; t + 2 < c.firstIndex + c.indexCount; t += 3) {
+            if (Hidden(list, t)) continue;
+            out.indices.insert(out.indices.end(), list.indices.begin() + t, list.indices.begin() + t + 3);
+            out.commands.back().indexCount += 3;
+        }
     }
     out.vertices = list.vertices;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/ParticleSounds.h"
 #include "game/levels/framework/LevelBackend.h"
@@ -165,6 +166,9 @@ void ExtraTimeHourglass::LateSetYValue() {
 }
 
 void ExtraTimeHourglass::Step() {
+    // The hourglasses of a level turn to the same camera each step: the conversions are remembered.
+    static EulerMemo cameraAngles;
+    static YawTurnMemo turn;
     engine::Transform& self = *extraTimeHourGlassTransform;
     if (self.position().y <= kActiveAbove || !gameObjectManager) return;
     const bool introspection = attributes && attributes->gameState == GameState::IntrospectionLevel;
@@ -185,7 +189,8 @@ void ExtraTimeHourglass::Step() {
         if (at.y > yValue + kFloatRange) floatingSpeed = -kFloatStep;
         if (at.y < yValue) floatingSpeed = kFloatStep;
         if (introspection && !startPlayingAnimation && gameObjectManager->characterCameraTransform)
-            self.SetEuler({0, gameObjectManager->characterCameraTransform->euler().y, 0});
+            self.SetRotation(
+                turn.Of(cameraAngles.Of(gameObjectManager->characterCameraTransform->rotation()).y));
     }
     if (startPlayingAnimation)
         self.SetRotation(self.rotation() * engine::FromEuler(0, kSpinDegreesPerSecond * world().dt(), 0));

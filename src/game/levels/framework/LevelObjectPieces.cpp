@@ -80,7 +80,7 @@ void LevelObjectManager::GenerateSimpleSwitchObject(const PointPlacement& p) {
     engine::Object& simple = Clone("Particles/SimpleSwitch");
     Attach(simple, ParentOf(p.parent));
     simple.transform().SetLocalPosition(p.position);
-    simpleSwitchScript.push_back(simple.TryGet<SimpleSwitch>());
+    simpleSwitchScript.emplace_back(simple.TryGet<SimpleSwitch>());
     simpleSwitchTransfrom.push_back(&simple.transform());
 }
 
@@ -88,7 +88,7 @@ void LevelObjectManager::GenerateAdvancedSwitchObject(const PointPlacement& p) {
     engine::Object& advanced = Clone("Particles/AdvancedSwitch");
     Attach(advanced, ParentOf(p.parent));
     advanced.transform().SetLocalPosition(p.position);
-    advancedSwitchScript.push_back(advanced.TryGet<AdvancedSwitch>());
+    advancedSwitchScript.emplace_back(advanced.TryGet<AdvancedSwitch>());
     advancedSwitchTransfrom.push_back(&advanced.transform());
 }
 

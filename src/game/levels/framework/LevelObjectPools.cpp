@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/flying/FlyingSystem.h"
@@ -178,7 +179,11 @@ void LevelObjectManager::CheckDistance() {
     constexpr float kReachSquared = 9, kCharge = 90;
     constexpr int kBatterySound = 8;
     const engine::Vec3 flyer = gameObjectManager->characterTransform->position();
-    for (const auto& battery : batteryPool.entries) {
+    // The upright turn last worked out for each battery, by entry: most stand still from step to step.
+    static std::vector<UprightMemo> uprights;
+    uprights.resize(std::max(uprights.size(), batteryPool.entries.size()));
+    for (std::size_t i = 0; i < batteryPool.entries.size(); ++i) {
+        const auto& battery = batteryPool.entries[i];
         if (!battery) continue;
         if (engine::SquareDistance(battery->position(), flyer) < kReachSquared) {
             flyingSystem->wingsBattery =
@@ -188,8 +193,7 @@ void LevelObjectManager::CheckDistance() {
             battery->SetPosition(attributes->invisiblePosition);
         }
         // It stays upright however the flying world leans.
-        const engine::Vec3 e = battery->euler();
-        battery->SetEuler({e.x, e.y, 0});
+        battery->SetRotation(uprights[i].Of(battery->rotation()));
     }
 }
 

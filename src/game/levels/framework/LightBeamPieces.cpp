@@ -2,6 +2,8 @@
 
 #include "game/levels/framework/LightBeamPieces.h"
 
+#include <string_view>
+
 #include "game/levels/framework/LightBeamShared.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -32,9 +34,13 @@ const LightColorRow& ColorRow(LightColor color) {
 }
 
 std::optional<LightColor> ColorOfTag(const std::string& tag) {
-    for (const LightColorRow& row : kColorRows)
+    // Asked for every touch of a door, every step: every tag of a colour starts with the colour's name,
+    // so only the row whose name begins the tag is compared in full.
+    for (const LightColorRow& row : kColorRows) {
+        if (!std::string_view{tag}.starts_with(row.name)) continue;
         if (tag == row.beamTag || tag == row.mirrorTag || tag == row.doorTag || tag == row.cubeTag)
             return row.color;
+    }
     return std::nullopt;
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Contact.h"
 #include "engine/widgets/Controls.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/LightBeamShared.h"
@@ -26,6 +29,8 @@ const engine::Vec3 kBarAway{-500, -500, -500};
 constexpr float kBarRise = 2.5f / 0.35f;
 /// A melted cube falls this far below its parent.
 constexpr float kMeltDrop = -500;
+/// How every colour's beam tag ends ("RedLightBeam").
+constexpr std::string_view kBeamTagEnd = "LightBeam";
 
 }  // namespace
 
@@ -79,8 +84,12 @@ void ObstacleDoor::Step() {
 
 void ObstacleDoor::Hit(const engine::Contact& contact) {
     if (!active) return;
-    const auto own = ColorOfTag(object().tag);
-    if (!hit && own && contact.other->tag == ColorRow(*own).beamTag) {
+    // A door touches its neighbours every step: its own colour is only looked up for the touch of a beam
+    // while it can be hit (every colour's beam tag ends in the same word).
+    const std::string& other = contact.other->tag;
+    std::optional<LightColor> own;
+    if (!hit && std::string_view{other}.ends_with(kBeamTagEnd)) own = ColorOfTag(object().tag);
+    if (own && other == ColorRow(*own).beamTag) {
         hit = true;
         durability -= kDamage;
         ShowDurability();
@@ -110,7 +119,9 @@ void IceCube::Started() {
 void IceCube::Step() {
     if (!iceCubeSpriteTransform || iceCubeSpriteTransform->position().y <= 0) return;
     if (!gameObjectManager || !gameObjectManager->characterCameraTransform) return;
-    const engine::Vec3 camera = gameObjectManager->characterCameraTransform->euler();
+    // The cubes of a level turn to the same camera each step: its angles are remembered between them.
+    static EulerMemo cameraAngles;
+    const engine::Vec3 camera = cameraAngles.Of(gameObjectManager->characterCameraTransform->rotation());
     iceCubeSpriteTransform->SetRotation(engine::FromEuler(camera.x, camera.y, 0));
 }
 

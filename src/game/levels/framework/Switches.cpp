@@ -7,6 +7,7 @@
 #include "engine/particles/WorldSprite.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/ParticleSounds.h"
 #include "game/levels/framework/LevelBackend.h"
@@ -66,7 +67,11 @@ void FloatingSwitch::Bob() {
 
 void FloatingSwitch::FaceCamera() {
     if (!gameObjectManager || !gameObjectManager->characterCameraTransform) return;
-    transform().SetRotation(engine::FromEuler(0, gameObjectManager->characterCameraTransform->euler().y, 0));
+    // Every floating switch turns to the same camera each step: the conversions are remembered.
+    static EulerMemo cameraAngles;
+    static YawTurnMemo turn;
+    transform().SetRotation(
+        turn.Of(cameraAngles.Of(gameObjectManager->characterCameraTransform->rotation()).y));
 }
 
 void FloatingSwitch::Spin() {

@@ -268,7 +268,7 @@ void UnlockPuzzle::AssistantAnimation() {
     if (!enableAssistantAnimation || !c.assistantArrowTransform) return;
     engine::Transform& arrow = *c.assistantArrowTransform;
     const float dt = world().dt();
-    const engine::Vec3 next = pointTransform[static_cast<std::size_t>(lineProgressId + 1)]->position();
+    const engine::Vec3 next = pointTransform[static_cast<std::size_t>(lineProgressId) + 1]->position();
     arrow.SetLocalScale(arrow.localScale() +
                         (engine::Vec3{1} - arrow.localScale()) * std::clamp(dt * kArrowGrowRate, 0.0f, 1.0f));
     arrow.SetEuler({0, 0, DegreesInScreen(arrow.position(), next) - 90.0f});

@@ -89,6 +89,7 @@ ScriptLinks FindScriptLinks(engine::World& world) {
     return l;
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the camera zones' rows write the state through it
 void RunLaterLevel(const ScriptLinks& links, engine::World& world, int first, int last, int* cameraState,
                    std::function<void(int)> buildPartition) {
     if (!ScriptsAct(links.backend, links.attributes)) return;
