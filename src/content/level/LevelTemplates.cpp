@@ -53,10 +53,11 @@ const Fence kFences[] = {
 
 std::uint64_t gSeed = 101;
 
-// A pad's ring lies flat; the water's small mirrored picture takes one of a quarter of the triangles,
-// which its ripples cannot tell from the full one.
+// A pad's ring lies flat. The water's small mirrored picture takes one of a twelfth of the triangles, a
+// three-sided tube that its ripples cannot tell from the round one: a late level mirrors some thirty rings,
+// and there the triangles, not the pixels, set the reflection's cost.
 constexpr int kRingSegments = 48, kRingSides = 12;
-constexpr int kMirroredRingSegments = 24, kMirroredRingSides = 6;
+constexpr int kMirroredRingSegments = 16, kMirroredRingSides = 3;
 
 std::shared_ptr<Mesh> FlatRing(float radius, float tube) {
     const Vec3 flat{90, 0, 0};
