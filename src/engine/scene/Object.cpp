@@ -7,8 +7,8 @@
 namespace engine {
 
 namespace detail {
-bool IsAlive(const World* world, ObjectId id) {
-    return world && world->IsAlive(id);
+const LiveSlots* LiveSlotsOf(const World& world) {
+    return &world.liveSlots();
 }
 void ThrowDestroyed(const std::string& what) {
     throw Error("use of " + what);

@@ -110,7 +110,7 @@ Ref<T>::Ref(T* target) {
     } else {
         owner = &target->object();
     }
-    world_ = &owner->world();
+    live_ = detail::LiveSlotsOf(owner->world());
     id_ = owner->id();
     ptr_ = target;
     name_ = owner->name;
