@@ -147,7 +147,7 @@ void World::LoadScene(const std::string& name) {
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneAdditive(const std::string& name) {
-    if (!sceneBuilders_.count(name)) throw Error("no scene '" + name + "'");
+    if (!sceneBuilders_.contains(name)) throw Error("no scene '" + name + "'");
     auto load = std::make_shared<SceneLoad>();
     load->scene = name;
     pendingLoads_.emplace_back(name, load);
@@ -194,6 +194,7 @@ void World::FinishDestruction() {
         std::vector<Object*> batch;
         batch.swap(destroyQueue_);
         std::vector<ObjectId> ids;
+        ids.reserve(batch.size());
         for (Object* o : batch) ids.push_back(o->id_);
         for (const ObjectId& id : ids) {
             Object* o = ObjectAt(id);

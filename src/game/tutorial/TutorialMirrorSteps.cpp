@@ -11,6 +11,8 @@
 #include "game/core/Tween.h"
 #include "game/hub/Shop.h"
 #include "game/hub/Skills.h"
+#include "game/levels/framework/HourglassTimer.h"
+#include "game/levels/framework/LevelBackend.h"
 #include "game/tutorial/TutorialSteps.h"
 #include "game/ui/CharacterCanvas.h"
 
@@ -86,6 +88,10 @@ const MainStep kSteps[] = {
      .each = [](Tutorial& t) { Show(C(t).pauseButton, false); },
      .until =
          [](Tutorial& t) {
+             // A level whose time ran out raises no column: its finish panel is what comes next all the
+             // same, and waiting for the column would leave the new player stuck from there on.
+             const HourglassTimer* timer = t.levelBackend ? t.levelBackend->hourglassTimer : nullptr;
+             if (timer && timer->timeOver) return true;
              auto& column = t.gameObjectManager->lightColumnParticleTransform;
              return column && column->position().y > kColumnRisen;
          },

@@ -306,6 +306,30 @@ TEST(MonkeyFindings, TheListsExitTappedWhileTheListGrowsLeavesItOpen) {
     EXPECT_NO_THROW(play.driver.Execute("until gameState 2 20"));
 }
 
+// The new player's first level, its time run out: the lesson waited for the column that only a level
+// won in time raises, so that nothing pointed at the finish panel's list; left through the list, the
+// first play had nothing more to say, and at the fountains no stick to walk away. Found by seed 20000.
+TEST(MonkeyFindings, TheFirstLevelsTimeRunOutStillLeadsTheLessonOn) {
+    std::ostringstream out;
+    playtest::Options options;
+    options.offline = true;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    // The new player's route up to the walk through the first level, which is left undone.
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    bool there = false;
+    for (std::string line; !there && std::getline(route, line);) {
+        there = line.rfind("walk 55 203", 0) == 0;
+        if (!there) driver.Execute(line);
+    }
+    ASSERT_TRUE(there) << "the route no longer walks through the first level";
+    driver.Execute("wait 170");
+    ASSERT_EQ(driver.game()->State(driver.world())["outcome"], "timeout");
+    EXPECT_NO_THROW(driver.Execute("until tutorialProgressId 52 10"));
+    driver.Execute("tap FinishedListButton");
+    EXPECT_NO_THROW(driver.Execute("until tutorialProgressId 55 30"));
+}
+
 // The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:
 // `recover` must tap that, or a run left at the lesson is reported stuck though a player goes on at once.
 TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
