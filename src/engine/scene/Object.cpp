@@ -13,6 +13,12 @@ const LiveSlots* LiveSlotsOf(const World& world) {
 void ThrowDestroyed(const std::string& what) {
     throw Error("use of " + what);
 }
+void ThrowGone(const std::string& name) {
+    ThrowDestroyed("destroyed object '" + name + "'");
+}
+void ThrowNeverSet(const std::string& name) {
+    ThrowDestroyed("a reference that was never set" + (name.empty() ? "" : " (" + name + ")"));
+}
 }  // namespace detail
 
 Object::Object(World& world, ObjectId id, std::string n) : world_(world), id_(id), name(std::move(n)) {}

@@ -33,6 +33,9 @@ struct LiveSlots {
 };
 const LiveSlots* LiveSlotsOf(const World& world);
 [[noreturn]] void ThrowDestroyed(const std::string& what);
+// Out of line, so that the checks around them stay small enough to be inlined everywhere.
+[[noreturn]] void ThrowNeverSet(const std::string& name);
+[[noreturn]] void ThrowGone(const std::string& name);
 }  // namespace detail
 
 template <class T>
@@ -52,10 +55,8 @@ class Ref {
     explicit operator bool() const { return alive(); }
 
     T* get() const {
-        if (!ptr_)
-            detail::ThrowDestroyed("a reference that was never set" +
-                                   (name_.empty() ? "" : " (" + name_ + ")"));
-        if (!live_->Alive(id_)) detail::ThrowDestroyed("destroyed object '" + name_ + "'");
+        if (!ptr_) detail::ThrowNeverSet(name_);
+        if (!live_->Alive(id_)) detail::ThrowGone(name_);
         return ptr_;
     }
     T* operator->() const { return get(); }
