@@ -34,8 +34,12 @@ class CloneMap {
 #define ENGINE_COMPONENT(Type)                                   \
   public:                                                        \
     static constexpr const char* kTypeName = #Type;              \
+    using NamedComponent = Type;                                 \
     std::unique_ptr<::engine::Component> Copy() const override { \
         return std::make_unique<Type>(*this);                    \
+    }                                                            \
+    const void* typeKey() const override {                       \
+        return &kTypeName;                                       \
     }                                                            \
                                                                  \
   private:
@@ -46,6 +50,8 @@ class Component {
     virtual ~Component() = default;
 
     virtual std::unique_ptr<Component> Copy() const = 0;
+    /// One address per named component type (that of its name): equal keys, the same type.
+    virtual const void* typeKey() const { return nullptr; }
     /// After a clone, points references into the copied tree (the default keeps them as they are).
     virtual void Remap(const CloneMap&) {}
 

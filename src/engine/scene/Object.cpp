@@ -7,11 +7,17 @@
 namespace engine {
 
 namespace detail {
-bool IsAlive(const World* world, ObjectId id) {
-    return world && world->IsAlive(id);
+const LiveSlots* LiveSlotsOf(const World& world) {
+    return &world.liveSlots();
 }
 void ThrowDestroyed(const std::string& what) {
     throw Error("use of " + what);
+}
+void ThrowGone(const std::string& name) {
+    ThrowDestroyed("destroyed object '" + name + "'");
+}
+void ThrowNeverSet(const std::string& name) {
+    ThrowDestroyed("a reference that was never set" + (name.empty() ? "" : " (" + name + ")"));
 }
 }  // namespace detail
 

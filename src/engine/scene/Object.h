@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -110,7 +111,7 @@ Ref<T>::Ref(T* target) {
     } else {
         owner = &target->object();
     }
-    world_ = &owner->world();
+    live_ = detail::LiveSlotsOf(owner->world());
     id_ = owner->id();
     ptr_ = target;
     name_ = owner->name;
@@ -134,10 +135,23 @@ T& Object::Add(Args&&... args) {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+namespace detail {
+/// A component type that names itself and that nothing derives from: a component is one exactly when it
+/// carries the type's key.
+template <class T>
+concept KeyedComponent = std::is_final_v<T> && std::is_same_v<typename T::NamedComponent, T>;
+}  // namespace detail
+
 template <class T>
 T* Object::TryGet() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (detail::KeyedComponent<T>) {
+        // A compare of two addresses where a cast would walk the class tree of every component it passes.
+        for (auto& c : components_)
+            if (c->typeKey() == &T::kTypeName) return static_cast<T*>(c.get());
+    } else {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Error.h"
 
@@ -22,8 +23,19 @@ struct ObjectId {
 };
 
 namespace detail {
-bool IsAlive(const World* world, ObjectId id);
+/// The world's record of its slots: for each, the generation of the object living in it, or 0 while it is
+/// empty or its object is being freed. A reference reads it inline, a load and a compare, on every use.
+struct LiveSlots {
+    std::vector<std::uint32_t> generations;
+    bool Alive(ObjectId id) const {
+        return id.index < generations.size() && generations[id.index] == id.generation;
+    }
+};
+const LiveSlots* LiveSlotsOf(const World& world);
 [[noreturn]] void ThrowDestroyed(const std::string& what);
+// Out of line, so that the checks around them stay small enough to be inlined everywhere.
+[[noreturn]] void ThrowNeverSet(const std::string& name);
+[[noreturn]] void ThrowGone(const std::string& name);
 }  // namespace detail
 
 template <class T>
@@ -36,16 +48,15 @@ class Ref {
 
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-        : world_(other.world_), id_(other.id_), ptr_(other.ptr_), name_(other.name_) {}
+        : live_(other.live_), id_(other.id_), ptr_(other.ptr_), name_(other.name_) {}
 
-    bool alive() const { return ptr_ != nullptr && detail::IsAlive(world_, id_); }
+    // A set pointer always comes with its world's record (the constructor in Object.h sets both).
+    bool alive() const { return ptr_ != nullptr && live_->Alive(id_); }
     explicit operator bool() const { return alive(); }
 
     T* get() const {
-        if (!ptr_)
-            detail::ThrowDestroyed("a reference that was never set" +
-                                   (name_.empty() ? "" : " (" + name_ + ")"));
-        if (!detail::IsAlive(world_, id_)) detail::ThrowDestroyed("destroyed object '" + name_ + "'");
+        if (!ptr_) detail::ThrowNeverSet(name_);
+        if (!live_->Alive(id_)) detail::ThrowGone(name_);
         return ptr_;
     }
     T* operator->() const { return get(); }
@@ -60,7 +71,7 @@ class Ref {
   private:
     template <class U>
     friend class Ref;
-    const World* world_ = nullptr;
+    const detail::LiveSlots* live_ = nullptr;
     ObjectId id_{};
     T* ptr_ = nullptr;
     std::string name_;

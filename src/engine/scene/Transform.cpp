@@ -64,8 +64,9 @@ Mat4 Transform::localMatrix() const {
 }
 
 void Transform::BranchMoved() {
-    if (worldStale_ && rotationStale_ && inverseStale_) return;  // and so is all below
+    if (worldStale_ && rotationStale_ && inverseStale_ && positionStale_) return;  // and so is all below
     worldStale_ = true;
+    positionStale_ = true;
     rotationStale_ = true;
     inverseStale_ = true;
     for (Object* child : owner_.children()) child->transform().BranchMoved();
@@ -100,8 +101,12 @@ Mat4 Transform::inverseWorldMatrix() const {
 }
 
 Vec3 Transform::position() const {
+    if (!positionStale_) return keptPosition_;
     const Transform* p = parent();
-    return p ? Vec3(p->worldMatrix() * Vec4(position_, 1.0f)) : position_;
+    if (!p) return position_;
+    keptPosition_ = Vec3(p->worldMatrix() * Vec4(position_, 1.0f));
+    positionStale_ = false;
+    return keptPosition_;
 }
 
 Quat Transform::rotation() const {

@@ -86,11 +86,14 @@ class Transform {
     mutable bool worldStale_ = true;
     mutable bool rotationStale_ = true;
     mutable bool inverseStale_ = true;
+    mutable bool positionStale_ = true;
     // The local pose first: the walks over the interface read it for every widget, and with the object's
     // own first fields it shares their cache line.
     Vec3 position_{0};
     Quat rotation_{1, 0, 0, 0};
     Vec3 scale_{1};
+    // The world position as last read under a parent: the same product, kept like the matrix is.
+    mutable Vec3 keptPosition_{0};
     mutable std::uint64_t worldVersion_ = 0;
     mutable Mat4 keptWorld_{1.0f};
     mutable Quat keptRotation_{1, 0, 0, 0};

@@ -13,6 +13,12 @@ World::World() : resources_(std::make_unique<Resources>(*this)) {}
 World::~World() {
     // Tear down without life-cycle calls: the components may refer to each other in any order.
     services_.clear();
+    // In slot order, each object alive to itself while it goes and gone for the ones after it.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        delete slots_[i].object.get();
+        slots_[i].object.release();
+        live_.generations[i] = 0;
+    }
     slots_.clear();
 }
 
@@ -26,9 +32,11 @@ Object& World::NewObject(std::string name) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        live_.generations.push_back(0);
     }
     Slot& slot = slots_[index];
     slot.object = std::make_unique<Object>(*this, ObjectId{index, slot.generation}, std::move(name));
+    live_.generations[index] = slot.generation;
     ++liveObjects_;
     return *slot.object;
 }

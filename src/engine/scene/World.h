@@ -78,6 +78,7 @@ class World {
     void MarkSceneChanged() { ++sceneVersion_; }
     Object* ObjectAt(ObjectId id) const;
     bool IsAlive(ObjectId id) const;
+    const detail::LiveSlots& liveSlots() const { return live_; }
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(World&)>;
@@ -161,6 +162,7 @@ class World {
     double time_ = 0.0;
     std::int64_t frame_ = 0;
     std::vector<Slot> slots_;
+    detail::LiveSlots live_;  // kept beside slots_: set once a slot's object is in, cleared as it goes
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::uint64_t sceneVersion_ = 0;

@@ -168,6 +168,7 @@ void World::FreeTree(Object& o) {
     Slot& slot = slots_[o.id_.index];
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
+    live_.generations[o.id_.index] = 0;
     freeSlots_.push_back(o.id_.index);
     --liveObjects_;
     slot.object.reset();

@@ -271,6 +271,7 @@ TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
     middle.transform().SetLocalScale({2, 2, 2});
     EXPECT_EQ(at(), Vec3(5, 0, 2));
     EXPECT_EQ(leaf.transform().rotation(), Quat(1, 0, 0, 0));
+    EXPECT_EQ(leaf.transform().position(), Vec3(5, 0, 2));  // kept now: the re-hang below must drop it
     other.transform().SetLocalEuler({0, 90, 0});
     middle.SetParent(&other, false);
     EXPECT_NEAR(glm::distance(at(), Vec3(2, 10, 0)), 0, 1e-5f);
