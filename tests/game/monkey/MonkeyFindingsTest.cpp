@@ -28,6 +28,24 @@ struct Play {
     float Scale(const char* object) { return driver.Find(object).transform().localScale().x; }
 };
 
+// An offline game played along the new player's route up to the first line that begins with `prefix`,
+// that line played too or left undone. False when the route has no such line.
+bool FirstPlayUpTo(playtest::Driver& driver, const std::string& prefix, bool playIt) {
+    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+    for (std::string line; std::getline(route, line);) {
+        const bool there = line.rfind(prefix, 0) == 0;
+        if (!there || playIt) driver.Execute(line);
+        if (there) return true;
+    }
+    return false;
+}
+
+playtest::Options Offline() {
+    playtest::Options options;
+    options.offline = true;
+    return options;
+}
+
 // Plays a monkey's run again from its seed: any command that fails (`recover` finding no way back) fails
 // the test with its message.
 void Replay(unsigned seed, int edition, engine::RunningPlatform platform,
@@ -128,18 +146,10 @@ TEST(MonkeyFindings, APanelChosenWhileThePathFindingPanelWaitsOpensWhole) {
 // magnet has gathered, while the lesson points at path finding). Tapped all the same, the magnet's panel
 // opened without its exit, and path finding waited for that panel to close: nothing answered any more.
 TEST(MonkeyFindings, AWidgetTheLessonOnlyShowsTakesNoTouch) {
-    std::ostringstream out;
-    playtest::Options options;
-    options.offline = true;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
+    Play play({}, Offline());
+    playtest::Driver& driver = play.driver;
     // The new player's route up to the lesson on path finding.
-    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
-    bool there = false;
-    for (std::string line; !there && std::getline(route, line);) {
-        driver.Execute(line);
-        there = line.rfind("until tutorialProgressId 39", 0) == 0;
-    }
+    const bool there = FirstPlayUpTo(driver, "until tutorialProgressId 39", true);
     ASSERT_TRUE(there) << "the route no longer waits for the lesson on path finding";
     for (const char* line : {"wait 3", "tap MagnetButton", "wait 2"}) driver.Execute(line);
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "the magnet's panel opened";
@@ -310,18 +320,10 @@ TEST(MonkeyFindings, TheListsExitTappedWhileTheListGrowsLeavesItOpen) {
 // won in time raises, so that nothing pointed at the finish panel's list; left through the list, the
 // first play had nothing more to say, and at the fountains no stick to walk away. Found by seed 20000.
 TEST(MonkeyFindings, TheFirstLevelsTimeRunOutStillLeadsTheLessonOn) {
-    std::ostringstream out;
-    playtest::Options options;
-    options.offline = true;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
+    Play play({}, Offline());
+    playtest::Driver& driver = play.driver;
     // The new player's route up to the walk through the first level, which is left undone.
-    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
-    bool there = false;
-    for (std::string line; !there && std::getline(route, line);) {
-        there = line.rfind("walk 55 203", 0) == 0;
-        if (!there) driver.Execute(line);
-    }
+    const bool there = FirstPlayUpTo(driver, "walk 55 203", false);
     ASSERT_TRUE(there) << "the route no longer walks through the first level";
     driver.Execute("wait 170");
     ASSERT_EQ(driver.game()->State(driver.world())["outcome"], "timeout");
@@ -333,17 +335,9 @@ TEST(MonkeyFindings, TheFirstLevelsTimeRunOutStillLeadsTheLessonOn) {
 // The energy bar's lesson waits for a tap on the bar, which only its clear button over the picture takes:
 // `recover` must tap that, or a run left at the lesson is reported stuck though a player goes on at once.
 TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
-    std::ostringstream out;
-    playtest::Options options;
-    options.offline = true;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
-    bool there = false;
-    for (std::string line; !there && std::getline(route, line);) {
-        driver.Execute(line);
-        there = line.rfind("until tutorialProgressId 37", 0) == 0;
-    }
+    Play play({}, Offline());
+    playtest::Driver& driver = play.driver;
+    const bool there = FirstPlayUpTo(driver, "until tutorialProgressId 37", true);
     ASSERT_TRUE(there) << "the route no longer waits for the energy bar's lesson";
     try {
         driver.Execute("recover 20");
