@@ -53,14 +53,28 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
     Entry& e = entries_[id.index];
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
-    const Pose now = Pose::Of(t);
     const bool continuing = same && e.step + 1 == step_;
+    const std::uint64_t version = t.worldVersion();
+    if (continuing && version == e.version) {
+        // Most drawn things stand still: the pose is the one already held, and reading it again from the
+        // scene would only walk memory the frame has pushed out of the caches.
+        if (!e.still) {
+            e.previous = e.latest;
+            e.snap = false;
+            e.still = true;
+        }
+        e.step = step_;
+        return;
+    }
+    const Pose now = Pose::Of(t);
     e.previous = continuing ? e.latest : now;
     e.latest = now;
     e.snap = !continuing || IsJump(e.previous, now);
+    e.still = !continuing;
     e.used = true;
     e.generation = id.generation;
     e.step = step_;
+    e.version = version;
 }
 
 const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {

@@ -48,8 +48,12 @@ class PoseHistory {
     // has to be swept out as objects come and go.
     struct Entry {
         bool used = false;
+        // Both poses are the same: the object stood still over the last step.
+        bool still = false;
         std::uint32_t generation = 0;
         std::uint64_t step = 0;
+        // The transform's world version when `latest` was taken: while it holds, so does the pose.
+        std::uint64_t version = 0;
         Pose previous;
         Pose latest;
         bool snap = true;

@@ -99,5 +99,24 @@ TEST(Poses, ShearFromAStretchedTurnedParentIsKeptExactly) {
         for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], exact[c][r], 1e-3f);
 }
 
+TEST(Poses, AStillObjectHoldsItsPoseAndFollowsItsParentWhenThatMoves) {
+    Stepper s;
+    Object& parent = s.world.Create("Parent");
+    s.object.SetParent(&parent);
+    s.object.transform().SetLocalPosition({1, 0, 0});
+    struct Frame {
+        float parentX;  // where the parent stands at this step
+        float atHalf;   // the child drawn halfway from the step before
+    };
+    // Still for three steps, then carried by its parent alone, then still again.
+    const Frame frames[] = {{0, 1}, {0, 1}, {0, 1}, {2, 2}, {2, 3}, {2, 3}};
+    for (const Frame& f : frames) {
+        parent.transform().SetPosition({f.parentX, 0, 0});
+        s.Capture();
+        EXPECT_NEAR(Translation(s.At(0.5f)).x, f.atHalf, 1e-5f) << "parent at " << f.parentX;
+        EXPECT_EQ(s.At(1.0f), s.object.transform().worldMatrix());
+    }
+}
+
 }  // namespace
 }  // namespace engine
