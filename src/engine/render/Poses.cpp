@@ -27,12 +27,6 @@ Pose Pose::Of(const Transform& t) {
     return {t.position(), t.rotation(), t.lossyScale(), t.worldMatrix()};
 }
 
-bool IsJump(const Pose& from, const Pose& to) {
-    if (SquareDistance(from.position, to.position) > PoseHistory::kSnapDistance * PoseHistory::kSnapDistance)
-        return true;
-    return HasZero(from.scale) != HasZero(to.scale);
-}
-
 Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
     if (share >= 1.0f || from.matrix == to.matrix) return to.matrix;
     if (share <= 0.0f) return from.matrix;
@@ -49,17 +43,21 @@ void PoseHistory::BeginStep() {
 }
 
 void PoseHistory::Capture(ObjectId id, const Transform& t) {
-    if (id.index >= entries_.size()) entries_.resize(std::size_t(id.index) + 1);
+    if (id.index >= entries_.size()) {
+        entries_.resize(std::size_t(id.index) + 1);
+        poses_.resize(entries_.size());
+    }
     Entry& e = entries_[id.index];
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
     const bool continuing = same && e.step + 1 == step_;
     const std::uint64_t version = t.worldVersion();
+    PosePair& p = poses_[id.index];
     if (continuing && version == e.version) {
         // Most drawn things stand still: the pose is the one already held, and reading it again from the
         // scene would only walk memory the frame has pushed out of the caches.
         if (!e.still) {
-            e.previous = e.latest;
+            p.pose[1 - e.latest] = p.pose[e.latest];
             e.snap = false;
             e.still = true;
         }
@@ -67,10 +65,16 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
         return;
     }
     const Pose now = Pose::Of(t);
-    e.previous = continuing ? e.latest : now;
-    e.latest = now;
-    e.snap = !continuing || IsJump(e.previous, now);
-    e.still = !continuing;
+    const bool flat = HasZero(now.scale);
+    const float snap2 = kSnapDistance * kSnapDistance;
+    e.snap = !continuing || SquareDistance(e.latestPosition, now.position) > snap2 || e.latestFlat != flat;
+    // Going on from the last step, the newer pose becomes the older; anything else snaps, and the older
+    // pose is not read until the next step has made this one the older.
+    if (continuing) e.latest = 1 - e.latest;
+    p.pose[e.latest] = now;
+    e.still = false;
+    e.latestPosition = now.position;
+    e.latestFlat = flat;
     e.used = true;
     e.generation = id.generation;
     e.step = step_;
@@ -86,7 +90,9 @@ const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
 Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
     const Entry* e = Current(id);
     if (!e) return current;
-    return e->snap ? e->latest.matrix : Interpolate(e->previous, e->latest, alpha);
+    const PosePair& p = poses_[id.index];
+    const Pose& latest = p.pose[e->latest];
+    return e->snap ? latest.matrix : Interpolate(p.pose[1 - e->latest], latest, alpha);
 }
 
 bool PoseHistory::Has(ObjectId id) const {

@@ -29,8 +29,6 @@ struct Pose {
 
 /// The pose `share` of the way from `from` to `to`. At 1 it is exactly `to`'s matrix, at 0 `from`'s.
 Mat4 Interpolate(const Pose& from, const Pose& to, float share);
-/// Whether a step from `from` to `to` is a jump to show at once.
-bool IsJump(const Pose& from, const Pose& to);
 
 class PoseHistory {
   public:
@@ -45,21 +43,29 @@ class PoseHistory {
 
   private:
     // One entry per object slot: an entry not captured in the last step counts as absent, so nothing
-    // has to be swept out as objects come and go.
+    // has to be swept out as objects come and go. What a step reads of every entry is kept apart from the
+    // poses, in a compact array, and the poses of a slot take turns as the newer one: a step writes the
+    // pose it takes and reads none, as the poses are cold by then (the frame has been drawn in between).
     struct Entry {
         bool used = false;
         // Both poses are the same: the object stood still over the last step.
         bool still = false;
+        bool snap = true;
+        std::uint8_t latest = 0;  // which of the slot's two poses is the newer
+        // What the jump test needs of the newer pose.
+        bool latestFlat = false;
         std::uint32_t generation = 0;
         std::uint64_t step = 0;
-        // The transform's world version when `latest` was taken: while it holds, so does the pose.
+        // The transform's world version when the newer pose was taken: while it holds, so does the pose.
         std::uint64_t version = 0;
-        Pose previous;
-        Pose latest;
-        bool snap = true;
+        Vec3 latestPosition{0};
+    };
+    struct PosePair {
+        Pose pose[2];
     };
     const Entry* Current(ObjectId id) const;
     std::vector<Entry> entries_;
+    std::vector<PosePair> poses_;
     std::uint64_t step_ = 0;
 };
 
