@@ -39,20 +39,48 @@ Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
 void PoseHistory::BeginStep() {
     // What is not seen in this step was hidden or destroyed: it is then no longer current, and snaps
     // when it comes back.
+    Compact();
+    capturedThisStep_ = 0;
     ++step_;
 }
 
-void PoseHistory::Capture(ObjectId id, const Transform& t) {
-    if (id.index >= entries_.size()) {
-        entries_.resize(std::size_t(id.index) + 1);
-        poses_.resize(entries_.size());
+void PoseHistory::Compact() {
+    constexpr std::size_t kFewest = 64;
+    if (entries_.size() < kFewest || capturedThisStep_ * 2 > entries_.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.used && e.step == step_) {
+            entryOf_[e.index] = static_cast<std::uint32_t>(kept);
+            if (kept != i) {
+                entries_[kept] = e;
+                poses_[kept] = poses_[i];
+            }
+            ++kept;
+        } else {
+            entryOf_[e.index] = kNoEntry;
+        }
     }
-    Entry& e = entries_[id.index];
+    entries_.resize(kept);
+    poses_.resize(kept);
+}
+
+void PoseHistory::Capture(ObjectId id, const Transform& t) {
+    if (id.index >= entryOf_.size()) entryOf_.resize(std::size_t(id.index) + 1, kNoEntry);
+    std::uint32_t& place = entryOf_[id.index];
+    if (place == kNoEntry) {
+        place = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+        poses_.emplace_back();
+        entries_.back().index = id.index;
+    }
+    Entry& e = entries_[place];
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
+    ++capturedThisStep_;
     const bool continuing = same && e.step + 1 == step_;
     const std::uint64_t version = t.worldVersion();
-    PosePair& p = poses_[id.index];
+    PosePair& p = poses_[place];
     if (continuing && version == e.version) {
         // Most drawn things stand still: the pose is the one already held, and reading it again from the
         // scene would only walk memory the frame has pushed out of the caches.
@@ -82,15 +110,15 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
 }
 
 const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
-    if (id.index >= entries_.size()) return nullptr;
-    const Entry& e = entries_[id.index];
+    if (id.index >= entryOf_.size() || entryOf_[id.index] == kNoEntry) return nullptr;
+    const Entry& e = entries_[entryOf_[id.index]];
     return e.used && e.generation == id.generation && e.step == step_ ? &e : nullptr;
 }
 
 Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
     const Entry* e = Current(id);
     if (!e) return current;
-    const PosePair& p = poses_[id.index];
+    const PosePair& p = poses_[entryOf_[id.index]];
     const Pose& latest = p.pose[e->latest];
     return e->snap ? latest.matrix : Interpolate(p.pose[1 - e->latest], latest, alpha);
 }

@@ -42,19 +42,21 @@ class PoseHistory {
     bool Has(ObjectId id) const;
 
   private:
-    // One entry per object slot: an entry not captured in the last step counts as absent, so nothing
-    // has to be swept out as objects come and go. What a step reads of every entry is kept apart from the
-    // poses, in a compact array, and the poses of a slot take turns as the newer one: a step writes the
-    // pose it takes and reads none, as the poses are cold by then (the frame has been drawn in between).
+    // An entry not captured in the last step counts as absent, so nothing has to be swept out as objects
+    // come and go. Entries lie in the order they were first captured, which is the order the renderer
+    // captures in every step, so a step walks them front to back; what it reads of each is kept apart
+    // from the poses, and the two poses of an entry take turns as the newer one: a step writes the pose it
+    // takes and reads none (they are cold by then, a frame has been drawn in between).
     struct Entry {
         bool used = false;
         // Both poses are the same: the object stood still over the last step.
         bool still = false;
         bool snap = true;
-        std::uint8_t latest = 0;  // which of the slot's two poses is the newer
+        std::uint8_t latest = 0;  // which of the entry's two poses is the newer
         // What the jump test needs of the newer pose.
         bool latestFlat = false;
         std::uint32_t generation = 0;
+        std::uint32_t index = 0;  // the object's slot
         std::uint64_t step = 0;
         // The transform's world version when the newer pose was taken: while it holds, so does the pose.
         std::uint64_t version = 0;
@@ -63,9 +65,14 @@ class PoseHistory {
     struct PosePair {
         Pose pose[2];
     };
+    static constexpr std::uint32_t kNoEntry = ~0u;
     const Entry* Current(ObjectId id) const;
+    /// Drops the entries that were not captured in the step just ended, once they are most of them.
+    void Compact();
+    std::vector<std::uint32_t> entryOf_;  // by object slot: its entry, or kNoEntry
     std::vector<Entry> entries_;
-    std::vector<PosePair> poses_;
+    std::vector<PosePair> poses_;  // beside `entries_`
+    std::size_t capturedThisStep_ = 0;
     std::uint64_t step_ = 0;
 };
 

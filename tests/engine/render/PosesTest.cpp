@@ -118,5 +118,27 @@ TEST(Poses, AStillObjectHoldsItsPoseAndFollowsItsParentWhenThatMoves) {
     }
 }
 
+TEST(Poses, ThoseStillCapturedKeepTheirHistoryWhenMostOthersGo) {
+    World world;
+    PoseHistory poses;
+    std::vector<Object*> objects;
+    for (int i = 0; i < 200; ++i) objects.push_back(&world.Create("Piece"));
+    auto captureEvery = [&](int stride, float x) {
+        poses.BeginStep();
+        for (std::size_t i = 0; i < objects.size(); i += stride) {
+            objects[i]->transform().SetPosition({x, 0, 0});
+            poses.Capture(objects[i]->id(), objects[i]->transform());
+        }
+    };
+    captureEvery(1, 0);
+    captureEvery(10, 1);  // most are hidden from here on: their entries are dropped
+    captureEvery(10, 2);
+    captureEvery(1, 3);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Mat4 half = poses.At(objects[i]->id(), 0.5f, objects[i]->transform().worldMatrix());
+        EXPECT_NEAR(Translation(half).x, i % 10 == 0 ? 2.5f : 3.0f, 1e-5f) << "object " << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine
