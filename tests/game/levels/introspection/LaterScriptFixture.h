@@ -10,8 +10,7 @@
 #include "game/levels/behaviours/Script.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/scripts/LaterScripts.h"
 
 namespace fixture {
