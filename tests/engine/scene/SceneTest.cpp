@@ -414,6 +414,33 @@ TEST(LifeCycle, LivenessFollowsEveryChangeUpTheChain) {
     }
 }
 
+class Counter final : public Service {
+  public:
+    explicit Counter(int v) : value(v) {}
+    int value;
+};
+
+TEST(Services, EachWorldFindsItsOwnWhateverWasAskedBefore) {
+    auto first = std::make_unique<World>();
+    World second;
+    first->AddService<Counter>(1);
+    EXPECT_EQ(first->Service<Counter>().value, 1);
+    EXPECT_EQ(second.TryService<Counter>(), nullptr);
+    second.AddService<Counter>(2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first->Service<Counter>().value, 1);
+        EXPECT_EQ(second.Service<Counter>().value, 2);
+    }
+    // One put in place of another is the one found from then on.
+    second.AdoptService(std::make_unique<Counter>(3));
+    EXPECT_EQ(second.Service<Counter>().value, 3);
+    // A world made after one has gone (often at its very address) starts with none.
+    first.reset();
+    auto third = std::make_unique<World>();
+    EXPECT_EQ(third->TryService<Counter>(), nullptr);
+    EXPECT_EQ(second.Service<Counter>().value, 3);
+}
+
 TEST(Resources, TemplatesAreHiddenAndClonedDeep) {
     World world;
     std::vector<std::string> log;
