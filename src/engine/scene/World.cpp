@@ -12,6 +12,7 @@ World::World() : resources_(std::make_unique<Resources>(*this)) {}
 
 World::~World() {
     // Tear down without life-cycle calls: the components may refer to each other in any order.
+    ServicesChanged();
     services_.clear();
     // In slot order, each object alive to itself while it goes and gone for the ones after it.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
