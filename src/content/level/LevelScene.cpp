@@ -31,9 +31,8 @@
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace content {
 

@@ -170,6 +170,12 @@ struct Renderer::Impl {
     void Gather();
     bool gathered = false;
     std::uint64_t gatheredVersion = 0;
+    /// Whose pose each step records: every drawn object, bone and camera, listed when the scene is walked.
+    struct CaptureTarget {
+        ObjectId id;
+        const Transform* transform;
+    };
+    std::vector<CaptureTarget> captureTargets;
     void CaptureStep();
     FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;

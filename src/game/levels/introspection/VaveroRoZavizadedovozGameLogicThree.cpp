@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/CameraRig.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/scripts/ScriptSupport.h"
 
 namespace game {

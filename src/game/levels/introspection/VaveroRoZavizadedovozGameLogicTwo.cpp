@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/scripts/ScriptSupport.h"
 
 namespace game {
