@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/particles/WorldSprite.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -29,14 +30,23 @@ void EffectPose::Capture(const Mat4& world) {
     const Vec3 now{world[3]};
     const bool jumped =
         SquareDistance(was, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
-    previous = (valid && !jumped) ? current : world;
+    still = !valid || jumped;
+    previous = still ? world : current;
     current = world;
     valid = true;
+    version = 0;
 }
 
-void EffectPose::Snap(const Mat4& world) {
-    previous = current = world;
-    valid = true;
+void EffectPose::Capture(const Transform& t) {
+    const std::uint64_t now = t.worldVersion();
+    if (valid && now == version) {
+        // The same matrix as last step: what a capture would do is make the previous pose this one.
+        if (!still) previous = current;
+        still = true;
+        return;
+    }
+    Capture(t.worldMatrix());
+    version = now;
 }
 
 Mat4 EffectPose::At(float alpha) const {

@@ -12,6 +12,7 @@
 /// The registry is created on first use. A game that first shows an effect from inside a world system
 /// (a contact callback) should create it at start-up with `Of`, as making the effects pass does.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@ namespace engine {
 
 class ParticleEmitter;
 class Trail;
+class Transform;
 class WorldSprite;
 
 class EffectsRegistry final : public Service {
@@ -65,11 +67,21 @@ struct EffectPose {
     Mat4 previous{1.0f};
     Mat4 current{1.0f};
     bool valid = false;
+    /// Whether `previous` equals `current`: once so, a step in which the object did not move changes nothing.
+    bool still = false;
+    /// The transform's world version that `current` was read at.
+    std::uint64_t version = 0;
 
     /// Takes the pose of this step; a first capture or a jump fills both, so nothing streaks.
     void Capture(const Mat4& world);
-    /// Both poses the same: the next frame draws exactly where the object is.
-    void Snap(const Mat4& world);
+    /// Takes the pose of this step from `t`, reading its world matrix only if it was composed anew since the
+    /// last capture: most effects stand on objects that did not move, and their matrices are memory to fetch.
+    void Capture(const Transform& t);
+    /// Forgets the pose: the next capture fills both, so that the next frame draws exactly where it is.
+    void Reset() {
+        valid = false;
+        version = 0;
+    }
     /// The pose between the two steps (positions lerped, axes blended), exact at 0 and 1.
     Mat4 At(float alpha) const;
 };

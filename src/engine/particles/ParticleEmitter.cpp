@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -54,7 +55,8 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
-    pose_.valid = false;
+    pose_.Reset();
+    parkedVersion_ = 0;
     autoPlayPending_ = true;
 }
 
@@ -68,15 +70,19 @@ void ParticleEmitter::Disabled() {
 // ---- the step ----
 
 void ParticleEmitter::Advance(float dt) {
-    const Mat4 world = transform().worldMatrix();
     // Nobody sees a parked emitter: its cloud waits as it was, neither ageing nor growing, and comes back
-    // with it. Levels park dozens of pieces that glow, so this is much of the step's effects.
-    if (world[3].y < EffectsRegistry::kParkedBelow) return;
-    if (pose_.valid) {
-        pose_.Capture(world);
-    } else {
-        pose_.Snap(world);
+    // with it. Levels park dozens of pieces that glow, so this is much of the step's effects; one that has
+    // not moved since it was found parked is known to be so without a look at its matrix.
+    const Transform& t = transform();
+    const std::uint64_t version = t.worldVersion();
+    if (version == parkedVersion_) return;
+    if (version != pose_.version || !pose_.valid) {
+        if (t.worldMatrix()[3].y < EffectsRegistry::kParkedBelow) {
+            parkedVersion_ = version;
+            return;
+        }
     }
+    pose_.Capture(t);
     if (!seeded_) {
         random_.Seed(randomSeed);
         seeded_ = true;

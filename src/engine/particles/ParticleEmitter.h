@@ -182,6 +182,7 @@ class ParticleEmitter final : public Component {
     float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
     EffectPose pose_;
+    std::uint64_t parkedVersion_ = 0;  // the world version at which the emitter was last found parked
     // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
     Random random_{1};
 };

@@ -9,7 +9,8 @@ namespace engine {
 
 void WorldSprite::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
-    pose_.Snap(transform().worldMatrix());
+    pose_.Reset();
+    pose_.Capture(transform());
 }
 
 void WorldSprite::Disabled() {
@@ -17,7 +18,7 @@ void WorldSprite::Disabled() {
 }
 
 void WorldSprite::Capture() {
-    pose_.Capture(transform().worldMatrix());
+    pose_.Capture(transform());
 }
 
 Vec2 WorldSprite::size() const {

@@ -33,7 +33,8 @@ struct ColliderState {
     // The shape or its presence was written since the end of the last step, so the pose kept as the
     // previous one must be taken again there; a collider standing still keeps it as it is.
     bool changedSincePrevious = true;
-    Body* body = nullptr;  // the registered body on the same object, if any
+    bool wasTrigger = false;  // `isTrigger` as the last look found it: a flip counts as a change
+    Body* body = nullptr;     // the registered body on the same object, if any
     // A box without a body is filed under `filed` (its bounds, swept over the step); one that has kept
     // the same filing for a while sits in the grid of boxes that stand still, as entry `stillEntry`.
     std::int64_t stillEntry = -1;

@@ -120,6 +120,12 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     for (Collider* c : colliders_) {
         RefreshShape(*c);
         ColliderState& s = c->state_;
+        // Contacts are carried over for pairs that did not change; a collider turned into a trigger or
+        // back did, though its shape stands.
+        if (c->isTrigger != s.wasTrigger) {
+            s.wasTrigger = c->isTrigger;
+            s.changedSincePrevious = true;
+        }
         // One that has not changed since the last step stands where it stood: no need to measure.
         s.teleported = detectTeleports && s.present && s.hadPrevious && s.changedSincePrevious &&
                        glm::distance(CenterOf(*c), s.previousCenter) > kTeleportDistance;
@@ -127,6 +133,7 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
 }
 
 void PhysicsWorld::AssignBodies() {
+    reassigned_ = true;
     for (Collider* c : colliders_) c->state_.body = nullptr;
     for (Body* b : bodies_)
         for (const auto& comp : b->object().components())

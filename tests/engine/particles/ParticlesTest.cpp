@@ -343,20 +343,26 @@ TEST(ParticleActivity, InactiveObjectsEmitNothingAndHidingClearsParticles) {
 }
 
 TEST(ParticleActivity, AParkedEmitterWaitsWithItsCloudAndGoesOnWhenItComesBack) {
-    World world;
-    Object& o = world.Create("Piece");
-    auto& e = StillEmitter(o, 30.0f);
-    e.startLifetime = 0.5f;
-    StepFor(world, 10);
-    ASSERT_EQ(e.particleCount(), 10);
-    const std::vector<Vec3> before = Positions(e);
-    o.transform().SetPosition({0, EffectsRegistry::kParkedBelow - 1, 0});
-    StepFor(world, 60);
-    EXPECT_EQ(e.particleCount(), 10) << "neither ageing out nor growing while parked";
-    EXPECT_EQ(Positions(e), before);
-    o.transform().SetPosition({0, 0, 0});
-    StepFor(world, 30);
-    EXPECT_EQ(e.particleCount(), 15) << "half a second of life at 30 a second, as before it left";
+    // Parked by moving the piece itself, or the pool it hangs under.
+    for (const bool byParent : {false, true}) {
+        World world;
+        Object& pool = world.Create("Pool");
+        Object& o = world.Create("Piece", &pool);
+        Object& moved = byParent ? pool : o;
+        auto& e = StillEmitter(o, 30.0f);
+        e.startLifetime = 0.5f;
+        StepFor(world, 10);
+        ASSERT_EQ(e.particleCount(), 10);
+        const std::vector<Vec3> before = Positions(e);
+        moved.transform().SetPosition({0, EffectsRegistry::kParkedBelow - 1, 0});
+        StepFor(world, 60);
+        EXPECT_EQ(e.particleCount(), 10)
+            << "neither ageing out nor growing while parked, by parent " << byParent;
+        EXPECT_EQ(Positions(e), before);
+        moved.transform().SetPosition({0, 0, 0});
+        StepFor(world, 30);
+        EXPECT_EQ(e.particleCount(), 15) << "half a second of life at 30 a second, as before it left";
+    }
 }
 
 }  // namespace

@@ -126,6 +126,36 @@ TEST(WorldSpriteQuad, SizedByPixelsPerUnitAndFacingMinusZ) {
     EXPECT_EQ(b.corners[1], Vec3(3.0f, 2.0f, 3.0f));  // turned to the camera whatever the object's yaw
 }
 
+TEST(WorldSpritePose, FollowsItsParentsMovesAndComesToRest) {
+    World world;
+    Object& parent = world.Create("Carrier");
+    Object& piece = world.Create("Piece", &parent);
+    auto& ws = piece.Add<WorldSprite>(Sprite::Whole(Image::Make(100, 100)));
+    world.Step();
+    struct Move {
+        const char* name;
+        Vec3 parentAt;  // where the parent is put before the step
+        Vec3 drawnFrom;
+        Vec3 drawnTo;
+    };
+    // clang-format off
+    const Move moves[] = {
+        {"a move of the parent alone is seen", {1, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+        {"a step at rest draws it still",      {1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+        {"and so does the next one",           {1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+        {"moving on after a rest",             {1, 2, 0}, {1, 0, 0}, {1, 2, 0}},
+        {"a teleport snaps",                   {9, 2, 0}, {9, 2, 0}, {9, 2, 0}},
+    };
+    // clang-format on
+    for (const Move& m : moves) {
+        // A step at rest writes nothing: the sprite must find out by itself that nothing moved.
+        if (parent.transform().position() != m.parentAt) parent.transform().SetPosition(m.parentAt);
+        world.Step();
+        EXPECT_EQ(ws.Center(0.0f), m.drawnFrom) << m.name;
+        EXPECT_EQ(ws.Center(1.0f), m.drawnTo) << m.name;
+    }
+}
+
 // ---- small types ----
 
 TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {

@@ -201,7 +201,7 @@ void main() {
     // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
     // instead of lying on the long waves as broad white patches.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 2400.0) * smoothstep(0.6, 0.78, wave1.b + wave2.b - 0.5);
+    float glint = pow(max(dot(n, h), 0.0), 6000.0) * smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));
