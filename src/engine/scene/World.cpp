@@ -16,7 +16,7 @@ World::~World() {
     // In slot order, each object alive to itself while it goes and gone for the ones after it.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         delete slots_[i].object.get();
-        slots_[i].object.release();
+        static_cast<void>(slots_[i].object.release());  // deleted just above
         live_.generations[i] = 0;
     }
     slots_.clear();
