@@ -64,10 +64,6 @@ Object* World::ObjectAt(ObjectId id) const {
     return (s.object && s.generation == id.generation) ? s.object.get() : nullptr;
 }
 
-bool World::IsAlive(ObjectId id) const {
-    return ObjectAt(id) != nullptr;
-}
-
 std::vector<Object*> World::roots() const {
     return roots_;
 }
