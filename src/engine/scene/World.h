@@ -77,7 +77,6 @@ class World {
     std::uint64_t sceneVersion() const { return sceneVersion_; }
     void MarkSceneChanged() { ++sceneVersion_; }
     Object* ObjectAt(ObjectId id) const;
-    bool IsAlive(ObjectId id) const;
     const detail::LiveSlots& liveSlots() const { return live_; }
 
     // ---- scenes ----
