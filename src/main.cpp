@@ -13,6 +13,10 @@
 
 namespace {
 
+constexpr const char* kTitle = "Halvane\xc2\xb7Orvessa";
+/// The store's folder: the same on every launch, or a player's progress would be lost.
+const engine::SdlPlatform::StoreFolder kStoreFolder{"Halvane", "Orvessa"};
+
 void ShowProblem(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
@@ -27,13 +31,13 @@ void ReportMoment(const char* what) {
 }
 
 int Play() {
-    engine::Window window;
+    engine::Window window({.title = kTitle});
     // The splash's ground at once, while the hub is built and the first frame drawn.
     window.ShowColour(content::kSplashInk.x, content::kSplashInk.y, content::kSplashInk.z);
     ReportMoment("first-picture");
     engine::World world;
     world.AddService<engine::Input>(world);
-    auto platform = std::make_unique<engine::SdlPlatform>(world, window.handle(), ShowProblem);
+    auto platform = std::make_unique<engine::SdlPlatform>(world, window.handle(), kStoreFolder, ShowProblem);
     engine::SdlPlatform& sdl = *platform;
     world.AdoptService<engine::Platform>(std::move(platform));
 

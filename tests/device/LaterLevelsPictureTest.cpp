@@ -15,8 +15,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/levels/framework/LevelObjectManager.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 
 namespace {
 

@@ -32,7 +32,6 @@ TEST(GamePicture, DrawsTheWorldSpritesOfTheScene) {
     world.Step();
 
     auto picture = MakePicture(world);
-    ASSERT_TRUE(picture->drawsScene());
     picture->CaptureStep();
     picture->Draw(kSize, kSize, 1.0f);
     const auto pixels = picture->ReadPixels(kSize, kSize);

@@ -32,7 +32,8 @@ class SdlPlatformTest : public ::testing::Test {
         } catch (const StartupError& e) {
             GTEST_SKIP() << e.what();
         }
-        platform = std::make_unique<SdlPlatform>(world, window->handle(), nullptr);
+        platform = std::make_unique<SdlPlatform>(world, window->handle(),
+                                                 SdlPlatform::StoreFolder{"Halvane", "Orvessa"}, nullptr);
     }
 
     void Send(SDL_Event e) { platform->HandleEvent(e, input); }
@@ -127,7 +128,6 @@ class Blank final : public Picture {
     void CaptureStep() override {}
     gl::FrameStats Draw(int, int, float) override { return {}; }
     std::vector<std::uint8_t> ReadPixels(int, int) const override { return {}; }
-    bool drawsScene() const override { return false; }
 };
 
 // Away from the screen the game is silent: the loop holds the world's sound, streamed music and all,

@@ -211,7 +211,6 @@ void UntilCommand(Driver& driver, const Command& c) {
 void ShotCommand(Driver& driver, const Command& c) {
     if (c.rest.empty()) throw CommandError("usage: shot FILE");
     Offscreen& screen = driver.offscreen();
-    if (!screen.drawsScene()) throw CommandError("shot: this build has no scene renderer yet, only the sky");
     screen.Draw();
     screen.WritePng(c.rest);
     driver.Print({{"file", c.rest}});
@@ -307,7 +306,6 @@ void BenchCommand(Driver& driver, const Command& c) {
         answer["residentMiB"] = Rounded(memory.residentKiB / 1024.0);
         answer["peakResidentMiB"] = Rounded(memory.peakKiB / 1024.0);
     }
-    if (!screen.drawsScene()) answer["scene"] = false;  // only the sky was drawn
     driver.Print(answer);
 }
 
@@ -318,7 +316,6 @@ void ProfileCommand(Driver& driver, const Command& c) {
     const int count = c.Integer(0, "STEPS");
     if (count < 1) throw CommandError("profile: STEPS must be at least 1");
     Offscreen& screen = driver.offscreen();
-    if (!screen.drawsScene()) throw CommandError("profile: this build has no scene renderer yet");
     std::array<std::vector<double>, engine::gl::kFramePassCount> parts;
     engine::gl::SetPassTiming(true);
     engine::gl::FrameStats last;

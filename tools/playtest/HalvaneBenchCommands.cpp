@@ -13,9 +13,8 @@
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
 
 namespace playtest {
 

@@ -19,7 +19,6 @@ class Offscreen {
     /// Draws the last step, and waits until the drawing is done (so that timings are true).
     engine::gl::FrameStats Draw();
     void WritePng(const std::string& file);
-    bool drawsScene() const { return picture_->drawsScene(); }
 
   private:
     int width_, height_;

@@ -65,6 +65,9 @@ void BuildHourglass(Kit& kit, Object& level) {
         .SetBold(true);
 }
 
+constexpr float kWindForceBelow = -22;
+constexpr Vec2 kWindForceBadge{76, 32};
+
 void BuildWindSign(Kit& kit, Object& level) {
     Object& wind = Picture(kit, level, "WindSignBackground", At({0.5f, 1}, {140, -76}, {104, 104}), "plate");
     // The sign turns toward where the wind blows; one of its three looks shows how hard it blows.
@@ -72,7 +75,12 @@ void BuildWindSign(Kit& kit, Object& level) {
     Picture(kit, sign, "WeakWindSign", Fill(), "wind-weak");
     SetScale(Picture(kit, sign, "MediumWindSign", Fill(), "wind-medium"), 0.0f);
     SetScale(Picture(kit, sign, "StrongWindSign", Fill(), "wind-strong"), 0.0f);
-    Label(wind, "WindForceText", At({0.5f, 0}, {0, -22}, {104, 36}), 24, text::Align::MiddleCenter, "0.1");
+    // The force sits on a small frosted tag, as the calendar's days do, so that it reads over bright cloud.
+    Panel(kit, wind, "WindForceBadge", At({0.5f, 0}, {0, kWindForceBelow}, kWindForceBadge))
+        .Get<ImageWidget>()
+        .touchable = false;
+    Label(wind, "WindForceText", At({0.5f, 0}, {0, kWindForceBelow}, {104, 36}), 24,
+          text::Align::MiddleCenter, "0.1");
 }
 
 void BuildMirrorAdjustment(Kit& kit, Object& level, Object& wingSkillButton) {

@@ -23,13 +23,14 @@ constexpr float kStarSize = 30;
 constexpr float kWingsPanelHeight = 400;
 constexpr float kSmallestWingsTitleFont = 24, kSmallestWingsDescriptionFont = 17;
 constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
+constexpr float kNumberLift = 0.095f;   // the number in the middle of the button's medallion, likewise
 
 /// One level's button: its number, three stars and the lock, in that order.
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
     Object& button = Picture(kit, page, "LevelSelectionButton", layout, "level-button");
     button.Add<Button>();
-    Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, 8}), 44, text::Align::MiddleCenter,
-          std::to_string(level), kWhite)
+    Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, kNumberLift * layout.size.y}), 44,
+          text::Align::MiddleCenter, std::to_string(level), kWhite)
         .Get<TextWidget>()
         .SetBold(true);
     const float under = kUnderNumber * layout.size.y;

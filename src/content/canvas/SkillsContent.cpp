@@ -15,7 +15,10 @@ constexpr float kWindowY = -40;
 constexpr float kBriefHeight = 120;
 constexpr float kSmallestDescriptionFont = 18;
 constexpr float kExpandedHeight = 0;  // closed at load; the skills open one by its preferred height
-constexpr Vec2 kStatus{170, 64};
+// The status button opens and closes the skill's details: a round toggle whose plus or minus is its icon.
+constexpr Vec2 kStatus{72, 72};
+constexpr float kStatusFont = 44;
+constexpr float kStatusLift = 3;  // the signs sit a little under the middle of the line
 constexpr Vec2 kUpgrade{80, 80};
 // A skill's name and level keep to one line where a smaller size allows, rather than leave the level alone
 // on a second line.
@@ -68,7 +71,9 @@ void BuildBrief(Kit& kit, Object& item, const Skill& s) {
     name.SetShrinkToFit(kSmallestNameFont);
     Object& status =
         PlateButton(kit, brief, s.statusButton, At({1, 0.5f}, {-136 - kStatus.x / 2, 0}, kStatus));
-    Label(status, s.statusText, Fill(8), 24);
+    Label(status, s.statusText, Centre(kStatus, {0, kStatusLift}), kStatusFont)
+        .Get<TextWidget>()
+        .SetBold(true);
     Object& upgrade =
         PlateButton(kit, brief, s.upgrade, At({1, 0.5f}, {-24 - kUpgrade.x / 2, 0}, kUpgrade), true);
     Picture(kit, upgrade, "Icon", Centre({56, 56}), "icon-plus").Get<ImageWidget>().touchable = false;

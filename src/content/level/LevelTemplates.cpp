@@ -28,6 +28,7 @@ namespace {
 constexpr float kBeamRadius = 0.25f;  // 0.1 misses some cubes, above 0.3 catches the mirror shafts
 constexpr float kBeamMuzzle = 0.01f;  // the beam waits just in front of the emitter
 constexpr float kBeamTrailTime = 1.5f;
+constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted from its colour toward white
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
 const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
 const Vec3 kIceCube{2.0f};
@@ -235,8 +236,10 @@ void BuildDoor(Object& root, const game::LightColorRow& row) {
     root.tag = row.doorTag;
     root.Add<game::ObstacleDoor>();
     root.Add<SoundSource>();
-    // A pane of coloured light rather than a wall: she sees through to what it guards.
-    Vec4 sheet = row.light;
+    // A pane of coloured light rather than a wall: she sees through to what it guards. The pane is its
+    // colour lifted toward white, so that its faces laid over the blue sky read as tinted glass and not as
+    // a muddy film; its rim carries the full colour.
+    Vec4 sheet = glm::mix(row.light, Vec4(1.0f), kDoorPaneLift);
     sheet.w = 0.3f;
     Show(Child(root, "Plate"), Box(kDoorPlate), Glass(std::string(row.name) + " door", sheet));
     Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}),

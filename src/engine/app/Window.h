@@ -21,7 +21,7 @@ class StartupError : public std::runtime_error {
 };
 
 struct WindowOptions {
-    std::string title = "Halvane\xc2\xb7Orvessa";
+    std::string title;
     int width = 1366;  // window points; a dense display gives more pixels
     int height = 768;
     bool hidden = false;  // for pictures drawn with no one watching

@@ -12,6 +12,7 @@
 /// has a body. Triggers report every overlap, body or not.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Component.h"
@@ -33,7 +34,8 @@ struct ColliderState {
     // The shape or its presence was written since the end of the last step, so the pose kept as the
     // previous one must be taken again there; a collider standing still keeps it as it is.
     bool changedSincePrevious = true;
-    Body* body = nullptr;  // the registered body on the same object, if any
+    bool wasTrigger = false;  // `isTrigger` as the last look found it: a flip counts as a change
+    Body* body = nullptr;     // the registered body on the same object, if any
     // A box without a body is filed under `filed` (its bounds, swept over the step); one that has kept
     // the same filing for a while sits in the grid of boxes that stand still, as entry `stillEntry`.
     std::int64_t stillEntry = -1;
@@ -160,6 +162,9 @@ class Body final : public Component {
     std::uint64_t serial_ = 0;
     bool attached_ = false;
     bool supported_ = false;  // stood on a walkable surface in the last step
+    // The registered colliders on its own object, in component order: kept by the physics world
+    // whenever membership changes, so that a step does not search the components for them.
+    std::vector<Collider*> colliders_;
 };
 
 }  // namespace engine::physics

@@ -45,7 +45,7 @@ void NavAgent::Advance(float dt) {
         velocity_ = direction * (stride / dt);
         t.SetRotation(LookRotation(direction));
     }
-    position.y = 0;  // the hub is flat: the agent keeps its figure on the ground
+    position.y = 0;  // the ground it walks is flat: the agent keeps its figure on it
     if (position != t.position()) t.SetPosition(position);
 }
 

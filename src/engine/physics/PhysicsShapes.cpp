@@ -120,6 +120,12 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     for (Collider* c : colliders_) {
         RefreshShape(*c);
         ColliderState& s = c->state_;
+        // Contacts are carried over for pairs that did not change; a collider turned into a trigger or
+        // back did, though its shape stands.
+        if (c->isTrigger != s.wasTrigger) {
+            s.wasTrigger = c->isTrigger;
+            s.changedSincePrevious = true;
+        }
         // One that has not changed since the last step stands where it stood: no need to measure.
         s.teleported = detectTeleports && s.present && s.hadPrevious && s.changedSincePrevious &&
                        glm::distance(CenterOf(*c), s.previousCenter) > kTeleportDistance;
@@ -127,10 +133,16 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
 }
 
 void PhysicsWorld::AssignBodies() {
+    reassigned_ = true;
     for (Collider* c : colliders_) c->state_.body = nullptr;
-    for (Body* b : bodies_)
+    for (Body* b : bodies_) {
+        b->colliders_.clear();
         for (const auto& comp : b->object().components())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) c->state_.body = b;
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) {
+                c->state_.body = b;
+                b->colliders_.push_back(c);
+            }
+    }
 }
 
 void PhysicsWorld::Rebuild() {

@@ -164,8 +164,24 @@ void PhysicsWorld::FindContacts() {
               [](const auto& p, const auto& q) { return PairLess(p.first, p.second, q.first, q.second); });
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
+    // Two colliders that both stand as they stood when the last step looked touch as they touched then
+    // (the test reads nothing else): their pair is taken over from the last step's list, found or not.
+    // Both lists are sorted alike, so one walk through the old one serves the whole search.
+    const bool carryOver = !reassigned_;
+    reassigned_ = false;
+    auto old = contacts_.begin();
     found_.clear();
     for (auto& [a, b] : candidates) {
+        if (carryOver && !a->state_.changedSincePrevious && !b->state_.changedSincePrevious) {
+            while (old != contacts_.end() && PairLess(old->a, old->b, a, b)) ++old;
+            if (old != contacts_.end() && old->a == a && old->b == b) {
+                Pair p{a, b, old->trigger};
+                p.point = old->point;
+                p.normal = old->normal;
+                found_.push_back(p);
+            }
+            continue;
+        }
         Pair p{a, b};
         if (Touches(*a, *b, p)) found_.push_back(p);
     }

@@ -148,6 +148,7 @@ class PhysicsWorld final : public Service {
     std::vector<Collider*> planes_;
     std::vector<Collider*> reporting_;  // triggers and colliders with a body, in creation order
     bool dirty_ = true;                 // membership changed since the lists were built
+    bool reassigned_ = true;            // bodies were given to colliders since the last contact search
     std::vector<Collider*> scratch_;
     std::vector<Collider*> own_;  // the colliders of the body being moved
     // The contact lists are rebuilt each step into the same storage, which only grows.

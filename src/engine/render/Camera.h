@@ -2,7 +2,7 @@
 /// A point of view: where the picture is taken from, how wide, and where it goes.
 ///
 /// A camera looks along its object's +z with its +y up. Cameras with a `target` draw into that texture
-/// before the screen's cameras (the hub mirrors); the others draw to the screen in `depth` order, the
+/// before the screen's cameras (a mirror's view); the others draw to the screen in `depth` order, the
 /// lowest first. Only objects whose layer bit is in `cullingMask` are seen. The projections work without
 /// GL, so the game can place things on the screen and pick in the world headless.
 

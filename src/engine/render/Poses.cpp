@@ -27,12 +27,6 @@ Pose Pose::Of(const Transform& t) {
     return {t.position(), t.rotation(), t.lossyScale(), t.worldMatrix()};
 }
 
-bool IsJump(const Pose& from, const Pose& to) {
-    if (SquareDistance(from.position, to.position) > PoseHistory::kSnapDistance * PoseHistory::kSnapDistance)
-        return true;
-    return HasZero(from.scale) != HasZero(to.scale);
-}
-
 Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
     if (share >= 1.0f || from.matrix == to.matrix) return to.matrix;
     if (share <= 0.0f) return from.matrix;
@@ -45,34 +39,88 @@ Mat4 Interpolate(const Pose& from, const Pose& to, float share) {
 void PoseHistory::BeginStep() {
     // What is not seen in this step was hidden or destroyed: it is then no longer current, and snaps
     // when it comes back.
+    Compact();
+    capturedThisStep_ = 0;
     ++step_;
 }
 
+void PoseHistory::Compact() {
+    constexpr std::size_t kFewest = 64;
+    if (entries_.size() < kFewest || capturedThisStep_ * 2 > entries_.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.used && e.step == step_) {
+            entryOf_[e.index] = static_cast<std::uint32_t>(kept);
+            if (kept != i) {
+                entries_[kept] = e;
+                poses_[kept] = poses_[i];
+            }
+            ++kept;
+        } else {
+            entryOf_[e.index] = kNoEntry;
+        }
+    }
+    entries_.resize(kept);
+    poses_.resize(kept);
+}
+
 void PoseHistory::Capture(ObjectId id, const Transform& t) {
-    if (id.index >= entries_.size()) entries_.resize(std::size_t(id.index) + 1);
-    Entry& e = entries_[id.index];
+    if (id.index >= entryOf_.size()) entryOf_.resize(std::size_t(id.index) + 1, kNoEntry);
+    std::uint32_t& place = entryOf_[id.index];
+    if (place == kNoEntry) {
+        place = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+        poses_.emplace_back();
+        entries_.back().index = id.index;
+    }
+    Entry& e = entries_[place];
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
-    const Pose now = Pose::Of(t);
+    ++capturedThisStep_;
     const bool continuing = same && e.step + 1 == step_;
-    e.previous = continuing ? e.latest : now;
-    e.latest = now;
-    e.snap = !continuing || IsJump(e.previous, now);
+    const std::uint64_t version = t.worldVersion();
+    PosePair& p = poses_[place];
+    if (continuing && version == e.version) {
+        // Most drawn things stand still: the pose is the one already held, and reading it again from the
+        // scene would only walk memory the frame has pushed out of the caches.
+        if (!e.still) {
+            p.pose[1 - e.latest] = p.pose[e.latest];
+            e.snap = false;
+            e.still = true;
+        }
+        e.step = step_;
+        return;
+    }
+    const Pose now = Pose::Of(t);
+    const bool flat = HasZero(now.scale);
+    const float snap2 = kSnapDistance * kSnapDistance;
+    e.snap = !continuing || SquareDistance(e.latestPosition, now.position) > snap2 || e.latestFlat != flat;
+    // Going on from the last step, the newer pose becomes the older; anything else snaps, and the older
+    // pose is not read until the next step has made this one the older.
+    if (continuing) e.latest = 1 - e.latest;
+    p.pose[e.latest] = now;
+    e.still = false;
+    e.latestPosition = now.position;
+    e.latestFlat = flat;
     e.used = true;
     e.generation = id.generation;
     e.step = step_;
+    e.version = version;
 }
 
 const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
-    if (id.index >= entries_.size()) return nullptr;
-    const Entry& e = entries_[id.index];
+    if (id.index >= entryOf_.size() || entryOf_[id.index] == kNoEntry) return nullptr;
+    const Entry& e = entries_[entryOf_[id.index]];
     return e.used && e.generation == id.generation && e.step == step_ ? &e : nullptr;
 }
 
 Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
     const Entry* e = Current(id);
     if (!e) return current;
-    return e->snap ? e->latest.matrix : Interpolate(e->previous, e->latest, alpha);
+    const PosePair& p = poses_[entryOf_[id.index]];
+    const Pose& latest = p.pose[e->latest];
+    return e->snap ? latest.matrix : Interpolate(p.pose[1 - e->latest], latest, alpha);
 }
 
 bool PoseHistory::Has(ObjectId id) const {

@@ -29,8 +29,6 @@ struct Pose {
 
 /// The pose `share` of the way from `from` to `to`. At 1 it is exactly `to`'s matrix, at 0 `from`'s.
 Mat4 Interpolate(const Pose& from, const Pose& to, float share);
-/// Whether a step from `from` to `to` is a jump to show at once.
-bool IsJump(const Pose& from, const Pose& to);
 
 class PoseHistory {
   public:
@@ -44,18 +42,37 @@ class PoseHistory {
     bool Has(ObjectId id) const;
 
   private:
-    // One entry per object slot: an entry not captured in the last step counts as absent, so nothing
-    // has to be swept out as objects come and go.
+    // An entry not captured in the last step counts as absent, so nothing has to be swept out as objects
+    // come and go. Entries lie in the order they were first captured, which is the order the renderer
+    // captures in every step, so a step walks them front to back; what it reads of each is kept apart
+    // from the poses, and the two poses of an entry take turns as the newer one: a step writes the pose it
+    // takes and reads none (they are cold by then, a frame has been drawn in between).
     struct Entry {
         bool used = false;
-        std::uint32_t generation = 0;
-        std::uint64_t step = 0;
-        Pose previous;
-        Pose latest;
+        // Both poses are the same: the object stood still over the last step.
+        bool still = false;
         bool snap = true;
+        std::uint8_t latest = 0;  // which of the entry's two poses is the newer
+        // What the jump test needs of the newer pose.
+        bool latestFlat = false;
+        std::uint32_t generation = 0;
+        std::uint32_t index = 0;  // the object's slot
+        std::uint64_t step = 0;
+        // The transform's world version when the newer pose was taken: while it holds, so does the pose.
+        std::uint64_t version = 0;
+        Vec3 latestPosition{0};
     };
+    struct PosePair {
+        Pose pose[2];
+    };
+    static constexpr std::uint32_t kNoEntry = ~0u;
     const Entry* Current(ObjectId id) const;
+    /// Drops the entries that were not captured in the step just ended, once they are most of them.
+    void Compact();
+    std::vector<std::uint32_t> entryOf_;  // by object slot: its entry, or kNoEntry
     std::vector<Entry> entries_;
+    std::vector<PosePair> poses_;  // beside `entries_`
+    std::size_t capturedThisStep_ = 0;
     std::uint64_t step_ = 0;
 };
 

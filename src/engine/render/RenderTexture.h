@@ -1,5 +1,5 @@
 #pragma once
-/// A picture that a camera draws into and a material can show (the hub mirrors, the water's reflection).
+/// A picture that a camera draws into and a material can show (a mirror, the water's reflection).
 ///
 /// Only its size lives here; the renderer keeps the GPU side. Whoever changes the size bumps `version`, so
 /// that the renderer makes the GPU side again.

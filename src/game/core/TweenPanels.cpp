@@ -129,8 +129,12 @@ void Tween::ShowMultiContentPanel() {
     C& c = *characterCanvas;
     if (attributes->characterTeleportingToTargetMirror || HubRewardBusy()) {
         // A hub panel chosen as a reward set off does not open, nor may it stay chosen: every panel, path
-        // finding and the back key would be refused from then on.
-        if (OpensFromButton(multiContentPanelMode)) multiContentPanelMode = PanelMode::None;
+        // finding and the back key would be refused from then on. The contact, shop and quit panels come
+        // after the hub's interface has gone, so they wait for the reward instead.
+        if (OpensFromButton(multiContentPanelMode))
+            multiContentPanelMode = PanelMode::None;
+        else if (ContentFor(multiContentPanelMode))
+            multiContentPanelWaiting = true;
         return;
     }
     const PanelMode mode = multiContentPanelMode;

@@ -87,6 +87,46 @@ TEST_F(Contacts, SolidsWithoutABodyDoNotReportToEachOther) {
     EXPECT_EQ(StepLog(), (Log{"F.began:X", "X.began:F", "F.began:Z", "Z.began:F"}));
 }
 
+TEST_F(Contacts, StillCollidersFollowWhatChangesWithoutMoving) {
+    // Nothing moves here: what changes is what the contact test reads besides the shapes.
+    struct Case {
+        const char* how;
+        std::function<void(ContactStage&)> change;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"made a trigger",
+         [](ContactStage& s) { s.side.Get<BoxCollider>().isTrigger = true; },
+         {"F.ended:X", "X.ended:F", "X.entered:Y", "Y.entered:X"}},
+        // The figure only grazes the side box, and a trigger has no skin. The box out of reach, moved to
+        // overlap the side box, is seen by a trigger; two solids report nothing until one has a body.
+        {"given a body",
+         [](ContactStage& s) { s.away.Add<Body>().useGravity = false; },
+         {"X.began:Y", "Y.began:X", "F.stays:X", "X.stays:F"}},
+    };
+    for (const Case& c : cases) {
+        ContactStage s;
+        s.above.transform().SetLocalPosition({0, 10, 0});
+        s.away.transform().SetLocalPosition({kFigureRadius + 1.2f, 0.7f, 0});
+        s.StepLog();
+        ASSERT_EQ(s.StepLog(), (Log{"F.stays:X", "X.stays:F"})) << c.how;
+        c.change(s);
+        EXPECT_EQ(s.StepLog(), c.expected) << c.how;
+    }
+    // And back: a trigger made solid again, a body taken away.
+    ContactStage s;
+    s.above.transform().SetLocalPosition({0, 10, 0});
+    s.away.transform().SetLocalPosition({kFigureRadius + 1.2f, 0.7f, 0});
+    Body& body = s.away.Add<Body>();
+    body.useGravity = false;
+    s.side.Get<BoxCollider>().isTrigger = true;
+    s.StepLog();
+    s.side.Get<BoxCollider>().isTrigger = false;
+    body.SetEnabled(false);
+    EXPECT_EQ(s.StepLog(), (Log{"X.exited:Y", "Y.exited:X", "F.began:X", "X.began:F"}));
+    EXPECT_EQ(s.StepLog(), (Log{"F.stays:X", "X.stays:F"}));
+}
+
 /// A beam: a small trigger sphere moved by its transform, that changes its tag on its first hit.
 class Beam final : public Component {
     ENGINE_COMPONENT(Beam)

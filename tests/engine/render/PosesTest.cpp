@@ -99,5 +99,46 @@ TEST(Poses, ShearFromAStretchedTurnedParentIsKeptExactly) {
         for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], exact[c][r], 1e-3f);
 }
 
+TEST(Poses, AStillObjectHoldsItsPoseAndFollowsItsParentWhenThatMoves) {
+    Stepper s;
+    Object& parent = s.world.Create("Parent");
+    s.object.SetParent(&parent);
+    s.object.transform().SetLocalPosition({1, 0, 0});
+    struct Frame {
+        float parentX;  // where the parent stands at this step
+        float atHalf;   // the child drawn halfway from the step before
+    };
+    // Still for three steps, then carried by its parent alone, then still again.
+    const Frame frames[] = {{0, 1}, {0, 1}, {0, 1}, {2, 2}, {2, 3}, {2, 3}};
+    for (const Frame& f : frames) {
+        parent.transform().SetPosition({f.parentX, 0, 0});
+        s.Capture();
+        EXPECT_NEAR(Translation(s.At(0.5f)).x, f.atHalf, 1e-5f) << "parent at " << f.parentX;
+        EXPECT_EQ(s.At(1.0f), s.object.transform().worldMatrix());
+    }
+}
+
+TEST(Poses, ThoseStillCapturedKeepTheirHistoryWhenMostOthersGo) {
+    World world;
+    PoseHistory poses;
+    std::vector<Object*> objects;
+    for (int i = 0; i < 200; ++i) objects.push_back(&world.Create("Piece"));
+    auto captureEvery = [&](int stride, float x) {
+        poses.BeginStep();
+        for (std::size_t i = 0; i < objects.size(); i += stride) {
+            objects[i]->transform().SetPosition({x, 0, 0});
+            poses.Capture(objects[i]->id(), objects[i]->transform());
+        }
+    };
+    captureEvery(1, 0);
+    captureEvery(10, 1);  // most are hidden from here on: their entries are dropped
+    captureEvery(10, 2);
+    captureEvery(1, 3);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Mat4 half = poses.At(objects[i]->id(), 0.5f, objects[i]->transform().worldMatrix());
+        EXPECT_NEAR(Translation(half).x, i % 10 == 0 ? 2.5f : 3.0f, 1e-5f) << "object " << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine

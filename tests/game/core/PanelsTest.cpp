@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "game/hub/Shop.h"
 
 namespace {
 
@@ -111,6 +112,40 @@ TEST(Panels, RefusedHubPanelGivesUpItsModeSoTheButtonsStillWork) {
     EXPECT_EQ(tween.multiContentPanelMode, PanelMode::Calendar);
     hub.Wait(0.5);
     EXPECT_EQ(tween.tweenState, TweenState::MultiContentPanelExpanding);
+}
+
+// The contact, shop and quit panels are asked for after the hub's interface has gone. Refused because a
+// reward is still on its way, they must open once it has arrived: kept chosen but never shown, they would
+// leave the player in a panel state with no panel, no interface and every other panel refused.
+TEST(Panels, CentrePanelRefusedDuringARewardOpensOnceTheRewardHasArrived) {
+    struct Case {
+        PanelMode mode;
+        GameState state;
+        const char* title;
+    };
+    const Case cases[] = {{PanelMode::Contact, GameState::ContactPanel, "Contact us"},
+                          {PanelMode::Shop, GameState::ShopPanel, "Shop"},
+                          {PanelMode::Quit, GameState::Hub, "Quit"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.title);
+        flow::FlowWorld hub(ReturningPlayer);
+        hub.ToHub();
+        auto& tween = hub.tween();
+        auto& shop = hub.scripts().Get<game::Shop>();
+        hub.attributes().gameState = row.state;
+        hub.canvas().mainLayerTransform->SetLocalScale(engine::Vec3{0});
+        shop.purchaseProcessing = true;
+        tween.multiContentPanelMode = row.mode;
+        tween.ShowMultiContentPanel();
+        hub.Wait(1);
+        EXPECT_EQ(hub.canvas().multiContentPanelTransform->localScale().x, 0.0f) << "not while it is busy";
+
+        shop.purchaseProcessing = false;
+        hub.Step();
+        hub.StepsUntilIdle();
+        EXPECT_EQ(hub.canvas().multiContentPanelTransform->localScale().x, 1.0f);
+        EXPECT_EQ(hub.canvas().multiContentPanelTitle->text(), row.title);
+    }
 }
 
 // The back key hides the hub's interface and locks the character before it asks for the quit panel; if

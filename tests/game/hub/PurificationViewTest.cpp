@@ -19,9 +19,19 @@ namespace {
 /// How far inside the screen's edges, as a share of its size, a fountain must stand to count as framed.
 constexpr float kMargin = 0.08f;
 
-TEST(PurificationView, FramesTheCharacterAndAllThreeFountains) {
+struct Screen {
+    int width, height;
+};
+
+class PurificationView : public testing::TestWithParam<Screen> {};
+
+// At every screen shape from 4:3 to 21:9.
+TEST_P(PurificationView, FramesTheCharacterAndAllThreeFountains) {
     std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    playtest::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    playtest::Driver driver{options, std::make_unique<playtest::HalvaneSetup>()};
     driver.SetOutput(out);
     for (const char* line : {"pref FirstTimePlay 0", "hub", "put 88 0 89.5", "step 2", "stick 0 1", "wait 1",
                              "stick off", "until gameState 13 20"})
@@ -29,11 +39,11 @@ TEST(PurificationView, FramesTheCharacterAndAllThreeFountains) {
     engine::Object& scripts = driver.world().Find("Scripts");
     const game::GameObjectManager& registry = scripts.Get<game::GameObjectManager>();
     const engine::Camera& camera = registry.characterCameraTransform->object().Get<engine::Camera>();
-    const engine::Vec2 screen{float(driver.options().width), float(driver.options().height)};
+    const engine::Vec2 screen{float(options.width), float(options.height)};
     const auto framed = [&](engine::Vec3 at) {
         const engine::Vec3 p = camera.WorldToScreen(at, screen);
-        return p.z > 0 && p.x > kMargin && p.x < screen.x - kMargin && p.y > kMargin &&
-               p.y < screen.y - kMargin;
+        return p.z > 0 && p.x > kMargin * screen.x && p.x < screen.x * (1 - kMargin) &&
+               p.y > kMargin * screen.y && p.y < screen.y * (1 - kMargin);
     };
     // From the entry, and standing a little short of each fountain in turn (near enough would use it up).
     const engine::Vec3 stands[] = {game::kAreaCharacterPosition,
@@ -51,5 +61,12 @@ TEST(PurificationView, FramesTheCharacterAndAllThreeFountains) {
                 << "a small fountain at " << small.x << ", " << small.z << ", " << where;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PurificationView,
+                         testing::Values(Screen{1024, 768}, Screen{1366, 768}, Screen{1792, 768}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -27,8 +27,9 @@ RunningPlatform DetectPlatform() {
     return RunningPlatform::Desktop;
 }
 
-std::unique_ptr<Preferences> OpenPreferences(const SdlPlatform::Report& report) {
-    char* folder = SDL_GetPrefPath("Halvane", "Orvessa");
+std::unique_ptr<Preferences> OpenPreferences(const SdlPlatform::StoreFolder& store,
+                                             const SdlPlatform::Report& report) {
+    char* folder = SDL_GetPrefPath(store.organisation.c_str(), store.application.c_str());
     std::string path = folder ? folder : "";
     SDL_free(folder);
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
@@ -45,13 +46,14 @@ int FreeFingerId(const std::map<SDL_FingerID, int>& fingers) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, const Report& report)
+SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, const StoreFolder& store,
+                         const Report& report)
     : world_(world),
       window_(window),
       launchTime_(LocalTimeNow()),
       runningPlatform_(DetectPlatform()),
       random_(static_cast<std::uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
-      preferences_(OpenPreferences(report)),
+      preferences_(OpenPreferences(store, report)),
       video_(world, true) {
     SDL_GL_GetDrawableSize(window_, &screenWidth_, &screenHeight_);
     screenWidth_ = std::max(screenWidth_, 1);

@@ -24,8 +24,14 @@ class SdlPlatform final : public Platform {
   public:
     using Report = std::function<void(const std::string& message)>;
 
+    /// The folder of the stored preferences, named by the maker and the game as the system names it.
+    struct StoreFolder {
+        std::string organisation;
+        std::string application;
+    };
+
     /// `report` shows a problem the player should know of (preferences that cannot be saved).
-    SdlPlatform(const World& world, SDL_Window* window, const Report& report);
+    SdlPlatform(const World& world, SDL_Window* window, const StoreFolder& store, const Report& report);
 
     /// Turns one SDL event into input, a quit request or a change between foreground and background.
     void HandleEvent(const SDL_Event& event, Input& input);

@@ -140,22 +140,26 @@ void Renderer::Impl::Gather() {
     gatheredVersion = world.sceneVersion();
     scene.Clear();
     for (const Object* root : world.roots()) Walk(*root, scene);
+
+    // Destroying or hiding anything changes the scene's version, so the list holds until the next walk.
+    captureTargets.clear();
+    auto add = [&](const Object& o) { captureTargets.push_back({o.id(), &o.transform()}); };
+    for (auto* m : scene.meshes) add(m->object());
+    for (auto* k : scene.skinned) {
+        add(k->object());
+        for (const Ref<Object>& bone : k->bones)
+            if (bone) add(*bone);
+        if (k->root) add(*k->root);
+    }
+    for (auto* c : scene.cameras) add(c->object());
+    for (auto* w : scene.waters) add(w->object());
+    for (auto* b : scene.blobs) add(b->object());
 }
 
 void Renderer::Impl::CaptureStep() {
     Gather();
     poses.BeginStep();
-    auto capture = [&](const Component& c) { poses.Capture(c.object().id(), c.transform()); };
-    for (auto* m : scene.meshes) capture(*m);
-    for (auto* k : scene.skinned) {
-        capture(*k);
-        for (const Ref<Object>& bone : k->bones)
-            if (bone) poses.Capture(bone->id(), bone->transform());
-        if (k->root) poses.Capture(k->root->id(), k->root->transform());
-    }
-    for (auto* c : scene.cameras) capture(*c);
-    for (auto* w : scene.waters) capture(*w);
-    for (auto* b : scene.blobs) capture(*b);
+    for (const CaptureTarget& t : captureTargets) poses.Capture(t.id, *t.transform);
     for (auto& pass : passes) pass->CaptureStep();
 }
 

@@ -91,6 +91,7 @@ struct DrawItem {
     float distance;
     const SkinnedMeshRenderer* skin;  // null for plain meshes
     Vec4 area;                        // blended only: where on the screen it may show (clip units)
+    bool late = false;                // opaque only: drawn after the other opaque things
 };
 
 /// A water's reflection: the mirrored scene as drawn, and the same with its edges smoothed, which the water
@@ -169,6 +170,12 @@ struct Renderer::Impl {
     void Gather();
     bool gathered = false;
     std::uint64_t gatheredVersion = 0;
+    /// Whose pose each step records: every drawn object, bone and camera, listed when the scene is walked.
+    struct CaptureTarget {
+        ObjectId id;
+        const Transform* transform;
+    };
+    std::vector<CaptureTarget> captureTargets;
     void CaptureStep();
     FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;

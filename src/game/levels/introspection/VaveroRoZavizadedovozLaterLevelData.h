@@ -68,4 +68,19 @@ class VaveroRoZavizadedovozLaterLevelData : public engine::Component {
     void Place(std::span<const layouts::Row> layouts::SetLayout::*rows);
 };
 
+/// Levels 11-20 (layouts/Level11.cpp ...).
+class VaveroRoZavizadedovozLevelDataTwo final : public VaveroRoZavizadedovozLaterLevelData {
+    ENGINE_COMPONENT(VaveroRoZavizadedovozLevelDataTwo)
+  public:
+    VaveroRoZavizadedovozLevelDataTwo() : VaveroRoZavizadedovozLaterLevelData(&layouts::SecondTenLayout) {}
+};
+
+/// Levels 21-30 (layouts/Level21.cpp ...): these add advanced switches, light-beam puzzles and extra-time
+/// hourglasses up front.
+class VaveroRoZavizadedovozLevelDataThree final : public VaveroRoZavizadedovozLaterLevelData {
+    ENGINE_COMPONENT(VaveroRoZavizadedovozLevelDataThree)
+  public:
+    VaveroRoZavizadedovozLevelDataThree() : VaveroRoZavizadedovozLaterLevelData(&layouts::ThirdTenLayout) {}
+};
+
 }  // namespace game

@@ -1,32 +1,24 @@
 #pragma once
-// A mirror-world level built by its own layout in the bare level scene, with the twin beside the character
-// and what the script rows need around them: the pad flight, the camera rig it reports to and the
-// interface registry. Nothing steps on its own ("Scripts" is inactive): a test runs the level's rows and
-// the flight frame by frame, and puts the twin at the character's mirror image itself.
+// A mirror-world level built by its own layout in the script rig, with the twin beside the character and
+// the left wall point; a test puts the twin at the character's mirror image itself.
 
 #include <array>
 #include <vector>
 
-#include "../framework/LevelFixture.h"
+#include "../framework/ScriptRig.h"
 #include "engine/scene/Object.h"
-#include "game/core/CameraRig.h"
 #include "game/core/CollisionDetection.h"
-#include "game/core/Teleport.h"
 #include "game/levels/behaviours/Script.h"
 #include "game/levels/behaviours/Stars.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/illusion/scripts/IllusionScripts.h"
-#include "game/ui/CharacterCanvas.h"
 
 namespace fixture {
 
-struct MirrorScriptWorld : LevelWorld {
+struct MirrorScriptWorld : ScriptRig {
     engine::Object* twin = nullptr;
     engine::Object* wallPoint = nullptr;  // the left wall reference point
-    game::Teleport* teleport = nullptr;
-    game::CharacterCanvas* canvas = nullptr;
     std::array<game::ZevoraDuVuzovoroLevelData*, 3> sets{};
-    int levelId = 0;
     std::vector<int> builds;  // partitions the checkpoints asked for, in order
 
     MirrorScriptWorld() {
@@ -42,12 +34,6 @@ struct MirrorScriptWorld : LevelWorld {
         registry->verticalWallLeftReferencePointTransform = &wallPoint->transform();
         attributes->gameState = game::GameState::IllusionLevel;
 
-        auto& rig = scripts->Add<game::CameraRig>();
-        teleport = &scripts->Add<game::Teleport>();
-        teleport->attributes = attributes;
-        teleport->gameObjectManager = registry;
-        teleport->cameraRig = &rig;
-        canvas = &scripts->Add<game::CharacterCanvas>();
         sets = {&manager->object().Add<game::ZevoraDuVuzovoroLevelDataOne>(),
                 &manager->object().Add<game::ZevoraDuVuzovoroLevelDataTwo>(),
                 &manager->object().Add<game::ZevoraDuVuzovoroLevelDataThree>()};
@@ -69,20 +55,14 @@ struct MirrorScriptWorld : LevelWorld {
     const game::behaviours::LevelScript& Script() const { return *game::scripts::IllusionScript(levelId); }
 
     game::behaviours::Frame Frame() {
-        return {.objects = *manager,
-                .character = character->transform(),
-                .twin = &twin->transform(),
-                .wallPoint = &wallPoint->transform(),
-                .dt = world.dt(),
-                .levelId = levelId,
-                .teleport = teleport,
-                .canvas = canvas,
-                .characterLocked = &attributes->characterActionLocked,
-                .puzzle = {},
-                .buildPartition = [this](int p) {
-                    builds.push_back(p);
-                    Layout().BuildPartition(p);
-                }};
+        game::behaviours::Frame frame = BaseFrame();
+        frame.twin = &twin->transform();
+        frame.wallPoint = &wallPoint->transform();
+        frame.buildPartition = [this](int p) {
+            builds.push_back(p);
+            Layout().BuildPartition(p);
+        };
+        return frame;
     }
     /// The level's rows for `frames` frames, with the pad flight's own step after each and a world step.
     void Tick(int frames = 1) {
@@ -94,12 +74,8 @@ struct MirrorScriptWorld : LevelWorld {
     }
     /// Both figures at rest: the character at `at`, the twin at its mirror image.
     void Put(engine::Vec3 at) {
-        character->SetParent(nullptr);
-        character->transform().SetPosition(at);
+        ScriptRig::Put(at);
         twin->transform().SetPosition({200 - at.x, at.y, at.z});
-    }
-    engine::Transform& Listed(const game::LevelObjectManager::TransformList& list, int i) {
-        return *list.at(static_cast<std::size_t>(i));
     }
     bool Built(int p) const { return game::behaviours::PartitionBuilt(*manager, p); }
 };

@@ -9,8 +9,7 @@
 
 #include "../framework/LevelFixture.h"
 #include "engine/physics/Colliders.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/layouts/PlacementRows.h"
 
 namespace game {

@@ -1,45 +1,31 @@
 #pragma once
-// A level of 11-30, built by its own layout in the bare level scene, with what its script rows need around
-// it: the pad flight, the camera rig, the interface registry and the unlock puzzle's two flags. Nothing
-// steps on its own: a test runs the rows and the flight frame by frame, and every random draw gives `draw`.
+// A level of 11-30, built by its own layout in the script rig, with the unlock puzzle's two flags and the
+// camera rig's state; every random draw gives `draw`.
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "../framework/LevelFixture.h"
-#include "game/core/CameraRig.h"
-#include "game/core/Teleport.h"
+#include "../framework/ScriptRig.h"
 #include "game/levels/behaviours/Script.h"
 #include "game/levels/framework/LightBeamPieces.h"
 #include "game/levels/framework/Switches.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozLevelDataTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/scripts/LaterScripts.h"
-#include "game/ui/CharacterCanvas.h"
 
 namespace fixture {
 
 using namespace game::behaviours;
 using engine::Vec3;
 
-struct LaterLevel : ::testing::Test, fixture::LevelWorld {
-    game::Teleport* teleport = nullptr;
-    game::CharacterCanvas* canvas = nullptr;
+struct LaterLevel : ::testing::Test, fixture::ScriptRig {
     game::VaveroRoZavizadedovozLevelDataTwo* two = nullptr;
     game::VaveroRoZavizadedovozLevelDataThree* three = nullptr;
-    int levelId = 0;
     int cameraState = 0;
     float draw = 3.5f;  // what every random draw gives
     bool generatedPattern = false, unlockSuccess = false;
 
     LaterLevel() {
-        auto& rig = scripts->Add<game::CameraRig>();
-        teleport = &scripts->Add<game::Teleport>();
-        teleport->attributes = attributes;
-        teleport->gameObjectManager = registry;
-        teleport->cameraRig = &rig;
-        canvas = &scripts->Add<game::CharacterCanvas>();
         two = &manager->object().Add<game::VaveroRoZavizadedovozLevelDataTwo>();
         three = &manager->object().Add<game::VaveroRoZavizadedovozLevelDataThree>();
         two->attributes = three->attributes = attributes;
@@ -68,17 +54,12 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
     const LaterScript& Script() const { return *game::scripts::LaterLevelScript(levelId); }
 
     Frame MakeFrame() {
-        return {.objects = *manager,
-                .character = character->transform(),
-                .dt = world.dt(),
-                .levelId = levelId,
-                .teleport = teleport,
-                .canvas = canvas,
-                .characterLocked = &attributes->characterActionLocked,
-                .puzzle = {.generatedPattern = &generatedPattern,
-                           .unlockSuccess = &unlockSuccess,
-                           .layOutFigure = [this](int) { generatedPattern = true; }},
-                .buildPartition = [this](int p) { Build(p); }};
+        Frame frame = BaseFrame();
+        frame.puzzle = {.generatedPattern = &generatedPattern,
+                        .unlockSuccess = &unlockSuccess,
+                        .layOutFigure = [this](int) { generatedPattern = true; }};
+        frame.buildPartition = [this](int p) { Build(p); };
+        return frame;
     }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -90,13 +71,6 @@ struct LaterLevel : ::testing::Test, fixture::LevelWorld {
             teleport->TeleportMovement();
             Step();
         }
-    }
-    void Put(Vec3 at) {
-        character->SetParent(nullptr);
-        character->transform().SetPosition(at);
-    }
-    engine::Transform& Listed(const game::LevelObjectManager::TransformList& list, int i) {
-        return *list.at(static_cast<std::size_t>(i));
     }
     game::SimpleSwitch& Switch(int i) { return *manager->simpleSwitchScript.at(static_cast<std::size_t>(i)); }
     void Melt(int cube) { Listed(manager->iceCubeTransfrom, cube).object().Get<game::IceCube>().Melt(); }
