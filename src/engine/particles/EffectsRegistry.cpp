@@ -14,15 +14,40 @@ EffectsRegistry& EffectsRegistry::Of(World& world) {
     return registry;
 }
 
+namespace {
+
+// The step's effects wait on memory far more than they compute: drawing has just emptied the caches, and
+// each effect is a few lines of its own plus its object's transform, all over the heap. So the walk asks
+// for them ahead of itself, in two stages: an effect's own lines `2 * kAhead` places ahead, and what they
+// point to (read from those lines once they have come in) `kAhead` places ahead.
+constexpr std::size_t kAhead = 4;
+
+template <class Effect, class Use>
+void WalkAhead(const std::vector<Effect*>& list, Use use) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) PrefetchLines(list[i + 2 * kAhead], Effect::kStepLines);
+        if (i + kAhead < count) list[i + kAhead]->PrefetchStep();
+        use(*list[i]);
+    }
+}
+
+}  // namespace
+
 void EffectsRegistry::EndOfStep(float dt) {
     // Copies: an effect may not join or leave from inside these calls, but a copy keeps the walk safe if
     // one ever does. They go into storage kept from step to step, so a steady step allocates nothing.
     walkEmitters_.assign(emitters_.begin(), emitters_.end());
-    for (ParticleEmitter* e : walkEmitters_) e->Advance(dt);
+    WalkAhead(walkEmitters_, [dt](ParticleEmitter& e) { e.Advance(dt); });
     walkTrails_.assign(trails_.begin(), trails_.end());
     for (Trail* t : walkTrails_) t->Record();
     walkSprites_.assign(sprites_.begin(), sprites_.end());
-    for (WorldSprite* s : walkSprites_) s->Capture();
+    WalkAhead(walkSprites_, [](WorldSprite& s) { s.Capture(); });
+}
+
+void PrefetchPose(const Transform& t) {
+    // The transform's flags and version lie within its first two lines.
+    PrefetchLines(&t, 2);
 }
 
 void EffectPose::Capture(const Mat4& world) {

@@ -62,6 +62,15 @@ class EffectsRegistry final : public Service {
     std::vector<WorldSprite*> walkSprites_;
 };
 
+/// Asks the memory for `count` cache lines from `at` on, without waiting for them.
+inline void PrefetchLines(const void* at, int count) {
+    const char* line = static_cast<const char*>(at);
+    for (int i = 0; i < count; ++i) __builtin_prefetch(line + 64 * i);
+}
+
+/// Asks for what a step reads of an object's transform: its flags and its world version.
+void PrefetchPose(const Transform& t);
+
 /// The pose of an object at the last two steps, for drawing between them.
 struct EffectPose {
     // What a step reads first: whether the matrices need touching at all.

@@ -82,6 +82,7 @@ void ParticleEmitter::Advance(float dt) {
             return;
         }
     }
+    parkedVersion_ = 0;  // no version is 0: out of the pool
     pose_.Capture(t);
     if (!seeded_) {
         random_.Seed(randomSeed);
@@ -98,6 +99,12 @@ void ParticleEmitter::Advance(float dt) {
     MoveParticles(dt);
     RunEmission(dt);
     UpdatePlayingFlag();
+}
+
+void ParticleEmitter::PrefetchStep() const {
+    PrefetchPose(object().transform());
+    // A parked emitter's cloud waits untouched: no need to fetch it.
+    if (parkedVersion_ == 0) PrefetchLines(particles_.data(), 2);
 }
 
 void ParticleEmitter::Restart() {

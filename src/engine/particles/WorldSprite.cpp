@@ -21,6 +21,10 @@ void WorldSprite::Capture() {
     pose_.Capture(transform());
 }
 
+void WorldSprite::PrefetchStep() const {
+    PrefetchPose(object().transform());
+}
+
 Vec2 WorldSprite::size() const {
     const Sprite* s = look.sprite.get();
     if (!s) return Vec2{1.0f};

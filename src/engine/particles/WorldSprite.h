@@ -50,6 +50,10 @@ class alignas(64) WorldSprite final : public Component {
 
     /// Takes this step's pose. Called by the registry.
     void Capture();
+    /// The cache lines a step reads of the sprite, and a call that asks for its object's transform: the
+    /// registry calls both some sprites ahead.
+    static constexpr int kStepLines = 1;
+    void PrefetchStep() const;
 
     void Enabled() override;
     void Disabled() override;
