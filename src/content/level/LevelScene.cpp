@@ -29,8 +29,7 @@
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelData.h"
 #include "game/levels/illusion/ZevoraDuVuzovoroLevelGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozGameLogicOne.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicThree.h"
-#include "game/levels/introspection/VaveroRoZavizadedovozGameLogicTwo.h"
+#include "game/levels/introspection/VaveroRoZavizadedovozLaterGameLogic.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLaterLevelData.h"
 #include "game/levels/introspection/VaveroRoZavizadedovozLevelDataOne.h"
 

@@ -64,13 +64,14 @@ class EffectsRegistry final : public Service {
 
 /// The pose of an object at the last two steps, for drawing between them.
 struct EffectPose {
-    Mat4 previous{1.0f};
-    Mat4 current{1.0f};
+    // What a step reads first: whether the matrices need touching at all.
+    /// The transform's world version that `current` was read at.
+    std::uint64_t version = 0;
     bool valid = false;
     /// Whether `previous` equals `current`: once so, a step in which the object did not move changes nothing.
     bool still = false;
-    /// The transform's world version that `current` was read at.
-    std::uint64_t version = 0;
+    Mat4 previous{1.0f};
+    Mat4 current{1.0f};
 
     /// Takes the pose of this step; a first capture or a jump fills both, so nothing streaks.
     void Capture(const Mat4& world);

@@ -84,43 +84,64 @@ struct ParticleView {
     Vec4 color;
 };
 
-class ParticleEmitter final : public Component {
+// Aligned to a cache line, so that the fields every step reads, kept first, share as few lines as they can:
+// a level steps a hundred emitters with caches just emptied by drawing.
+class alignas(64) ParticleEmitter final : public Component {
     ENGINE_COMPONENT(ParticleEmitter)
+    // The step's own state first: a parked emitter reads no further than `parkedVersion_`.
+    std::uint64_t parkedVersion_ = 0;  // the world version at which the emitter was last found parked
+    // Seeding and the restart wait for the first step after `Play`, so that whoever made the emitter (a
+    // clone is enabled at once) can still set its seed.
+    bool seeded_ = false;
+    bool restartPending_ = false;
+    bool autoPlayPending_ = false;  // `playOnEnable` is read at the first step, after the maker set it
+    bool playing_ = false;
+    bool emitting_ = false;
+    bool paused_ = false;
+    std::vector<Particle> particles_;
+    float playTime_ = 0.0f;
+    float delay_ = 0.0f;
+    float loopTime_ = 0.0f;         // seconds into the current loop of emission
+    float rateDebt_ = 0.0f;         // particles owed by the rate, below one
+    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
+
   public:
-    // ---- playback ----
+    // ---- playback and emission ----
     float duration = 5.0f;
+    float rateOverTime = 10.0f;
+    std::vector<ParticleBurst> bursts;
     bool looping = true;
+
+    // ---- motion (read every step) ----
+    SimulationSpace space = SimulationSpace::Local;
+    /// Share of the world's gravity (9.81 down) that pulls on the particles.
+    float gravityModifier = 0.0f;
+    /// Added to each particle's own velocity, in the simulation space, scaled by `velocityCurve`.
+    Vec3 velocityOverLifetime{0.0f};
+    FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
+    FloatCurve velocityCurve{1.0f};
+    /// Multiplies each particle's own velocity over its life (below 1: slowing down).
+    FloatCurve speedOverLifetime{1.0f};
+
+  private:
+    EffectPose pose_;
+
+  public:
+    // ---- the start of playing, and of each particle (read then only) ----
     FloatRange startDelay{0.0f};
     /// Plays from the first step after the emitter is enabled (read then, so it may be set after `Add`).
     bool playOnEnable = true;
-
-    // ---- emission ----
-    float rateOverTime = 10.0f;
-    std::vector<ParticleBurst> bursts;
     int maxParticles = 1000;
-
-    // ---- start values ----
+    EmitterShape shape;
     FloatRange startLifetime{5.0f};
     FloatRange startSpeed{5.0f};
     FloatRange startSize{1.0f};
     FloatRange startRotation{0.0f};
     ColorRange startColor{Vec4{1.0f}};
 
-    // ---- motion ----
-    EmitterShape shape;
-    SimulationSpace space = SimulationSpace::Local;
-    /// Share of the world's gravity (9.81 down) that pulls on the particles.
-    float gravityModifier = 0.0f;
-    /// Added to each particle's own velocity, in the simulation space, scaled by `velocityCurve`.
-    Vec3 velocityOverLifetime{0.0f};
-    FloatCurve velocityCurve{1.0f};
-    /// Multiplies each particle's own velocity over its life (below 1: slowing down).
-    FloatCurve speedOverLifetime{1.0f};
-
     // ---- over life ----
-    ColorGradient colorOverLifetime;        // multiplies the start colour
-    FloatCurve sizeOverLifetime{1.0f};      // multiplies the start size
-    FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
+    ColorGradient colorOverLifetime;    // multiplies the start colour
+    FloatCurve sizeOverLifetime{1.0f};  // multiplies the start size
 
     EffectLook look;
     /// The seed of the emitter's random numbers; content gives each emitter its own.
@@ -167,22 +188,6 @@ class ParticleEmitter final : public Component {
     void Hold();
     float ScaleFactor() const;
 
-    std::vector<Particle> particles_;
-    // Seeding and the restart wait for the first step after `Play`, so that whoever made the emitter (a
-    // clone is enabled at once) can still set its seed.
-    bool seeded_ = false;
-    bool restartPending_ = false;
-    bool autoPlayPending_ = false;  // `playOnEnable` is read at the first step, after the maker set it
-    bool playing_ = false;
-    bool emitting_ = false;
-    bool paused_ = false;
-    float playTime_ = 0.0f;
-    float delay_ = 0.0f;
-    float loopTime_ = 0.0f;         // seconds into the current loop of emission
-    float rateDebt_ = 0.0f;         // particles owed by the rate, below one
-    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
-    EffectPose pose_;
-    std::uint64_t parkedVersion_ = 0;  // the world version at which the emitter was last found parked
     // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
     Random random_{1};
 };

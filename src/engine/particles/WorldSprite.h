@@ -23,8 +23,12 @@ struct SpriteQuad {
     Vec4 color;
 };
 
-class WorldSprite final : public Component {
+// Aligned to a cache line, with its pose's version next to the component's own fields: a step that finds
+// the object did not move reads this one line of the sprite.
+class alignas(64) WorldSprite final : public Component {
     ENGINE_COMPONENT(WorldSprite)
+    EffectPose pose_;
+
   public:
     WorldSprite() { look.blend = EffectBlend::Alpha; }
     explicit WorldSprite(std::shared_ptr<Sprite> s) : WorldSprite() { look.sprite = std::move(s); }
@@ -49,9 +53,6 @@ class WorldSprite final : public Component {
 
     void Enabled() override;
     void Disabled() override;
-
-  private:
-    EffectPose pose_;
 };
 
 }  // namespace engine

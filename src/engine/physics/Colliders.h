@@ -12,6 +12,7 @@
 /// has a body. Triggers report every overlap, body or not.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Component.h"
@@ -161,6 +162,9 @@ class Body final : public Component {
     std::uint64_t serial_ = 0;
     bool attached_ = false;
     bool supported_ = false;  // stood on a walkable surface in the last step
+    // The registered colliders on its own object, in component order: kept by the physics world
+    // whenever membership changes, so that a step does not search the components for them.
+    std::vector<Collider*> colliders_;
 };
 
 }  // namespace engine::physics

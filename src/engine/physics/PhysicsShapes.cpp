@@ -135,9 +135,14 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
 void PhysicsWorld::AssignBodies() {
     reassigned_ = true;
     for (Collider* c : colliders_) c->state_.body = nullptr;
-    for (Body* b : bodies_)
+    for (Body* b : bodies_) {
+        b->colliders_.clear();
         for (const auto& comp : b->object().components())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) c->state_.body = b;
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) {
+                c->state_.body = b;
+                b->colliders_.push_back(c);
+            }
+    }
 }
 
 void PhysicsWorld::Rebuild() {

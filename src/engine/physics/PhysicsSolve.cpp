@@ -230,10 +230,8 @@ void PhysicsWorld::MoveBody(Body& body) {
         return;
     }
     own_.clear();
-    for (const auto& comp : body.object().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get());
-            c && c->attached_ && !c->isTrigger && c->state_.present)
-            own_.push_back(c);
+    for (Collider* c : body.colliders_)
+        if (!c->isTrigger && c->state_.present) own_.push_back(c);
 
     body.supported_ = false;
     if (body.useGravity) body.velocity += gravity * world_.dt();
@@ -259,7 +257,10 @@ void PhysicsWorld::MoveBody(Body& body) {
     for (int i = 0; i < 3; ++i)
         if (body.freezePosition[i]) end[i] = start[i];
     if (end != t.position()) t.SetPosition(end);
-    if (end != start) RefreshTree(body.object());
+    if (end != start) {
+        for (Collider* c : body.colliders_) RefreshShape(*c);
+        for (Object* child : body.object().children()) RefreshTree(*child);
+    }
 }
 
 void PhysicsWorld::RefreshTree(Object& object) {

@@ -13,27 +13,6 @@
 
 namespace engine {
 
-/// A video service that is either ready or not; a shown video ends at once.
-class StubVideo final : public RewardedVideo {
-  public:
-    explicit StubVideo(bool available) : available_(available) {}
-    void Initialize(const std::string& gameId) override {
-        gameId_ = gameId;
-        initialized_ = true;
-    }
-    bool initialized() const override { return initialized_; }
-    bool ready(const std::string&) const override { return initialized_ && available_; }
-    void Show(const std::string& placement) override { shown.push_back(placement); }
-    bool showing() const override { return false; }
-
-    std::vector<std::string> shown;  // placements, in the order they were shown
-
-  private:
-    bool available_;
-    bool initialized_ = false;
-    std::string gameId_;
-};
-
 struct HeadlessOptions {
     int screenWidth = 1366;
     int screenHeight = 768;

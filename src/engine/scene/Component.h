@@ -81,6 +81,12 @@ class Component {
     void SetEnabled(bool on);
     /// Enabled and on an object that is active in the hierarchy.
     bool live() const;
+    /// The same, for a caller that already holds the world's scene version (the step's walk).
+    bool LiveAt(std::uint64_t sceneVersion) const {
+        if (!enabled_) return false;
+        if (keptActiveVersion_ != sceneVersion) KeepActive(sceneVersion);
+        return keptActive_;
+    }
 
     /// Order among components for the per-step calls: lower first, then in creation order.
     int stepOrder = 0;
@@ -107,12 +113,17 @@ class Component {
   private:
     friend class Object;
     friend class World;
+    void KeepActive(std::uint64_t sceneVersion) const;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool stepless_ = false;
     bool enabledCalled_ = false;  // whether Enabled has run without a Disabled since
+    // The answer of the walk up the parents that `live` last made, and the scene version it was made at:
+    // nothing it reads changes without the version moving on, and the step asks for every component.
+    mutable bool keptActive_ = false;
+    mutable std::uint64_t keptActiveVersion_ = ~std::uint64_t{0};
     std::uint64_t sequence_ = 0;
     int stepKey_ = 0;  // `stepOrder` as it was when the component was attached
 };

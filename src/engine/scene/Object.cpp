@@ -153,7 +153,12 @@ World& Component::world() const {
 }
 
 bool Component::live() const {
-    return enabled_ && object_->activeInHierarchy() && !object_->destroyed();
+    return LiveAt(object_->world().sceneVersion());
+}
+
+void Component::KeepActive(std::uint64_t sceneVersion) const {
+    keptActive_ = object_->activeInHierarchy() && !object_->destroyed();
+    keptActiveVersion_ = sceneVersion;
 }
 
 void Component::SetEnabled(bool on) {

@@ -82,13 +82,16 @@ class Transform {
     }
 
     static inline std::uint64_t nextWorldVersion_ = 1;
+    // The owner first: every read under a parent goes through it to the parent, so it shares a cache line
+    // with the marks and the kept position that the same read looks at, not one of its own at the end.
+    Object& owner_;
     // A stale mark on a transform is always on everything below it too, so marking stops at one.
     mutable bool worldStale_ = true;
     mutable bool rotationStale_ = true;
     mutable bool inverseStale_ = true;
     mutable bool positionStale_ = true;
-    // The local pose first: the walks over the interface read it for every widget, and with the object's
-    // own first fields it shares their cache line.
+    // Then the local pose: the walks over the interface read it for every widget, and it sits close to
+    // the object's own first fields.
     Vec3 position_{0};
     Quat rotation_{1, 0, 0, 0};
     Vec3 scale_{1};
@@ -99,7 +102,6 @@ class Transform {
     mutable Quat keptRotation_{1, 0, 0, 0};
     // Only parents that children are placed under in world space are asked for this: kept apart.
     mutable std::unique_ptr<Mat4> keptInverse_;
-    Object& owner_;
 };
 
 }  // namespace engine

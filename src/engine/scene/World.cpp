@@ -12,11 +12,12 @@ World::World() : resources_(std::make_unique<Resources>(*this)) {}
 
 World::~World() {
     // Tear down without life-cycle calls: the components may refer to each other in any order.
+    ServicesChanged();
     services_.clear();
     // In slot order, each object alive to itself while it goes and gone for the ones after it.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         delete slots_[i].object.get();
-        slots_[i].object.release();
+        static_cast<void>(slots_[i].object.release());  // deleted just above
         live_.generations[i] = 0;
     }
     slots_.clear();
@@ -62,10 +63,6 @@ Object* World::ObjectAt(ObjectId id) const {
     if (id.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[id.index];
     return (s.object && s.generation == id.generation) ? s.object.get() : nullptr;
-}
-
-bool World::IsAlive(ObjectId id) const {
-    return ObjectAt(id) != nullptr;
 }
 
 std::vector<Object*> World::roots() const {

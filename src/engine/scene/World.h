@@ -77,7 +77,6 @@ class World {
     std::uint64_t sceneVersion() const { return sceneVersion_; }
     void MarkSceneChanged() { ++sceneVersion_; }
     Object* ObjectAt(ObjectId id) const;
-    bool IsAlive(ObjectId id) const;
     const detail::LiveSlots& liveSlots() const { return live_; }
 
     // ---- scenes ----
@@ -188,6 +187,11 @@ class World {
     std::unique_ptr<Resources> resources_;
     std::unordered_map<std::type_index, std::unique_ptr<engine::Service>> services_;
     std::vector<std::type_index> serviceOrder_;
+    // Names the services as they stand: moves on, to a number no world has had, whenever one is added and
+    // when they go, so that an answer kept with it is known to hold while it stands.
+    static inline std::uint64_t lastServicesStamp_ = 0;
+    std::uint64_t servicesStamp_ = ++lastServicesStamp_;
+    void ServicesChanged() { servicesStamp_ = ++lastServicesStamp_; }
     std::deque<std::pair<Phase, std::function<void()>>> systems_;
 };
 
@@ -199,6 +203,7 @@ T& World::AddService(Args&&... args) {
     T& ref = *s;
     services_[typeid(T)] = std::move(s);
     serviceOrder_.emplace_back(typeid(T));
+    ServicesChanged();
     return ref;
 }
 
@@ -209,6 +214,7 @@ T& World::AddServiceAs(Args&&... args) {
     T& ref = *s;
     services_[typeid(Interface)] = std::move(s);
     serviceOrder_.emplace_back(typeid(Interface));
+    ServicesChanged();
     return ref;
 }
 
@@ -217,13 +223,25 @@ T& World::AdoptService(std::unique_ptr<T> service) {
     T& ref = *service;
     services_[typeid(T)] = std::move(service);
     serviceOrder_.emplace_back(typeid(T));
+    ServicesChanged();
     return ref;
 }
 
 template <class T>
 T* World::TryService() const {
+    // A look-up by type hashes the type's name, and the same few services are asked for all over a step:
+    // each type keeps its last answer with the stamp of the services it came from. Worlds run on one
+    // thread, so one kept answer for each type serves them all.
+    struct Kept {
+        std::uint64_t stamp = 0;
+        T* service = nullptr;
+    };
+    static Kept kept;
+    if (kept.stamp == servicesStamp_) return kept.service;
     auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    T* found = it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    kept = {servicesStamp_, found};
+    return found;
 }
 
 template <class T>

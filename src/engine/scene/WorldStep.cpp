@@ -90,7 +90,7 @@ void World::Step() {
     order.assign(stepList_.begin(), stepList_.end());
     bool foundStepless = false;
     for (Component* c : order) {
-        if (!c->started_ || !c->live()) continue;
+        if (!c->started_ || !c->LiveAt(sceneVersion_)) continue;
         c->Step();
         foundStepless = foundStepless || c->stepless_;
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/CameraRig.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Teleport.h"
@@ -150,7 +151,9 @@ void Controller::MoveIdle() {
     engine::Transform& reference = *gameObjectManager->referenceTransform;
     const engine::Vec3 cam = camera.position();
     reference.SetPosition({cam.x, Character().position().y, cam.z});
-    reference.SetEuler({0, camera.euler().y, 0});
+    // The camera mostly stands still while the stick rests: its angles are read back only when it turned.
+    static EulerMemo cameraAngles;
+    reference.SetEuler({0, cameraAngles.Of(camera.rotation()).y, 0});
 
     if (!pathfindingProcessing && !walkingOnToMirror && attributes->gameState != GameState::FreedomLevel) {
         SetRun(false);

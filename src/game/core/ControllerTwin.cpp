@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
+#include "game/core/EulerMemo.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/Teleport.h"
@@ -143,14 +144,16 @@ void Controller::CharacterPositionSynchronization() {
     }
     if (teleport && teleport->startTeleport) characterDrives = teleport->realCharacterTeleport;
 
+    // The leading figure's heading is read back as angles every step, and mostly she has not turned.
+    static EulerMemo characterTurn, twinTurn;
     if (characterDrives) {
         const engine::Vec3 p = character.position();
         twin->SetPosition({2 * m - p.x, p.y, p.z});
-        if (!wall) twin->SetLocalEuler({0, -character.localEuler().y, 0});
+        if (!wall) twin->SetLocalEuler({0, -characterTurn.Of(character.localRotation()).y, 0});
     } else {
         const engine::Vec3 p = twin->position();
         character.SetPosition({p.x - 2 * std::abs(m - p.x), p.y, p.z});
-        if (!wall) character.SetLocalEuler({0, -twin->localEuler().y, 0});
+        if (!wall) character.SetLocalEuler({0, -twinTurn.Of(twin->localRotation()).y, 0});
     }
 }
 

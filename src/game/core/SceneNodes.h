@@ -9,7 +9,9 @@ namespace game::nodes {
 inline void SetScale(engine::Ref<engine::Transform>& node, float scale) {
     if (node) node->SetLocalScale(engine::Vec3{scale});
 }
-inline void SetActive(engine::Ref<engine::Transform>& node, bool on) {
+/// Switches the object of a transform or a widget on or off.
+template <class T>
+inline void SetActive(engine::Ref<T>& node, bool on) {
     if (node) node->object().SetActive(on);
 }
 inline void SetActive(engine::Ref<engine::Object>& object, bool on) {

@@ -1,6 +1,7 @@
 // The fly-to-bar icons, the bar's colour after a gain or a loss and its return to normal, and the
 // bobbing of the pieces.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -82,24 +83,38 @@ class CameraFacing {
     };
     explicit CameraFacing(engine::Quat world) : world_(world) {}
 
-    /// Asked for every piece: the answer for the parent of the piece before comes back at once.
+    /// Asked for every piece: the pools interleave their pieces over a few parents, so the answers for the
+    /// last few parents are kept, the one of the piece before looked at first.
     const Turn& Under(const engine::Transform* parent) {
-        return known_ && parent == turn_.parent ? turn_ : Learn(parent);
+        if (count_ > 0 && turns_[last_].parent == parent) return turns_[last_];
+        for (int i = 0; i < count_; ++i) {
+            if (turns_[i].parent != parent) continue;
+            last_ = i;
+            return turns_[i];
+        }
+        return Learn(parent);
     }
 
   private:
+    static constexpr int kKeptParents = 8;
+
     const Turn& Learn(const engine::Transform* parent) {
-        known_ = true;
-        turn_.parent = parent;
-        turn_.onPartition = parent && parent->object().name == std::string_view{"Partition"};
-        turn_.local = parent ? glm::normalize(glm::conjugate(parent->rotation()) * world_) : world_;
-        if (parent) turn_.parentWorld = parent->worldMatrix();
-        return turn_;
+        // Past the few kept, the oldest answer makes room.
+        last_ = count_ < kKeptParents ? count_++ : next_;
+        if (count_ == kKeptParents) next_ = (last_ + 1) % kKeptParents;
+        Turn& turn = turns_[last_];
+        turn.parent = parent;
+        turn.onPartition = parent && parent->object().name == std::string_view{"Partition"};
+        turn.local = parent ? glm::normalize(glm::conjugate(parent->rotation()) * world_) : world_;
+        if (parent) turn.parentWorld = parent->worldMatrix();
+        return turn;
     }
 
     engine::Quat world_;
-    bool known_ = false;
-    Turn turn_;
+    std::array<Turn, kKeptParents> turns_{};
+    int count_ = 0;
+    int last_ = 0;
+    int next_ = 0;
 };
 
 }  // namespace

@@ -165,19 +165,24 @@ void CharacterCanvas::FindTutorialWidgets() {
     }
     // A mirror tutorial's content is readied while a lesson of it is still to come; its root stays
     // active after the walk and its own node goes to scale 0 until a lesson shows it.
-    const int ids[] = {attributes->vaveroRoZavizadedovozTutorialProgressId,
-                       attributes->zevoraDuVuzovoroTutorialProgressId,
-                       attributes->mirrorOfFreedomTutorialProgressId};
-    const int lastIds[] = {25, 15, 10};
-    const Field<engine::Object> contents[] = {&C::vaveroRoZavizadedovozTutorialContent,
-                                              &C::zevoraDuVuzovoroTutorialContent,
-                                              &C::mirrorOfFreedomTutorialContent};
+    struct MirrorTutorial {
+        int id;
+        int lastId;
+        Field<engine::Object> content;
+        const Walk& walk;
+    };
     const auto walks = MirrorTutorialWalks();
-    for (std::size_t i = 0; i < walks.size(); ++i) {
-        if (ids[i] > lastIds[i]) continue;
-        (this->*walks[i].root)->SetActive(true);
-        walk(walks[i]);
-        if (auto& content = this->*contents[i]) content->transform().SetLocalScale(engine::Vec3{0});
+    const MirrorTutorial tutorials[] = {
+        {attributes->vaveroRoZavizadedovozTutorialProgressId, 25, &C::vaveroRoZavizadedovozTutorialContent,
+         walks[0]},
+        {attributes->zevoraDuVuzovoroTutorialProgressId, 15, &C::zevoraDuVuzovoroTutorialContent, walks[1]},
+        {attributes->mirrorOfFreedomTutorialProgressId, 10, &C::mirrorOfFreedomTutorialContent, walks[2]},
+    };
+    for (const MirrorTutorial& tutorial : tutorials) {
+        if (tutorial.id > tutorial.lastId) continue;
+        (this->*tutorial.walk.root)->SetActive(true);
+        walk(tutorial.walk);
+        if (auto& content = this->*tutorial.content) content->transform().SetLocalScale(engine::Vec3{0});
     }
 }
 

@@ -67,7 +67,7 @@ std::span<const PathRow> MainTutorialPaths();
 /// The walk of the main tutorial's content, and of each mirror tutorial's content (Introspection,
 /// Dizurevo, Freedom, in that order).
 const Walk& MainTutorialWalk();
-std::span<const Walk> MirrorTutorialWalks();
+std::span<const Walk, 3> MirrorTutorialWalks();
 
 /// Registers every row that a node names, over the active nodes at or below `root` (the hub walks' rule).
 void WalkLayer(C& canvas, engine::Object& root, std::span<const WalkRow> rows);

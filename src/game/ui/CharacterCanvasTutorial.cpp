@@ -122,7 +122,7 @@ std::span<const PathRow> MainTutorialPaths() {
 const Walk& MainTutorialWalk() {
     return kMainTutorialWalk;
 }
-std::span<const Walk> MirrorTutorialWalks() {
+std::span<const Walk, 3> MirrorTutorialWalks() {
     return kMirrorTutorialWalks;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,84 @@ TEST(Scenes, VersionMovesOnEveryChangeAWalkOfTheSceneWouldSee) {
     a.transform().SetLocalPosition({1, 2, 3});
     world.Step();
     EXPECT_EQ(world.sceneVersion(), still) << "a step that only moves things";
+}
+
+/// Hides an object when it steps: a change made in the middle of the walk over the components.
+class Hider final : public Component {
+    ENGINE_COMPONENT(Hider)
+  public:
+    Object* target = nullptr;
+    void Step() override {
+        if (target) target->SetActive(false);
+        target = nullptr;
+    }
+};
+
+TEST(LifeCycle, LivenessFollowsEveryChangeUpTheChain) {
+    World world;
+    std::vector<std::string> log;
+    Object& root = world.Create("Root");
+    Object& middle = world.Create("Middle", &root);
+    Object& leaf = world.Create("Leaf", &middle);
+    Object& elsewhere = world.Create("Elsewhere");
+    Hider& hider = root.Add<Hider>();
+    Recorder& part = leaf.Add<Recorder>(&log, "leaf");
+    world.Step();
+    ASSERT_TRUE(part.live());
+
+    // A component earlier in the walk hides an ancestor: the leaf is not stepped in that same step.
+    log.clear();
+    hider.target = &middle;
+    world.Step();
+    EXPECT_FALSE(part.live());
+    EXPECT_EQ(Without(log, ".disabled"), std::vector<std::string>{});
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool live;
+    } changes[] = {
+        {"ancestor shown", [&] { middle.SetActive(true); }, true},
+        {"root hidden", [&] { root.SetActive(false); }, false},
+        {"re-hung out of the hidden branch", [&] { leaf.SetParent(&elsewhere); }, true},
+        {"new parent hidden", [&] { elsewhere.SetActive(false); }, false},
+        {"re-hung under a shown one", [&] { leaf.SetParent(&middle); }, false},
+        {"root shown again", [&] { root.SetActive(true); }, true},
+        {"disabled", [&] { part.SetEnabled(false); }, false},
+        {"enabled", [&] { part.SetEnabled(true); }, true},
+        {"marked for removal", [&] { world.Destroy(middle); }, false},
+    };
+    for (const auto& change : changes) {
+        change.make();
+        EXPECT_EQ(part.live(), change.live) << change.change;
+    }
+}
+
+class Counter final : public Service {
+  public:
+    explicit Counter(int v) : value(v) {}
+    int value;
+};
+
+TEST(Services, EachWorldFindsItsOwnWhateverWasAskedBefore) {
+    auto first = std::make_unique<World>();
+    World second;
+    first->AddService<Counter>(1);
+    EXPECT_EQ(first->Service<Counter>().value, 1);
+    EXPECT_EQ(second.TryService<Counter>(), nullptr);
+    second.AddService<Counter>(2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first->Service<Counter>().value, 1);
+        EXPECT_EQ(second.Service<Counter>().value, 2);
+    }
+    // One put in place of another is the one found from then on.
+    second.AdoptService(std::make_unique<Counter>(3));
+    EXPECT_EQ(second.Service<Counter>().value, 3);
+    // A world made after one has gone (often at its very address) starts with none.
+    first.reset();
+    auto third = std::make_unique<World>();
+    EXPECT_EQ(third->TryService<Counter>(), nullptr);
+    EXPECT_EQ(second.Service<Counter>().value, 3);
 }
 
 TEST(Resources, TemplatesAreHiddenAndClonedDeep) {

@@ -66,8 +66,15 @@ void Renderer::Impl::CollectItems(const View& view) {
             std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
             if (m->shader == "Water") variant |= view.reflectionTexture ? 0u : kNoReflection;
             if (skin) variant |= kSkinned;
-            DrawItem item{
-                &shaders.Get(m->shader, variant), m, &mesh, mesh->subMesh(i), model, distance, skin, Vec4(0)};
+            DrawItem item{&shaders.Get(m->shader, variant),
+                          m,
+                          &mesh,
+                          mesh->subMesh(i),
+                          model,
+                          distance,
+                          skin,
+                          Vec4(0),
+                          m->shader == "Water"};
             if (m->blend == BlendMode::Opaque) {
                 opaque.push_back(item);
             } else {
@@ -92,7 +99,10 @@ void Renderer::Impl::CollectItems(const View& view) {
 }
 
 void Renderer::Impl::DrawOpaque(const View& view) {
+    // The water lies under everything else and fills most of the picture with the dearest shader of
+    // all: drawn last, it is shaded only where nothing stands in front of it.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.late != b.late) return b.late;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();

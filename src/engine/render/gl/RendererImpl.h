@@ -91,6 +91,7 @@ struct DrawItem {
     float distance;
     const SkinnedMeshRenderer* skin;  // null for plain meshes
     Vec4 area;                        // blended only: where on the screen it may show (clip units)
+    bool late = false;                // opaque only: drawn after the other opaque things
 };
 
 /// A water's reflection: the mirrored scene as drawn, and the same with its edges smoothed, which the water

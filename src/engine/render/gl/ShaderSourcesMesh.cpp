@@ -200,8 +200,24 @@ void main() {
 
     // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
     // instead of lying on the long waves as broad white patches.
+    // The 6000th power by squaring (4096 + 1024 + 512 + 256 + 64 + 32 + 16): eighteen products, where a
+    // software renderer takes a power as a log and an exp on every pixel of the floor.
     vec3 h = normalize(v + u_SunDirection.xyz);
-    float glint = pow(max(dot(n, h), 0.0), 6000.0) * smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
+    float g = max(dot(n, h), 0.0);
+    float g16 = g * g;
+    g16 *= g16;
+    g16 *= g16;
+    g16 *= g16;
+    float g32 = g16 * g16;
+    float g64 = g32 * g32;
+    float g256 = g64 * g64;
+    g256 *= g256;
+    float g512 = g256 * g256;
+    float g1024 = g512 * g512;
+    float g4096 = g1024 * g1024;
+    g4096 *= g4096;
+    float crest = smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
+    float glint = g4096 * g1024 * g512 * g256 * g64 * g32 * g16 * crest;
     color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
 
     color = mix(color, u_SkyHorizon.rgb, Haze(dist));

@@ -17,6 +17,7 @@
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Joystick.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/SceneNodes.h"
 #include "game/core/Tween.h"
 #include "game/hub/EnergyManager.h"
 #include "game/hub/HubMirrors.h"
@@ -29,6 +30,9 @@
 #include "game/ui/Languages.h"
 
 namespace game {
+
+using nodes::SetActive;
+using nodes::SetScale;
 
 namespace {
 
@@ -75,15 +79,6 @@ GameState ChosenState(GameState s) {
         default:
             return s;
     }
-}
-
-void Scale(engine::Ref<engine::Transform>& t, float s) {
-    if (t) t->SetLocalScale(engine::Vec3{s});
-}
-
-template <class T>
-void Activate(engine::Ref<T>& widget, bool on) {
-    if (widget) widget->object().SetActive(on);
 }
 
 }  // namespace
@@ -153,7 +148,7 @@ void LevelBackend::SelectLevel(int buttonId) {
     pausePanelButtonId = PauseButton::None;
     After(kLateDelay, &LevelBackend::LateWrapSelectionPanel);
     if (attributes->gameState == GameState::IntrospectionLevel) characterCanvas->changingExposure = 1;
-    Activate(characterCanvas->levelAnimationLayerTransform, true);
+    SetActive(characterCanvas->levelAnimationLayerTransform, true);
     selectedLevel = true;
 }
 
@@ -295,16 +290,16 @@ void LevelBackend::CheckFinishedLevel() {
     if (!timeOver && g.characterTransform) g.characterTransform->SetLocalScale(engine::Vec3{0});
 
     CharacterCanvas& c = *characterCanvas;
-    Scale(c.energyBarLayerTransform, 0);
-    Scale(c.joystickTransform, 0);
-    Scale(c.energyUIObjectPoolLayerTransform, 0);
-    Activate(c.exitLevelSelectionButton, false);
+    SetScale(c.energyBarLayerTransform, 0);
+    SetScale(c.joystickTransform, 0);
+    SetScale(c.energyUIObjectPoolLayerTransform, 0);
+    SetActive(c.exitLevelSelectionButton, false);
     if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(false);
-    Scale(c.levelLayerTransform, 0);
-    Activate(c.levelAnimationLayerTransform, false);
-    Activate(c.levelBackendContentTransform, true);
-    Activate(c.gamePauseContentTransform, false);
-    Activate(c.gameFinishContentTransform, true);
+    SetScale(c.levelLayerTransform, 0);
+    SetActive(c.levelAnimationLayerTransform, false);
+    SetActive(c.levelBackendContentTransform, true);
+    SetActive(c.gamePauseContentTransform, false);
+    SetActive(c.gameFinishContentTransform, true);
 
     if (!timeOver) After(kLightColumnDelay, &LevelBackend::LateplayLightColumnParticleAnimation);
 
@@ -312,9 +307,9 @@ void LevelBackend::CheckFinishedLevel() {
          {&c.levelBackendPanelCanvasGroup, &c.finishedListButtonCanvasGroup,
           &c.finishedRestartButtonCanvasGroup, &c.finishedNextButtonCanvasGroup})
         if (*g) (*g)->SetOpacity(0.0f);
-    Scale(c.finishedStarOneTransform, 0);
-    Scale(c.finishedStarTwoTransform, 0);
-    Scale(c.finishedStarThreeTransform, 0);
+    SetScale(c.finishedStarOneTransform, 0);
+    SetScale(c.finishedStarTwoTransform, 0);
+    SetScale(c.finishedStarThreeTransform, 0);
     After(kShowResultDelay, &LevelBackend::LateShowFinishLevelPanel);
 }
 
@@ -361,16 +356,16 @@ void LevelBackend::UnlockNextLevel() {
     engine::Preferences& store = world().Service<engine::Platform>().preferences();
     engine::Ref<engine::Button>& nextButton = characterCanvas->finishedNextButton;
     if (selectedLevelId >= LevelCount(mirror)) {
-        Activate(nextButton, false);
+        SetActive(nextButton, false);
     } else if (store.GetInt(LevelKey(mirror, next), kLevelLocked) != kLevelLocked) {
-        Activate(nextButton, true);
+        SetActive(nextButton, true);
     } else if (next % 10 != 0) {
-        Activate(nextButton, true);
+        SetActive(nextButton, true);
         store.SetInt(LevelKey(mirror, next), 0);
         UpdateLevelButtonStateImage(mirror, next, store.GetInt(LevelKey(mirror, next), kLevelLocked));
     } else {
         // Each tenth level opens only at the character level that the edition asks for.
-        Activate(nextButton, bossLevelData && bossLevelData->UnlockBossLevel(next));
+        SetActive(nextButton, bossLevelData && bossLevelData->UnlockBossLevel(next));
     }
 }
 

@@ -10,9 +10,9 @@
 /// thresholds in their `SetStarValues`, and call `PlayLevelStarAnimation` as the count crosses them.
 ///
 /// On "Scripts". The bodies are spread over files by topic: LevelBackend.cpp (results, storage,
-/// panel buttons), LevelBackendButtons.cpp (level buttons and progress), LevelBackendLists.cpp (lists),
-/// LevelBackendPause.cpp (pause panel), LevelBackendFinish.cpp (finish panel sequence),
-/// LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
+/// panel buttons), LevelBackendSetup.cpp (setting up), LevelBackendButtons.cpp (level buttons and
+/// progress), LevelBackendLists.cpp (lists), LevelBackendPause.cpp (pause panel), LevelBackendFinish.cpp
+/// (finish panel sequence), LevelBackendDisplay.cpp (per-frame display steps and mirror adjustment),
 /// LevelBackendVerticalWalls.cpp (the vertical walls of the mirror world).
 
 #include <array>
@@ -209,9 +209,11 @@ class LevelBackend final : public engine::Component {
     void Created() override;
     void Step() override;
 
-    // ---- the lists and the pause panel (LevelBackendLists.cpp) ----
+    // ---- setting up (LevelBackendSetup.cpp) ----
     void InitializeAttributes();
     void GetUIElemets();
+
+    // ---- the lists and the pause panel (LevelBackendLists.cpp, LevelBackendPause.cpp) ----
     void ShowLevelSelectionPanel();
     void WrapSelectionPanel();
     void LateWrapSelectionPanel();

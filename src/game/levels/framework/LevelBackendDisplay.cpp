@@ -11,11 +11,15 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Joystick.h"
+#include "game/core/SceneNodes.h"
 #include "game/hub/EnergyManager.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
+
+using nodes::SetActive;
+using nodes::SetScale;
 
 namespace {
 
@@ -41,9 +45,6 @@ constexpr float kSliderMiddle = 0.5f;
 
 float Share(float rate, float dt) {
     return std::clamp(rate * dt, 0.0f, 1.0f);
-}
-void SetScale(engine::Ref<engine::Transform>& node, float scale) {
-    if (node) node->SetLocalScale(engine::Vec3{scale});
 }
 void Ease(engine::Ref<engine::Group>& group, float to, float share) {
     if (group) group->SetOpacity(group->opacity() + (to - group->opacity()) * share);

@@ -6,31 +6,28 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/LevelOpeningAnimation.h"
+#include "game/core/SceneNodes.h"
 #include "game/core/Tween.h"
-#include "game/levels/framework/BossLevelData.h"
 #include "game/levels/framework/HourglassTimer.h"
 #include "game/levels/framework/LevelBackend.h"
-#include "game/levels/framework/LevelBackendMirrors.h"
 #include "game/ui/CharacterCanvas.h"
 
 namespace game {
 
-namespace {
+using nodes::SetActive;
+using nodes::SetScale;
 
-using namespace level_mirrors;
+namespace {
 
 constexpr float kLateDelay = 0.5f;
 constexpr float kStopNavigationDelay = 1.5f;
 constexpr float kFadeScrollBarDelay = 3.0f;
-constexpr float kPageWidth = 1366.0f;
-constexpr float kRewardPanelAway = 1.2f;  // screen widths: where the reward panel waits, off screen
 constexpr float kOpenSnap = 0.875f;
 constexpr float kShutSnap = 0.125f;
 constexpr float kTouchesFrom = 0.9f;  // the list takes drags once it is this large
@@ -41,21 +38,6 @@ constexpr int kChoosePageFrame = 45;  // frames after a release before the page 
 constexpr float kNavigationShare = 2.86f;
 constexpr float kSnapShare = 1.43f;
 constexpr float kFadeStep = 0.04f;
-
-/// The boss buttons' condition lines, found among the level buttons.
-struct Condition {
-    const char* name;
-    engine::Ref<engine::TextWidget> CharacterCanvas::*field;
-};
-const Condition kConditions[] = {
-    {"MirrorOfIntrospctionLevel10ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel10ConditionText},
-    {"MirrorOfIntrospctionLevel20ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel20ConditionText},
-    {"MirrorOfIntrospctionLevel30ConditionText", &CharacterCanvas::mirrorOfIntrospctionLevel30ConditionText},
-    {"ZevoraDuVuzovoroLevel10ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel10ConditionText},
-    {"ZevoraDuVuzovoroLevel20ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel20ConditionText},
-    {"ZevoraDuVuzovoroLevel30ConditionText", &CharacterCanvas::zevoraDuVuzovoroLevel30ConditionText},
-    {"MirrorOfFreedomLevel10ConditionText", &CharacterCanvas::mirrorOfFreedomLevel10ConditionText},
-};
 
 /// The list a game state shows: its content, scroll bar, scroller, pages and current page.
 struct ShownList {
@@ -129,86 +111,7 @@ void SetInertia(engine::Ref<engine::ScrollView>& scroller, bool on) {
     if (!on) scroller->StopMovement();
 }
 
-template <class T>
-void Activate(engine::Ref<T>& widget, bool on) {
-    if (widget) widget->object().SetActive(on);
-}
-
-void Scale(engine::Ref<engine::Transform>& t, float s) {
-    if (t) t->SetLocalScale(engine::Vec3{s});
-}
-
 }  // namespace
-
-// ---- setting up ----
-
-void LevelBackend::InitializeAttributes() {
-    CharacterCanvas& c = *characterCanvas;
-    engine::Transform& shared = *c.levelSelectionLayerTransform;
-    shared.object().SetActive(true);
-    shared.SetLocalScale(engine::Vec3{1});
-    if (c.remainingTimeRewardPanelTransform) {
-        engine::Transform& reward = *c.remainingTimeRewardPanelTransform;
-        remainingTimeRewardPanelOriginalPosition = reward.position();
-        reward.SetPosition({kRewardPanelAway * attributes->screenWidth, reward.position().y, 0});
-        reward.object().SetActive(false);
-    }
-    shared.SetLocalScale(engine::Vec3{0});
-    shared.object().SetActive(false);
-
-    pagePosition.clear();
-    for (int i = 0; i <= maximumPageNumber; ++i) pagePosition.push_back((1 - i) * kPageWidth);
-    mirrorOfFreedomPagePosition.clear();
-    for (int i = 0; i <= mirrorOfFreedomMaximumPageNumber; ++i)
-        mirrorOfFreedomPagePosition.push_back((1 - i) * kPageWidth);
-    Scale(c.levelAnimationLayerTransform, 1);
-
-    // The first level of each mirror is always open.
-    engine::Preferences& store = world().Service<engine::Platform>().preferences();
-    for (int mirror = 1; mirror <= 3; ++mirror)
-        if (store.GetInt(LevelKey(mirror, 1), 0) == 0) store.SetInt(LevelKey(mirror, 1), 0);
-}
-
-void LevelBackend::GetUIElemets() {
-    CharacterCanvas& c = *characterCanvas;
-    struct List {
-        const std::string* path;
-        std::vector<engine::Ref<engine::Button>>* buttons;
-    };
-    const List lists[] = {{&mirrorOfIntrospctionScrollViewPathString, &vaveroRoZavizadedovozLevelButtons},
-                          {&zevoraDuVuzovoroScrollViewPathString, &zevoraDuVuzovoroLevelButtons},
-                          {&mirrorOfFreedomScrollViewPathString, &mirrorOfFreedomLevelButtons}};
-    engine::Object& shared = c.levelSelectionLayerTransform->object();
-    for (const List& list : lists) {
-        const bool introspection = list.buttons == &vaveroRoZavizadedovozLevelButtons;
-        if (introspection) shared.SetActive(true);
-        list.buttons->assign(1, engine::Ref<engine::Button>{});
-        int counter = 1;
-        // Every descendant in hierarchy order, hidden ones too: button index = level number.
-        const auto visit = [&](auto& self, engine::Object& node) -> void {
-            if (node.name == "LevelSelectionButton") {
-                auto& button = node.Get<engine::Button>();
-                list.buttons->push_back(&button);
-                node.name = std::to_string(counter);
-                const int temporaryId = counter;
-                button.AddClick([this, temporaryId] { SelectLevel(temporaryId); });
-                if (introspection && counter == 1) c.targetButtonTransform = &node.transform();
-                ++counter;
-            } else {
-                for (const Condition& condition : kConditions)
-                    if (node.name == condition.name) c.*condition.field = &node.Get<engine::TextWidget>();
-            }
-            for (engine::Object* child : node.children()) self(self, *child);
-        };
-        engine::Object& content = world().Find(*list.path);
-        for (engine::Object* child : content.children()) visit(visit, *child);
-        if (introspection) shared.SetActive(false);
-    }
-    if (bossLevelData) {
-        bossLevelData->UpdateBossLevelCondition();
-        bossLevelData->UpdateBosslevelButtonState();
-    }
-}
 
 // ---- the list ----
 
@@ -227,9 +130,9 @@ void LevelBackend::ShowLevelSelectionPanel() {
         if (c.mirrorOfFreedomLevelSelectionScrollView)
             c.mirrorOfFreedomLevelSelectionScrollView->SetActive(flying);
     }
-    Activate(c.exitLevelSelectionButton, true);
-    Activate(c.levelBackendContentTransform, false);
-    Activate(c.levelAnimationLayerTransform, false);
+    SetActive(c.exitLevelSelectionButton, true);
+    SetActive(c.levelBackendContentTransform, false);
+    SetActive(c.levelAnimationLayerTransform, false);
     clickedPauseButton = clickedPauseButtonPanelButton = selectedLevel = false;
     levelSelectionTweenState = 1;
 }
@@ -419,10 +322,10 @@ void LevelBackend::WrapSelectionPanel() {
         return;
     attributes->characterActionLocked = true;
     CharacterCanvas& c = *characterCanvas;
-    Scale(c.energyBarLayerTransform, 0);
-    Scale(c.joystickTransform, 0);
-    Scale(c.levelLayerTransform, 0);
-    Activate(c.levelAnimationLayerTransform, true);
+    SetScale(c.energyBarLayerTransform, 0);
+    SetScale(c.joystickTransform, 0);
+    SetScale(c.levelLayerTransform, 0);
+    SetActive(c.levelAnimationLayerTransform, true);
     pausePanelButtonId = PauseButton::None;
     After(kLateDelay, &LevelBackend::LateWrapSelectionPanel);
 }

@@ -10,6 +10,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/SceneNodes.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
 #include "game/levels/framework/HourglassTimer.h"
@@ -18,16 +19,14 @@
 
 namespace game {
 
+using nodes::SetActive;
+using nodes::SetScale;
+
 namespace {
 
 constexpr float kLateDelay = 0.5f;
 constexpr float kOpenSnap = 0.875f;
 constexpr float kShutSnap = 0.125f;
-
-template <class T>
-void Activate(engine::Ref<T>& widget, bool on) {
-    if (widget) widget->object().SetActive(on);
-}
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void LevelBackend::LateShowPausePanel() {
     }
     if (attributes->gameState == GameState::FreedomLevel)
         if (auto* flight = world().Find("Scripts").TryGet<FlyingSystem>()) flight->PauseScene();
-    Activate(characterCanvas->exitLevelSelectionButton, false);
+    SetActive(characterCanvas->exitLevelSelectionButton, false);
     After(kLateDelay, &LevelBackend::ShowPausePanel);
 }
 
@@ -81,10 +80,10 @@ void LevelBackend::ShowPausePanel() {
     if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(false);
     if (c.mirrorOfFreedomLevelSelectionScrollView)
         c.mirrorOfFreedomLevelSelectionScrollView->SetActive(false);
-    Activate(c.levelBackendContentTransform, true);
-    Activate(c.gamePauseContentTransform, true);
-    Activate(c.gameFinishContentTransform, false);
-    Activate(c.levelAnimationLayerTransform, false);
+    SetActive(c.levelBackendContentTransform, true);
+    SetActive(c.gamePauseContentTransform, true);
+    SetActive(c.gameFinishContentTransform, false);
+    SetActive(c.levelAnimationLayerTransform, false);
     pauseAnimationState = 1;
 }
 
@@ -153,7 +152,7 @@ void LevelBackend::WrapPausePanel() {
     const engine::Vec3 button =
         c.pauseButton ? c.pauseButton->transform().position() : attributes->screenCenter;
     movingDirection = (button - attributes->screenCenter) / times;
-    Activate(c.levelAnimationLayerTransform, true);
+    SetActive(c.levelAnimationLayerTransform, true);
     if (!levelResetting) attributes->characterActionLocked = false;
     clickedPauseButton = false;
     pauseAnimationState = 2;
