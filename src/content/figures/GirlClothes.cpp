@@ -38,6 +38,13 @@ constexpr FallRow kFall[] = {
     {0.99f, -0.165f, 0.13f, 0.026f}, {0.88f, -0.168f, 0.10f, 0.022f}, {0.80f, -0.165f, 0.035f, 0.018f},
 };
 
+/// Across her back the fall parts into a few rounded locks: their ridges catch the sky light and their
+/// grooves the shade, so that from behind it has form where a flat slab read as one dark shape.
+constexpr float kLockSpacing = 0.09f, kLockDepth = 0.012f;
+float LockRidge(float x) {
+    return std::cos(x * (2.0f * engine::kPi / kLockSpacing));
+}
+
 float FallDistance(Vec3 p) {
     const std::size_t last = std::size(kFall) - 1;
     if (p.y > kFall[0].y + 0.05f || p.y < kFall[last].y - 0.05f) return 0.1f;
@@ -47,7 +54,9 @@ float FallDistance(Vec3 p) {
     const float z = glm::mix(kFall[i].z, kFall[i + 1].z, t);
     const float w = glm::mix(kFall[i].halfWidth, kFall[i + 1].halfWidth, t);
     const float th = glm::mix(kFall[i].halfThickness, kFall[i + 1].halfThickness, t);
-    const float dx = std::fabs(p.x) - (w - th), dz = std::fabs(p.z - z);
+    // Only the outer face is shaped: the inner one lies against her back.
+    const float back = p.z < z ? kLockDepth * LockRidge(p.x) : 0.0f;
+    const float dx = std::fabs(p.x) - (w - th), dz = std::fabs(p.z - z) - back;
     const float slab = (dx > 0.0f ? std::sqrt(dx * dx + dz * dz) : dz) - th;
     return std::max({slab, kFall[last].y - p.y, p.y - kFall[0].y});
 }
@@ -82,15 +91,25 @@ void Body::AddSkirt() {
 }
 
 namespace {
-/// Her hair darkens a little toward its tips, and a soft band of sheen rings the back of her head where
-/// light would catch it, so that from behind it reads as hair rather than one flat dark shape.
-const Vec3 kHairTips = Hex(0x2E2438);
-const Vec3 kHairSheen = Hex(0x8A7698);
-constexpr float kSheenHeight = 1.365f, kSheenWidth = 0.03f, kSheenShare = 0.7f;
+/// Her hair is painted lighter toward its sun-bleached tips and on the ridges of its locks, and a broad
+/// sheen follows the curve of the back of her head (a ring round it, not a level band) where the sky would
+/// catch it. The lit shader multiplies this colour by light that is mostly ambient from behind, so the
+/// differences are painted wide: a thin or faint band vanishes at the size she is drawn.
+const Vec3 kHairTips = Hex(0x7A5E6E);
+const Vec3 kHairSheen = Hex(0xB8A4C2);
+constexpr Vec3 kHeadMiddle{0, 1.285f, 0.012f};
+constexpr float kSheenRise = 0.45f, kSheenWidth = 0.22f, kSheenShare = 0.9f, kLockShare = 0.35f;
 Vec3 HairColour(Vec3 p) {
-    const Vec3 c = glm::mix(kHairTips, kHair, glm::smoothstep(0.9f, 1.3f, p.y));
-    const float band = (p.y - kSheenHeight) / kSheenWidth;
-    return glm::mix(c, kHairSheen, kSheenShare * std::exp(-band * band));
+    Vec3 c = glm::mix(kHairTips, kHair, glm::smoothstep(0.86f, 1.12f, p.y));
+    const Vec3 q = p - kHeadMiddle;
+    // How high round the skull this point lies, and how far toward its back.
+    const float rise = q.y / std::max(glm::length(q), 1e-4f);
+    const float behind = glm::smoothstep(0.03f, -0.05f, q.z);
+    const float band = (rise - kSheenRise) / kSheenWidth;
+    c = glm::mix(c, kHairSheen, kSheenShare * behind * std::exp(-band * band));
+    // Down the fall the ridges of the locks are lighter than their grooves.
+    const float onFall = glm::smoothstep(-0.09f, -0.13f, p.z) * glm::smoothstep(1.36f, 1.24f, p.y);
+    return c * (1.0f + kLockShare * onFall * LockRidge(p.x));
 }
 }  // namespace
 

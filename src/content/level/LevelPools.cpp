@@ -100,8 +100,10 @@ void BuildLevelPools(World& world) {
               "ObstacleWithStarTwo", &starTwo);
     BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
                "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassDrawn);
+    // The organ block is pale rose salt lit from within: in the shade of the course a plain warm colour
+    // darkened to a brown slab among the glass and light.
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
-               Lit("Organ obstacle", Rgb(236, 170, 150), 0.25f));
+               Lit("Organ obstacle", Rgb(252, 218, 210), 0.5f));
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
                Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassDrawn);
 
