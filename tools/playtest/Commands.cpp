@@ -309,6 +309,33 @@ void BenchCommand(Driver& driver, const Command& c) {
     driver.Print(answer);
 }
 
+// A step timed alone, kept out of line so that a cache simulator can be told to count inside it only
+// (valgrind --tool=callgrind --cache-sim=yes --toggle-collect='*ColdStep*').
+[[gnu::noinline]] double ColdStep(Driver& driver) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Steps as bench does, but in place of each frame writes over more memory than the processor's caches hold,
+// which is what a drawn frame does to the step's data. No pictures: a repeatable measure of the step with
+// cold caches, fast enough to run under a cache simulator.
+void ColdStepsCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 1, "coldsteps STEPS");
+    const int count = c.Integer(0, "STEPS");
+    if (count < 1) throw CommandError("coldsteps: STEPS must be at least 1");
+    driver.offscreen().Draw();  // the renderer's capture runs in the step once it has drawn
+    constexpr std::size_t kFlushBytes = std::size_t{64} << 20;
+    std::vector<unsigned char> flush(kFlushBytes);
+    std::vector<double> stepMs;
+    for (int i = 0; i < count; ++i) {
+        for (std::size_t b = 0; b < flush.size(); b += 64) ++flush[b];
+        stepMs.push_back(ColdStep(driver));
+    }
+    driver.Print(Json{{"stepMs", Rounded(Median(stepMs))},
+                      {"worstStepMs", Rounded(*std::max_element(stepMs.begin(), stepMs.end()))}});
+}
+
 // Like bench, but waits for the GL after every part of the frame and prints each part's median time.
 // The waits make the whole frame a little slower than bench reports.
 void ProfileCommand(Driver& driver, const Command& c) {
@@ -366,6 +393,7 @@ void AddEngineCommands(Driver& driver) {
     driver.AddCommand("shot", ShotCommand);
     driver.AddCommand("bench", BenchCommand);
     driver.AddCommand("profile", ProfileCommand);
+    driver.AddCommand("coldsteps", ColdStepsCommand);
     driver.AddCommand("loads", LoadsCommand);
     AddMonkeyCommand(driver);
 }
