@@ -206,8 +206,8 @@ void ParticleEmitter::MoveParticles(float dt) {
     m.gravityStep = gravity * dt;
     m.flatSpeed = speedOverLifetime.Evaluate(0.0f);
     m.flatDrift = velocityOverLifetime * velocityCurve.Evaluate(0.0f);
-    m.speedCurve = speedOverLifetime.keys.size() <= 1 ? nullptr : &speedOverLifetime;
-    m.velocityCurve = velocityCurve.keys.size() <= 1 ? nullptr : &velocityCurve;
+    m.speedCurve = speedOverLifetime.flat() ? nullptr : &speedOverLifetime;
+    m.velocityCurve = velocityCurve.flat() ? nullptr : &velocityCurve;
     m.velocityOverLifetime = velocityOverLifetime;
     const bool pulled = gravityModifier != 0.0f;
     const bool curved = m.speedCurve || m.velocityCurve;
