@@ -128,7 +128,7 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     if (watchesStale_) {
         watches_.resize(colliders_.size());
         for (std::size_t i = 0; i < colliders_.size(); ++i) {
-            watches_[i] = {0, &colliders_[i]->transform()};
+            watches_[i] = {0, colliders_[i]->object().id().index};
             colliders_[i]->state_.watch = static_cast<std::uint32_t>(i);
         }
         watchesStale_ = false;
@@ -140,7 +140,7 @@ void PhysicsWorld::RefreshAll(bool detectTeleports) {
     walkedScene_ = world_.sceneVersion();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Watch& w = watches_[i];
-        if (!full && w.version != 0 && w.transform->worldVersion() == w.version) continue;
+        if (!full && w.version != 0 && world_.StillSince(w.slot, w.version)) continue;
         Collider* c = colliders_[i];
         RefreshShape(*c);
         ColliderState& s = c->state_;

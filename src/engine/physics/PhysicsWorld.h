@@ -103,11 +103,11 @@ class PhysicsWorld final : public Service {
     };
 
     /// What the walk over the colliders reads of each at every step, dense and in the order of
-    /// `colliders_`: while the transform's world matrix is still the one of `version`, nothing of the
-    /// collider has changed and the walk passes it by without reading it.
+    /// `colliders_`: while the world's table says that its object's pose is still the one of `version`,
+    /// nothing of the collider has changed and the walk passes it by without reading it or its transform.
     struct Watch {
         std::uint64_t version = 0;  // 0: look at it in full at the next walk
-        const Transform* transform = nullptr;
+        std::uint32_t slot = 0;     // its object's slot in the world
     };
 
     // Shapes (PhysicsShapes.cpp).
