@@ -41,7 +41,34 @@ void PoseHistory::BeginStep() {
     // when it comes back.
     Compact();
     capturedThisStep_ = 0;
+    watched_.clear();
+    previousFloor_ = floor_;
+    floor_ = ++step_;
+}
+
+bool PoseHistory::CaptureAgain() {
+    if (step_ == 0) return false;
+    previousFloor_ = floor_;
     ++step_;
+    for (Watched& w : watched_) {
+        const std::uint64_t version = w.transform->worldVersion();
+        if (version == w.version) {
+            // Still: the entry counts as captured without a write, unless it moved in the step before.
+            if (!w.still) {
+                Entry& e = entries_[w.entry];
+                PosePair& p = poses_[w.entry];
+                p.pose[1 - e.latest] = p.pose[e.latest];
+                e.snap = false;
+                e.still = w.still = true;
+            }
+            continue;
+        }
+        Entry& e = entries_[w.entry];
+        Take(e, poses_[w.entry], *w.transform, true, version);
+        w.version = version;
+        w.still = false;
+    }
+    return true;
 }
 
 void PoseHistory::Compact() {
@@ -50,7 +77,7 @@ void PoseHistory::Compact() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (e.used && e.step == step_) {
+        if (Current(e)) {
             entryOf_[e.index] = static_cast<std::uint32_t>(kept);
             if (kept != i) {
                 entries_[kept] = e;
@@ -78,7 +105,7 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
     ++capturedThisStep_;
-    const bool continuing = same && e.step + 1 == step_;
+    const bool continuing = same && e.step >= previousFloor_;
     const std::uint64_t version = t.worldVersion();
     PosePair& p = poses_[place];
     if (continuing && version == e.version) {
@@ -90,8 +117,14 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
             e.still = true;
         }
         e.step = step_;
-        return;
+    } else {
+        Take(e, p, t, continuing, version);
+        e.generation = id.generation;
     }
+    watched_.push_back({&t, version, place, e.still});
+}
+
+void PoseHistory::Take(Entry& e, PosePair& p, const Transform& t, bool continuing, std::uint64_t version) {
     const Pose now = Pose::Of(t);
     const bool flat = HasZero(now.scale);
     const float snap2 = kSnapDistance * kSnapDistance;
@@ -104,7 +137,6 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
     e.latestPosition = now.position;
     e.latestFlat = flat;
     e.used = true;
-    e.generation = id.generation;
     e.step = step_;
     e.version = version;
 }
@@ -112,7 +144,7 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
 const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
     if (id.index >= entryOf_.size() || entryOf_[id.index] == kNoEntry) return nullptr;
     const Entry& e = entries_[entryOf_[id.index]];
-    return e.used && e.generation == id.generation && e.step == step_ ? &e : nullptr;
+    return e.generation == id.generation && Current(e) ? &e : nullptr;
 }
 
 Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {
