@@ -1,6 +1,7 @@
 #include "engine/render/Poses.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -46,25 +47,26 @@ void PoseHistory::BeginStep() {
     floor_ = ++step_;
 }
 
-bool PoseHistory::CaptureAgain() {
+bool PoseHistory::CaptureAgain(const World& world) {
     if (step_ == 0) return false;
     previousFloor_ = floor_;
     ++step_;
     for (Watched& w : watched_) {
-        const std::uint64_t version = w.transform->worldVersion();
-        if (version == w.version) {
+        if (world.StillSince(w.slot, w.version)) {
             // Still: the entry counts as captured without a write, unless it moved in the step before.
             if (!w.still) {
-                Entry& e = entries_[w.entry];
-                PosePair& p = poses_[w.entry];
+                const std::uint32_t place = entryOf_[w.slot];
+                Entry& e = entries_[place];
+                PosePair& p = poses_[place];
                 p.pose[1 - e.latest] = p.pose[e.latest];
                 e.snap = false;
                 e.still = w.still = true;
             }
             continue;
         }
-        Entry& e = entries_[w.entry];
-        Take(e, poses_[w.entry], *w.transform, true, version);
+        const std::uint32_t place = entryOf_[w.slot];
+        const std::uint64_t version = w.transform->worldVersion();
+        Take(entries_[place], poses_[place], *w.transform, true, version);
         w.version = version;
         w.still = false;
     }
@@ -121,7 +123,7 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
         Take(e, p, t, continuing, version);
         e.generation = id.generation;
     }
-    watched_.push_back({&t, version, place, e.still});
+    watched_.push_back({&t, version, id.index, e.still});
 }
 
 void PoseHistory::Take(Entry& e, PosePair& p, const Transform& t, bool continuing, std::uint64_t version) {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Transform;
+class World;
 
 struct Pose {
     Vec3 position{0};
@@ -38,9 +39,9 @@ class PoseHistory {
     void BeginStep();
     void Capture(ObjectId id, const Transform& t);
     /// A whole step's captures in one, for a step whose `Capture` calls would be those of the last step,
-    /// with the same transforms in the same order: only the transforms written since are read. False,
-    /// having done nothing, when no step has been captured yet.
-    bool CaptureAgain();
+    /// with the same transforms in the same order: `world`'s table of versions tells which were written
+    /// since, and only those are read. False, having done nothing, when no step has been captured yet.
+    bool CaptureAgain(const World& world);
     /// The interpolated world matrix, or `current` for an object never captured.
     Mat4 At(ObjectId id, float alpha, const Mat4& current) const;
     bool Has(ObjectId id) const;
@@ -74,7 +75,7 @@ class PoseHistory {
     struct Watched {
         const Transform* transform;
         std::uint64_t version;
-        std::uint32_t entry;
+        std::uint32_t slot;
         bool still;  // the entry's `still`, so that passing one at rest reads nothing else
     };
     static constexpr std::uint32_t kNoEntry = ~0u;

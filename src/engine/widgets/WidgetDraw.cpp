@@ -176,7 +176,7 @@ void WidgetSystem::CaptureWalk(std::int64_t frame) {
 
 bool WidgetSystem::CaptureWatched(std::int64_t frame) {
     for (Watched& w : watched_) {
-        if (w.object->transform().worldVersion() == w.version) {
+        if (world_.StillSince(w.slot, w.version)) {
             // Not written since: only one that moved in the step before has to be told it now stands.
             if (!w.still) poses_[w.slot].still = w.still = true;
             continue;

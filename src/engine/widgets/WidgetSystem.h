@@ -111,8 +111,8 @@ class WidgetSystem final : public Service {
         Pose last;
     };
     /// One widget the last walk of the trees reached, in a dense list: while the scene keeps its shape the
-    /// captures go down this list, and one whose transform still holds the world version noted here has
-    /// not been written, so neither it nor its object is read.
+    /// captures go down this list, and one that the world finds still at the world version noted here
+    /// has not been written, so neither it nor its object is read.
     struct Watched {
         const Object* object;
         std::uint64_t version;

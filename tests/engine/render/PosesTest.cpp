@@ -172,7 +172,7 @@ TEST(Poses, ARepeatedStepReadsBackAsACapturedOne) {
         }
         captured.BeginStep();
         for (Object* o : objects) captured.Capture(o->id(), o->transform());
-        if (n == 0 || !repeated.CaptureAgain()) {
+        if (n == 0 || !repeated.CaptureAgain(world)) {
             repeated.BeginStep();
             for (Object* o : objects) repeated.Capture(o->id(), o->transform());
         }
@@ -184,7 +184,7 @@ TEST(Poses, ARepeatedStepReadsBackAsACapturedOne) {
                     << "step " << n << ", object " << i << ", alpha " << alpha;
             }
     }
-    EXPECT_FALSE(PoseHistory().CaptureAgain()) << "nothing to repeat before a first step";
+    EXPECT_FALSE(PoseHistory().CaptureAgain(world)) << "nothing to repeat before a first step";
 }
 
 }  // namespace
