@@ -60,6 +60,47 @@ engine::Vec3 EnergyManager::ScreenPoint(engine::Vec3 worldPoint) const {
     return {p.x, p.y, 0.0f};
 }
 
+void EnergyManager::WatchPool(EnergyPoolKind kind, const std::vector<engine::Ref<engine::Transform>>& entries,
+                              const std::vector<float>* placedReferenceYValues) {
+    PiecePool& watched = pool(kind);
+    watched.entries = entries;
+    watched.referenceYValues.assign(watched.entries.size(), 0.0f);
+    watched.placedReferenceYValues = placedReferenceYValues;
+    TakeWalkedPool(static_cast<int>(kind));
+}
+
+void EnergyManager::KeepWalkedPools() {
+    for (int k = 0; k < kEnergyPoolKinds; ++k) {
+        const auto& entries = piecePools[k].entries;
+        if (entries.data() != walked_[k].from || entries.size() != walked_[k].count) TakeWalkedPool(k);
+    }
+}
+
+void EnergyManager::TakeWalkedPool(int kind) {
+    if (!liveSlots_) liveSlots_ = engine::detail::LiveSlotsOf(world());
+    const auto& entries = piecePools[kind].entries;
+    WalkedPool& w = walked_[kind];
+    w.pieces.clear();
+    for (const auto& entry : entries) {
+        // One already gone keeps an id that never lives again, and so stays absent.
+        engine::Transform* piece = entry.raw();
+        w.pieces.push_back({piece, entry.alive() ? piece->object().id() : engine::ObjectId{}});
+    }
+    w.from = entries.data();
+    w.count = entries.size();
+}
+
+engine::Transform& EnergyManager::Piece(EnergyPoolKind kind, std::size_t i) {
+    const Walked& w = walked_[static_cast<int>(kind)].pieces[i];
+    if (w.piece && liveSlots_->Alive(w.id)) return *w.piece;
+    return *pool(kind).entries[i];  // throws, naming the piece
+}
+
+engine::Transform* EnergyManager::LivePiece(EnergyPoolKind kind, std::size_t i) {
+    const Walked& w = walked_[static_cast<int>(kind)].pieces[i];
+    return w.piece && liveSlots_->Alive(w.id) ? w.piece : nullptr;
+}
+
 float EnergyManager::Now() const {
     return static_cast<float>(world().time());
 }
