@@ -66,39 +66,19 @@ void EnergyManager::WatchPool(EnergyPoolKind kind, const std::vector<engine::Ref
     watched.entries = entries;
     watched.referenceYValues.assign(watched.entries.size(), 0.0f);
     watched.placedReferenceYValues = placedReferenceYValues;
-    TakeWalkedPool(static_cast<int>(kind));
+    walked_[static_cast<int>(kind)].Take(watched.entries);
 }
 
 void EnergyManager::KeepWalkedPools() {
-    for (int k = 0; k < kEnergyPoolKinds; ++k) {
-        const auto& entries = piecePools[k].entries;
-        if (entries.data() != walked_[k].from || entries.size() != walked_[k].count) TakeWalkedPool(k);
-    }
-}
-
-void EnergyManager::TakeWalkedPool(int kind) {
-    if (!liveSlots_) liveSlots_ = engine::detail::LiveSlotsOf(world());
-    const auto& entries = piecePools[kind].entries;
-    WalkedPool& w = walked_[kind];
-    w.pieces.clear();
-    for (const auto& entry : entries) {
-        // One already gone keeps an id that never lives again, and so stays absent.
-        engine::Transform* piece = entry.raw();
-        w.pieces.push_back({piece, entry.alive() ? piece->object().id() : engine::ObjectId{}});
-    }
-    w.from = entries.data();
-    w.count = entries.size();
+    for (int k = 0; k < kEnergyPoolKinds; ++k) walked_[k].Keep(piecePools[k].entries);
 }
 
 engine::Transform& EnergyManager::Piece(EnergyPoolKind kind, std::size_t i) {
-    const Walked& w = walked_[static_cast<int>(kind)].pieces[i];
-    if (w.piece && liveSlots_->Alive(w.id)) return *w.piece;
-    return *pool(kind).entries[i];  // throws, naming the piece
+    return walked_[static_cast<int>(kind)].At(pool(kind).entries, i);
 }
 
 engine::Transform* EnergyManager::LivePiece(EnergyPoolKind kind, std::size_t i) {
-    const Walked& w = walked_[static_cast<int>(kind)].pieces[i];
-    return w.piece && liveSlots_->Alive(w.id) ? w.piece : nullptr;
+    return walked_[static_cast<int>(kind)].Live(i);
 }
 
 float EnergyManager::Now() const {

@@ -23,6 +23,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/PackedTransforms.h"
 #include "game/core/States.h"
 
 namespace game {
@@ -181,22 +182,9 @@ class EnergyManager final : public engine::Component {
     void CheckBonusDistance();
 
   private:
-    /// What the walks of a step read of a pool's pieces, packed: the transform each entry holds and the id
-    /// that tells whether it still lives, where the entries themselves are records of several lines each.
-    struct Walked {
-        engine::Transform* piece = nullptr;
-        engine::ObjectId id{};
-    };
-    struct WalkedPool {
-        std::vector<Walked> pieces;
-        // The list of entries they were taken from: another buffer or length, and they are taken again.
-        const void* from = nullptr;
-        std::size_t count = 0;
-    };
-    std::array<WalkedPool, kEnergyPoolKinds> walked_;
-    const engine::detail::LiveSlots* liveSlots_ = nullptr;
+    /// What the walks of a step read of each pool's pieces.
+    std::array<PackedTransforms, kEnergyPoolKinds> walked_;
     void KeepWalkedPools();
-    void TakeWalkedPool(int kind);
     /// The piece at entry `i`, as `*entries[i]` gives it (and throwing as it does for one destroyed).
     engine::Transform& Piece(EnergyPoolKind kind, std::size_t i);
     /// The same, or null where the entry tests absent.
