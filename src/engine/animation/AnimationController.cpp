@@ -99,6 +99,19 @@ void AnimationController::BindBones(bool captureRest) {
         }
         states_.push_back(std::move(bound));
     }
+    // What each state's clip leaves of what some clip moves starts from the rest pose.
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        std::vector<unsigned> moved(bonePaths_.size(), 0u);
+        if (const auto& clip = graph_->states[i].clip)
+            for (std::size_t k = 0; k < clip->tracks.size(); ++k) {
+                const BoneTrack& track = clip->tracks[k];
+                moved[static_cast<std::size_t>(states_[i].trackBone[k])] |=
+                    (track.rotation.empty() ? 0u : kRotation) | (track.position.empty() ? 0u : kPosition) |
+                    (track.scale.empty() ? 0u : kScale);
+            }
+        for (std::size_t b = 0; b < moved.size(); ++b)
+            if ((channels_[b] & ~moved[b]) != 0u) states_[i].restFill.push_back(static_cast<int>(b));
+    }
     bones_.clear();
     for (const std::string& path : bonePaths_) bones_.emplace_back(&object().Find(path));
     KeepBoneTransforms();
@@ -203,14 +216,26 @@ void AnimationController::Enter(int state, float blend) {
 // ---- poses ----
 
 void AnimationController::ComposePose(std::vector<LocalPose>& out) const {
-    out = rest_;
+    if (playing_.empty() || rest_.size() != bonePaths_.size()) {
+        out = rest_;
+        if (playing_.empty()) return;
+    }
     for (std::size_t i = 0; i < playing_.size(); ++i) {
         const Playing& p = playing_[i];
         const auto& clip = graph_->states[static_cast<std::size_t>(p.state)].clip;
-        const auto& trackBone = states_[static_cast<std::size_t>(p.state)].trackBone;
+        const BoundState& bound = states_[static_cast<std::size_t>(p.state)];
+        const auto& trackBone = bound.trackBone;
         std::vector<LocalPose>& target = i == 0 ? out : scratch_;
-        if (i > 0) target = rest_;
-        const ClipFrames& frames = states_[static_cast<std::size_t>(p.state)].frames;
+        // Only the channels some clip moves are ever written to the bones, and of those the state's own
+        // clip sets all but the ones its rest fill names: the rest of the pose needs no copy of the rest.
+        if (rest_.size() == bonePaths_.size()) {
+            target.resize(rest_.size());
+            for (int b : bound.restFill)
+                target[static_cast<std::size_t>(b)] = rest_[static_cast<std::size_t>(b)];
+        } else if (i > 0) {
+            target = rest_;
+        }
+        const ClipFrames& frames = bound.frames;
         if (clip && frames.usable()) {
             frames.Sample(*clip, p.time, trackBone, target);
         } else if (clip) {

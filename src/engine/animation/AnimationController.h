@@ -96,6 +96,7 @@ class AnimationController final : public Component {
     struct BoundState {
         std::vector<int> trackBone;  // for each of the clip's tracks, its index in bones_
         ClipFrames frames;           // the clip frame by frame, where its channels share their key times
+        std::vector<int> restFill;   // bones with a channel some other clip moves and this one leaves alone
     };
     /// A transition with its states and switches found by index once, so that a step compares no names.
     struct Route {

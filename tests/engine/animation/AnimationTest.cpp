@@ -143,6 +143,30 @@ TEST(AnimationController, CrossFadesOverTheBlendTime) {
     EXPECT_FALSE(anim.blending());
 }
 
+TEST(AnimationController, BonesAStateLeavesAloneGoBackToRest) {
+    auto g = std::make_shared<AnimationGraph>();
+    g->parameters = {{"B", false}};
+    auto legOnly = std::make_shared<AnimationClip>("B", 1.0f, true);
+    legOnly->AddRotation("Leg", 0.0f, FromEuler(0, 60, 0));
+    g->states = {{"A", YawClip("A", 90)}, {"B", legOnly}};
+    g->transitions = {{.from = "A", .to = "B", .when = {{"B", true}}, .blend = 0.2f}};
+    Figure f;
+    Object& leg = f.world.Create("Leg", &f.root);
+    f.arm.transform().SetLocalEuler({0, -30, 0});  // the rest pose the arm returns to
+    auto& anim = f.root.Add<AnimationController>(g);
+    anim.advanceEachStep = false;
+    anim.Advance(0.1f);
+    EXPECT_NEAR(YawOf(f.arm), 90, 1e-3f);
+    EXPECT_NEAR(YawOf(leg), 0, 1e-3f);
+    anim.SetBool("B", true);
+    anim.Advance(0.1f);  // halfway through the fade
+    EXPECT_GT(YawOf(f.arm), -30 + 5);
+    EXPECT_LT(YawOf(f.arm), 90 - 5);
+    for (int i = 0; i < 3; ++i) anim.Advance(0.1f);
+    EXPECT_NEAR(YawOf(f.arm), -30, 1e-3f);
+    EXPECT_NEAR(YawOf(leg), 60, 1e-3f);
+}
+
 TEST(AnimationController, SpeedScalesTime) {
     auto g = std::make_shared<AnimationGraph>();
     g->states = {{"Sweep", YawClip("Sweep", 80, true), 0.5f}};
