@@ -41,10 +41,6 @@ constexpr struct {
 } kRewardTiers[] = {{40, 1.0f}, {20, 0.6f}, {10, 0.1f}};
 constexpr int kNoRecord = -1;
 constexpr int kShownWhenNoRecord = 999;
-bool ReadsRightToLeft(int languageId) {
-    return languageId == 1 || languageId == 12;
-}
-
 }  // namespace
 
 // ---- the end of a walking level ----
