@@ -10,7 +10,7 @@ namespace engine {
 EffectsRegistry& EffectsRegistry::Of(World& world) {
     if (auto* existing = world.TryService<EffectsRegistry>()) return *existing;
     auto& registry = world.AddService<EffectsRegistry>();
-    world.AddSystem(Phase::EndOfStep, [&registry, &world] { registry.EndOfStep(world.dt()); });
+    world.AddSystem(Phase::EndOfStep, [&registry, &world] { registry.EndOfStep(world); });
     return registry;
 }
 
@@ -23,26 +23,27 @@ namespace {
 constexpr std::size_t kAhead = 4;
 
 template <class Effect, class Use>
-void WalkAhead(const std::vector<Effect*>& list, Use use) {
+void WalkAhead(const std::vector<Effect*>& list, const World& world, Use use) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) PrefetchLines(list[i + 2 * kAhead], Effect::kStepLines);
-        if (i + kAhead < count) list[i + kAhead]->PrefetchStep();
+        if (i + kAhead < count) list[i + kAhead]->PrefetchStep(world);
         use(*list[i]);
     }
 }
 
 }  // namespace
 
-void EffectsRegistry::EndOfStep(float dt) {
+void EffectsRegistry::EndOfStep(const World& world) {
+    const float dt = world.dt();
     // Copies: an effect may not join or leave from inside these calls, but a copy keeps the walk safe if
     // one ever does. They go into storage kept from step to step, so a steady step allocates nothing.
     walkEmitters_.assign(emitters_.begin(), emitters_.end());
-    WalkAhead(walkEmitters_, [dt](ParticleEmitter& e) { e.Advance(dt); });
+    WalkAhead(walkEmitters_, world, [dt, &world](ParticleEmitter& e) { e.Advance(dt, world); });
     walkTrails_.assign(trails_.begin(), trails_.end());
     for (Trail* t : walkTrails_) t->Record();
     walkSprites_.assign(sprites_.begin(), sprites_.end());
-    WalkAhead(walkSprites_, [](WorldSprite& s) { s.Capture(); });
+    WalkAhead(walkSprites_, world, [&world](WorldSprite& s) { s.Capture(world); });
 }
 
 void PrefetchPose(const Transform& t) {
@@ -72,6 +73,15 @@ void EffectPose::Capture(const Transform& t) {
     }
     Capture(t.worldMatrix());
     version = now;
+}
+
+void EffectPose::Capture(const World& world, const Transform& t) {
+    if (StillIn(world)) {
+        if (!still) previous = current;
+        still = true;
+        return;
+    }
+    Capture(t);
 }
 
 Mat4 EffectPose::At(float alpha) const {

@@ -41,7 +41,7 @@ class EffectsRegistry final : public Service {
     void Leave(WorldSprite& s) { LeaveList(sprites_, &s); }
 
     /// Advances every live effect by one step of `dt` seconds (the world does this itself each step).
-    void EndOfStep(float dt);
+    void EndOfStep(const World& world);
 
     /// A move of more than this in one step is taken as a jump (a teleport, a respawn) and drawn as a snap.
     static constexpr float kJumpDistance = 4.0f;
@@ -76,6 +76,7 @@ struct EffectPose {
     // What a step reads first: whether the matrices need touching at all.
     /// The transform's world version that `current` was read at.
     std::uint64_t version = 0;
+    std::uint32_t slot = 0;
     bool valid = false;
     /// Whether `previous` equals `current`: once so, a step in which the object did not move changes nothing.
     bool still = false;
@@ -87,10 +88,16 @@ struct EffectPose {
     /// Takes the pose of this step from `t`, reading its world matrix only if it was composed anew since the
     /// last capture: most effects stand on objects that did not move, and their matrices are memory to fetch.
     void Capture(const Transform& t);
+    /// As `Capture(t)`, but asks the world's table of versions first: a still object is not touched at all.
+    void Capture(const World& world, const Transform& t);
+    /// Whether the object is where `current` has it, from the world's table.
+    bool StillIn(const World& world) const { return valid && world.StillSince(slot, version); }
     /// Forgets the pose: the next capture fills both, so that the next frame draws exactly where it is.
-    void Reset() {
+    /// `objectSlot` is the effect's object's slot in the world (`id().index`), for its table of versions.
+    void Reset(std::uint32_t objectSlot) {
         valid = false;
         version = 0;
+        slot = objectSlot;
     }
     /// The pose between the two steps (positions lerped, axes blended), exact at 0 and 1.
     Mat4 At(float alpha) const;

@@ -55,7 +55,7 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
-    pose_.Reset();
+    pose_.Reset(object().id().index);
     parkedVersion_ = 0;
     autoPlayPending_ = true;
 }
@@ -69,21 +69,23 @@ void ParticleEmitter::Disabled() {
 
 // ---- the step ----
 
-void ParticleEmitter::Advance(float dt) {
+void ParticleEmitter::Advance(float dt, const World& world) {
     // Nobody sees a parked emitter: its cloud waits as it was, neither ageing nor growing, and comes back
     // with it. Levels park dozens of pieces that glow, so this is much of the step's effects; one that has
-    // not moved since it was found parked is known to be so without a look at its matrix.
+    // not moved since it was found parked is known to be so from the world's table of versions, and so is
+    // one that stands still anywhere: neither has its transform read.
+    if (parkedVersion_ != 0 && world.StillSince(pose_.slot, parkedVersion_)) return;
     const Transform& t = transform();
-    const std::uint64_t version = t.worldVersion();
-    if (version == parkedVersion_) return;
-    if (version != pose_.version || !pose_.valid) {
+    if (!pose_.StillIn(world)) {
+        // Moved, or never captured: its version is a new one.
+        const std::uint64_t version = t.worldVersion();
         if (t.worldMatrix()[3].y < EffectsRegistry::kParkedBelow) {
             parkedVersion_ = version;
             return;
         }
     }
     parkedVersion_ = 0;  // no version is 0: out of the pool
-    pose_.Capture(t);
+    pose_.Capture(world, t);
     if (!seeded_) {
         random_.Seed(randomSeed);
         seeded_ = true;
@@ -101,8 +103,10 @@ void ParticleEmitter::Advance(float dt) {
     UpdatePlayingFlag();
 }
 
-void ParticleEmitter::PrefetchStep() const {
-    PrefetchPose(object().transform());
+void ParticleEmitter::PrefetchStep(const World& world) const {
+    const bool still =
+        (parkedVersion_ != 0 && world.StillSince(pose_.slot, parkedVersion_)) || pose_.StillIn(world);
+    if (!still) PrefetchPose(object().transform());
     // A parked emitter's cloud waits untouched: no need to fetch it.
     if (parkedVersion_ == 0) PrefetchLines(particles_.data(), 2);
 }

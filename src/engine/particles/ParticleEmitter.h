@@ -166,11 +166,11 @@ class alignas(64) ParticleEmitter final : public Component {
     float playbackTime() const { return playTime_; }
 
     /// One simulation step: moves, ages and removes particles, then emits. Called by the registry.
-    void Advance(float dt);
+    void Advance(float dt, const World& world);
     /// The cache lines of the emitter that every step reads, and a call that asks for what they point to
     /// (the object's transform, the first particles): the registry calls both some emitters ahead.
     static constexpr int kStepLines = 4;
-    void PrefetchStep() const;
+    void PrefetchStep(const World& world) const;
     /// The live particles as drawn `alpha` of the way from the previous step to the last one.
     void Collect(float alpha, std::vector<ParticleView>& out) const;
 

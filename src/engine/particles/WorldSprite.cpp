@@ -9,7 +9,7 @@ namespace engine {
 
 void WorldSprite::Enabled() {
     EffectsRegistry::Of(world()).Join(*this);
-    pose_.Reset();
+    pose_.Reset(object().id().index);
     pose_.Capture(transform());
 }
 
@@ -17,12 +17,13 @@ void WorldSprite::Disabled() {
     EffectsRegistry::Of(world()).Leave(*this);
 }
 
-void WorldSprite::Capture() {
-    pose_.Capture(transform());
+void WorldSprite::Capture(const World& world) {
+    pose_.Capture(world, transform());
 }
 
-void WorldSprite::PrefetchStep() const {
-    PrefetchPose(object().transform());
+void WorldSprite::PrefetchStep(const World& world) const {
+    // A sprite that did not move reads nothing of its transform.
+    if (!pose_.StillIn(world)) PrefetchPose(object().transform());
 }
 
 Vec2 WorldSprite::size() const {

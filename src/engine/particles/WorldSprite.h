@@ -49,11 +49,11 @@ class alignas(64) WorldSprite final : public Component {
     Vec3 Center(float alpha) const;
 
     /// Takes this step's pose. Called by the registry.
-    void Capture();
+    void Capture(const World& world);
     /// The cache lines a step reads of the sprite, and a call that asks for its object's transform: the
     /// registry calls both some sprites ahead.
     static constexpr int kStepLines = 1;
-    void PrefetchStep() const;
+    void PrefetchStep(const World& world) const;
 
     void Enabled() override;
     void Disabled() override;

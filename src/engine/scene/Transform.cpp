@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -63,9 +64,14 @@ Mat4 Transform::localMatrix() const {
     return ComposeTrs(position_, rotation_, scale_);
 }
 
+void Transform::NoteVersion(std::uint64_t version) const {
+    owner_.world().worldVersions_[owner_.id().index] = version;
+}
+
 void Transform::BranchMoved() {
     if (worldStale_ && rotationStale_ && inverseStale_ && positionStale_) return;  // and so is all below
     worldStale_ = true;
+    NoteVersion(0);
     positionStale_ = true;
     rotationStale_ = true;
     inverseStale_ = true;
@@ -78,6 +84,7 @@ Mat4 Transform::worldMatrix() const {
     keptWorld_ = p ? p->worldMatrix() * localMatrix() : localMatrix();
     worldStale_ = false;
     worldVersion_ = nextWorldVersion_++;
+    NoteVersion(worldVersion_);
     return keptWorld_;
 }
 

@@ -70,6 +70,7 @@ class Transform {
 
     /// Moves on each time the kept world matrix is composed anew, never twice to the same number across
     /// transforms: a reader that noted it knows, while it stands, that the matrix is the one it read.
+    /// `World::StillSince` answers the same from the world's table, without a look at the transform.
     std::uint64_t worldVersion() const;
 
     /// Forgets the kept world pose of this branch: called on every write and when the object changes parent.
@@ -80,6 +81,9 @@ class Transform {
         changed = true;
         BranchMoved();
     }
+
+    /// Keeps the world's table of versions (see `World::StillSince`) in step with this transform's.
+    void NoteVersion(std::uint64_t version) const;
 
     static inline std::uint64_t nextWorldVersion_ = 1;
     // The owner first: every read under a parent goes through it to the parent, so it shares a cache line

@@ -34,6 +34,7 @@ Object& World::NewObject(std::string name) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         live_.generations.push_back(0);
+        worldVersions_.push_back(0);
     }
     Slot& slot = slots_[index];
     slot.object = std::make_unique<Object>(*this, ObjectId{index, slot.generation}, std::move(name));

@@ -78,6 +78,13 @@ class World {
     void MarkSceneChanged() { ++sceneVersion_; }
     Object* ObjectAt(ObjectId id) const;
     const detail::LiveSlots& liveSlots() const { return live_; }
+    /// Whether the object in `slot` (its `id().index`) still has the world pose for which its transform's
+    /// `worldVersion()` gave `version`. One read from a dense table that the transforms keep (an entry is 0
+    /// while its object's pose is stale), so a walk over many things finds the few that moved without
+    /// touching the others. When it says no, read the transform: that brings the entry up to date.
+    bool StillSince(std::uint32_t slot, std::uint64_t version) const {
+        return worldVersions_[slot] == version;
+    }
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(World&)>;
@@ -127,6 +134,7 @@ class World {
 
   private:
     friend class Object;
+    friend class Transform;
     friend class Resources;
     struct Slot {
         std::unique_ptr<Object> object;
@@ -162,6 +170,7 @@ class World {
     std::int64_t frame_ = 0;
     std::vector<Slot> slots_;
     detail::LiveSlots live_;  // kept beside slots_: set once a slot's object is in, cleared as it goes
+    std::vector<std::uint64_t> worldVersions_;  // by slot, see StillSince
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::uint64_t sceneVersion_ = 0;

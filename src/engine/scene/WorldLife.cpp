@@ -169,6 +169,7 @@ void World::FreeTree(Object& o) {
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     live_.generations[o.id_.index] = 0;
+    worldVersions_[o.id_.index] = 0;
     freeSlots_.push_back(o.id_.index);
     --liveObjects_;
     slot.object.reset();

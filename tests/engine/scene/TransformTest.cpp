@@ -127,5 +127,34 @@ TEST(Transforms, AWriteRecomposesItsOwnBranchOnly) {
     EXPECT_EQ(late.transform().position(), Vec3(0, 3, 0));
 }
 
+// The world's table answers as the transforms do: still while nothing above wrote, not after a write or a
+// re-hang anywhere up the chain, still again once read, and never for the next object in a freed slot.
+TEST(Transforms, TheWorldsTableOfVersionsFollowsEveryMove) {
+    World world;
+    Object& top = world.Create("Top");
+    Object& leaf = world.Create("Leaf", &top);
+    Object& other = world.Create("Other");
+    const std::uint32_t slot = leaf.id().index;
+    std::uint64_t seen = leaf.transform().worldVersion();
+    EXPECT_TRUE(world.StillSince(slot, seen));
+    other.transform().SetLocalPosition({0, 1, 0});
+    EXPECT_TRUE(world.StillSince(slot, seen));
+
+    top.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(world.StillSince(slot, seen));
+    seen = leaf.transform().worldVersion();
+    EXPECT_TRUE(world.StillSince(slot, seen));
+    leaf.SetParent(&other, true);
+    EXPECT_FALSE(world.StillSince(slot, seen));
+    seen = leaf.transform().worldVersion();
+
+    world.Destroy(leaf);
+    world.Step();
+    Object& next = world.Create("Next");
+    ASSERT_EQ(next.id().index, slot);
+    EXPECT_FALSE(world.StillSince(slot, seen));
+    EXPECT_TRUE(world.StillSince(slot, next.transform().worldVersion()));
+}
+
 }  // namespace
 }  // namespace engine
