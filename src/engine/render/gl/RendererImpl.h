@@ -176,6 +176,8 @@ struct Renderer::Impl {
         const Transform* transform;
     };
     std::vector<CaptureTarget> captureTargets;
+    bool captured = false;
+    std::uint64_t capturedList = 0;  // the scene version of the list the last capture went through
     void CaptureStep();
     FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;
