@@ -352,6 +352,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     DrawScene(view);
     if (offscreen) {
         PassScope timed(clock, FramePass::Post);
+        PreparePostVariants(effects, view);
         FinishPost(effects, view);
     }
 }

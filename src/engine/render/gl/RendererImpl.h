@@ -211,6 +211,9 @@ struct Renderer::Impl {
     // PostPass.cpp
     bool BeginPost(int w, int h);
     void FinishPost(const PostEffects& effects, const View& view);
+    /// Runs the last passes once with every effect on, before the first picture that needs none of them.
+    void PreparePostVariants(const PostEffects& effects, const View& view);
+    bool postVariantsReady = false;
 };
 
 /// Frame textures by sampler name, which materials need not set (the water's and the sky's).
