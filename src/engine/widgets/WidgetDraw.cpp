@@ -158,7 +158,7 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame, std::uint64_
     // what it was given; the rest go on from the last capture if they were in it.
     if (!same || h.frame != frame) Update(o, h, frame, same && h.walk == walk_ && capturedAt_ == frame - 1);
     h.walk = walk;
-    watched_.push_back({&o, o.transform().worldVersion(), slot, h.still});
+    watched_.push_back({o.transform().worldVersion(), slot, h.still});
     // Nothing under a widget folded to zero is drawn; its children start afresh when it unfolds.
     if (Flat(h.last.scale)) return;
     for (const Object* child : o.children()) CaptureTree(*child, frame, walk);
@@ -182,9 +182,12 @@ bool WidgetSystem::CaptureWatched(std::int64_t frame) {
             continue;
         }
         History& h = poses_[w.slot];
+        // The scene has kept its version since the walk, so every widget it reached is still there.
+        const Object* o = world_.ObjectAt({w.slot, h.generation});
+        if (!o) return false;
         const bool wasFlat = Flat(h.last.scale);
-        Update(*w.object, h, frame, true);
-        w.version = w.object->transform().worldVersion();
+        Update(*o, h, frame, true);
+        w.version = o->transform().worldVersion();
         w.still = h.still;
         if (Flat(h.last.scale) != wasFlat) return false;
     }

@@ -114,9 +114,8 @@ class WidgetSystem final : public Service {
     /// captures go down this list, and one that the world finds still at the world version noted here
     /// has not been written, so neither it nor its object is read.
     struct Watched {
-        const Object* object;
         std::uint64_t version;
-        std::uint32_t slot;
+        std::uint32_t slot;  // the object is found from it (and its history's generation) when it moved
         bool still;  // its history's `still`, kept here so that a widget at rest costs nothing to pass
     };
     struct CanvasEntry {
