@@ -24,6 +24,44 @@ class Body;
 
 enum class ShapeKind { Box, Capsule, Plane };
 
+/// Counts the writes to the colliders' measures, in every world: while it stands, the physics knows
+/// that no collider's shape changed but through its transform, and looks only at transforms that moved.
+struct MeasureWrites {
+    static inline std::uint64_t count = 1;
+};
+
+/// A vector measure of a collider (its centre, a box's size): reads as a `Vec3`. Write it whole; a
+/// write to one of its coordinates alone would go unseen.
+class VecMeasure : public Vec3 {
+  public:
+    VecMeasure(Vec3 v = Vec3{0}) : Vec3(v) {}  // NOLINT(google-explicit-constructor): a Vec3 as any other
+    VecMeasure(const VecMeasure&) = default;
+    VecMeasure& operator=(const Vec3& v) {
+        Vec3::operator=(v);
+        ++MeasureWrites::count;
+        return *this;
+    }
+    VecMeasure& operator=(const VecMeasure& v) { return *this = static_cast<const Vec3&>(v); }
+};
+
+/// A number or flag of a collider (a capsule's radius and height, `isTrigger`): reads as its value.
+template <class T>
+class Measure {
+  public:
+    Measure(T v = T{}) : value_(v) {}  // NOLINT(google-explicit-constructor): reads and writes as a T
+    Measure(const Measure&) = default;
+    Measure& operator=(T v) {
+        value_ = v;
+        ++MeasureWrites::count;
+        return *this;
+    }
+    Measure& operator=(const Measure& m) { return *this = m.value_; }
+    operator T() const { return value_; }  // NOLINT(google-explicit-constructor)
+
+  private:
+    T value_;
+};
+
 /// What the physics step keeps for each collider between steps. Owned by the physics world.
 struct ColliderState {
     // What every physics step reads of every collider comes first, the shapes after it: the step walks
@@ -35,6 +73,7 @@ struct ColliderState {
     // previous one must be taken again there; a collider standing still keeps it as it is.
     bool changedSincePrevious = true;
     bool wasTrigger = false;  // `isTrigger` as the last look found it: a flip counts as a change
+    std::uint32_t watch = 0;  // its entry in the physics world's list of what each step looks at
     Body* body = nullptr;     // the registered body on the same object, if any
     // A box without a body is filed under `filed` (its bounds, swept over the step); one that has kept
     // the same filing for a while sits in the grid of boxes that stand still, as entry `stillEntry`.
@@ -58,8 +97,8 @@ struct ColliderState {
 
 class Collider : public Component {
   public:
-    Vec3 center{0};
-    bool isTrigger = false;
+    VecMeasure center{Vec3{0}};
+    Measure<bool> isTrigger = false;
 
     virtual ShapeKind kind() const = 0;
     /// Creation order among colliders: contacts are listed and reported in it.
@@ -93,7 +132,7 @@ class BoxCollider : public Collider {
         center = center_;
         isTrigger = trigger;
     }
-    Vec3 size{1};
+    VecMeasure size{Vec3{1}};
     ShapeKind kind() const override { return ShapeKind::Box; }
 };
 
@@ -118,8 +157,8 @@ class CapsuleCollider final : public Collider {
         center = center_;
         isTrigger = trigger;
     }
-    float radius = 0.5f;
-    float height = 2.0f;
+    Measure<float> radius = 0.5f;
+    Measure<float> height = 2.0f;
     ShapeKind kind() const override { return ShapeKind::Capsule; }
 };
 

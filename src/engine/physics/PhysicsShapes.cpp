@@ -47,10 +47,18 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 
 }  // namespace
 
+void PhysicsWorld::Changed(Collider& c) {
+    ColliderState& s = c.state_;
+    if (!watchesStale_) watches_[s.watch].version = 0;
+    if (s.changedSincePrevious) return;
+    s.changedSincePrevious = true;
+    changed_.push_back(&c);
+}
+
 void PhysicsWorld::RefreshShape(Collider& c) {
     ColliderState& s = c.state_;
     if (c.object().destroyed()) {  // going at the end of the step: its contacts end now
-        s.changedSincePrevious = true;
+        Changed(c);
         s.present = false;
         s.bounds = kNowhere;
         s.fromWorldVersion = 0;
@@ -62,7 +70,7 @@ void PhysicsWorld::RefreshShape(Collider& c) {
     if (version == s.fromWorldVersion && c.center == s.fromCenter && measures == s.fromMeasures) return;
     s.fromWorldVersion = version;
     s.shapeStep = steps_;
-    s.changedSincePrevious = true;
+    Changed(c);
     s.fromCenter = c.center;
     s.fromMeasures = measures;
     s.present = false;
@@ -117,18 +125,36 @@ void PhysicsWorld::RefreshShape(Collider& c) {
 }
 
 void PhysicsWorld::RefreshAll(bool detectTeleports) {
-    for (Collider* c : colliders_) {
+    if (watchesStale_) {
+        watches_.resize(colliders_.size());
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            watches_[i] = {0, colliders_[i]->object().id().index};
+            colliders_[i]->state_.watch = static_cast<std::uint32_t>(i);
+        }
+        watchesStale_ = false;
+    }
+    // What no transform shows (a measure written, an object going or coming) has every collider looked
+    // at in full; otherwise only those whose transforms moved since their shapes were taken.
+    const bool full = walkedWrites_ != MeasureWrites::count || walkedScene_ != world_.sceneVersion();
+    walkedWrites_ = MeasureWrites::count;
+    walkedScene_ = world_.sceneVersion();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Watch& w = watches_[i];
+        if (!full && w.version != 0 && world_.StillSince(w.slot, w.version)) continue;
+        Collider* c = colliders_[i];
         RefreshShape(*c);
         ColliderState& s = c->state_;
         // Contacts are carried over for pairs that did not change; a collider turned into a trigger or
         // back did, though its shape stands.
         if (c->isTrigger != s.wasTrigger) {
             s.wasTrigger = c->isTrigger;
-            s.changedSincePrevious = true;
+            Changed(*c);
         }
         // One that has not changed since the last step stands where it stood: no need to measure.
         s.teleported = detectTeleports && s.present && s.hadPrevious && s.changedSincePrevious &&
                        glm::distance(CenterOf(*c), s.previousCenter) > kTeleportDistance;
+        // One that changed is watched again from the end of the step.
+        if (!s.changedSincePrevious && !s.teleported) w.version = s.fromWorldVersion;
     }
 }
 

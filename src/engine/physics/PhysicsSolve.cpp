@@ -277,7 +277,7 @@ void PhysicsWorld::Shift(Body& body, Vec3 by) {
         ColliderState& s = c->state_;
         s.fromWorldVersion = 0;  // moved by hand: taken from the transform again at the next look
         s.shapeStep = steps_;
-        s.changedSincePrevious = true;
+        Changed(*c);
         s.box.center += by;
         s.capsule.center += by;
         s.bounds = {s.bounds.min + by, s.bounds.max + by};

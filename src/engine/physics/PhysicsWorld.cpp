@@ -51,7 +51,9 @@ void PhysicsWorld::Register(Collider& c) {
     if (c.attached_) return;
     if (c.serial_ == 0) c.serial_ = nextSerial_++;
     c.attached_ = true;
-    c.state_ = ColliderState{};
+    c.state_ = ColliderState{};  // changed since the last step, as a new one is
+    changed_.push_back(&c);
+    watchesStale_ = true;
     RefreshShape(c);
     InsertBySerial(colliders_, &c);
     dirty_ = true;
@@ -61,7 +63,9 @@ void PhysicsWorld::Unregister(Collider& c) {
     if (!c.attached_) return;
     c.attached_ = false;
     EraseItem(colliders_, &c);
+    EraseItem(changed_, &c);
     dirty_ = true;
+    watchesStale_ = true;
     // Take the pairs out before telling anyone, so that a hook that reacts cannot see them again.
     std::vector<Pair> gone;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
@@ -110,15 +114,19 @@ void PhysicsWorld::Step() {
     Rebuild();
     MoveBodies();
     FindContacts();
-    // What the step leaves is where the next one measures motion from.
-    for (Collider* c : colliders_) {
+    // What the step leaves is where the next one measures motion from. Those that did not change would
+    // take what they took last time.
+    for (Collider* c : changed_) {
         ColliderState& s = c->state_;
-        if (!s.changedSincePrevious) continue;  // what it would take is what it took last time
         s.changedSincePrevious = false;
         s.previousBox = s.box;
         s.previousCenter = c->kind() == ShapeKind::Capsule ? s.capsule.center : s.box.center;
         s.hadPrevious = s.present;
+        // From now on it stands as long as its transform does; one that jumped is looked at once more,
+        // to find that it no longer has.
+        if (!watchesStale_) watches_[s.watch].version = s.teleported ? 0 : s.fromWorldVersion;
     }
+    changed_.clear();
     ReportContacts();
 }
 

@@ -102,7 +102,18 @@ class PhysicsWorld final : public Service {
         float sign;
     };
 
+    /// What the walk over the colliders reads of each at every step, dense and in the order of
+    /// `colliders_`: while the world's table says that its object's pose is still the one of `version`,
+    /// nothing of the collider has changed and the walk passes it by without reading it or its transform.
+    struct Watch {
+        std::uint64_t version = 0;  // 0: look at it in full at the next walk
+        std::uint32_t slot = 0;     // its object's slot in the world
+    };
+
     // Shapes (PhysicsShapes.cpp).
+    /// Its shape or presence was written: the pose kept as its previous one is taken again at the end
+    /// of the step, and the next walk looks at it in full.
+    void Changed(Collider& c);
     void RefreshShape(Collider& c);
     void RefreshAll(bool detectTeleports);
     void Rebuild();
@@ -134,6 +145,11 @@ class PhysicsWorld final : public Service {
     World& world_;
     std::uint64_t nextSerial_ = 1;
     std::vector<Collider*> colliders_;  // in creation order
+    std::vector<Watch> watches_;        // one for each of `colliders_`, in the same order
+    bool watchesStale_ = true;          // membership changed: `watches_` is made again at the next walk
+    std::uint64_t walkedWrites_ = 0;    // the count of measure writes at the last walk
+    std::uint64_t walkedScene_ = 0;     // the world's scene version at the last walk
+    std::vector<Collider*> changed_;    // the colliders changed since the last step, as they changed
     std::vector<Body*> bodies_;
     std::vector<NavAgent*> agents_;
     std::vector<Pair> contacts_;  // sorted by the serials of (a, b)
