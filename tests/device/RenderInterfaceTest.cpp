@@ -106,6 +106,50 @@ TEST_F(Interface, WhollyTransparentQuadsAreLeftOutAndKeepNothingApart) {
     EXPECT_EQ(calls(), 2);
 }
 
+// The world list joins alike quads by where they land on the screen: a picture near the eye that lies
+// apart from a far plain quad in the world's own x and y may still cover it in the picture, and then the
+// order holds.
+class WorldQuads final : public UiDrawSource {
+  public:
+    bool pictureInFront = false;
+    std::shared_ptr<Image> blue = [] {
+        auto image = Image::Make(1, 1, "blue");
+        image->pixels = {0, 0, 255, 255};
+        image->repeat = true;
+        return image;
+    }();
+    void CollectWorld(UiDrawList& out, float) override {
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        auto quad = [&](const std::shared_ptr<Image>& image, float x0, float x1, float half, float z,
+                        Vec4 colour) {
+            const Vec3 c[4] = {{x0, -half, z}, {x1, -half, z}, {x1, half, z}, {x0, half, z}};
+            out.AddQuad(image, c, uv, colour);
+        };
+        quad(nullptr, -16, -14, 1, 20, Vec4(1, 0, 0, 1));
+        // Near: a tenth of the way out, so that in front it covers the green quad exactly.
+        if (pictureInFront)
+            quad(blue, 0.4f, 0.6f, 0.1f, 2, Vec4(1));
+        else
+            quad(blue, -1.0f, -0.9f, 0.1f, 2, Vec4(1));
+        quad(nullptr, 4, 6, 1, 20, Vec4(0, 1, 0, 0.5f));
+    }
+    void CollectScreen(UiDrawList&, float) override {}
+};
+
+TEST_F(Interface, WorldQuadsJoinWhereTheyLieApartOnTheScreen) {
+    auto& quads = world.AddService<WorldQuads>();
+    R().CaptureStep();
+    const auto calls = [&] { return R().lastStats().passCalls[std::size_t(gl::FramePass::WorldUi)]; };
+    Frame();
+    EXPECT_EQ(calls(), 2) << "red and green in one call, the picture in its own";
+    quads.pictureInFront = true;
+    const auto px = Frame();
+    EXPECT_EQ(calls(), 3);
+    const std::uint8_t* p = &px[(std::size_t(kH - 1 - kH / 2) * kW + 199) * 4];
+    EXPECT_NEAR(p[1], 128, 2) << "the half green still lies over the picture in front of it";
+    EXPECT_NEAR(p[2], 127, 2);
+}
+
 using Pictures = Stage;
 
 // Pictures from files and the baked sky are held by the GPU alone once drawn; a renderer made later (as

@@ -17,9 +17,25 @@ bool Hidden(const UiDrawList& list, std::uint32_t firstIndex) {
            list.vertices[corner[2]].color.w <= 0.0f;
 }
 
-/// The screen list with its commands regrouped: a command joins an earlier one of the same picture and clip
-/// when nothing drawn between them overlaps it, which the picture cannot tell from the order it was given.
-void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList& out) {
+/// Where a list's point lands: on the screen list its own x and y; a world list's point is projected by
+/// `project`. A point behind the eye could land anywhere.
+bool Place(const Vec3& p, const Mat4* project, Vec2& at) {
+    if (!project) {
+        at = Vec2(p);
+        return true;
+    }
+    constexpr float kNearW = 1e-4f;
+    const Vec4 clip = *project * Vec4(p, 1.0f);
+    if (clip.w < kNearW) return false;
+    at = Vec2(clip) / clip.w;
+    return true;
+}
+
+/// A list with its commands regrouped: a command joins an earlier one of the same picture and clip when
+/// nothing drawn between them overlaps it, which the picture cannot tell from the order it was given. The
+/// world list draws with depth testing but writes no depth, so there too only overlaps keep the order.
+void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList& out,
+             const Mat4* project = nullptr) {
     out.Clear();
     draws.clear();
     std::vector<std::size_t> firstOfKind;
@@ -31,7 +47,11 @@ void Regroup(const UiDrawList& list, std::vector<BlendedDraw>& draws, UiDrawList
             if (Hidden(list, t)) continue;
             visible = true;
             for (std::uint32_t i = t; i < t + 3; ++i) {
-                const Vec3& p = list.vertices[list.indices[i]].position;
+                Vec2 p;
+                if (!Place(list.vertices[list.indices[i]].position, project, p)) {
+                    area = {-1e30f, -1e30f, 1e30f, 1e30f};
+                    break;
+                }
                 area = {std::min(area.x, p.x), std::min(area.y, p.y), std::max(area.z, p.x),
                         std::max(area.w, p.y)};
             }
@@ -150,7 +170,11 @@ void Renderer::Impl::DrawWorldInterface(const View& view) {
     if (!source) return;
     uiList.Clear();
     source->CollectWorld(uiList, alpha);
-    DrawUiList(uiList, view.viewProjection, view.variant, true);
+    // Its pictures go on the shared pages too, so that alike ones that do not overlap on the screen are one
+    // call, as on the screen list.
+    uiAtlas.Pack(uiList);
+    Regroup(uiList, uiDraws, uiGrouped, &view.viewProjection);
+    DrawUiList(uiGrouped, view.viewProjection, view.variant, true);
 }
 
 void Renderer::Impl::DrawScreenInterface(int w, int h) {
