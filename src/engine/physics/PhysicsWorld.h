@@ -108,7 +108,11 @@ class PhysicsWorld final : public Service {
     struct Watch {
         std::uint64_t version = 0;  // 0: look at it in full at the next walk
         std::uint32_t slot = 0;     // its object's slot in the world
+        // Which of the step's lists it goes in while it stands, as the last filing found (`kKnown` set),
+        // so that the filing of a collider that stands needs nothing of it.
+        std::uint8_t lists = 0;
     };
+    static constexpr std::uint8_t kKnown = 1, kReports = 2, kPlane = 4, kMobile = 8;
 
     // Shapes (PhysicsShapes.cpp).
     /// Its shape or presence was written: the pose kept as its previous one is taken again at the end
