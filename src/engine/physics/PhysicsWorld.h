@@ -133,8 +133,9 @@ class PhysicsWorld final : public Service {
                   const std::vector<std::pair<Collider*, Vec3>>& boxes);
     void KeepSides(Body& body, const std::vector<SideRule>& rules);
     void Shift(Body& body, Vec3 by);
-    /// Takes the shapes of every attached collider in an object's branch, hidden ones included.
-    void RefreshTree(Object& object);
+    /// Takes the shapes of every attached collider below a body's object, hidden ones included.
+    void RefreshBranch(Body& body);
+    static void ListTree(Object& object, std::vector<Collider*>& out);
 
     // Contacts (PhysicsWorld.cpp).
     /// Fills `found_` with this step's contacts, sorted like `contacts_`.
@@ -154,6 +155,7 @@ class PhysicsWorld final : public Service {
     std::uint64_t walkedWrites_ = 0;    // the count of measure writes at the last walk
     std::uint64_t walkedScene_ = 0;     // the world's scene version at the last walk
     std::vector<Collider*> changed_;    // the colliders changed since the last step, as they changed
+    std::uint64_t members_ = 0;         // counts the colliders joining and leaving
     std::vector<Body*> bodies_;
     std::vector<NavAgent*> agents_;
     std::vector<Pair> contacts_;  // sorted by the serials of (a, b)
