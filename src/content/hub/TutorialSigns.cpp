@@ -6,7 +6,7 @@
 #include "content/canvas/Kit.h"
 #include "engine/particles/WorldSprite.h"
 #include "engine/scene/Resources.h"
-#include "game/tutorial/TargetPositionSign.h"
+#include "game/core/Teleport.h"
 
 namespace content {
 

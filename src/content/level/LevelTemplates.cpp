@@ -199,7 +199,16 @@ void BuildEmitter(Object& root) {
          Lit("Emitter body", Rgb(70, 80, 100)));
 }
 
-void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared_ptr<Material>& face) {
+/// The stand and foot of every mirror: one material and one mesh each for all colours, so that the stands of
+/// all the mirrors in view are one instanced draw, and the feet another.
+struct MirrorFrame {
+    std::shared_ptr<Material> material = Lit("Mirror frame", Rgb(235, 240, 250));
+    std::shared_ptr<Mesh> stand = Cylinder(0.06f, 0.6f, 10);
+    std::shared_ptr<Mesh> foot = Cylinder(0.35f, 0.04f, 20);
+};
+
+void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared_ptr<Material>& face,
+                 const MirrorFrame& frame) {
     // The plane tilts about its own pivot, 1.38 up; the face with its trigger hangs under it.
     Object& plane = Child(root, "MirrorPlane", {0, kMirrorFaceHeight, 0});
     Object& glass = Child(plane, "MirrorFace");
@@ -208,9 +217,8 @@ void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared
     Show(glass, Box(kMirrorFace), face);
     glass.Add<SoundSource>();
     glass.Add<physics::BoxCollider>(kMirrorFace, Vec3{0}, true);
-    auto frame = Lit("Mirror frame", Rgb(235, 240, 250));
-    Show(Child(root, "Stand", {0, 0.3f, -0.1f}), Cylinder(0.06f, 0.6f, 10), frame);
-    Show(Child(root, "Foot", {0, 0.02f, -0.1f}), Cylinder(0.35f, 0.04f, 20), frame);
+    Show(Child(root, "Stand", {0, 0.3f, -0.1f}), frame.stand, frame.material);
+    Show(Child(root, "Foot", {0, 0.02f, -0.1f}), frame.foot, frame.material);
 }
 
 void BuildIceCube(Object& root, const game::LightColorRow& row) {
@@ -264,6 +272,7 @@ void RegisterLevelTemplates(World& world) {
     Register(world, "Particles/LightBridge", BuildLightBridge);
     Register(world, "Particles/DirectionSign", BuildDirectionSign);
     Register(world, "Objects/LightBeamEmitter", BuildEmitter);
+    auto frame = std::make_shared<const MirrorFrame>();
     for (game::LightColor color : {game::LightColor::Red, game::LightColor::Green, game::LightColor::Blue}) {
         const game::LightColorRow& row = game::ColorRow(color);
         const std::string name = row.name;
@@ -273,7 +282,7 @@ void RegisterLevelTemplates(World& world) {
         face->SetNumber("_AdditiveIntensity", 0.75f);
         face->doubleSided = true;
         Register(world, "Objects/" + name + "ReflectionMirror",
-                 [&row, face](Object& root) { BuildMirror(root, row, face); });
+                 [&row, face, frame](Object& root) { BuildMirror(root, row, face, *frame); });
         Register(world, "Objects/" + name + "IceCube", [&row](Object& root) { BuildIceCube(root, row); });
         Register(world, "Objects/" + name + "ObstacleDoor", [&row](Object& root) { BuildDoor(root, row); });
     }

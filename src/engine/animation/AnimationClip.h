@@ -8,6 +8,7 @@
 /// A looping clip runs from its last key back into its first at `length`, so a cycle closes without a
 /// duplicated key; a clip that does not loop holds its end values.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,39 @@ class AnimationClip {
   private:
     Quat SampleRotation(const std::vector<RotationKey>& keys, float t) const;
     Vec3 SampleVector(const std::vector<VectorKey>& keys, float t) const;
+};
+
+/// A clip whose channels all have their keys at the same times, laid out frame by frame: sampling every
+/// track at one time then finds the two frames around it once and reads them as two short runs, where the
+/// tracks kept one by one scatter a step's reads over the whole clip (a search through each channel's keys
+/// and a record per track). The values are exactly those `AnimationClip::Sample` gives, track by track.
+class ClipFrames {
+  public:
+    ClipFrames() = default;
+    /// Leaves `usable()` false when the clip's channels do not all share one list of key times.
+    explicit ClipFrames(const AnimationClip& clip);
+
+    bool usable() const { return !times_.empty(); }
+
+    /// As `clip.Sample(clip.tracks[k], time, pose[trackBone[k]])` for every track in order; `clip` is the one
+    /// the frames were made from (its length and looping are read from it).
+    void Sample(const AnimationClip& clip, float time, const std::vector<int>& trackBone,
+                std::vector<LocalPose>& pose) const;
+
+  private:
+    enum class Part : std::uint8_t { Rotation, Position, Scale };
+    struct Channel {
+        std::uint16_t track;
+        Part part;
+        std::uint16_t column;  // among the frame's rotations, or among its positions and scales
+    };
+
+    std::vector<float> times_;
+    std::vector<Channel> channels_;  // in track order, and within a track as `Sample` writes them
+    std::size_t rotationsPerFrame_ = 0;
+    std::size_t vectorsPerFrame_ = 0;
+    std::vector<Quat> rotations_;  // frame after frame
+    std::vector<Vec3> vectors_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationController.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/World.h"
 
@@ -25,6 +26,11 @@ AnimationController::AnimationController(std::shared_ptr<const AnimationGraph> g
         // A switch a condition reads but the graph forgot to list starts off.
         for (const auto& c : t.when)
             if (ParameterIndex(c.parameter) < 0) parameters_.push_back({c.parameter, false});
+    }
+    for (const auto& t : graph_->transitions) {
+        Route route{t.from.empty() ? -1 : StateIndex(t.from), StateIndex(t.to), {}, t.blend};
+        for (const auto& c : t.when) route.when.emplace_back(ParameterIndex(c.parameter), c.value);
+        routes_.push_back(std::move(route));
     }
 }
 
@@ -77,6 +83,7 @@ void AnimationController::BindBones(bool captureRest) {
     for (const auto& state : graph_->states) {
         BoundState bound;
         if (state.clip) {
+            bound.frames = ClipFrames(*state.clip);
             for (const BoneTrack& track : state.clip->tracks) {
                 std::size_t b = 0;
                 while (b < bonePaths_.size() && bonePaths_[b] != track.path) ++b;
@@ -92,8 +99,22 @@ void AnimationController::BindBones(bool captureRest) {
         }
         states_.push_back(std::move(bound));
     }
+    // What each state's clip leaves of what some clip moves starts from the rest pose.
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        std::vector<unsigned> moved(bonePaths_.size(), 0u);
+        if (const auto& clip = graph_->states[i].clip)
+            for (std::size_t k = 0; k < clip->tracks.size(); ++k) {
+                const BoneTrack& track = clip->tracks[k];
+                moved[static_cast<std::size_t>(states_[i].trackBone[k])] |=
+                    (track.rotation.empty() ? 0u : kRotation) | (track.position.empty() ? 0u : kPosition) |
+                    (track.scale.empty() ? 0u : kScale);
+            }
+        for (std::size_t b = 0; b < moved.size(); ++b)
+            if ((channels_[b] & ~moved[b]) != 0u) states_[i].restFill.push_back(static_cast<int>(b));
+    }
     bones_.clear();
     for (const std::string& path : bonePaths_) bones_.emplace_back(&object().Find(path));
+    KeepBoneTransforms();
     if (captureRest) {
         rest_.clear();
         for (const Ref<Object>& bone : bones_) {
@@ -110,9 +131,22 @@ void AnimationController::Remap(const CloneMap& map) {
         Object* copy = map.Map(original);
         if (copy == original) {
             bound_ = false;  // a bone outside the copied tree: look the paths up again in the copy
-            return;
+            break;
         }
         bone = Ref<Object>(copy);
+    }
+    KeepBoneTransforms();
+}
+
+void AnimationController::KeepBoneTransforms() {
+    liveBones_ = nullptr;
+    boneTransforms_.clear();
+    boneIds_.clear();
+    for (const Ref<Object>& bone : bones_) {
+        Object* o = bone.raw();
+        if (o && !liveBones_) liveBones_ = detail::LiveSlotsOf(o->world());
+        boneTransforms_.push_back(o ? &o->transform() : nullptr);
+        boneIds_.push_back(o ? o->id() : ObjectId{});
     }
 }
 
@@ -146,7 +180,8 @@ void AnimationController::Advance(float dt) {
         }
     }
 
-    previousPose_ = stepPose_;
+    // The pose composed next starts from the rest pose in full, so the older buffer can take it.
+    std::swap(previousPose_, stepPose_);
     ComposePose(stepPose_);
     if (previousPose_.size() != stepPose_.size()) previousPose_ = stepPose_;
     Write(stepPose_);
@@ -154,14 +189,14 @@ void AnimationController::Advance(float dt) {
 
 void AnimationController::TakeTransition() {
     const int current = playing_.back().state;
-    for (const auto& t : graph_->transitions) {
-        const int to = StateIndex(t.to);
-        if (to == current) continue;
-        if (!t.from.empty() && StateIndex(t.from) != current) continue;
+    for (const Route& r : routes_) {
+        if (r.to == current) continue;
+        if (r.from >= 0 && r.from != current) continue;
         bool holds = true;
-        for (const auto& c : t.when) holds = holds && GetBool(c.parameter) == c.value;
+        for (const auto& [parameter, value] : r.when)
+            holds = holds && parameters_[static_cast<std::size_t>(parameter)].value == value;
         if (!holds) continue;
-        Enter(to, t.blend);
+        Enter(r.to, r.blend);
         return;
     }
 }
@@ -181,14 +216,29 @@ void AnimationController::Enter(int state, float blend) {
 // ---- poses ----
 
 void AnimationController::ComposePose(std::vector<LocalPose>& out) const {
-    out = rest_;
+    if (playing_.empty() || rest_.size() != bonePaths_.size()) {
+        out = rest_;
+        if (playing_.empty()) return;
+    }
     for (std::size_t i = 0; i < playing_.size(); ++i) {
         const Playing& p = playing_[i];
         const auto& clip = graph_->states[static_cast<std::size_t>(p.state)].clip;
-        const auto& trackBone = states_[static_cast<std::size_t>(p.state)].trackBone;
+        const BoundState& bound = states_[static_cast<std::size_t>(p.state)];
+        const auto& trackBone = bound.trackBone;
         std::vector<LocalPose>& target = i == 0 ? out : scratch_;
-        if (i > 0) target = rest_;
-        if (clip) {
+        // Only the channels some clip moves are ever written to the bones, and of those the state's own
+        // clip sets all but the ones its rest fill names: the rest of the pose needs no copy of the rest.
+        if (rest_.size() == bonePaths_.size()) {
+            target.resize(rest_.size());
+            for (int b : bound.restFill)
+                target[static_cast<std::size_t>(b)] = rest_[static_cast<std::size_t>(b)];
+        } else if (i > 0) {
+            target = rest_;
+        }
+        const ClipFrames& frames = bound.frames;
+        if (clip && frames.usable()) {
+            frames.Sample(*clip, p.time, trackBone, target);
+        } else if (clip) {
             for (std::size_t k = 0; k < clip->tracks.size(); ++k)
                 clip->Sample(clip->tracks[k], p.time, target[static_cast<std::size_t>(trackBone[k])]);
         }
@@ -198,9 +248,10 @@ void AnimationController::ComposePose(std::vector<LocalPose>& out) const {
 }
 
 void AnimationController::Write(const std::vector<LocalPose>& pose) {
-    for (std::size_t b = 0; b < bones_.size() && b < pose.size(); ++b) {
-        if (!bones_[b]) continue;  // a bone destroyed under the figure: nothing left to move
-        Transform& t = bones_[b].raw()->transform();
+    for (std::size_t b = 0; b < boneTransforms_.size() && b < pose.size(); ++b) {
+        // A bone destroyed under the figure: nothing left to move.
+        if (!boneTransforms_[b] || !liveBones_->Alive(boneIds_[b])) continue;
+        Transform& t = *boneTransforms_[b];
         const LocalPose& p = pose[b];
         // Only what some clip moves is written, so game code may still place a bone's other channels.
         if (channels_[b] & kRotation) t.SetLocalRotation(p.rotation);

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -94,6 +95,15 @@ class AnimationController final : public Component {
     };
     struct BoundState {
         std::vector<int> trackBone;  // for each of the clip's tracks, its index in bones_
+        ClipFrames frames;           // the clip frame by frame, where its channels share their key times
+        std::vector<int> restFill;   // bones with a channel some other clip moves and this one leaves alone
+    };
+    /// A transition with its states and switches found by index once, so that a step compares no names.
+    struct Route {
+        int from;  // −1: from any state
+        int to;
+        std::vector<std::pair<int, bool>> when;  // switch index, value it needs
+        float blend;
     };
 
     void Bind();
@@ -104,14 +114,22 @@ class AnimationController final : public Component {
     void Enter(int state, float blend);
     void ComposePose(std::vector<LocalPose>& out) const;
     void Write(const std::vector<LocalPose>& pose);
+    /// Lays the bones out as the write walks them: their transforms and ids side by side.
+    void KeepBoneTransforms();
 
     std::shared_ptr<const AnimationGraph> graph_;
     std::vector<AnimationGraph::Parameter> parameters_;
+    std::vector<Route> routes_;  // the graph's transitions, in its order
 
     bool bound_ = false;
     std::vector<std::string> bonePaths_;
     std::vector<unsigned> channels_;  // which of a bone's channels some clip moves
     std::vector<Ref<Object>> bones_;
+    // What the write of every step reads of the bones, dense: the pointers the references above hold and
+    // the ids that tell whether each still lives.
+    const detail::LiveSlots* liveBones_ = nullptr;
+    std::vector<Transform*> boneTransforms_;
+    std::vector<ObjectId> boneIds_;
     std::vector<LocalPose> rest_;
     std::vector<BoundState> states_;
 

@@ -8,7 +8,7 @@ namespace {
 
 // Finds the pair of keys around t and the share between them; shared by curves and gradients.
 template <class Key, class Value, class Get>
-Value Sample(const std::vector<Key>& keys, float t, Value fallback, Get get) {
+Value SampleKeys(const std::vector<Key>& keys, float t, Value fallback, Get get) {
     if (keys.empty()) return fallback;
     if (t <= keys.front().t) return get(keys.front());
     if (t >= keys.back().t) return get(keys.back());
@@ -23,12 +23,20 @@ Value Sample(const std::vector<Key>& keys, float t, Value fallback, Get get) {
 
 }  // namespace
 
-float FloatCurve::Evaluate(float t) const {
-    return Sample(keys, t, 1.0f, [](const Key& k) { return k.value; });
+FloatCurve::FloatCurve(std::initializer_list<Key> k) {
+    if (k.size() == 1) {
+        constant_ = k.begin()->value;
+    } else if (k.size() > 1) {
+        keys_.assign(k);
+    }
+}
+
+float FloatCurve::Sample(float t) const {
+    return SampleKeys(keys_, t, 1.0f, [](const Key& k) { return k.value; });
 }
 
 Vec4 ColorGradient::Evaluate(float t) const {
-    return Sample(keys, t, Vec4{1.0f}, [](const Key& k) { return k.color; });
+    return SampleKeys(keys, t, Vec4{1.0f}, [](const Key& k) { return k.color; });
 }
 
 ColorGradient ColorGradient::Fade(Vec4 color, float fadeIn, float fadeOut) {

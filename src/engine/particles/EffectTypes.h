@@ -41,18 +41,28 @@ struct ColorRange {
 };
 
 /// A piecewise linear function of t; an empty curve is 1 everywhere.
-struct FloatCurve {
+class FloatCurve {
+  public:
     struct Key {
         float t;
         float value;
     };
-    std::vector<Key> keys;
 
     FloatCurve() = default;
-    FloatCurve(float constant) : keys{{0.0f, constant}} {}  // NOLINT: a constant reads as a curve
-    FloatCurve(std::initializer_list<Key> k) : keys(k) {}
+    FloatCurve(float constant) : constant_(constant) {}  // NOLINT: a constant reads as a curve
+    FloatCurve(std::initializer_list<Key> k);
 
-    float Evaluate(float t) const;
+    float Evaluate(float t) const { return keys_.empty() ? constant_ : Sample(t); }
+    /// Whether the curve is the same all along: then it is read without looking at any keys.
+    bool flat() const { return keys_.empty(); }
+
+  private:
+    float Sample(float t) const;
+
+    // A curve of one key or none is a constant and keeps no keys: most curves of an effect are, and the
+    // step reads them for every effect, so they should not cost a fetch from elsewhere in memory.
+    float constant_ = 1.0f;
+    std::vector<Key> keys_;  // two or more, or none
 };
 
 /// A piecewise linear colour of t; an empty gradient is opaque white everywhere (so it leaves colours be).

@@ -51,6 +51,9 @@ void ParticleEmitter::Stop() {
 
 void ParticleEmitter::Clear() {
     particles_.clear();
+    looks_.clear();
+    freeLooks_.clear();
+    bornFrom_ = 0;
 }
 
 void ParticleEmitter::Enabled() {
@@ -121,11 +124,9 @@ void ParticleEmitter::Restart() {
 }
 
 void ParticleEmitter::Hold() {
-    for (Particle& p : particles_) {
-        p.previousPosition = p.position;
-        p.previousAge = p.age;
-        p.previousRotation = p.rotation;
-    }
+    // Nothing moved and nobody was born: drawing finds every particle where it stands.
+    lastMove_ = 0.0f;
+    bornFrom_ = static_cast<std::uint32_t>(particles_.size());
 }
 
 void ParticleEmitter::UpdatePlayingFlag() {
@@ -147,17 +148,19 @@ struct Motion {
 
 // One pass: age, drop the spent, move the rest, keeping their order (the renderer sorts see-through
 // particles by distance, and equal distances keep this order). The features an emitter does not use are
-// left out of its loop altogether: most effects neither fall, nor curve, nor spin.
-template <bool Pulled, bool Curved, bool Scaled, bool Spinning>
-std::size_t MoveAll(std::vector<Particle>& particles, const Motion& m) {
+// left out of its loop altogether: most effects neither fall nor curve. What a particle was a step ago is
+// not written: drawing works it out from what the step did (`StepMove`).
+template <bool Pulled, bool Curved, bool Scaled>
+std::size_t MoveAll(std::vector<Particle>& particles, std::vector<std::uint32_t>& freed, const Motion& m) {
     std::size_t kept = 0;
     const std::size_t count = particles.size();
     for (std::size_t i = 0; i < count; ++i) {
         Particle& p = particles[i];
-        p.previousPosition = p.position;
-        p.previousAge = p.age;
         p.age += m.dt;
-        if (p.age + kAgeSlack >= p.lifetime) continue;
+        if (p.age + kAgeSlack >= p.lifetime) {
+            freed.push_back(p.look);
+            continue;
+        }
         if constexpr (Pulled) p.velocity += m.gravityStep;
         if constexpr (Curved) {
             const float t = p.age / p.lifetime;
@@ -170,32 +173,28 @@ std::size_t MoveAll(std::vector<Particle>& particles, const Motion& m) {
         } else {
             p.position += p.velocity * m.dt;
         }
-        p.previousRotation = p.rotation;
-        if constexpr (Spinning) p.rotation += p.spin * m.dt;
         if (kept != i) particles[kept] = p;
         ++kept;
     }
     return kept;
 }
 
-using MoveLoop = std::size_t (*)(std::vector<Particle>&, const Motion&);
+using MoveLoop = std::size_t (*)(std::vector<Particle>&, std::vector<std::uint32_t>&, const Motion&);
 
 // clang-format off
-constexpr MoveLoop kMoveLoops[16] = {
-    MoveAll<false, false, false, false>, MoveAll<false, false, false, true>,
-    MoveAll<false, false, true, false>,  MoveAll<false, false, true, true>,
-    MoveAll<false, true, false, false>,  MoveAll<false, true, false, true>,
-    MoveAll<false, true, true, false>,   MoveAll<false, true, true, true>,
-    MoveAll<true, false, false, false>,  MoveAll<true, false, false, true>,
-    MoveAll<true, false, true, false>,   MoveAll<true, false, true, true>,
-    MoveAll<true, true, false, false>,   MoveAll<true, true, false, true>,
-    MoveAll<true, true, true, false>,    MoveAll<true, true, true, true>,
+constexpr MoveLoop kMoveLoops[8] = {
+    MoveAll<false, false, false>, MoveAll<false, false, true>,
+    MoveAll<false, true, false>,  MoveAll<false, true, true>,
+    MoveAll<true, false, false>,  MoveAll<true, false, true>,
+    MoveAll<true, true, false>,   MoveAll<true, true, true>,
 };
 // clang-format on
 
 }  // namespace
 
 void ParticleEmitter::MoveParticles(float dt) {
+    lastMove_ = dt;
+    bornFrom_ = 0;
     if (particles_.empty()) return;
     Vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
     // Most effects feel no gravity: no need to find out which way is down in their frame.
@@ -207,16 +206,15 @@ void ParticleEmitter::MoveParticles(float dt) {
     m.gravityStep = gravity * dt;
     m.flatSpeed = speedOverLifetime.Evaluate(0.0f);
     m.flatDrift = velocityOverLifetime * velocityCurve.Evaluate(0.0f);
-    m.speedCurve = speedOverLifetime.keys.size() <= 1 ? nullptr : &speedOverLifetime;
-    m.velocityCurve = velocityCurve.keys.size() <= 1 ? nullptr : &velocityCurve;
+    m.speedCurve = speedOverLifetime.flat() ? nullptr : &speedOverLifetime;
+    m.velocityCurve = velocityCurve.flat() ? nullptr : &velocityCurve;
     m.velocityOverLifetime = velocityOverLifetime;
     const bool pulled = gravityModifier != 0.0f;
     const bool curved = m.speedCurve || m.velocityCurve;
     const bool scaled = m.flatSpeed != 1.0f || m.flatDrift != Vec3{0.0f};
-    // A spin is picked per particle from this range: zero at both ends means no particle turns.
-    const bool spinning = rotationOverLifetime.min != 0.0f || rotationOverLifetime.max != 0.0f;
-    const int loop = (pulled ? 8 : 0) | (curved ? 4 : 0) | (scaled ? 2 : 0) | (spinning ? 1 : 0);
-    particles_.resize(kMoveLoops[loop](particles_, m));
+    const int loop = (pulled ? 4 : 0) | (curved ? 2 : 0) | (scaled ? 1 : 0);
+    particles_.resize(kMoveLoops[loop](particles_, freeLooks_, m));
+    bornFrom_ = static_cast<std::uint32_t>(particles_.size());
 }
 
 void ParticleEmitter::RunEmission(float dt) {
@@ -291,12 +289,23 @@ void ParticleEmitter::Spawn(float birthShare, float dt) {
     Vec3 direction;
     SampleShape(position, direction);
     Particle p;
+    ParticleLook look;
     p.lifetime = std::max(startLifetime.Pick(random_), kAgeSlack * 2.0f);
     const float speed = startSpeed.Pick(random_);
-    p.size = startSize.Pick(random_);
-    p.rotation = startRotation.Pick(random_);
-    p.spin = rotationOverLifetime.Pick(random_);
-    p.color = startColor.Pick(random_);
+    look.size = startSize.Pick(random_);
+    look.rotation = startRotation.Pick(random_);
+    look.spin = rotationOverLifetime.Pick(random_);
+    look.color = startColor.Pick(random_);
+    // The look takes the entry of one that died, if any: entries stay where they are, so that the step
+    // moves the particles up over the dead without touching the looks.
+    if (freeLooks_.empty()) {
+        p.look = static_cast<std::uint32_t>(looks_.size());
+        looks_.push_back(look);
+    } else {
+        p.look = freeLooks_.back();
+        freeLooks_.pop_back();
+        looks_[p.look] = look;
+    }
 
     if (space == SimulationSpace::World) {
         // Born where the emitter was at that moment of the step, not where it ended up.
@@ -306,14 +315,11 @@ void ParticleEmitter::Spawn(float birthShare, float dt) {
         p.position = position;
         p.velocity = direction * speed;
     }
-    p.previousPosition = p.position;
-    p.previousRotation = p.rotation;
 
     // Move it on by the part of the step it has already lived.
     const float lived = (1.0f - birthShare) * dt;
     if (lived > 0.0f) {
         p.position += p.velocity * lived;
-        p.rotation += p.spin * lived;
         p.age = lived;
     }
     particles_.push_back(p);
@@ -321,26 +327,38 @@ void ParticleEmitter::Spawn(float birthShare, float dt) {
 
 // ---- drawing ----
 
+Vec3 ParticleEmitter::StepMove(const Particle& p, std::size_t index) const {
+    // One born in the last step has moved at its start velocity for the part of it that it lived; the others
+    // moved the whole step as the move loop moved them (a flat curve reads the same at any t).
+    if (index >= bornFrom_) return p.velocity * p.age;
+    const float t = p.age / p.lifetime;
+    return (p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t)) *
+           lastMove_;
+}
+
 void ParticleEmitter::Collect(float alpha, std::vector<ParticleView>& out) const {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     const float scale = ScaleFactor();
     const bool local = space == SimulationSpace::Local;
     const Mat4 frame = pose_.At(alpha);
     const glm::mat3 axes{frame};
-    for (const Particle& p : particles_) {
-        const float age = glm::mix(p.previousAge, p.age, alpha);
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        const ParticleLook& look = looks_[p.look];
+        const float previousAge = i >= bornFrom_ ? 0.0f : p.age - lastMove_;
+        const float age = glm::mix(previousAge, p.age, alpha);
         const float t = std::clamp(age / p.lifetime, 0.0f, 1.0f);
         ParticleView v;
-        v.position = glm::mix(p.previousPosition, p.position, alpha);
+        v.position = glm::mix(p.position - StepMove(p, i), p.position, alpha);
         v.velocity =
             p.velocity * speedOverLifetime.Evaluate(t) + velocityOverLifetime * velocityCurve.Evaluate(t);
         if (local) {
             v.position = Vec3(frame * Vec4(v.position, 1.0f));
             v.velocity = axes * v.velocity;
         }
-        v.size = p.size * sizeOverLifetime.Evaluate(t) * scale;
-        v.rotation = glm::mix(p.previousRotation, p.rotation, alpha);
-        v.color = p.color * colorOverLifetime.Evaluate(t);
+        v.size = look.size * sizeOverLifetime.Evaluate(t) * scale;
+        v.rotation = look.rotation + look.spin * age;
+        v.color = look.color * colorOverLifetime.Evaluate(t);
         if (v.size <= 0.0f || v.color.w <= 0.0f) continue;
         out.push_back(v);
     }

@@ -61,18 +61,23 @@ struct ParticleBurst {
     float interval = 0.1f;
 };
 
+/// What a step moves of a particle, and no more: a level steps some fifteen hundred of them right after a
+/// drawn frame has pushed them out of the caches. What drawing alone reads waits apart in its look; where
+/// the particle stood and how old it was a step before follow from these and the step (see `Collect`).
 struct Particle {
     Vec3 position{0.0f};  // in the simulation space
-    Vec3 velocity{0.0f};  // its own: start velocity plus gravity
-    Vec3 previousPosition{0.0f};
     float age = 0.0f;
-    float previousAge = 0.0f;
+    Vec3 velocity{0.0f};  // its own: start velocity plus gravity
     float lifetime = 1.0f;
-    float size = 1.0f;
-    float rotation = 0.0f;  // degrees, about the line of sight
-    float previousRotation = 0.0f;
-    float spin = 0.0f;  // degrees per second
+    std::uint32_t look = 0;  // its entry in the emitter's looks, which stay put while particles move up
+};
+
+/// What only drawing reads of a particle, picked at its birth.
+struct alignas(32) ParticleLook {
     Vec4 color{1.0f};
+    float size = 1.0f;
+    float rotation = 0.0f;  // at birth, degrees about the line of sight; it turns on at `spin`
+    float spin = 0.0f;      // degrees per second
 };
 
 /// One particle as it is drawn: world position, size and velocity, with every curve applied.
@@ -99,11 +104,17 @@ class alignas(64) ParticleEmitter final : public Component {
     bool emitting_ = false;
     bool paused_ = false;
     std::vector<Particle> particles_;
+    // Drawing reads how the last step went: how long it moved the particles (0 when it held them) and
+    // where the ones it brought to life begin.
+    float lastMove_ = 0.0f;
+    std::uint32_t bornFrom_ = 0;
     float playTime_ = 0.0f;
     float delay_ = 0.0f;
     float loopTime_ = 0.0f;         // seconds into the current loop of emission
     float rateDebt_ = 0.0f;         // particles owed by the rate, below one
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
+    std::vector<ParticleLook> looks_;
+    std::vector<std::uint32_t> freeLooks_;  // entries of `looks_` whose particles have died
 
   public:
     // ---- playback and emission ----
@@ -161,7 +172,9 @@ class alignas(64) ParticleEmitter final : public Component {
     bool isEmitting() const { return emitting_; }
     bool isPaused() const { return paused_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    /// The live particles, oldest first; `looks()[p.look]` is how one is drawn.
     const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<ParticleLook>& looks() const { return looks_; }
     /// Seconds since `Play`, delay included.
     float playbackTime() const { return playTime_; }
 
@@ -191,6 +204,8 @@ class alignas(64) ParticleEmitter final : public Component {
     /// A paused step: every particle is drawn where it stands.
     void Hold();
     float ScaleFactor() const;
+    /// How far the last step moved the particle at `index` (drawing takes it back off for the step before).
+    Vec3 StepMove(const Particle& p, std::size_t index) const;
 
     // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
     Random random_{1};

@@ -1,6 +1,7 @@
 #include "engine/render/Poses.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -41,7 +42,35 @@ void PoseHistory::BeginStep() {
     // when it comes back.
     Compact();
     capturedThisStep_ = 0;
+    watched_.clear();
+    previousFloor_ = floor_;
+    floor_ = ++step_;
+}
+
+bool PoseHistory::CaptureAgain(const World& world) {
+    if (step_ == 0) return false;
+    previousFloor_ = floor_;
     ++step_;
+    for (Watched& w : watched_) {
+        if (world.StillSince(w.slot, w.version)) {
+            // Still: the entry counts as captured without a write, unless it moved in the step before.
+            if (!w.still) {
+                const std::uint32_t place = entryOf_[w.slot];
+                Entry& e = entries_[place];
+                PosePair& p = poses_[place];
+                p.pose[1 - e.latest] = p.pose[e.latest];
+                e.snap = false;
+                e.still = w.still = true;
+            }
+            continue;
+        }
+        const std::uint32_t place = entryOf_[w.slot];
+        const std::uint64_t version = w.transform->worldVersion();
+        Take(entries_[place], poses_[place], *w.transform, true, version);
+        w.version = version;
+        w.still = false;
+    }
+    return true;
 }
 
 void PoseHistory::Compact() {
@@ -50,7 +79,7 @@ void PoseHistory::Compact() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (e.used && e.step == step_) {
+        if (Current(e)) {
             entryOf_[e.index] = static_cast<std::uint32_t>(kept);
             if (kept != i) {
                 entries_[kept] = e;
@@ -78,7 +107,7 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
     const bool same = e.used && e.generation == id.generation;
     if (same && e.step == step_) return;  // captured already this step
     ++capturedThisStep_;
-    const bool continuing = same && e.step + 1 == step_;
+    const bool continuing = same && e.step >= previousFloor_;
     const std::uint64_t version = t.worldVersion();
     PosePair& p = poses_[place];
     if (continuing && version == e.version) {
@@ -90,8 +119,14 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
             e.still = true;
         }
         e.step = step_;
-        return;
+    } else {
+        Take(e, p, t, continuing, version);
+        e.generation = id.generation;
     }
+    watched_.push_back({&t, version, id.index, e.still});
+}
+
+void PoseHistory::Take(Entry& e, PosePair& p, const Transform& t, bool continuing, std::uint64_t version) {
     const Pose now = Pose::Of(t);
     const bool flat = HasZero(now.scale);
     const float snap2 = kSnapDistance * kSnapDistance;
@@ -104,7 +139,6 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
     e.latestPosition = now.position;
     e.latestFlat = flat;
     e.used = true;
-    e.generation = id.generation;
     e.step = step_;
     e.version = version;
 }
@@ -112,7 +146,7 @@ void PoseHistory::Capture(ObjectId id, const Transform& t) {
 const PoseHistory::Entry* PoseHistory::Current(ObjectId id) const {
     if (id.index >= entryOf_.size() || entryOf_[id.index] == kNoEntry) return nullptr;
     const Entry& e = entries_[entryOf_[id.index]];
-    return e.used && e.generation == id.generation && e.step == step_ ? &e : nullptr;
+    return e.generation == id.generation && Current(e) ? &e : nullptr;
 }
 
 Mat4 PoseHistory::At(ObjectId id, float alpha, const Mat4& current) const {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Transform;
+class World;
 
 struct Pose {
     Vec3 position{0};
@@ -37,6 +38,10 @@ class PoseHistory {
     /// Starts a new step: what is not captured again before the next `BeginStep` is forgotten.
     void BeginStep();
     void Capture(ObjectId id, const Transform& t);
+    /// A whole step's captures in one, for a step whose `Capture` calls would be those of the last step,
+    /// with the same transforms in the same order: `world`'s table of versions tells which were written
+    /// since, and only those are read. False, having done nothing, when no step has been captured yet.
+    bool CaptureAgain(const World& world);
     /// The interpolated world matrix, or `current` for an object never captured.
     Mat4 At(ObjectId id, float alpha, const Mat4& current) const;
     bool Has(ObjectId id) const;
@@ -65,15 +70,32 @@ class PoseHistory {
     struct PosePair {
         Pose pose[2];
     };
+    /// One capture of the last step, in a dense list that a repeated step goes down: a transform that
+    /// still holds the world version noted here has not been written, so its entry is not read either.
+    struct Watched {
+        const Transform* transform;
+        std::uint64_t version;
+        std::uint32_t slot;
+        bool still;  // the entry's `still`, so that passing one at rest reads nothing else
+    };
     static constexpr std::uint32_t kNoEntry = ~0u;
     const Entry* Current(ObjectId id) const;
+    bool Current(const Entry& e) const { return e.used && e.step >= floor_; }
+    /// Takes the pose of `t` into an entry; `continuing` when the entry was captured in the step before.
+    void Take(Entry& e, PosePair& p, const Transform& t, bool continuing, std::uint64_t version);
     /// Drops the entries that were not captured in the step just ended, once they are most of them.
     void Compact();
     std::vector<std::uint32_t> entryOf_;  // by object slot: its entry, or kNoEntry
     std::vector<Entry> entries_;
-    std::vector<PosePair> poses_;  // beside `entries_`
+    std::vector<PosePair> poses_;   // beside `entries_`
+    std::vector<Watched> watched_;  // the captures of the last step begun, in their order
     std::size_t capturedThisStep_ = 0;
     std::uint64_t step_ = 0;
+    // An entry taken at `floor_` or later was captured in the latest step: a repeated step captures every
+    // entry of the step it repeats, but writes only those that moved. `previousFloor_` is that of the step
+    // before.
+    std::uint64_t floor_ = 0;
+    std::uint64_t previousFloor_ = 0;
 };
 
 }  // namespace engine

@@ -127,38 +127,79 @@ void WidgetSystem::CollectWorld(UiDrawList& out, float alpha) {
     }
 }
 
-void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame) {
-    if (!o.activeSelf()) return;
-    const Transform& t = o.transform();
-    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
-    const std::uint32_t slot = o.id().index;
+WidgetSystem::History& WidgetSystem::HistoryOf(std::uint32_t slot) {
     if (slot >= poses_.size()) {
         poses_.resize(std::size_t(slot) + 1);
         previousPoses_.resize(std::size_t(slot) + 1);
     }
-    History& h = poses_[slot];
-    const bool continuous = h.generation == o.id().generation && h.frame == frame - 1;
-    if (continuous && h.still && SameBits(now, h.last)) {
-        h.frame = frame;  // stood still through the last two steps: both poses are `last` already
-    } else {
+    return poses_[slot];
+}
+
+void WidgetSystem::Update(const Object& o, History& h, std::int64_t frame, bool continuous) {
+    const Transform& t = o.transform();
+    const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
+    // Stood still through the last two steps: both poses are `last` already.
+    if (!continuous || !h.still || !SameBits(now, h.last)) {
         const Pose& previous = continuous ? h.last : now;
         h.still = SameBits(previous, now);
-        if (!h.still) previousPoses_[slot] = previous;
+        if (!h.still) previousPoses_[o.id().index] = previous;
         h.last = now;
         h.generation = o.id().generation;
-        h.frame = frame;
     }
+    h.frame = frame;
+}
+
+void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame, std::uint64_t walk) {
+    if (!o.activeSelf()) return;
+    const std::uint32_t slot = o.id().index;
+    History& h = HistoryOf(slot);
+    const bool same = h.generation == o.id().generation;
+    // One brought up to date already in this step (by the list, before it found the scene changed) keeps
+    // what it was given; the rest go on from the last capture if they were in it.
+    if (!same || h.frame != frame) Update(o, h, frame, same && h.walk == walk_ && capturedAt_ == frame - 1);
+    h.walk = walk;
+    watched_.push_back({&o, o.transform().worldVersion(), slot, h.still});
     // Nothing under a widget folded to zero is drawn; its children start afresh when it unfolds.
-    if (Flat(now.scale)) return;
-    for (const Object* child : o.children()) CaptureTree(*child, frame);
+    if (Flat(h.last.scale)) return;
+    for (const Object* child : o.children()) CaptureTree(*child, frame, walk);
+}
+
+void WidgetSystem::CaptureWalk(std::int64_t frame) {
+    watched_.clear();
+    const std::uint64_t walk = walk_ + 1;
+    for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
+        for (Canvas* canvas : Ordered(space)) CaptureTree(canvas->object(), frame, walk);
+    walk_ = walk;
+    walkedAt_ = world_.sceneVersion();
+    canvasesWalked_ = nextSequence_;
+}
+
+bool WidgetSystem::CaptureWatched(std::int64_t frame) {
+    for (Watched& w : watched_) {
+        if (world_.StillSince(w.slot, w.version)) {
+            // Not written since: only one that moved in the step before has to be told it now stands.
+            if (!w.still) poses_[w.slot].still = w.still = true;
+            continue;
+        }
+        History& h = poses_[w.slot];
+        const bool wasFlat = Flat(h.last.scale);
+        Update(*w.object, h, frame, true);
+        w.version = w.object->transform().worldVersion();
+        w.still = h.still;
+        if (Flat(h.last.scale) != wasFlat) return false;
+    }
+    return true;
 }
 
 void WidgetSystem::CapturePoses() {
     const std::int64_t frame = world_.frame();
-    for (CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World})
-        for (Canvas* canvas : Ordered(space)) CaptureTree(canvas->object(), frame);
-    // What was not seen this step (hidden, destroyed) keeps an older frame, and so starts afresh when it
-    // shows again.
+    // While no widget was made, destroyed, shown, hidden or moved in the tree, the walk would reach the
+    // very widgets it reached last time. What was not seen this step (hidden, destroyed) is not of the
+    // last walk, and so starts afresh when it shows again.
+    const bool sameTrees = walk_ != 0 && capturedAt_ == frame - 1 && walkedAt_ == world_.sceneVersion() &&
+                           canvasesWalked_ == nextSequence_;
+    if (!sameTrees || !CaptureWatched(frame)) CaptureWalk(frame);
+    capturedAt_ = frame;
 }
 
 Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
@@ -169,8 +210,7 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     const Pose now{t.localPosition(), t.localRotation(), t.localScale()};
     const Pose& previous = h.still ? h.last : previousPoses_[slot];
     // Written since the last step, newly shown or hidden, or jumped: no in-between.
-    if (h.generation != o.id().generation || h.frame != world_.frame() || !(now == h.last))
-        return t.localMatrix();
+    if (h.generation != o.id().generation || !CapturedLast(h) || !(now == h.last)) return t.localMatrix();
     if (Flat(previous.scale) != Flat(h.last.scale)) return t.localMatrix();
     if (glm::length(h.last.position - previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);

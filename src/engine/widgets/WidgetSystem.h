@@ -101,13 +101,23 @@ class WidgetSystem final : public Service {
         Vec3 scale{1};
         bool operator==(const Pose&) const = default;
     };
-    /// What the capture reads and writes of each widget in a step, one cache line: a widget standing
-    /// still only has its frame moved on. The pose before `last` is kept apart, and only while it differs.
+    /// A widget's two last poses, one cache line. The pose before `last` is kept apart, and only while it
+    /// differs. A widget seen in the last capture is one of the walk whose number is `walk`.
     struct alignas(64) History {
         std::uint32_t generation = 0;
         bool still = true;        // the pose before `last` is `last` itself
-        std::int64_t frame = -1;  // the step whose end `last` was taken at
+        std::int64_t frame = -1;  // the step whose end `last` was last brought up to date at
+        std::uint64_t walk = 0;
         Pose last;
+    };
+    /// One widget the last walk of the trees reached, in a dense list: while the scene keeps its shape the
+    /// captures go down this list, and one that the world finds still at the world version noted here
+    /// has not been written, so neither it nor its object is read.
+    struct Watched {
+        const Object* object;
+        std::uint64_t version;
+        std::uint32_t slot;
+        bool still;  // its history's `still`, kept here so that a widget at rest costs nothing to pass
     };
     struct CanvasEntry {
         Ref<Canvas> canvas;
@@ -118,7 +128,17 @@ class WidgetSystem final : public Service {
     /// `Canvases`, in lists kept by the service (one a kind): valid until the next call for that kind.
     const std::vector<Canvas*>& Ordered(CanvasSpace space);
     void CapturePoses();
-    void CaptureTree(const Object& o, std::int64_t frame);
+    /// Walks the trees, noting every widget it reaches in `watched_` under a new walk number.
+    void CaptureWalk(std::int64_t frame);
+    void CaptureTree(const Object& o, std::int64_t frame, std::uint64_t walk);
+    /// Goes down the list of the last walk; false when a widget folded to or unfolded from scale 0,
+    /// which changes what a walk reaches below it.
+    bool CaptureWatched(std::int64_t frame);
+    History& HistoryOf(std::uint32_t slot);
+    /// Brings a widget's history up to date with its pose now; `continuous` when it was seen in the
+    /// capture of the step before.
+    void Update(const Object& o, History& h, std::int64_t frame, bool continuous);
+    bool CapturedLast(const History& h) const { return h.walk == walk_ && capturedAt_ == world_.frame(); }
     void RunLayout();
     bool ListsChanged();
     void FingerDown(int id, Vec2 pos);
@@ -144,6 +164,11 @@ class WidgetSystem final : public Service {
     // nothing needs sweeping.
     std::vector<History> poses_;
     std::vector<Pose> previousPoses_;  // by slot, read only where the entry is not `still`
+    std::vector<Watched> watched_;
+    std::uint64_t walk_ = 0;            // the number of the last walk: `watched_` lists what it reached
+    std::uint64_t walkedAt_ = 0;        // the scene version it was taken at
+    std::uint64_t canvasesWalked_ = 0;  // and `nextSequence_` then, which moves as canvases are added
+    std::int64_t capturedAt_ = -1;      // the step whose end the last capture was taken at
 };
 
 }  // namespace engine

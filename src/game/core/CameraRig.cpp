@@ -1,13 +1,12 @@
+// The camera rig's follow rules, one for each camera mode, and its poses under the Introspection
+// reference point. The screen effects are in CameraRigEffects.cpp, the hub mirrors' cameras in
+// CameraRigMirrors.cpp.
+
 #include "game/core/CameraRig.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/PostEffects.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -15,7 +14,6 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/Joystick.h"
 #include "game/core/LevelOpeningAnimation.h"
-#include "game/core/Mathematics.h"
 #include "game/core/Transitions.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/RandomWindSystem.h"
@@ -66,30 +64,6 @@ constexpr Pose kTransitionPoses[] = {
     {{0, 5.5f, -4.5f}, 30},  // 3 play view
 };
 
-// Where a mirror camera hangs in each hub mirror, in the mirror order of the registry.
-struct Mount {
-    engine::Vec3 position;
-    engine::Vec3 euler;
-};
-constexpr Mount kMirrorMounts[kHubMirrorCount] = {
-    {{0, -0.3240002f, 1.6f}, {0, 180, 0}},               // Introspection
-    {{-0.2110062f, -0.91f, 1.772003f}, {-180, 0, 180}},  // Dizurevo
-    {{0.08206558f, -0.9444348f, 1.72f}, {180, 0, 180}},  // Purification
-    {{0.219f, -0.79f, 1.44f}, {0, 180, 0}},              // Trade
-    {{0, -0.7f, 1.71f}, {-180, 0, 180}},                 // Freedom
-    {{0, -0.7401705f, 2.01f}, {-180, 0, 180}},           // Contact
-    {{0, -0.74f, -0.94f}, {0, 180, 0}},                  // Language
-};
-
-void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mount) {
-    camera.object().SetParent(&mirror.object());
-    camera.SetLocalPosition(mount.position);
-    camera.SetLocalEuler(mount.euler);
-}
-
-void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderTexture>& picture) {
-    if (material && picture) material->SetPicture("_MainTexture", picture);
-}
 /// The fountain area: the view takes in the character and all three fountains, aimed at the middle of
 /// them and as far up and back as their spread needs.
 engine::Vec3 PurificationView(engine::Vec3 character) {
@@ -309,125 +283,6 @@ void CameraRig::CameraTransition() {
     camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), pose.position, share));
     camera.SetLocalRotation(
         engine::Nlerp(camera.localRotation(), engine::FromEuler(pose.pitch, 0, 0), share));
-}
-
-// The teleport blur: depth of field pulled close and a soft bloom, faded in and out by shares per second.
-void CameraRig::CameraEffects() {
-    constexpr float kFocusRate = 11.43f;
-    constexpr float kBloomRate = 7.14f;
-    constexpr float kBlurFocus = 3.25f;
-    constexpr float kBlurBloom = 0.5f;
-    constexpr float kClearFocus = 10.0f;
-    constexpr float kClearThreshold = 1.0f;
-    constexpr float kBloomGone = 0.01f;
-    WindEffects();
-    engine::PostEffects* fx = gameObjectManager->postEffects;
-    if (!fx || motionBlurEffectState == 0) return;
-    const float dt = world().dt();
-    if (motionBlurEffectState == 1) {
-        fx->focusDistance = engine::EaseToward(fx->focusDistance, kBlurFocus, dt * kFocusRate);
-        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, kBlurBloom, dt * kBloomRate);
-        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kBlurBloom, dt * kBloomRate);
-    } else if (motionBlurEffectState == 2) {
-        fx->focusDistance = engine::EaseToward(fx->focusDistance, kClearFocus, dt * kFocusRate);
-        fx->bloomIntensity = engine::EaseToward(fx->bloomIntensity, 0.0f, dt * kBloomRate);
-        fx->bloomThreshold = engine::EaseToward(fx->bloomThreshold, kClearThreshold, dt * kBloomRate);
-        if (fx->bloomIntensity < kBloomGone) {
-            fx->bloomTinted = false;
-            fx->bloom = false;
-            fx->depthOfField = false;
-            fx->focusDistance = kClearFocus;
-            fx->bloomIntensity = 0.0f;
-            fx->bloomThreshold = kClearThreshold;
-            motionBlurEffectState = 0;
-        }
-    }
-}
-
-// A gust pushes the flight camera back along the wind as far as its force allows, then shakes it by
-// fresh draws while it blows; between gusts the push eases away.
-void CameraRig::WindEffects() {
-    constexpr float kEaseBack = 0.65f;
-    constexpr float kGrowth = 0.5f;
-    constexpr float kShakeWander = 0.15f;
-    if (cameraEffectState != 1 || attributes->gameState != GameState::FreedomLevel) return;
-    const auto* wind = Wind();
-    if (!wind) return;
-    const float dt = world().dt();
-    if (wind->windState != RandomWindSystem::kGust) {
-        windForceBackwardOffset = std::max(0.0f, windForceBackwardOffset - kEaseBack * dt);
-        return;
-    }
-    const float reach = windForceBackwardOffsetUpperBound * wind->windForce / 10;
-    if (windForceBackwardOffset < reach) {
-        windForceBackwardOffset += wind->windForce * kGrowth * dt;
-        return;
-    }
-    windForceBackwardOffset = reach;
-    const float now = static_cast<float>(world().time());
-    if (!enableCameraShaking || now - cameraShakingBackupTime <= cameraShakingInterval) return;
-    cameraShakingBackupTime = now;
-    engine::Random& random = world().Service<engine::Platform>().random();
-    const auto* flight = Flight();
-    const float resisted = flight ? flight->windForceResistanceValue : 0.0f;
-    cameraShakingOffset =
-        random.Range(0.0f, cameraShakingOffsetUpperBound) * (wind->windForce / 10) * (1 - resisted);
-    const float dx = cameraShakingDirection.x, dy = cameraShakingDirection.y;
-    const float x = random.Range(dx - kShakeWander, dx + kShakeWander);
-    const float y = random.Range(dy - kShakeWander, dy + kShakeWander);
-    const engine::Vec3 d{x, y, 0};
-    if (glm::length(d) > 0) cameraShakingDirection = glm::normalize(d);
-}
-
-void CameraRig::StartMotionBlur() {
-    motionBlurEffectState = 1;
-    if (engine::PostEffects* fx = gameObjectManager ? gameObjectManager->postEffects : nullptr) {
-        fx->bloom = true;
-        fx->depthOfField = true;
-        fx->bloomTinted = true;
-    }
-}
-
-int CameraRig::NearestMirror(std::span<const engine::Vec3> mirrors, engine::Vec3 point) {
-    int nearest = 0;
-    for (int i = 1; i < static_cast<int>(mirrors.size()); ++i)
-        if (Mathematics::SquareDistance(mirrors[i], point) <
-            Mathematics::SquareDistance(mirrors[nearest], point))
-            nearest = i;
-    return nearest;
-}
-
-// The nearest mirror gets camera one and shows its own reflection; camera two visits the other six in
-// order and renders from the last of them, whose view the six then share.
-void CameraRig::MirrorCameraRendering() {
-    if (!attributes->mirrorCamerasReady) return;
-    const GameState state = attributes->gameState;
-    if (state != GameState::Splash && state != GameState::Title && state != GameState::Hub) return;
-    auto& registry = *gameObjectManager;
-    if (!registry.mirrorCameraOneTransform || !registry.mirrorCameraTwoTransform) return;
-    std::array<engine::Vec3, kHubMirrorCount> positions;
-    for (int i = 0; i < kHubMirrorCount; ++i) positions[i] = registry.mirrors[i].position;
-    const int n = NearestMirror(positions, Character().position());
-    // A mirror's glass, and the further panels that share its reflection.
-    auto showReflection = [&registry](int i, const std::shared_ptr<engine::RenderTexture>& picture) {
-        ShowOn(registry.mirrors[i].material, picture);
-        if (i == static_cast<int>(HubMirror::Contact))
-            ShowOn(registry.mirrorOfContactPanelTwoMaterial, picture);
-        if (i == static_cast<int>(HubMirror::Freedom))
-            ShowOn(registry.mirrorOfFreedomRightWingPanelMaterial, picture);
-        if (i == static_cast<int>(HubMirror::Dizurevo))
-            for (engine::Material* m : registry.zevoraDuVuzovoroCylinderMaterial) ShowOn(m, picture);
-    };
-    Hang(*registry.mirrorCameraOneTransform, *registry.mirrors[n].transform, kMirrorMounts[n]);
-    if (registry.mirrorCameraOne) showReflection(n, registry.mirrorCameraOne->target);
-    // The second camera's one picture serves every other mirror; it hangs at the last of them, and is
-    // hung once, where re-hanging it at each in turn re-hung it six times a step for the same end.
-    const int last = n == kHubMirrorCount - 1 ? kHubMirrorCount - 2 : kHubMirrorCount - 1;
-    Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[last].transform, kMirrorMounts[last]);
-    for (int i = 0; i < kHubMirrorCount; ++i) {
-        if (i == n) continue;
-        if (registry.mirrorCameraTwo) showReflection(i, registry.mirrorCameraTwo->target);
-    }
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 /// mirror before it walks in, turns a reflection mirror under adjustment, and runs the camera gestures of
 /// the level views and the hub pinch zoom.
 ///
-/// Sits on "Scripts". Each step runs, in this order: UpdateMovement, CheckPathfinding, CameraControl,
-/// InputEvents, PinchZooming, RotateCharacter, CharacterPositionSynchronization.
+/// Sits on "Scripts". Each step runs, in this order: UpdateMovement, CheckPathfinding, CheckWalkOn,
+/// CameraControl, InputEvents, PinchZooming, RotateCharacter, CharacterPositionSynchronization.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"

@@ -233,7 +233,7 @@ void Tween::WriteLevelTexts() {
     const std::string number = std::to_string(levelBackend->selectedLevelId);
     const std::string mirror =
         c.vaveroRoZavizadedovozText ? c.vaveroRoZavizadedovozText->text() : std::string();
-    const bool rightToLeft = attributes->languageId == 1 || attributes->languageId == 12;
+    const bool rightToLeft = ReadsRightToLeft(attributes->languageId);
     const std::string banner = rightToLeft ? number + " " + level : level + " " + number;
     const std::string title =
         rightToLeft ? number + " " + level + " - " + mirror : mirror + " - " + level + " " + number;

@@ -86,12 +86,7 @@ void ShareLevelEnergy(EnergyManager& energy, LevelObjectManager& building) {
         {EnergyPoolKind::LargePositive, &pools.largePositive},
         {EnergyPoolKind::SmallNegative, &pools.smallNegative},
         {EnergyPoolKind::LargeNegative, &pools.largeNegative}};
-    for (auto [kind, pool] : kinds) {
-        EnergyManager::PiecePool& watched = energy.pool(kind);
-        watched.entries = pool->pool.entries;
-        watched.referenceYValues.assign(watched.entries.size(), 0.0f);
-        watched.placedReferenceYValues = &pool->referenceYValues;
-    }
+    for (auto [kind, pool] : kinds) energy.WatchPool(kind, pool->pool.entries, &pool->referenceYValues);
     energy.DeactivateAllEnergy();
 }
 

@@ -28,7 +28,6 @@ const engine::Vec3 kRestartPoint{100, 505, 50};
 const engine::Vec3 kBridgeStart{100, 500, 6};
 const engine::Vec3 kWingSetsPlace{100, 501, 11};
 constexpr float kFlightFollow = 0.95f;
-constexpr int kArabic = 1, kPersian = 12;
 constexpr int kCourses = 10;
 
 constexpr const char* kCanvas = "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/";
@@ -197,7 +196,7 @@ void FlyingLevelFlow::WriteLevelTexts() {
     if (!backend_ || !languages_ || !attributes_) return;
     const std::string mirror =
         canvas_ && canvas_->mirrorOfFreedomText ? canvas_->mirrorOfFreedomText->text() : "";
-    const bool rightToLeft = attributes_->languageId == kArabic || attributes_->languageId == kPersian;
+    const bool rightToLeft = ReadsRightToLeft(attributes_->languageId);
     const LevelTexts texts =
         ComposeLevelTexts(languages_->levelString, backend_->selectedLevelId, mirror, rightToLeft);
     const auto write = [&](const char* path, const std::string& text) {

@@ -18,162 +18,16 @@
 #include "game/core/GameObjectManager.h"
 #include "game/flying/FlyingRefs.h"
 #include "game/flying/FlyingSystem.h"
+#include "game/flying/WingSetRows.h"
 #include "game/ui/Languages.h"
 
 namespace game {
 
 namespace {
 
-using G = GameObjectManager;
-using Node = engine::Ref<engine::Transform> G::*;
-using L = Languages;
-using FieldOf = int FlyingSystem::*;
-using Clip = std::shared_ptr<engine::AudioClip> FlyingSystem::*;
+using namespace wings;
 
 enum class Skill { Dodge, Peace, Glide, Tornado, Flame, Divinity };
-
-/// One wing set: its models, how it flaps and flies, and its skill.
-struct WingSetRow {
-    Node set, left, right;
-    float flapSpeed, upperAngle, lowerAngle, moveSpeed, resistance, battery;
-    float skillDuration;  // < 0 keeps the current value
-    float headRoom;       // < 0 keeps the current value
-    Clip wingSound;       // null keeps the current clip
-    engine::Vec2 flightOffset, restOffset;
-    std::string L::*name;
-    std::string L::*description;
-    FieldOf unlocked;          // null: always available
-    int levelOne, levelLater;  // character level that unlocks it in edition 1 and in later editions
-};
-
-constexpr float kKeep = -1;
-
-// clang-format off: the rows are laid out by hand, one entry to a line or two.
-const WingSetRow kWingSets[] = {
-    {&G::butterflyWingSetTransform,
-     &G::butterflyLeftWingParticleTransform,
-     &G::butterflyRightWingParticleTransform,
-     175,
-     60,
-     5,
-     5,
-     0,
-     1000,
-     4,
-     kKeep,
-     nullptr,
-     {0.85f, 0},
-     {0.85f, 0},
-     &L::wingsOfTransmutation,
-     &L::wingsOfTransmutationFinalDescription,
-     nullptr,
-     0,
-     0},
-    {&G::pigeonWingSetTransform,
-     &G::pigeonLeftWingParticleTransform,
-     &G::pigeonRightWingParticleTransform,
-     320,
-     60,
-     320,
-     5.2f,
-     0,
-     1000,
-     10,
-     kKeep,
-     &FlyingSystem::lightWingSound,
-     {0.95f, 0.5f},
-     {0.95f, 0},
-     &L::wingsOfPeace,
-     &L::wingsOfPeaceFinalDescription,
-     &FlyingSystem::wingsOfPeaceState,
-     4,
-     3},
-    {&G::eagleWingSetTransform,
-     &G::eagleLeftWingParticleTransform,
-     &G::eagleRightWingParticleTransform,
-     310,
-     60,
-     300,
-     5.4f,
-     0.2f,
-     1100,
-     2.5f,
-     0.1f,
-     &FlyingSystem::mediumWingSound,
-     {1.1f, 0.6f},
-     {1.1f, 0.1f},
-     &L::wingsOfAgility,
-     &L::wingsOfAgilityFinalDescription,
-     &FlyingSystem::wingsOfAgilityState,
-     6,
-     5},
-    {&G::wyvernWingSetTransform,
-     &G::wyvernLeftWingParticleTransform,
-     &G::wyvernRightWingParticleTransform,
-     230,
-     50,
-     320,
-     5.6f,
-     0.45f,
-     1200,
-     kKeep,
-     kKeep,
-     &FlyingSystem::heavytWingSound,
-     {1.35f, 0.8f},
-     {1.35f, 0.1f},
-     &L::wingsOfPowerfulness,
-     &L::wingsOfPowerfulnessFinalDescription,
-     &FlyingSystem::wingsOfPowerfulnessState,
-     8,
-     7},
-    {&G::phoenixWingSetTransform,
-     &G::phoenixLeftWingParticleTransform,
-     &G::phoenixRightWingParticleTransform,
-     200,
-     45,
-     330,
-     5.8f,
-     0.7f,
-     1300,
-     2,
-     0.025f,
-     &FlyingSystem::heavytWingSound,
-     {1.6f, 0.7f},
-     {1.6f, 0.1f},
-     &L::wingsOfEternality,
-     &L::wingsOfEternalityFinalDescription,
-     &FlyingSystem::wingsOfEternalityState,
-     10,
-     9},
-    {&G::angelWingSetTransform,
-     &G::angelLeftWingParticleTransform,
-     &G::angelRightWingParticleTransform,
-     195,
-     50,
-     340,
-     6,
-     0.95f,
-     1500,
-     10,
-     kKeep,
-     &FlyingSystem::lightWingSound,
-     {1.35f, -0.5f},
-     {1.35f, -0.5f},
-     &L::wingsOfDivinity,
-     &L::wingsOfDivinityFinalDescription,
-     &FlyingSystem::wingsOfDivinityState,
-     12,
-     11},
-};
-// clang-format on
-constexpr int kWingSetCount = static_cast<int>(std::size(kWingSets));
-
-constexpr const char* kStoredKeys[] = {nullptr,
-                                       "WingsOfPeaceState",
-                                       "WingsOfAgilityState",
-                                       "WingsOfPowerfulnessState",
-                                       "WingsOfEternalityState",
-                                       "WingsOfDivinityState"};
 
 constexpr float kSetSpacing = 7;
 constexpr float kCarouselX = 100, kCarouselY = 501, kCarouselZ = 11;
@@ -359,14 +213,14 @@ void FlyingSystem::UpdateWingStates() {
         const WingSetRow& row = kWingSets[i];
         if (level < (mode == 1 ? row.levelOne : row.levelLater) || this->*row.unlocked == 1) continue;
         this->*row.unlocked = 1;
-        preferences.SetInt(kStoredKeys[i], 1);
+        preferences.SetInt(kWingSets[i].storedKey, 1);
     }
 }
 
 void FlyingSystem::InitializeAttributes() {
     engine::Preferences& preferences = world().Service<engine::Platform>().preferences();
     for (int i = 1; i < kWingSetCount; ++i)
-        this->*kWingSets[i].unlocked = preferences.GetInt(kStoredKeys[i], 0);
+        this->*kWingSets[i].unlocked = preferences.GetInt(kWingSets[i].storedKey, 0);
     engine::World& w = world();
     const std::pair<const char*, std::shared_ptr<engine::Sprite> FlyingSystem::*> sprites[] = {
         {"LevelSprites/PeaceSprite", &FlyingSystem::peaceSprite},

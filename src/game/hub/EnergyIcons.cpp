@@ -322,9 +322,11 @@ void EnergyManager::EnergyAnimation() {
         BobLevelPieces();
     } else if (LevelRunning() && s == GameState::FreedomLevel && enableEnergyAlignment) {
         CameraFacing facing(camera);
-        for (auto& entry : pool(EnergyPoolKind::SmallNegative).entries) {
-            if (!entry) continue;
-            engine::Transform* piece = entry.raw();
+        KeepWalkedPools();
+        const std::size_t count = pool(EnergyPoolKind::SmallNegative).entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            engine::Transform* piece = LivePiece(EnergyPoolKind::SmallNegative, i);
+            if (!piece) continue;
             if (piece->position().y > 0.0f) piece->SetLocalRotation(facing.Under(piece->parent()).local);
         }
     }
@@ -351,14 +353,14 @@ void EnergyManager::BobLevelPieces() {
         floatingSpeed = kBobStep;
     if (!attributes->loadedLevelObjects) return;
     CameraFacing facing(gameObjectManager->characterCameraTransform->rotation());
+    KeepWalkedPools();
     // Pieces straight on a partition bob around their own height; one on a carrier rides with it and only
     // turns to the camera. A pushed small negative (scale y below 0) glides on its own path.
     for (int k = 0; k <= static_cast<int>(EnergyPoolKind::SmallNegative); ++k) {
         PiecePool& p = piecePools[k];
         const bool negative = k == static_cast<int>(EnergyPoolKind::SmallNegative);
         for (std::size_t i = 0; i < p.entries.size(); ++i) {
-            engine::Transform* piece = p.entries[i].get();
-            if (!piece) continue;
+            engine::Transform* piece = &Piece(static_cast<EnergyPoolKind>(k), i);
             const CameraFacing::Turn& turn = facing.Under(piece->parent());
             const engine::Vec3 at = turn.Place(*piece);
             if (at.y <= 0.0f) continue;
@@ -367,9 +369,10 @@ void EnergyManager::BobLevelPieces() {
             piece->SetLocalRotation(turn.local);
         }
     }
-    for (auto& entry : pool(EnergyPoolKind::LargeNegative).entries) {
-        if (!entry) continue;
-        engine::Transform* piece = entry.raw();
+    const std::size_t largeCount = pool(EnergyPoolKind::LargeNegative).entries.size();
+    for (std::size_t i = 0; i < largeCount; ++i) {
+        engine::Transform* piece = LivePiece(EnergyPoolKind::LargeNegative, i);
+        if (!piece) continue;
         const engine::Vec3 at = piece->position();
         if (at.y <= 0.0f) continue;
         piece->SetPosition({at.x, referenceYValue, at.z});

@@ -60,6 +60,27 @@ engine::Vec3 EnergyManager::ScreenPoint(engine::Vec3 worldPoint) const {
     return {p.x, p.y, 0.0f};
 }
 
+void EnergyManager::WatchPool(EnergyPoolKind kind, const std::vector<engine::Ref<engine::Transform>>& entries,
+                              const std::vector<float>* placedReferenceYValues) {
+    PiecePool& watched = pool(kind);
+    watched.entries = entries;
+    watched.referenceYValues.assign(watched.entries.size(), 0.0f);
+    watched.placedReferenceYValues = placedReferenceYValues;
+    walked_[static_cast<int>(kind)].Take(watched.entries);
+}
+
+void EnergyManager::KeepWalkedPools() {
+    for (int k = 0; k < kEnergyPoolKinds; ++k) walked_[k].Keep(piecePools[k].entries);
+}
+
+engine::Transform& EnergyManager::Piece(EnergyPoolKind kind, std::size_t i) {
+    return walked_[static_cast<int>(kind)].At(pool(kind).entries, i);
+}
+
+engine::Transform* EnergyManager::LivePiece(EnergyPoolKind kind, std::size_t i) {
+    return walked_[static_cast<int>(kind)].Live(i);
+}
+
 float EnergyManager::Now() const {
     return static_cast<float>(world().time());
 }

@@ -23,6 +23,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/PackedTransforms.h"
 #include "game/core/States.h"
 
 namespace game {
@@ -64,7 +65,7 @@ class EnergyManager final : public engine::Component {
         std::vector<bool> flying;  // the icon at that index is on its way to the bar
         int index = 0;             // the icon the next producer takes
     };
-    /// One pool of reusable world pieces.
+    /// One pool of reusable world pieces. A list of entries handed over whole goes through `WatchPool`.
     struct PiecePool {
         std::vector<engine::Ref<engine::Transform>> entries;
         /// The height each entry bobs around (and a converted small negative's height); set when placed.
@@ -172,12 +173,23 @@ class EnergyManager final : public engine::Component {
     void ChangeEnergyRenderOrder();
     void ResetEnergyRenderOrder();
     void CheckDistance();
+    /// Watches the pieces the level-building interface keeps, with the heights it places them at.
+    void WatchPool(EnergyPoolKind kind, const std::vector<engine::Ref<engine::Transform>>& entries,
+                   const std::vector<float>* placedReferenceYValues);
 
     // ---- hub bonus pieces (EnergyBonus.cpp) ----
     void GenerateBonusEnergy();
     void CheckBonusDistance();
 
   private:
+    /// What the walks of a step read of each pool's pieces.
+    std::array<PackedTransforms, kEnergyPoolKinds> walked_;
+    void KeepWalkedPools();
+    /// The piece at entry `i`, as `*entries[i]` gives it (and throwing as it does for one destroyed).
+    engine::Transform& Piece(EnergyPoolKind kind, std::size_t i);
+    /// The same, or null where the entry tests absent.
+    engine::Transform* LivePiece(EnergyPoolKind kind, std::size_t i);
+
     int HandOut(EnergyPoolKind kind);
     void SetRenderOrder(int spriteOrder, int particleOrder);
     void CheckLevelDistance();

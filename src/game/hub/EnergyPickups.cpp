@@ -172,6 +172,7 @@ void EnergyManager::CheckLevelDistance() {
                                           : (attributes->verticalWallState ? kHitVerticalWall : kHitGround);
     const bool teleporting = teleport && teleport->startTeleport;
     figures_.known = false;
+    KeepWalkedPools();
 
     // Positives are tested a few at a time (two small, one medium, one large a frame), except while a
     // pad teleport carries her fast, when every one is.
@@ -274,7 +275,7 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Vec3 at) {
 }
 
 void EnergyManager::TestLargeNegative(int i) {
-    engine::Transform& piece = *pool(EnergyPoolKind::LargeNegative).entries[i];
+    engine::Transform& piece = Piece(EnergyPoolKind::LargeNegative, static_cast<std::size_t>(i));
     const engine::Vec3 at = piece.position();
     if (at.y <= kFreeBelow) return;
     switch (MeetNegative(at)) {
@@ -291,8 +292,7 @@ void EnergyManager::TestLargeNegative(int i) {
 }
 
 void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius, bool) {
-    PiecePool& p = pool(kind);
-    engine::Transform& piece = *p.entries[i];
+    engine::Transform& piece = Piece(kind, static_cast<std::size_t>(i));
     const float lowest = kind == EnergyPoolKind::SmallPositive ? 0.0f : kFreeBelow;
     const engine::Vec3 at = piece.position();
     if (at.y <= lowest) return;
@@ -310,7 +310,7 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
 
 void EnergyManager::TestSmallNegative(int i) {
     PiecePool& p = pool(EnergyPoolKind::SmallNegative);
-    engine::Transform& piece = *p.entries[i];
+    engine::Transform& piece = Piece(EnergyPoolKind::SmallNegative, static_cast<std::size_t>(i));
     const int last = static_cast<int>(p.entries.size()) - 1;
     auto finish = [&] {
         if (skills->forcePushing && i == last) skills->forcePushing = false;

@@ -140,9 +140,6 @@ constexpr float kPageSnap = 5.0f;
 constexpr float kItemRate = 7.14f;
 constexpr float kWrapDelay = 1.0f;
 
-bool ReadsRightToLeft(const Attributes& a) {
-    return a.languageId == 1 || a.languageId == 12;
-}
 std::string Num(float v) {
     return engine::FormatNumber(v);
 }
@@ -191,7 +188,7 @@ void Skills::SetSkillsData() {
 void Skills::BuildItemTexts(int skillId, int level) {
     const SkillRow& r = RowOf(skillId);
     const Languages& t = *languages;
-    const bool rtl = ReadsRightToLeft(*attributes);
+    const bool rtl = ReadsRightToLeft(attributes->languageId);
     CharacterCanvas& c = *characterCanvas;
     auto& name = c.*r.nameText;
     auto& bar = c.*r.progressBar;
@@ -357,8 +354,8 @@ void Skills::PlaySkillsLevelUpTween() {
         if (static_cast<float>(target) / 10.0f - value > 0.001f) {
             const std::string lv = "Lv." + std::to_string(target);
             if (auto& name = characterCanvas->*r.nameText)
-                name->SetText(ReadsRightToLeft(*attributes) ? lv + "   " + languages->*r.name
-                                                            : languages->*r.name + "   " + lv);
+                name->SetText(ReadsRightToLeft(attributes->languageId) ? lv + "   " + languages->*r.name
+                                                                       : languages->*r.name + "   " + lv);
             bar->SetValue(value + kBarStep);
             if (auto& progress = characterCanvas->*r.progressText) progress->SetText(Percent(bar->value()));
         } else {

@@ -16,10 +16,6 @@ namespace {
 constexpr float kShownScale = 0.1f;
 constexpr float kResizedSquared = 1e-10f;
 
-bool ReadsRightToLeft(int languageId) {
-    return languageId == 1 || languageId == 12;
-}
-
 /// The skill descriptions that go back to `Languages` once shaped, by the name of their widget.
 struct HandedBack {
     const char* widget;

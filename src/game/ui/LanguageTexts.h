@@ -348,6 +348,12 @@ constexpr const LanguageInfo* LanguageFor(int languageId) {
     return &kLanguages[languageId - 1];
 }
 
+/// Whether a language reads right to left (Arabic and Persian); false for an id outside 1 to 18.
+constexpr bool ReadsRightToLeft(int languageId) {
+    const LanguageInfo* language = LanguageFor(languageId);
+    return language && language->writing == Writing::RightToLeft;
+}
+
 /// The heading's uniform scale for a language on a screen of this width over height; none leaves it as is.
 constexpr std::optional<float> HeadingScaleFor(const LanguageInfo& language, float screenAspect) {
     switch (language.headingScale) {

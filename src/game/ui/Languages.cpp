@@ -27,11 +27,6 @@ constexpr float kRightToLeftWindow = 5.0f;
 /// Written before the converted energy word of the shop's first item, so that the count reads first.
 constexpr const char* kCountPrefix = "30 x ";
 
-bool IsRightToLeft(int languageId) {
-    const LanguageInfo* info = LanguageFor(languageId);
-    return info && info->writing == Writing::RightToLeft;
-}
-
 std::string Text(LanguageTexts::Text text) {
     return std::string(text.value);
 }
@@ -59,7 +54,7 @@ int Languages::ReturnLanguageId() const {
 void Languages::SetLanguage(int languageId) {
     attributes->languageId = languageId;
     world().Service<engine::Platform>().preferences().SetInt("LanguageId", languageId);
-    const bool rightToLeft = IsRightToLeft(languageId);
+    const bool rightToLeft = ReadsRightToLeft(languageId);
     // The heading is the first step of every language's sequence, and only on the title screen.
     if (LanguageFor(languageId) && GateOpen(Gate::Splash)) ShowHeading();
     if (const LanguageTexts* texts = TextsFor(languageId)) WriteTexts(*texts, rightToLeft);

@@ -76,6 +76,40 @@ TEST(AnimationClip, RotationsTakeTheShorterArc) {
     EXPECT_NEAR(std::fabs(ToEuler(pose.rotation).y - 180.0f), 0.0f, 0.01f);
 }
 
+TEST(ClipFrames, SampleAsTheTracksDoBitForBit) {
+    // Three bones keyed at the same uneven times, one of them moved and stretched as well as turned.
+    AnimationClip clip("Walk", 2.0f, true);
+    const float times[] = {0.1f, 0.4f, 0.45f, 1.3f, 1.9f};
+    for (int i = 0; i < 5; ++i) {
+        const float t = times[i];
+        const float a = static_cast<float>(i);
+        clip.AddRotation("Hip", t, FromEuler(10 * a, -35 * a, 3));
+        clip.AddRotation("Hip/Knee", t, FromEuler(-40 * a, 0, 170 * a));  // crosses the sign of the arc
+        clip.AddPosition("Hip", t, {0.1f * a, -a, 2});
+        clip.AddRotation("Tail", t, FromEuler(0, 90 * a, 0));
+        clip.Track("Tail").scale.push_back({t, Vec3{1 + a, 1, 1 - 0.1f * a}});
+    }
+    const ClipFrames frames(clip);
+    ASSERT_TRUE(frames.usable());
+    const std::vector<int> trackBone = {2, 0, 1};  // the pose's bones in another order than the tracks
+    for (bool loop : {true, false}) {
+        clip.loop = loop;
+        for (float t = -0.7f; t < 4.5f; t += 0.0625f) {
+            std::vector<LocalPose> byTrack(3), byFrame(3);
+            for (std::size_t k = 0; k < clip.tracks.size(); ++k)
+                clip.Sample(clip.tracks[k], t, byTrack[static_cast<std::size_t>(trackBone[k])]);
+            frames.Sample(clip, t, trackBone, byFrame);
+            EXPECT_EQ(std::memcmp(byTrack.data(), byFrame.data(), 3 * sizeof(LocalPose)), 0)
+                << "t=" << t << " loop=" << loop;
+        }
+    }
+
+    // A channel keyed at other times, or no keys at all, and the clip is sampled track by track.
+    clip.AddRotation("Tail", 0.2f, Quat(1, 0, 0, 0));
+    EXPECT_FALSE(ClipFrames(clip).usable());
+    EXPECT_FALSE(ClipFrames(AnimationClip("Empty", 1.0f, true)).usable());
+}
+
 TEST(AnimationController, CrossFadesOverTheBlendTime) {
     Figure f;
     auto& anim = f.root.Add<AnimationController>(TwoPoseGraph());
@@ -107,6 +141,30 @@ TEST(AnimationController, CrossFadesOverTheBlendTime) {
     for (int i = 0; i < 9; ++i) anim.Advance(0.05f);
     EXPECT_NEAR(YawOf(f.arm), 90, 1e-3f);
     EXPECT_FALSE(anim.blending());
+}
+
+TEST(AnimationController, BonesAStateLeavesAloneGoBackToRest) {
+    auto g = std::make_shared<AnimationGraph>();
+    g->parameters = {{"B", false}};
+    auto legOnly = std::make_shared<AnimationClip>("B", 1.0f, true);
+    legOnly->AddRotation("Leg", 0.0f, FromEuler(0, 60, 0));
+    g->states = {{"A", YawClip("A", 90)}, {"B", legOnly}};
+    g->transitions = {{.from = "A", .to = "B", .when = {{"B", true}}, .blend = 0.2f}};
+    Figure f;
+    Object& leg = f.world.Create("Leg", &f.root);
+    f.arm.transform().SetLocalEuler({0, -30, 0});  // the rest pose the arm returns to
+    auto& anim = f.root.Add<AnimationController>(g);
+    anim.advanceEachStep = false;
+    anim.Advance(0.1f);
+    EXPECT_NEAR(YawOf(f.arm), 90, 1e-3f);
+    EXPECT_NEAR(YawOf(leg), 0, 1e-3f);
+    anim.SetBool("B", true);
+    anim.Advance(0.1f);  // halfway through the fade
+    EXPECT_GT(YawOf(f.arm), -30 + 5);
+    EXPECT_LT(YawOf(f.arm), 90 - 5);
+    for (int i = 0; i < 3; ++i) anim.Advance(0.1f);
+    EXPECT_NEAR(YawOf(f.arm), -30, 1e-3f);
+    EXPECT_NEAR(YawOf(leg), 60, 1e-3f);
 }
 
 TEST(AnimationController, SpeedScalesTime) {

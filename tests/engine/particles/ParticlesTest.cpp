@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/particles/ParticleEmitter.h"
@@ -268,8 +270,126 @@ TEST(ParticleMotion, GravityCurvesDriftAndSpinMoveAParticle) {
         const Particle& p = e.particles().front();
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(p.position[k], c.expectedPosition[k], 1e-3f) << c.name << " axis " << k;
-        EXPECT_NEAR(p.rotation, c.expectedRotation, 1e-3f) << c.name;
+        std::vector<ParticleView> drawn;
+        e.Collect(1.0f, drawn);
+        ASSERT_EQ(drawn.size(), 1u) << c.name;
+        EXPECT_NEAR(drawn[0].rotation, c.expectedRotation, 1e-3f) << c.name;
     }
+}
+
+// ---- drawing ----
+
+std::vector<ParticleView> Drawn(const ParticleEmitter& e, float alpha) {
+    std::vector<ParticleView> out;
+    e.Collect(alpha, out);
+    return out;
+}
+
+struct DrawCase {
+    const char* name;
+    float gravity;
+    FloatCurve speed;
+    Vec3 drift;
+    FloatCurve driftCurve;
+    FloatRange spin;
+};
+
+// A step drawn at its start must show each particle exactly as the step before was drawn at its end, and
+// one just born where it was born, whatever moves it; a paused step in the middle moves nothing.
+TEST(ParticleDrawing, EachStepStartsWhereTheLastOneEnded) {
+    const std::vector<DrawCase> cases = {
+        {"plain", 0.0f, 1.0f, Vec3{0.0f}, 1.0f, 0.0f},
+        {"gravity", 0.7f, 1.0f, Vec3{0.0f}, 1.0f, 0.0f},
+        {"flat speed and drift", 0.0f, 0.5f, {0.3f, 0.0f, 0.0f}, 1.0f, 0.0f},
+        {"curves",
+         0.0f,
+         {{0.0f, 1.0f}, {1.0f, 0.2f}},
+         {0.0f, 1.0f, 0.0f},
+         {{0.0f, 0.0f}, {1.0f, 2.0f}},
+         0.0f},
+        {"spin", 0.0f, 1.0f, Vec3{0.0f}, 1.0f, {-90.0f, 120.0f}},
+        {"everything", 1.0f, {{0.0f, 1.0f}, {1.0f, 0.2f}}, {0.3f, 0.0f, 0.0f}, 1.0f, {30.0f, 60.0f}},
+    };
+    constexpr float kStartRotation = 30.0f;
+    for (const DrawCase& c : cases) {
+        World world;
+        auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+        e.rateOverTime = 45.0f;  // one or two a step, born at different moments of it
+        e.startLifetime = {2.0f, 3.0f};
+        e.startSpeed = {1.0f, 3.0f};
+        e.startSize = {0.5f, 1.0f};
+        e.startRotation = kStartRotation;
+        e.shape.kind = EmitterShapeKind::Box;
+        e.shape.boxSize = Vec3{0.0f};
+        e.gravityModifier = c.gravity;
+        e.speedOverLifetime = c.speed;
+        e.velocityOverLifetime = c.drift;
+        e.velocityCurve = c.driftCurve;
+        e.rotationOverLifetime = c.spin;
+        e.sizeOverLifetime = FloatCurve{{0.0f, 0.5f}, {1.0f, 1.5f}};
+        e.colorOverLifetime =
+            ColorGradient{{0.0f, Vec4{1.0f, 1.0f, 1.0f, 0.5f}}, {1.0f, Vec4{1.0f, 0.0f, 0.0f, 1.0f}}};
+        std::vector<ParticleView> before;
+        for (int step = 0; step < 40; ++step) {
+            if (step == 20) e.Pause();
+            if (step == 22) e.Play();
+            world.Step();
+            const std::vector<ParticleView> start = Drawn(e, 0.0f);
+            ASSERT_GE(start.size(), before.size()) << c.name;
+            for (std::size_t i = 0; i < start.size(); ++i) {
+                const ParticleView& now = start[i];
+                const std::string where = std::string(c.name) + ", step " + std::to_string(step);
+                if (i >= before.size()) {
+                    EXPECT_NEAR(glm::length(now.position), 0.0f, 1e-6f) << where;
+                    EXPECT_NEAR(now.rotation, kStartRotation, 1e-4f) << where;
+                    EXPECT_NEAR(now.color.w, 0.5f, 1e-6f) << where;
+                    continue;
+                }
+                const ParticleView& was = before[i];
+                EXPECT_NEAR(glm::distance(now.position, was.position), 0.0f, 1e-5f) << where << ", " << i;
+                EXPECT_NEAR(now.rotation, was.rotation, 1e-3f) << where << ", " << i;
+                EXPECT_NEAR(now.size, was.size, 1e-5f) << where << ", " << i;
+                EXPECT_NEAR(glm::distance(now.color, was.color), 0.0f, 1e-5f) << where << ", " << i;
+            }
+            before = Drawn(e, 1.0f);
+        }
+        EXPECT_GT(before.size(), 50u) << c.name;
+    }
+}
+
+// The step moves particles up over the dead ones while their looks stay where they are: a look must stay
+// with its particle through deaths out of birth order, the reuse of the dead ones' looks, and a clear.
+TEST(ParticleDrawing, LooksStayWithTheirParticles) {
+    World world;
+    auto& e = world.Create("Emitter").Add<ParticleEmitter>();
+    e.rateOverTime = 30.0f;  // one a step
+    e.shape.kind = EmitterShapeKind::Box;
+    e.shape.boxSize = Vec3{0.0f};
+    constexpr float kLives[] = {0.3f, 2.0f, 0.1f, 1.0f, 0.5f, 0.2f, 1.5f};
+    std::size_t mostAlive = 0;  // since the clear
+    for (int step = 1; step <= 120; ++step) {
+        // Each particle's speed (kept with its motion) and its size and colour (kept with its look) tell
+        // which step made it.
+        const float id = static_cast<float>(step);
+        e.startSpeed = id;
+        e.startSize = id;
+        e.startColor = Vec4{1.0f, 1.0f, 1.0f, id / 200.0f};
+        e.startLifetime = kLives[step % 7];
+        if (step == 70) e.Clear();
+        world.Step();
+        if (step >= 70) mostAlive = std::max(mostAlive, e.particles().size());
+        const std::vector<ParticleView> drawn = Drawn(e, 1.0f);
+        ASSERT_EQ(drawn.size(), e.particles().size()) << step;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_FLOAT_EQ(drawn[i].size, drawn[i].velocity.z) << "step " << step << ", " << i;
+            EXPECT_FLOAT_EQ(drawn[i].color.w * 200.0f, drawn[i].velocity.z) << "step " << step << ", " << i;
+            if (i > 0) {
+                EXPECT_GT(drawn[i].velocity.z, drawn[i - 1].velocity.z) << "oldest first, step " << step;
+            }
+        }
+    }
+    // The dead ones' looks are taken over: no more are kept than were ever alive at once.
+    EXPECT_EQ(e.looks().size(), mostAlive);
 }
 
 // ---- space ----

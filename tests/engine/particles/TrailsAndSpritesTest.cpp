@@ -165,6 +165,13 @@ TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {
     } cases[] = {{-1.0f, 1.0f}, {0.0f, 1.0f}, {0.25f, 0.75f}, {0.75f, 0.25f}, {2.0f, 0.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(fall.Evaluate(c.t), c.expected) << c.t;
     EXPECT_FLOAT_EQ(FloatCurve{}.Evaluate(0.3f), 1.0f);
+    // One key, or a constant, is that value all along: such a curve counts as flat and is read without keys.
+    for (const FloatCurve& flat : {FloatCurve{0.4f}, FloatCurve{{0.7f, 0.4f}}}) {
+        EXPECT_TRUE(flat.flat());
+        for (const float t : {-1.0f, 0.0f, 0.7f, 2.0f}) EXPECT_FLOAT_EQ(flat.Evaluate(t), 0.4f) << t;
+    }
+    EXPECT_TRUE(FloatCurve{}.flat());
+    EXPECT_FALSE(fall.flat());
 
     const ColorGradient fade = ColorGradient::Fade(Vec4{1.0f, 0.5f, 0.0f, 1.0f}, 0.1f, 0.5f);
     EXPECT_FLOAT_EQ(fade.Evaluate(0.0f).w, 0.0f);

@@ -140,5 +140,52 @@ TEST(Poses, ThoseStillCapturedKeepTheirHistoryWhenMostOthersGo) {
     }
 }
 
+TEST(Poses, ARepeatedStepReadsBackAsACapturedOne) {
+    // One history captures every object each step, the other repeats the first step's captures; moves,
+    // stops, jumps, folds and a carrying parent must read back the same from both.
+    World world;
+    Object& parent = world.Create("Parent");
+    std::vector<Object*> objects;
+    for (int i = 0; i < 4; ++i) objects.push_back(&world.Create("Piece"));
+    objects[3]->SetParent(&parent);
+    PoseHistory captured, repeated;
+    struct Move {
+        int object;  // -1: the parent
+        Vec3 position;
+        Vec3 scale;
+    };
+    const std::vector<std::vector<Move>> steps = {
+        {},
+        {{0, {1, 0, 0}, Vec3(1)}},
+        {},
+        {{0, {1.5f, 0, 0}, Vec3(1)}, {1, {0, 0, 30}, Vec3(1)}},  // a slide and a jump
+        {{2, {0, 0, 0}, Vec3(0)}, {-1, {2, 0, 0}, Vec3(1)}},     // a fold, a carried child
+        {{2, {0, 0, 0}, Vec3(1)}},
+        {},
+        {{0, {2, 0, 0}, Vec3(1)}, {-1, {2, 0, 0}, Vec3(1)}},  // the parent written with what it had
+    };
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        for (const Move& m : steps[n]) {
+            Transform& t = m.object < 0 ? parent.transform() : objects[std::size_t(m.object)]->transform();
+            t.SetLocalPosition(m.position);
+            t.SetLocalScale(m.scale);
+        }
+        captured.BeginStep();
+        for (Object* o : objects) captured.Capture(o->id(), o->transform());
+        if (n == 0 || !repeated.CaptureAgain(world)) {
+            repeated.BeginStep();
+            for (Object* o : objects) repeated.Capture(o->id(), o->transform());
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            for (float alpha : {0.0f, 0.5f, 1.0f}) {
+                const Mat4 now = objects[i]->transform().worldMatrix();
+                EXPECT_EQ(repeated.At(objects[i]->id(), alpha, now),
+                          captured.At(objects[i]->id(), alpha, now))
+                    << "step " << n << ", object " << i << ", alpha " << alpha;
+            }
+    }
+    EXPECT_FALSE(PoseHistory().CaptureAgain(world)) << "nothing to repeat before a first step";
+}
+
 }  // namespace
 }  // namespace engine

@@ -189,5 +189,46 @@ TEST_F(Drawing, MotionIsDrawnBetweenStepsButJumpsSnap) {
     EXPECT_FLOAT_EQ(leftAt(0.5f), 690.0f);  // written since the step: drawn as written
 }
 
+TEST_F(Drawing, SteadyScreensCaptureOnlyWhatMovedYetDrawAsBefore) {
+    // Once the trees keep their shape the capture goes by what was written; what it draws must not change.
+    ImageWidget& bar = Bar();
+    Object& holder = CreateWidget(*canvas, "Holder", BottomLeft({0, 0}, {10, 10}));
+    Object& dot = Panel(holder, "Dot", BottomLeft({500, 500}, {20, 20}));
+    auto leftAt = [&](const Object& o, float alpha) {
+        UiDrawList list;
+        widgets->CollectScreen(list, alpha);
+        const std::size_t q = &o == &bar.object() ? 0 : 1;
+        return list.vertices.size() < (q + 1) * 4 ? -1.0f : Box(list, q).x;
+    };
+    auto move = [](Object& o, float dx) {
+        o.transform().SetLocalPosition(o.transform().localPosition() + Vec3{dx, 0, 0});
+    };
+    Step(3);
+    const float dot0 = leftAt(dot, 1.0f);
+    move(bar.object(), 100);
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(bar.object(), 0.5f), 150.0f);
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(bar.object(), 0.5f), 200.0f) << "stopped: at rest, not sliding again";
+    Step(2);
+    move(bar.object(), 40);
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(bar.object(), 0.5f), 220.0f) << "moving again after standing";
+
+    move(holder, 30);  // the dot is carried, its own pose stays
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(dot, 0.5f), dot0 + 15.0f);
+
+    holder.transform().SetLocalScale(Vec3{0});  // folded: the dot below is out of the capture
+    Step(2);
+    move(dot, 60);
+    holder.transform().SetLocalScale(Vec3{1});
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(dot, 0.5f), dot0 + 90.0f) << "unfolded: the dot shows where it is, no slide";
+    move(dot, 10);
+    Step();
+    EXPECT_FLOAT_EQ(leftAt(dot, 0.5f), dot0 + 95.0f) << "and goes on sliding from there";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,6 +1,6 @@
-// The hub's mirrors, calendar, magnet, fountains and shop on the real scenes, driven through the playtest
-// driver by touch; with the faults of a video that never comes, a video left counted for later, the
-// calendar's late state change and a clock set back.
+// The hub's mirrors, magnet and shop on the real scenes, driven through the playtest driver by touch; with
+// the faults of a video that never comes and a video left counted for later. The calendar and the fountains
+// are in HubClockPlayTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "HubPlay.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
@@ -32,90 +33,8 @@ namespace {
 
 using game::GameState;
 
-/// A store file named for this run: other runs of the same tests may share the folder.
-std::string RunStore(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
-}
-
-struct Launch {
-    int edition = 1;
-    bool offline = false;
-    bool noVideo = false;
-    std::string clock = "2025-06-10T12:00:00";
-    std::string store;
-};
-
-struct Play {
-    std::ostringstream out;
-    playtest::Driver driver;
-    explicit Play(const Launch& s = {}) : driver(Options(s), std::make_unique<playtest::HalvaneSetup>()) {
-        driver.SetOutput(out);
-        // A player past the first play's tutorial.
-        driver.Execute("pref FirstTimePlay 0");
-    }
-    static playtest::Options Options(const Launch& s) {
-        playtest::Options o;
-        o.edition = s.edition;
-        o.offline = s.offline;
-        o.noVideo = s.noVideo;
-        o.clock = *engine::DateTime::Parse(s.clock);
-        o.store = s.store;
-        return o;
-    }
-    void Run(const std::string& line) { driver.Execute(line); }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
-    game::Tween& tween() { return scripts().Get<game::Tween>(); }
-    game::Shop& shop() { return scripts().Get<game::Shop>(); }
-    game::Ads& ads() { return scripts().Get<game::Ads>(); }
-    game::Magnet& magnet() { return scripts().Get<game::Magnet>(); }
-    game::Calendar& calendar() { return scripts().Get<game::Calendar>(); }
-    game::Purification& purification() { return scripts().Get<game::Purification>(); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::MirrorOfPurification& purificationMirror() {
-        return driver.world().Find("Mirrors/MirrorOfPurification").Get<game::MirrorOfPurification>();
-    }
-    int Pref(const char* key) { return driver.platform().preferences().GetInt(key, -1); }
-    template <class F>
-    bool StepUntil(float seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
-    /// From the title into the hub, with the video service registered (5 s after start).
-    void Hub() {
-        Run("hub");
-        StepUntil(6, [&] { return driver.platform().video().initialized(); });
-        Run("wait 1");
-    }
-    /// Walks into the point one unit in front of a mirror (the camera looks along +z in the top view).
-    void WalkInto(const char* mirror) {
-        const engine::Vec3 at = driver.world().Find(std::string("Mirrors/") + mirror).transform().position();
-        // From a few steps in front, so that no other mirror lies on the way.
-        Run("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z - 4.5f));
-        Run("step 2");
-        try {
-            Run("walk " + std::to_string(at.x) + " " + std::to_string(at.z - 1.0f));
-        } catch (const playtest::CommandError&) {
-            // The mirror took her in before she reached the point: the walk ends held still.
-        }
-    }
-    void OpenShop() {
-        WalkInto("MirrorOfTrade");
-        ASSERT_TRUE(StepUntil(4, [&] {
-            return tween().tweenState == game::TweenState::Idle &&
-                   canvas().multiContentPanelTransform->localScale().x > 0.99f;
-        }));
-        ASSERT_EQ(attributes().gameState, GameState::ShopPanel);
-    }
-    float ExitScale() { return canvas().exitContactButton->transform().localScale().x; }
-    void Shot(const char* name) {
-        try {
-            Run(std::string("shot ") + (std::filesystem::temp_directory_path() / name).string());
-        } catch (const playtest::CommandError&) {
-            // No offscreen drawing here: the pictures are for people, the checks stand alone.
-        }
-    }
-};
+using Play = fixture::HubPlay;
+using Launch = fixture::HubLaunch;
 
 TEST(HubMirrors, EachMirrorFiresItsPanelOrWalkIn) {
     struct Case {
@@ -281,127 +200,6 @@ TEST(Magnet, GathersTheRemainingBonusPieces) {
     play.Shot("magnet-gathering.png");
     ASSERT_TRUE(play.StepUntil(60, [&] { return play.magnet().collectingFinished; }));
     EXPECT_TRUE(play.StepUntil(3, [&] { return !play.magnet().usingMagnet; }));
-}
-
-TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
-    const std::string store = RunStore("calendar-store.db");
-    std::filesystem::remove(store);
-    {
-        Play play({.clock = "2025-02-28T10:00:00", .store = store});
-        play.Hub();
-        EXPECT_EQ(play.calendar().calendarItemTranform.size(), 28u);
-        std::set<const engine::Sprite*> frames;
-        for (const auto& frame : play.calendar().finishSigningImages) frames.insert(frame.get());
-        EXPECT_EQ(frames.size(), std::size_t{game::Calendar::kStampFrames})
-            << "each frame of the stamp differs";
-        play.Run("tap CalendarButton");
-        ASSERT_TRUE(play.StepUntil(3, [&] {
-            return play.attributes().gameState == GameState::CalendarPanel &&
-                   play.tween().tweenState == game::TweenState::Idle;
-        }));
-        play.Shot("calendar.png");
-        const float energy =
-            play.attributes().characterLevel * 100 + play.attributes().characterEnergyBarValue;
-        play.Run("tap SigningButton");
-        ASSERT_TRUE(play.StepUntil(4, [&] { return play.calendar().startPlayingBonusTween; }));
-        ASSERT_TRUE(play.StepUntil(12, [&] { return !play.calendar().startPlayingBonusTween; }));
-        play.Run("wait 4");
-        EXPECT_EQ(play.Pref("Day28"), 1);
-        EXPECT_EQ(play.attributes().characterLevel * 100 + play.attributes().characterEnergyBarValue - energy,
-                  33.0f);
-    }
-    Play march({.clock = "2025-03-01T10:00:00", .store = store});
-    march.Hub();
-    EXPECT_EQ(march.Pref("Day28"), 0);
-    EXPECT_EQ(march.calendar().calendarItemTranform.size(), 31u);
-    std::filesystem::remove(store);
-}
-
-TEST(Calendar, DecemberEventDressesTheHubAndPaysMore) {
-    Play play({.clock = "2025-12-24T18:00:00"});
-    play.Hub();
-    EXPECT_EQ(play.attributes().specialEventId, 1);
-    EXPECT_EQ(play.calendar().bonusNumberOfLargeEnergy, 4);
-    game::GameObjectManager& registry = play.scripts().Get<game::GameObjectManager>();
-    EXPECT_TRUE(registry.christmasHat->activeSelf());
-    EXPECT_TRUE(registry.snowParticle->activeSelf());
-    ASSERT_GT(registry.christmasGiftGroup->childCount(), 0u);
-    play.Shot("december.png");
-    // Walking onto a gift collects it.
-    const engine::Vec3 gift = registry.christmasGiftGroup->child(0)->transform().position();
-    play.Run("walk " + std::to_string(gift.x) + " " + std::to_string(gift.z));
-    play.Run("wait 4");
-    Play june;
-    june.Hub();
-    EXPECT_EQ(june.attributes().specialEventId, 0);
-}
-
-// Fault: the end of the bonus forced the hub's state; a Mirror of Language that fired in that second lost
-// its panel and left the frosted glass up for good.
-TEST(Calendar, TheBonusEndLeavesAMirrorsPanelAlone) {
-    Play play;
-    play.Hub();
-    play.calendar().bonusNumberOfMediumEnergy = play.calendar().bonusNumberOfLargeEnergy = 0;
-    play.calendar().startPlayingBonusTween = true;
-    ASSERT_TRUE(play.StepUntil(2, [&] { return !play.calendar().startPlayingBonusTween; }));
-    play.WalkInto("MirrorOfLanguage");
-    ASSERT_EQ(play.attributes().gameState, GameState::LanguagePanel);
-    play.Run("wait 2");
-    EXPECT_EQ(play.attributes().gameState, GameState::LanguagePanel);
-}
-
-TEST(Purification, ThreeFountainsPayThenTheCooldownCountsOnAcrossARelaunch) {
-    const std::string store = RunStore("fountain-store.db");
-    std::filesystem::remove(store);
-    {
-        Play play({.store = store});
-        play.Hub();
-        play.WalkInto("MirrorOfPurification");
-        ASSERT_TRUE(
-            play.StepUntil(20, [&] { return play.attributes().gameState == GameState::PurificationActive; }));
-        EXPECT_TRUE(play.attributes().loadedLevelObjects);
-        play.Run("wait 1");
-        play.Shot("purification-area.png");
-        const float energy =
-            play.attributes().characterLevel * 100 + play.attributes().characterEnergyBarValue;
-        for (const engine::Vec3 at :
-             {engine::Vec3{32.36f, 0, 17.03f}, {29.73f, 0, 8.98f}, {20.07f, 0, 16.71f}}) {
-            try {
-                play.Run("walk " + std::to_string(at.x) + " " + std::to_string(at.z));
-            } catch (const playtest::CommandError&) {
-                // The fountain holds her still once she is within reach.
-            }
-            ASSERT_TRUE(play.StepUntil(5, [&] {
-                return !play.attributes().characterActionLocked ||
-                       play.purification().numberOfAvailableFountain == 0;
-            }));
-        }
-        ASSERT_TRUE(play.StepUntil(20, [&] { return play.attributes().gameState == GameState::Hub; }));
-        const float gained =
-            play.attributes().characterLevel * 100 + play.attributes().characterEnergyBarValue - energy;
-        EXPECT_GE(gained, 22.0f);  // 14 from the main fountain, 4 or 5 from each small one
-        EXPECT_LE(gained, 24.0f);
-        EXPECT_FALSE(play.purificationMirror().available);
-        play.Run("wait 100");
-        EXPECT_NEAR(play.purificationMirror().waitingTime, 600 - 100 - 3, 6);
-        play.Shot("purification-cooldown.png");
-    }
-    Play later({.clock = "2025-06-10T12:10:00", .store = store});
-    later.Hub();
-    EXPECT_FALSE(later.purificationMirror().available);
-    EXPECT_GT(later.purificationMirror().waitingTime, 0.0f);
-    EXPECT_LT(later.purificationMirror().waitingTime, 600.0f - 500.0f);
-    std::filesystem::remove(store);
-}
-
-// Fault: a clock set back made the elapsed time negative and lengthened the cooldown past its full time.
-TEST(Purification, ACooldownEndingLaterThanNowIsOver) {
-    Play play({.clock = "2025-06-10T09:00:00"});
-    play.Run("pref PreviousDay 10");
-    play.Run("pref PreviousHour 11");
-    play.Hub();
-    EXPECT_TRUE(play.purificationMirror().available);
-    EXPECT_LE(play.purificationMirror().waitingTime, play.purificationMirror().totalWaitingTime);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -49,6 +51,30 @@ TEST(Tutorial, FirstPlayStartsWithoutAFountainCooldown) {
     auto& mirror = p.driver.world().Find("Mirrors/MirrorOfPurification").Get<game::MirrorOfPurification>();
     EXPECT_TRUE(mirror.available);
     EXPECT_FLOAT_EQ(mirror.waitingTime, 0.0f);
+}
+
+// The tutorial's target sign, cloned in the hub, faces the camera and bobs 0.05 a step from where it was put,
+// turning back above 1.5 (the game once had two different classes of that name, and the sign leapt a whole
+// unit on its first step).
+TEST(Tutorial, TheTargetSignBobsByItsSmallStep) {
+    Play p;
+    p.Run("pref FirstTimePlay 0");
+    p.Run("hub");
+    p.Run("wait 1");
+    engine::World& world = p.driver.world();
+    engine::Object& sign = world.Clone(world.resources().Template("Particles/TargetPositionSign"));
+    sign.transform().SetPosition({100, 1, 97});
+    p.Steps(1);
+    float y = sign.transform().position().y;
+    EXPECT_NEAR(y, 1.05f, 1e-4f);
+    for (int i = 0; i < 20 && y <= 1.5f; ++i) {
+        p.Steps(1);
+        const float next = sign.transform().position().y;
+        EXPECT_NEAR(std::abs(next - y), 0.05f, 1e-4f);
+        y = next;
+    }
+    p.Steps(1);
+    EXPECT_LT(sign.transform().position().y, y);
 }
 
 // The Introspection tutorial may have been finished in an earlier first play (its cards destroyed): the

@@ -73,6 +73,23 @@ bool Renderer::Impl::BeginPost(int w, int h) {
     return true;
 }
 
+void Renderer::Impl::PreparePostVariants(const PostEffects& effects, const View& view) {
+    // A software renderer builds the code for a program with its textures and targets on the first draw
+    // that uses them, a dozen milliseconds for the last pass with bloom and depth of field. Those are
+    // switched on by a teleport or a glide, in the middle of play, so they are drawn once here, on the
+    // first picture, which the real last pass then covers whole. They are no part of that picture, so its
+    // figures leave them out.
+    if (postVariantsReady) return;
+    postVariantsReady = true;
+    if (effects.bloom && effects.depthOfField) return;
+    PostEffects all = effects;
+    all.bloom = true;
+    all.depthOfField = true;
+    const FrameStats picture = stats;
+    FinishPost(all, view);
+    stats = picture;
+}
+
 void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     PostTargets& p = post;
     const int w = p.width, h = p.height;

@@ -158,8 +158,15 @@ void Renderer::Impl::Gather() {
 
 void Renderer::Impl::CaptureStep() {
     Gather();
-    poses.BeginStep();
-    for (const CaptureTarget& t : captureTargets) poses.Capture(t.id, *t.transform);
+    // The same list as the last capture's, while the scene keeps its version: the history goes down the
+    // captures of that step itself and reads only the transforms written since.
+    const bool sameList = captured && capturedList == gatheredVersion;
+    if (!sameList || !poses.CaptureAgain(world)) {
+        poses.BeginStep();
+        for (const CaptureTarget& t : captureTargets) poses.Capture(t.id, *t.transform);
+    }
+    captured = true;
+    capturedList = gatheredVersion;
     for (auto& pass : passes) pass->CaptureStep();
 }
 
@@ -345,6 +352,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     DrawScene(view);
     if (offscreen) {
         PassScope timed(clock, FramePass::Post);
+        PreparePostVariants(effects, view);
         FinishPost(effects, view);
     }
 }

@@ -176,6 +176,8 @@ struct Renderer::Impl {
         const Transform* transform;
     };
     std::vector<CaptureTarget> captureTargets;
+    bool captured = false;
+    std::uint64_t capturedList = 0;  // the scene version of the list the last capture went through
     void CaptureStep();
     FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;
@@ -209,6 +211,9 @@ struct Renderer::Impl {
     // PostPass.cpp
     bool BeginPost(int w, int h);
     void FinishPost(const PostEffects& effects, const View& view);
+    /// Runs the last passes once with every effect on, before the first picture that needs none of them.
+    void PreparePostVariants(const PostEffects& effects, const View& view);
+    bool postVariantsReady = false;
 };
 
 /// Frame textures by sampler name, which materials need not set (the water's and the sky's).

@@ -4,6 +4,10 @@
 
 #include <cstddef>
 
+#include "engine/scene/Object.h"
+#include "game/levels/framework/LevelBackend.h"
+#include "game/ui/CharacterCanvas.h"
+
 namespace game::behaviours {
 
 StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float, 3> scales,
@@ -34,6 +38,20 @@ StarRequests EvaluateStars(int c, int one, int two, int three, std::array<float,
     }
     if (c > three) show(1), show(2), show(3);
     return out;
+}
+
+void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& c, StarsOnEqual onEqual) {
+    const auto scale = [](const engine::Ref<engine::Transform>& star) {
+        return star ? star->localScale().x : 0.0f;
+    };
+    const StarRequests requests =
+        EvaluateStars(backend.collectedEnergyInThisLevel, backend.oneStarValue, backend.twoStarValue,
+                      backend.threeStarValue,
+                      {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
+                       scale(c.levelEvluationStarThreeTransform)},
+                      onEqual);
+    for (int i = 0; i < requests.count; ++i)
+        backend.PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace game::behaviours

@@ -3,6 +3,11 @@
 
 #include <array>
 
+namespace game {
+class CharacterCanvas;
+class LevelBackend;
+}  // namespace game
+
 namespace game::behaviours {
 
 /// The star requests for a count against the three thresholds, given the HUD stars' scales: ids 1-3
@@ -16,5 +21,9 @@ struct StarRequests {
 enum class StarsOnEqual { ShowPassed, Keep };
 StarRequests EvaluateStars(int collected, int one, int two, int three, std::array<float, 3> starScales,
                            StarsOnEqual onEqual = StarsOnEqual::ShowPassed);
+
+/// Asks the run controller to show or hide the HUD stars for the count collected so far.
+void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& canvas,
+                       StarsOnEqual onEqual = StarsOnEqual::ShowPassed);
 
 }  // namespace game::behaviours

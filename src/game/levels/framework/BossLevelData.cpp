@@ -82,7 +82,7 @@ void BossLevelData::UpdateBossLevelCondition() {
     if (attributes->platformMode < 1) return;
     const std::string unlock = languages ? languages->unlockString : std::string("Unlock");
     const std::string character = languages ? languages->yourCharacterString : std::string("Your character");
-    const bool rightToLeft = attributes->languageId == 1 || attributes->languageId == 12;
+    const bool rightToLeft = ReadsRightToLeft(attributes->languageId);
     for (const BossRow& row : kBossLevels) {
         engine::Ref<engine::TextWidget>& text = characterCanvas->*row.condition;
         if (!text) continue;

@@ -17,6 +17,12 @@ namespace level_mirrors {
 /// 3 Freedom (20-23), 0 for any other state.
 int MirrorOfState(GameState state);
 
+/// A level of one of the three mirrors is being played (not its list).
+inline bool IsLevelState(GameState s) {
+    return s == GameState::IntrospectionLevel || s == GameState::IllusionLevel ||
+           s == GameState::FreedomLevel;
+}
+
 /// The stored-state key of a level: "IntrospectionLevel7", "IllusionLevel12", "FreedomLevel3".
 std::string LevelKey(int mirrorId, int levelId);
 

@@ -26,6 +26,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
+#include "game/core/PackedTransforms.h"
 #include "game/core/States.h"
 #include "game/levels/framework/ObjectPool.h"
 
@@ -333,7 +334,9 @@ class LevelObjectManager final : public engine::Component {
     void ReferenceObstacleMovement();
     /// A flying level's batteries within reach of the flyer charge the wings.
     void CheckDistance();
-    void SynchronizeLines(const TransformList& lines);
+    void SynchronizeLines(const TransformList& lines, PackedTransforms& packed);
+    /// The three lists of flowing lines as the step walks them.
+    std::array<PackedTransforms, 3> packedLines_;
 };
 
 }  // namespace game

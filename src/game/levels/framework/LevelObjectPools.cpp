@@ -166,9 +166,9 @@ void LevelObjectManager::Step() {
     }
     if (!referenceObstacleAnimatedLineTransform) return;
     ReferenceObstacleMovement();
-    SynchronizeLines(obstacleAnimatedLineTransform);
-    SynchronizeLines(obstacleWithStarOneAnimatedLineTransform);
-    SynchronizeLines(obstacleWithStarTwoAnimatedLineTransform);
+    SynchronizeLines(obstacleAnimatedLineTransform, packedLines_[0]);
+    SynchronizeLines(obstacleWithStarOneAnimatedLineTransform, packedLines_[1]);
+    SynchronizeLines(obstacleWithStarTwoAnimatedLineTransform, packedLines_[2]);
 }
 
 void LevelObjectManager::CheckDistance() {
@@ -216,12 +216,14 @@ void LevelObjectManager::ReferenceObstacleMovement() {
     }
 }
 
-void LevelObjectManager::SynchronizeLines(const TransformList& lines) {
+void LevelObjectManager::SynchronizeLines(const TransformList& lines, PackedTransforms& packed) {
     const engine::Transform& reference = *referenceObstacleAnimatedLineTransform;
-    for (const auto& line : lines) {
-        if (line->position().x <= kParkedLineX) continue;
-        line->SetLocalScale(reference.localScale());
-        line->SetLocalPosition(reference.localPosition());
+    packed.Keep(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        engine::Transform& line = packed.At(lines, i);
+        if (line.position().x <= kParkedLineX) continue;
+        line.SetLocalScale(reference.localScale());
+        line.SetLocalPosition(reference.localPosition());
     }
 }
 

@@ -285,9 +285,11 @@ void UnlockPuzzle::PointBackgroundAnimation() {
         characterCanvas->unlockPuzzleLayerTransform->localScale().x <= kShownAbove)
         return;
     const float share = std::clamp(world().dt() * kHaloRate, 0.0f, 1.0f);
-    const auto pulse = [&](std::vector<engine::Ref<engine::Transform>>& halos, std::vector<bool>& growing) {
+    const auto pulse = [&](std::vector<engine::Ref<engine::Transform>>& halos, PackedTransforms& packed,
+                           std::vector<bool>& growing) {
+        packed.Keep(halos);
         for (std::size_t i = 0; i < halos.size(); ++i) {
-            engine::Transform& halo = *halos[i];
+            engine::Transform& halo = packed.At(halos, i);
             if (!halo.object().activeSelf()) continue;
             const float to = growing[i] ? kHaloLarge : kHaloSmall;
             const float s = halo.localScale().x + (to - halo.localScale().x) * share;
@@ -296,8 +298,8 @@ void UnlockPuzzle::PointBackgroundAnimation() {
             if (s <= kHaloTurnSmall) growing[i] = true;
         }
     };
-    pulse(pointBackgroundTransform, pointBackgroundAnimationAttributes);
-    pulse(extraPointBackgroundTransform, extraPointBackgroundAnimationAttributes);
+    pulse(pointBackgroundTransform, packedHalos_, pointBackgroundAnimationAttributes);
+    pulse(extraPointBackgroundTransform, packedExtraHalos_, extraPointBackgroundAnimationAttributes);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/PackedTransforms.h"
 
 namespace engine {
 class Rect;
@@ -103,6 +104,8 @@ class UnlockPuzzle final : public engine::Component {
     void CancelPuzzle();
 
   private:
+    /// The two lists of halos as the step's pulse walks them.
+    PackedTransforms packedHalos_, packedExtraHalos_;
     /// The panel counts as in once its scale (or its opacity, while fading in) is above this.
     static constexpr float kShownAbove = 0.95f;
     void UnlockPuzzlePanelTween();

@@ -73,19 +73,8 @@ behaviours::Frame ZevoraDuVuzovoroLevelGameLogic::MakeFrame() {
 }
 
 void ZevoraDuVuzovoroLevelGameLogic::LevelEvaluation() {
-    if (!characterCanvas) return;
-    const auto scale = [](const engine::Ref<engine::Transform>& star) {
-        return star ? star->localScale().x : 0.0f;
-    };
-    const CharacterCanvas& c = *characterCanvas;
-    const behaviours::StarRequests requests = behaviours::EvaluateStars(
-        levelBackend->collectedEnergyInThisLevel, levelBackend->oneStarValue, levelBackend->twoStarValue,
-        levelBackend->threeStarValue,
-        {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
-         scale(c.levelEvluationStarThreeTransform)},
-        behaviours::StarsOnEqual::Keep);
-    for (int i = 0; i < requests.count; ++i)
-        levelBackend->PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
+    if (characterCanvas)
+        behaviours::EvaluateLiveStars(*levelBackend, *characterCanvas, behaviours::StarsOnEqual::Keep);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameObjectManager.h"
 #include "game/core/Teleport.h"
 #include "game/levels/behaviours/Script.h"
+#include "game/levels/behaviours/Stars.h"
 #include "game/levels/framework/LevelBackend.h"
 #include "game/levels/framework/LevelObjectManager.h"
 #include "game/levels/framework/UnlockPuzzle.h"
@@ -43,7 +44,7 @@ behaviours::Frame VaveroRoZavizadedovozGameLogicOne::MakeFrame() {
 
 void VaveroRoZavizadedovozGameLogicOne::LevelEvaluation() {
     if (levelBackend->selectedLevelId > kLastLevel) return;
-    scripts::EvaluateLiveStars(*levelBackend, *characterCanvas);
+    behaviours::EvaluateLiveStars(*levelBackend, *characterCanvas);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // A level of the Vavero ro Zavizadedovoz on the real scenes, entered from the hub through the path-finding
 // panel, the mirror, the list and the level's button: the build behind the white, the banner, the
-// countdown, the unlock puzzle and mirror adjustment; with the faults of a pause before the hourglass has
-// turned, a puzzle traced while hidden or opened after the end, an adjustment cut off by the time, and a
-// rebuild or exit in the middle of a pad flight.
+// countdown and the unlock puzzle; with the faults of a pause before the hourglass has turned, a puzzle
+// traced while hidden or opened after the end, and a rebuild or exit in the middle of a pad flight. The
+// turning of a reflection mirror is in LevelRunMirrorPlayTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "Driver.h"
 #include "HalvaneSetup.h"
+#include "LevelPlay.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
@@ -30,49 +31,8 @@
 
 namespace {
 
+using fixture::LevelPlay;
 using game::GameState;
-
-struct LevelPlay {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
-
-    /// From an empty store with the tutorials behind her, into level `level`, until she may move.
-    explicit LevelPlay(int level = 1) {
-        driver.SetOutput(out);
-        Do("pref FirstTimePlay 0");
-        Do("pref VaveroRoZavizadedovozTutorialProgressId 30");
-        Do("hub");
-        Do("enter introspection " + std::to_string(level));
-    }
-    void Do(const std::string& line) { driver.Execute(line); }
-    void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
-    void Tap(const engine::Object& widget) {
-        const auto at = driver.Locate(widget);
-        ASSERT_TRUE(at) << widget.path();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
-        driver.Step();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
-        driver.Step();
-    }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
-    game::HourglassTimer& hourglass() { return scripts().Get<game::HourglassTimer>(); }
-    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
-    game::UnlockPuzzle& puzzle() { return scripts().Get<game::UnlockPuzzle>(); }
-    game::Teleport& teleport() { return scripts().Get<game::Teleport>(); }
-    game::Tween& tween() { return scripts().Get<game::Tween>(); }
-    engine::Transform& girl() { return *registry().characterTransform; }
-    engine::physics::Body& body() { return girl().object().Get<engine::physics::Body>(); }
-    /// Sends her on a long, slow pad flight from where she stands to `to`, as a pad does.
-    void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 0.01f, true, false); }
-};
 
 TEST(LevelRun, EnteringLevelOneBuildsItBannersItAndStartsItsHourglass) {
     LevelPlay run(1);
@@ -264,85 +224,6 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
     run.Wait(3);
     EXPECT_FALSE(run.canvas().unlockPuzzleLayerTransform->object().activeSelf()) << "opened over the finish";
     EXPECT_FALSE(puzzle.panelShown);
-}
-
-TEST(LevelRun, ATimeOutDuringAMirrorAdjustmentLeavesNothingBrokenAfterARestart) {
-    LevelPlay run(1);
-    game::LevelBackend& backend = run.backend();
-    game::CharacterCanvas& canvas = run.canvas();
-    // She stands by a mirror (the wall-side pause and skill buttons go, as a mirror does) and turns it.
-    engine::Object& mirror = run.driver.world().Create("TestMirror");
-    mirror.transform().SetPosition(run.girl().position() + engine::Vec3{0, 0, 1.5f});
-    backend.nearestReflectionMirrorTransform = &mirror.transform();
-    canvas.pauseButton->object().SetActive(false);
-    canvas.mysteriousProtectionButton->object().SetActive(false);
-    canvas.mirrorAdjustmentButtonTransform->SetLocalScale(engine::Vec3{1});
-    backend.EnterMirrorAdjustmentState();
-    ASSERT_TRUE(backend.adjustingMirror);
-    ASSERT_EQ(run.girl().localScale().x, 0.0f);
-
-    // The time runs out in the middle of it; the finish panel's Restart builds the level again.
-    run.hourglass().remainingTime = 0;
-    run.hourglass().startHourglassTimer = true;
-    ASSERT_TRUE(run.StepUntil(3, [&] { return !backend.levelStarted; }));
-    ASSERT_TRUE(run.StepUntil(15, [&] {
-        return run.driver.Locate(canvas.finishedRestartButton->object()).has_value() &&
-               canvas.finishedRestartButtonCanvasGroup->opacity() > 0.99f;
-    }));
-    run.Tap(canvas.finishedRestartButton->object());
-    ASSERT_TRUE(run.StepUntil(20, [&] {
-        return backend.levelStarted && !run.attributes().characterActionLocked &&
-               backend.pausePanelButtonId == game::PauseButton::Restart;
-    }));
-
-    EXPECT_FALSE(backend.adjustingMirror);
-    EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
-    EXPECT_EQ(run.girl().localScale().x, 1.0f);
-    EXPECT_TRUE(run.body().useGravity);
-    EXPECT_TRUE(canvas.pauseButton->object().activeSelf()) << "no pause for the rest of the run";
-    EXPECT_TRUE(canvas.mysteriousProtectionButton->object().activeSelf());
-    EXPECT_EQ(canvas.mirrorAdjustmentButtonTransform->localScale().x, 0.0f);
-    EXPECT_EQ(canvas.confirmAdjustingMirrorButtonTransform->localScale().x, 0.0f);
-    // And a mirror can be adjusted again.
-    backend.EnterMirrorAdjustmentState();
-    EXPECT_TRUE(backend.adjustingMirror);
-}
-
-TEST(LevelRun, AMirrorAdjustmentEndsWhereConfirmOrCancelSays) {
-    for (const bool confirm : {true, false}) {
-        LevelPlay run(1);
-        game::LevelBackend& backend = run.backend();
-        engine::Object& mirror = run.driver.world().Create("TestMirror");
-        mirror.transform().SetPosition({23, 0, 14});
-        mirror.transform().SetEuler({0, 90, 0});
-        const engine::Vec3 stood = run.girl().position();
-        backend.previousReflectionMirrorQuaternion = mirror.transform().localRotation();
-        backend.nearestReflectionMirrorTransform = &mirror.transform();
-        backend.EnterMirrorAdjustmentState();
-        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::MirrorAdjustment);
-        EXPECT_EQ(run.registry().characterHoldPoseTransform->parent(), &mirror.transform());
-        // Turned twice while adjusting; the second Enter changes nothing.
-        mirror.transform().SetEuler({0, 130, 0});
-        backend.EnterMirrorAdjustmentState();
-        mirror.transform().SetEuler({0, 155, 0});
-        confirm ? backend.ConfirmAdjustingMirror() : backend.CancelAdjustingMirror();
-        run.driver.Step();
-        EXPECT_FALSE(backend.adjustingMirror);
-        EXPECT_EQ(run.girl().localScale().x, 1.0f);
-        EXPECT_EQ(run.attributes().cameraMode, game::CameraMode::Introspection);
-        EXPECT_EQ(run.canvas().mirrorAdjustmentButtonTransform->localScale().x, 1.0f);
-        EXPECT_EQ(run.canvas().confirmAdjustingMirrorButtonTransform->localScale().x, 0.0f);
-        if (confirm) {
-            EXPECT_NEAR(mirror.transform().euler().y, 155.0f, 0.01f) << "the mirror keeps its turn";
-            const engine::Vec3 behind = mirror.transform().position() - 1.5f * mirror.transform().forward();
-            EXPECT_NEAR(run.girl().position().x, behind.x, 0.05f);
-            EXPECT_NEAR(run.girl().position().z, behind.z, 0.05f);
-        } else {
-            EXPECT_NEAR(mirror.transform().euler().y, 90.0f, 0.01f) << "back exactly as it stood";
-            EXPECT_NEAR(run.girl().position().x, stood.x, 0.05f);
-            EXPECT_NEAR(run.girl().position().z, stood.z, 0.05f);
-        }
-    }
 }
 
 // Her trail and the twin's wait switched off until a flight and are on for it; hers draws the ribbon of

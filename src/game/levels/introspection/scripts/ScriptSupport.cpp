@@ -23,19 +23,6 @@ bool ScriptsAct(const LevelBackend* backend, const Attributes* attributes) {
                                      attributes->gameState == GameState::LeavingIntrospection);
 }
 
-void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& c) {
-    const auto scale = [](const engine::Ref<engine::Transform>& star) {
-        return star ? star->localScale().x : 0.0f;
-    };
-    const behaviours::StarRequests requests = behaviours::EvaluateStars(
-        backend.collectedEnergyInThisLevel, backend.oneStarValue, backend.twoStarValue,
-        backend.threeStarValue,
-        {scale(c.levelEvluationStarOneTransform), scale(c.levelEvluationStarTwoTransform),
-         scale(c.levelEvluationStarThreeTransform)});
-    for (int i = 0; i < requests.count; ++i)
-        backend.PlayLevelStarAnimation(requests.ids[static_cast<std::size_t>(i)]);
-}
-
 void LayOutPuzzleFigure(UnlockPuzzle* unlockPuzzle, UnlockPuzzlePatternData* patterns, int levelId) {
     if (!unlockPuzzle || !patterns) return;
     UnlockPuzzle& puzzle = *unlockPuzzle;
@@ -95,7 +82,7 @@ void RunLaterLevel(const ScriptLinks& links, engine::World& world, int first, in
     if (!ScriptsAct(links.backend, links.attributes)) return;
     const int id = links.backend->selectedLevelId;
     if (id < first || id > last) return;
-    EvaluateLiveStars(*links.backend, *links.canvas);
+    behaviours::EvaluateLiveStars(*links.backend, *links.canvas);
     const behaviours::LaterScript* script = LaterLevelScript(id);
     if (!script) return;
     const behaviours::Frame frame = MakeScriptFrame(links, world.dt(), std::move(buildPartition));

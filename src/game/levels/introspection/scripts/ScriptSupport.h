@@ -1,6 +1,6 @@
 #pragma once
-/// What the three level scripts of the Vavero ro Zavizadedovoz do alike besides their rows: the live
-/// stars, the puzzle figure laid out on the panel, and the frame the shared behaviours work on.
+/// What the three level scripts of the Vavero ro Zavizadedovoz do alike besides their rows: the puzzle
+/// figure laid out on the panel, and the frame the shared behaviours work on.
 
 #include <functional>
 
@@ -22,9 +22,6 @@ class UnlockPuzzlePatternData;
 }  // namespace game
 
 namespace game::scripts {
-
-/// Asks the run controller to show or hide the HUD stars for the count collected so far.
-void EvaluateLiveStars(LevelBackend& backend, const CharacterCanvas& canvas);
 
 /// The puzzle figure of a level, laid out on the puzzle panel from the pattern table.
 void LayOutPuzzleFigure(UnlockPuzzle* puzzle, UnlockPuzzlePatternData* patterns, int levelId);
