@@ -6,7 +6,9 @@
 /// gradients are sampled at a share t in [0, 1] (of a particle's life, or of a trail's length) and are linear
 /// between their keys, constant beyond the first and last.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -51,18 +53,24 @@ class FloatCurve {
     FloatCurve() = default;
     FloatCurve(float constant) : constant_(constant) {}  // NOLINT: a constant reads as a curve
     FloatCurve(std::initializer_list<Key> k);
+    FloatCurve(const FloatCurve& other);
+    FloatCurve& operator=(const FloatCurve& other);
+    FloatCurve(FloatCurve&&) noexcept = default;
+    FloatCurve& operator=(FloatCurve&&) noexcept = default;
 
-    float Evaluate(float t) const { return keys_.empty() ? constant_ : Sample(t); }
+    float Evaluate(float t) const { return count_ == 0 ? constant_ : Sample(t); }
     /// Whether the curve is the same all along: then it is read without looking at any keys.
-    bool flat() const { return keys_.empty(); }
+    bool flat() const { return count_ == 0; }
 
   private:
     float Sample(float t) const;
 
     // A curve of one key or none is a constant and keeps no keys: most curves of an effect are, and the
-    // step reads them for every effect, so they should not cost a fetch from elsewhere in memory.
+    // step reads them for every effect, so they should cost neither a fetch from elsewhere in memory nor
+    // much room in the effect's own lines (this is 16 bytes).
     float constant_ = 1.0f;
-    std::vector<Key> keys_;  // two or more, or none
+    std::uint32_t count_ = 0;  // two or more, or none
+    std::unique_ptr<Key[]> keys_;
 };
 
 /// A piecewise linear colour of t; an empty gradient is opaque white everywhere (so it leaves colours be).

@@ -262,6 +262,8 @@ void ParticleEmitter::EmitSpan(float from, float to, float stepStart, float dt) 
 }
 
 void ParticleEmitter::EmitBursts(float from, float to, float stepStart, float dt) {
+    // Most emitters have no bursts: their count of fired ones is not read at all.
+    if (bursts.empty()) return;
     burstsFired_.resize(bursts.size(), 0);
     for (std::size_t i = 0; i < bursts.size(); ++i) {
         const ParticleBurst& burst = bursts[i];

@@ -89,12 +89,18 @@ struct ParticleView {
     Vec4 color;
 };
 
-// Aligned to a cache line, so that the fields every step reads, kept first, share as few lines as they can:
-// a level steps a hundred emitters with caches just emptied by drawing.
+// Aligned to a cache line, and laid out by what a step reads: a level steps a hundred emitters right after
+// a drawn frame has emptied the caches, so every line counts. A live emitter's step reads the first four
+// lines (the base's and the fields up to the pose's head, in about the order it reads them) and its
+// particles; a parked one reads only the fourth, where `parkedVersion_` sits beside the pose's head.
+// What only a birth or drawing reads comes after.
 class alignas(64) ParticleEmitter final : public Component {
     ENGINE_COMPONENT(ParticleEmitter)
-    // The step's own state first: a parked emitter reads no further than `parkedVersion_`.
-    std::uint64_t parkedVersion_ = 0;  // the world version at which the emitter was last found parked
+    // ---- line 0, after the base: how the last step went, which drawing reads ----
+    float lastMove_ = 0.0f;       // how long the last step moved the particles: 0 when it held them
+    std::uint32_t bornFrom_ = 0;  // where the particles born in the last step begin
+
+    // ---- line 1: playback ----
     // Seeding and the restart wait for the first step after `Play`, so that whoever made the emitter (a
     // clone is enabled at once) can still set its seed.
     bool seeded_ = false;
@@ -103,41 +109,43 @@ class alignas(64) ParticleEmitter final : public Component {
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
-    std::vector<Particle> particles_;
-    // Drawing reads how the last step went: how long it moved the particles (0 when it held them) and
-    // where the ones it brought to life begin.
-    float lastMove_ = 0.0f;
-    std::uint32_t bornFrom_ = 0;
-    float playTime_ = 0.0f;
-    float delay_ = 0.0f;
-    float loopTime_ = 0.0f;         // seconds into the current loop of emission
-    float rateDebt_ = 0.0f;         // particles owed by the rate, below one
-    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
-    std::vector<ParticleLook> looks_;
-    std::vector<std::uint32_t> freeLooks_;  // entries of `looks_` whose particles have died
 
   public:
-    // ---- playback and emission ----
-    float duration = 5.0f;
-    float rateOverTime = 10.0f;
-    std::vector<ParticleBurst> bursts;
     bool looping = true;
 
-    // ---- motion (read every step) ----
+  private:
+    std::vector<Particle> particles_;
+    float playTime_ = 0.0f;
+    float delay_ = 0.0f;
+    float loopTime_ = 0.0f;  // seconds into the current loop of emission
+    float rateDebt_ = 0.0f;  // particles owed by the rate, below one
+
+  public:
+    float duration = 5.0f;
+    float rateOverTime = 10.0f;
     SimulationSpace space = SimulationSpace::Local;
     /// Share of the world's gravity (9.81 down) that pulls on the particles.
     float gravityModifier = 0.0f;
+
+    // ---- line 2: motion ----
     /// Added to each particle's own velocity, in the simulation space, scaled by `velocityCurve`.
     Vec3 velocityOverLifetime{0.0f};
-    FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
     FloatCurve velocityCurve{1.0f};
     /// Multiplies each particle's own velocity over its life (below 1: slowing down).
     FloatCurve speedOverLifetime{1.0f};
+    std::vector<ParticleBurst> bursts;
 
   private:
+    // ---- line 3: deaths, parking and the pose's head (its matrices follow, read when it moves) ----
+    std::vector<std::uint32_t> freeLooks_;  // entries of `looks_` whose particles have died
+    std::uint64_t parkedVersion_ = 0;       // the world version at which the emitter was last found parked
     EffectPose pose_;
+    // ---- read by births and drawing only ----
+    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
+    std::vector<ParticleLook> looks_;
 
   public:
+    FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
     // ---- the start of playing, and of each particle (read then only) ----
     FloatRange startDelay{0.0f};
     /// Plays from the first step after the emitter is enabled (read then, so it may be set after `Add`).

@@ -204,6 +204,10 @@ class Body final : public Component {
     // The registered colliders on its own object, in component order: kept by the physics world
     // whenever membership changes, so that a step does not search the components for them.
     std::vector<Collider*> colliders_;
+    // Those below it in its branch, as of the scene version and the membership count noted with them.
+    std::vector<Collider*> branch_;
+    std::uint64_t branchScene_ = ~std::uint64_t{0};
+    std::uint64_t branchMembers_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::physics

@@ -49,7 +49,7 @@ bool Seen(const Collider& c, const QueryFilter& f) {
 
 void PhysicsWorld::Changed(Collider& c) {
     ColliderState& s = c.state_;
-    if (!watchesStale_) watches_[s.watch].version = 0;
+    if (!watchesStale_) watches_[s.watch] = {0, watches_[s.watch].slot, 0};
     if (s.changedSincePrevious) return;
     s.changedSincePrevious = true;
     changed_.push_back(&c);
@@ -184,8 +184,27 @@ void PhysicsWorld::Rebuild() {
     planes_.clear();
     reporting_.clear();
     std::size_t settled = 0;  // boxes in `moving_` that have stood still long enough for `still_`
-    for (Collider* c : colliders_) {
+    // A collider that stands goes where it went at the last step; those that changed, and boxes not yet
+    // filed as standing still, are worked out again.
+    const bool listsKnown = !refile && !watchesStale_;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        if (listsKnown) {
+            const Watch& w = watches_[i];
+            if (w.version != 0 && (w.lists & kKnown) != 0) {
+                if ((w.lists & kReports) != 0) reporting_.push_back(c);
+                if ((w.lists & kPlane) != 0) planes_.push_back(c);
+                if ((w.lists & kMobile) != 0) mobile_.push_back(c);
+                continue;
+            }
+        }
         ColliderState& s = c->state_;
+        // What it goes in stays so while it stands, unless it is a box that is still to be filed as
+        // standing or has lately moved (its filing then depends on the steps since).
+        std::uint8_t lists = kKnown;
+        const auto keep = [&](std::uint8_t known) {
+            if (!watchesStale_ && watches_[i].version != 0) watches_[i].lists = known;
+        };
         const bool scenery = s.present && c->kind() == ShapeKind::Box && !s.body;
         if (refile) {
             s.stillEntry = -1;
@@ -193,14 +212,22 @@ void PhysicsWorld::Rebuild() {
             still_.Retire(static_cast<std::uint32_t>(s.stillEntry));
             s.stillEntry = -1;
         }
-        if (c->isTrigger || s.body) reporting_.push_back(c);
-        if (!s.present) continue;
+        if (c->isTrigger || s.body) {
+            reporting_.push_back(c);
+            lists |= kReports;
+        }
+        if (!s.present) {
+            keep(lists);
+            continue;
+        }
         if (c->kind() == ShapeKind::Plane) {
             planes_.push_back(c);
+            keep(lists | kPlane);
             continue;
         }
         if (!scenery) {
             mobile_.push_back(c);
+            keep(lists | kMobile);
             continue;
         }
         // Filed under the ground it swept this step, so that a box that crossed a figure is found. One
@@ -221,7 +248,11 @@ void PhysicsWorld::Rebuild() {
         }
         const bool stood = steps_ - s.filedSince >= kStillSteps;
         if (refile && stood) s.stillEntry = still_.Insert(c, filed);
-        if (s.stillEntry >= 0) continue;
+        if (s.stillEntry >= 0) {
+            keep(sweepsAsBefore ? lists : 0);
+            continue;
+        }
+        keep(0);
         moving_.Insert(c, filed);
         settled += stood ? 1 : 0;
     }

@@ -259,15 +259,27 @@ void PhysicsWorld::MoveBody(Body& body) {
     if (end != t.position()) t.SetPosition(end);
     if (end != start) {
         for (Collider* c : body.colliders_) RefreshShape(*c);
-        for (Object* child : body.object().children()) RefreshTree(*child);
+        RefreshBranch(body);
     }
 }
 
-void PhysicsWorld::RefreshTree(Object& object) {
-    // The whole branch, hidden parts too, as `GetInTree` would list it, without building the list.
+void PhysicsWorld::RefreshBranch(Body& body) {
+    // The branch is listed again only when the scene or the colliders taking part have changed since: a
+    // figure's branch is mostly the bones of its skeleton, with no collider among them.
+    if (body.branchScene_ != world_.sceneVersion() || body.branchMembers_ != members_) {
+        body.branch_.clear();
+        for (Object* child : body.object().children()) ListTree(*child, body.branch_);
+        body.branchScene_ = world_.sceneVersion();
+        body.branchMembers_ = members_;
+    }
+    for (Collider* c : body.branch_) RefreshShape(*c);
+}
+
+void PhysicsWorld::ListTree(Object& object, std::vector<Collider*>& out) {
+    // The whole branch, hidden parts too, in the order `GetInTree` would list it.
     for (const auto& comp : object.components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) RefreshShape(*c);
-    for (Object* child : object.children()) RefreshTree(*child);
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) out.push_back(c);
+    for (Object* child : object.children()) ListTree(*child, out);
 }
 
 void PhysicsWorld::Shift(Body& body, Vec3 by) {

@@ -54,6 +54,7 @@ void PhysicsWorld::Register(Collider& c) {
     c.state_ = ColliderState{};  // changed since the last step, as a new one is
     changed_.push_back(&c);
     watchesStale_ = true;
+    ++members_;
     RefreshShape(c);
     InsertBySerial(colliders_, &c);
     dirty_ = true;
@@ -66,6 +67,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     EraseItem(changed_, &c);
     dirty_ = true;
     watchesStale_ = true;
+    ++members_;
     // Take the pairs out before telling anyone, so that a hook that reacts cannot see them again.
     std::vector<Pair> gone;
     for (auto it = contacts_.begin(); it != contacts_.end();) {

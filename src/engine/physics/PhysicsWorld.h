@@ -108,7 +108,11 @@ class PhysicsWorld final : public Service {
     struct Watch {
         std::uint64_t version = 0;  // 0: look at it in full at the next walk
         std::uint32_t slot = 0;     // its object's slot in the world
+        // Which of the step's lists it goes in while it stands, as the last filing found (`kKnown` set),
+        // so that the filing of a collider that stands needs nothing of it.
+        std::uint8_t lists = 0;
     };
+    static constexpr std::uint8_t kKnown = 1, kReports = 2, kPlane = 4, kMobile = 8;
 
     // Shapes (PhysicsShapes.cpp).
     /// Its shape or presence was written: the pose kept as its previous one is taken again at the end
@@ -129,8 +133,9 @@ class PhysicsWorld final : public Service {
                   const std::vector<std::pair<Collider*, Vec3>>& boxes);
     void KeepSides(Body& body, const std::vector<SideRule>& rules);
     void Shift(Body& body, Vec3 by);
-    /// Takes the shapes of every attached collider in an object's branch, hidden ones included.
-    void RefreshTree(Object& object);
+    /// Takes the shapes of every attached collider below a body's object, hidden ones included.
+    void RefreshBranch(Body& body);
+    static void ListTree(Object& object, std::vector<Collider*>& out);
 
     // Contacts (PhysicsWorld.cpp).
     /// Fills `found_` with this step's contacts, sorted like `contacts_`.
@@ -150,6 +155,7 @@ class PhysicsWorld final : public Service {
     std::uint64_t walkedWrites_ = 0;    // the count of measure writes at the last walk
     std::uint64_t walkedScene_ = 0;     // the world's scene version at the last walk
     std::vector<Collider*> changed_;    // the colliders changed since the last step, as they changed
+    std::uint64_t members_ = 0;         // counts the colliders joining and leaving
     std::vector<Body*> bodies_;
     std::vector<NavAgent*> agents_;
     std::vector<Pair> contacts_;  // sorted by the serials of (a, b)

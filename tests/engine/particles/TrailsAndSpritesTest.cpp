@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/particles/EffectTextures.h"
@@ -172,6 +173,16 @@ TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {
     }
     EXPECT_TRUE(FloatCurve{}.flat());
     EXPECT_FALSE(fall.flat());
+    // Cloned emitters copy their curves: a copy keeps its own keys, whatever becomes of the original.
+    auto original = std::make_unique<FloatCurve>(fall);
+    FloatCurve copied{*original};
+    FloatCurve assigned = 0.4f;
+    assigned = *original;
+    original.reset();
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(copied.Evaluate(c.t), c.expected) << c.t;
+        EXPECT_FLOAT_EQ(assigned.Evaluate(c.t), c.expected) << c.t;
+    }
 
     const ColorGradient fade = ColorGradient::Fade(Vec4{1.0f, 0.5f, 0.0f, 1.0f}, 0.1f, 0.5f);
     EXPECT_FLOAT_EQ(fade.Evaluate(0.0f).w, 0.0f);

@@ -81,5 +81,28 @@ TEST_F(IceCubes, FrozenAxesAreLeftAlone) {
     EXPECT_EQ(At(cube).y, 6);
 }
 
+// What hangs below a falling body goes down with it within the step, so that the step's contacts and
+// the queries after it find it where the body ended; so does what is hung there while it falls.
+TEST_F(IceCubes, CollidersBelowAFallingBodyGoWithItInTheSameStep) {
+    Ground();
+    Object& cube = Cube("Cube", {0, 8, 0});
+    Object& antenna = Box("Antenna", {0, 1.5f, 0}, Vec3{0.2f}, Vec3{0}, &cube);
+    const auto where = [](Object& o) {
+        const Aabb b = o.Get<BoxCollider>().bounds();
+        return 0.5f * (b.min + b.max);
+    };
+    Steps(3);
+    EXPECT_LT(At(cube).y, 8);
+    EXPECT_NEAR(glm::distance(where(antenna), At(antenna)), 0, 1e-5f);
+    Object& flag = Box("Flag", {0.5f, 0, 0}, Vec3{0.2f}, Vec3{0}, &antenna);
+    for (int i = 0; i < 3; ++i) {
+        const float before = At(cube).y;
+        world.Step();
+        ASSERT_LT(At(cube).y, before);
+        EXPECT_NEAR(glm::distance(where(antenna), At(antenna)), 0, 1e-5f) << i;
+        EXPECT_NEAR(glm::distance(where(flag), At(flag)), 0, 1e-5f) << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine::physics::test
