@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Driver.h"
+#include "engine/platform/ThreadCore.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -29,6 +30,8 @@ Offscreen::Offscreen(engine::World& world, int width, int height) : width_(width
     } catch (const engine::StartupError& e) {
         throw CommandError(std::string("no offscreen GL ES 3.0 context: ") + e.what());
     }
+    // Drawing waits for the driver's threads, as the game's loop does: kept on one core like the game's.
+    engine::KeepThreadOnItsCore();
     picture_ = engine::MakePicture(world);
     picture_->CaptureStep();
 }

@@ -1,6 +1,7 @@
 #include "engine/app/Loop.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/ThreadCore.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ Loop::Loop(World& world, Window& window, SdlPlatform& platform, Picture& picture
       input_(world.Service<Input>()) {}
 
 void Loop::Run() {
+    KeepThreadOnItsCore();
     picture_.CaptureStep();  // the first frame has the world as it was built
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/ThreadCore.h"
 #include "engine/scene/Error.h"
 #include "engine/scene/Resources.h"
 
@@ -142,8 +143,10 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
         return AudioClip::Streamed(file, rate, channels, std::size_t(total), file);
     }
     const std::size_t reserve = std::size_t(total) * std::size_t(channels);
-    auto decoding = std::async(
-        std::launch::async, [vf = std::move(vf), reserve, file] { return ReadVorbis(*vf, reserve, file); });
+    auto decoding = std::async(std::launch::async, [vf = std::move(vf), reserve, file] {
+        LetThreadUseEveryCore();
+        return ReadVorbis(*vf, reserve, file);
+    });
     return AudioClip::Decoding(file, rate, channels, std::size_t(total), std::move(decoding));
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/ThreadCore.h"
 #include "engine/render/Noise.h"
 
 namespace engine {
@@ -210,7 +211,10 @@ SkyTextures BakeSky(const SkyLook& look, Vec3 towardSun, int width, int height) 
     const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBakingThreads);
     std::vector<std::thread> workers;
     for (int b = 1; b < bands; ++b)
-        workers.emplace_back(bakeRows, height * b / bands, height * (b + 1) / bands);
+        workers.emplace_back([&bakeRows, from = height * b / bands, to = height * (b + 1) / bands] {
+            LetThreadUseEveryCore();
+            bakeRows(from, to);
+        });
     bakeRows(0, height / bands);
     for (std::thread& w : workers) w.join();
     return out;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
+
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StepClock.h"
+#include "engine/platform/ThreadCore.h"
 
 namespace engine {
 namespace {
@@ -136,3 +143,32 @@ TEST(Letterbox, ScalesThePictureIntoAResizedWindowAndMapsThePointerBack) {
 
 }  // namespace
 }  // namespace engine
+
+#if defined(__linux__)
+// The game's thread keeps to one core; a worker it starts (which inherits that) gets every core back.
+// Run on a thread of its own, so that the test runner's thread stays as it was.
+TEST(ThreadCore, TheKeptThreadStaysOnOneCoreAndItsWorkersSpreadAgain) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one core: nothing to keep to";
+    auto cores = [] {
+        cpu_set_t set;
+        pthread_getaffinity_np(pthread_self(), sizeof set, &set);
+        return CPU_COUNT(&set);
+    };
+    int kept = 0, inherited = 0, spread = 0;
+    std::thread game([&] {
+        engine::KeepThreadOnItsCore();
+        kept = cores();
+        std::thread([&] { inherited = cores(); }).join();
+        std::thread([&] {
+            engine::LetThreadUseEveryCore();
+            spread = cores();
+        }).join();
+    });
+    game.join();
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(inherited, 1);
+    EXPECT_EQ(spread, CPU_COUNT(&all));
+}
+#endif
