@@ -369,6 +369,10 @@ void Renderer::Impl::DrawScene(View& view) {
         DrawOpaque(view);
         if (!view.reflection) DrawBlobShadows(view);
     }
+    // The solid things of the screen's picture and of its water's reflection are most of a frame's pixels:
+    // handed over now, a software renderer's threads shade them while this thread goes on with the rest,
+    // instead of waiting until the picture changes target. A mirror's small picture is left whole.
+    if (view.screen) glFlush();
     if (view.camera->clear == ClearMode::Sky) {
         PassScope timed(clock, part(FramePass::Sky));
         DrawSky(view);
