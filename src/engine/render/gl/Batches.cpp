@@ -98,7 +98,7 @@ void Renderer::Impl::CollectItems(const View& view) {
     }
 }
 
-void Renderer::Impl::DrawOpaque(const View& view) {
+std::size_t Renderer::Impl::SortOpaque() {
     // The water lies under everything else and fills most of the picture with the dearest shader of
     // all: drawn last, it is shaded only where nothing stands in front of it.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -108,10 +108,16 @@ void Renderer::Impl::DrawOpaque(const View& view) {
         if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
         return a.distance < b.distance;  // near first within a batch: fewer hidden pixels shaded
     });
+    return std::size_t(
+        std::find_if(opaque.begin(), opaque.end(), [](const DrawItem& item) { return item.late; }) -
+        opaque.begin());
+}
+
+void Renderer::Impl::DrawSolid(const View& view, std::size_t first, std::size_t count) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    DrawItems(view, opaque, 0, opaque.size());
+    DrawItems(view, opaque, first, count);
 }
 
 void Renderer::Impl::DrawTransparent(const View& view) {

@@ -69,8 +69,12 @@ bool Renderer::Impl::BeginPost(int w, int h) {
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, p.samples > 0 ? p.msaaFbo.get() : p.resolveFbo.get());
+    glBindFramebuffer(GL_FRAMEBUFFER, PostFramebuffer());
     return true;
+}
+
+GLuint Renderer::Impl::PostFramebuffer() const {
+    return post.samples > 0 ? post.msaaFbo.get() : post.resolveFbo.get();
 }
 
 void Renderer::Impl::PreparePostVariants(const PostEffects& effects, const View& view) {

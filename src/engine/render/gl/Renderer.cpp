@@ -315,19 +315,20 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
         own = camera.object().TryGet<PostEffects>();
     const PostEffects& effects = own && own->enabled() ? *own : noEffects;
     const bool postOn = !camera.target && (effects.active() || edgeFilter);
+    Reflection reflection;
     if (!camera.target) {
-        PassScope timed(clock, FramePass::Reflection);
-        view.reflectionTexture = RenderReflection(view);
+        reflection = PlanReflection(view);
+        view.reflectionTexture = reflection.texture();
     }
 
     bool offscreen = false;
     if (camera.target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, cache.Target(camera.target).fbo.get());
+        view.framebuffer = cache.Target(camera.target).fbo.get();
     } else if (postOn && BeginPost(w, h)) {
         offscreen = true;
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        view.framebuffer = PostFramebuffer();
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
     glViewport(0, 0, view.width, view.height);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -349,7 +350,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
             break;
     }
     if (clear) glClear(clear);
-    DrawScene(view);
+    DrawScene(view, reflection.water ? &reflection : nullptr);
     if (offscreen) {
         PassScope timed(clock, FramePass::Post);
         PreparePostVariants(effects, view);
@@ -357,7 +358,7 @@ void Renderer::Impl::RenderCamera(const Camera& camera, int w, int h) {
     }
 }
 
-void Renderer::Impl::DrawScene(View& view) {
+void Renderer::Impl::DrawScene(View& view, const Reflection* reflection) {
     // The screen's picture is timed part by part; a mirror's or the water's goes whole to its own part.
     const bool parts = view.screen && !view.reflection;
     auto part = [&](FramePass p) { return parts ? p : clock.current(); };
@@ -366,12 +367,31 @@ void Renderer::Impl::DrawScene(View& view) {
     {
         PassScope timed(clock, part(FramePass::Opaque));
         CollectItems(view);
-        DrawOpaque(view);
+        const std::size_t water = SortOpaque();
+        DrawSolid(view, 0, water);
+        if (reflection) {
+            // The solid things before the water are handed over first: a software renderer's threads shade
+            // them while this thread issues the reflection, which only the water needs.
+            glFlush();
+            std::swap(opaque, screenOpaque);
+            std::swap(transparent, screenTransparent);
+            {
+                PassScope reflecting(clock, FramePass::Reflection);
+                RenderReflection(view, *reflection);
+            }
+            std::swap(opaque, screenOpaque);
+            std::swap(transparent, screenTransparent);
+            glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+            glViewport(0, 0, view.width, view.height);
+            UploadFrame(view);
+            ApplyFaces(view);
+        }
+        DrawSolid(view, water, opaque.size() - water);
         if (!view.reflection) DrawBlobShadows(view);
     }
-    // The solid things of the screen's picture and of its water's reflection are most of a frame's pixels:
-    // handed over now, a software renderer's threads shade them while this thread goes on with the rest,
-    // instead of waiting until the picture changes target. A mirror's small picture is left whole.
+    // The rest of the solid things (of the screen's picture, the water, and of its reflection) are most of a
+    // frame's pixels: handed over now, they are shaded while this thread goes on with the transparent
+    // things, instead of waiting until the picture changes target. A mirror's small picture is left whole.
     if (view.screen) glFlush();
     if (view.camera->clear == ClearMode::Sky) {
         PassScope timed(clock, part(FramePass::Sky));

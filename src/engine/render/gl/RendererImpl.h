@@ -79,6 +79,7 @@ struct View {
     float maxDistance = 1e30f;
     GLuint reflectionTexture = 0;                // for the water, 0: reflect the sky's gradient only
     const RenderTexture* drawingInto = nullptr;  // never sampled while drawn into
+    GLuint framebuffer = 0;                      // what it is drawn into (0: the window)
 };
 
 /// One mesh (range) with one material at one pose.
@@ -99,6 +100,15 @@ struct DrawItem {
 struct ReflectionTargets {
     GpuTarget drawn;
     GpuTarget smoothed;
+};
+
+/// The water a screen's view reflects this frame, and where its reflection is drawn; empty when the camera
+/// sees no water from above.
+struct Reflection {
+    const WaterSurface* water = nullptr;
+    float height = 0.0f;
+    ReflectionTargets* targets = nullptr;
+    GLuint texture() const { return targets ? targets->smoothed.color.get() : 0; }
 };
 
 struct PostTargets {
@@ -153,6 +163,8 @@ struct Renderer::Impl {
     std::vector<DrawItem> transparent;
     std::vector<BlendedDraw> blended;  // scratch for ordering the transparent list
     std::vector<DrawItem> reordered;
+    std::vector<DrawItem> screenOpaque;  // the screen's lists, kept while its reflection is drawn
+    std::vector<DrawItem> screenTransparent;
 
     std::shared_ptr<Mesh> skyDome;
     Vec3 towardSun{0.3f, 0.6f, 0.7f};
@@ -183,13 +195,17 @@ struct Renderer::Impl {
     Mat4 PoseOf(const Object& o) const;
     void SetupLights(Vec3 eye);
     void RenderCamera(const Camera& camera, int w, int h);
-    void DrawScene(View& view);
+    /// Draws the view's scene into what is bound; a screen's view draws the reflection it is given once its
+    /// solid things before the water are issued.
+    void DrawScene(View& view, const Reflection* reflection = nullptr);
     void UploadFrame(const View& view);
     void ApplyFaces(const View& view);
 
     // Batches.cpp
     void CollectItems(const View& view);
-    void DrawOpaque(const View& view);
+    /// Puts the opaque list in drawing order and tells where the things drawn last (the water) begin.
+    std::size_t SortOpaque();
+    void DrawSolid(const View& view, std::size_t first, std::size_t count);
     void DrawTransparent(const View& view);
     void DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count);
     void BindMaterial(Program& program, const Material& material, const View& view);
@@ -199,8 +215,9 @@ struct Renderer::Impl {
     // SkyPass.cpp
     void DrawSky(const View& view);
     // WaterPass.cpp
-    GLuint RenderReflection(const View& main);
-    GLuint SmoothReflection(ReflectionTargets& targets);
+    Reflection PlanReflection(const View& main);
+    void RenderReflection(const View& main, const Reflection& plan);
+    void SmoothReflection(ReflectionTargets& targets);
     // ShadowPass.cpp
     void DrawBlobShadows(const View& view);
     // UiPass.cpp
@@ -210,6 +227,7 @@ struct Renderer::Impl {
     void Stream(StreamBuffers& s, const UiDrawList& list);
     // PostPass.cpp
     bool BeginPost(int w, int h);
+    GLuint PostFramebuffer() const;
     void FinishPost(const PostEffects& effects, const View& view);
     /// Runs the last passes once with every effect on, before the first picture that needs none of them.
     void PreparePostVariants(const PostEffects& effects, const View& view);

@@ -2,6 +2,7 @@
 // small texture that the water samples at its own screen position (shifted by the ripples). The small
 // picture's edges are smoothed before the water magnifies it, or every rail and frame shows as steps.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Frustum.h"
@@ -16,10 +17,8 @@ constexpr float kWaterSpan = 1.0f;          // the water mesh's half-width befor
 
 }  // namespace
 
-GLuint Renderer::Impl::RenderReflection(const View& main) {
+Reflection Renderer::Impl::PlanReflection(const View& main) {
     // The first water the camera sees and is above; one reflection a frame is what the budget allows.
-    const WaterSurface* water = nullptr;
-    float height = 0.0f;
     const Frustum frustum(main.viewProjection);
     for (const WaterSurface* w : scene.waters) {
         const Mat4 pose = PoseOf(w->object());
@@ -29,52 +28,55 @@ GLuint Renderer::Impl::RenderReflection(const View& main) {
                                ? renderer->mesh->bounds.Transformed(pose)
                                : Bounds::FromCenterExtents(Vec3(pose[3]), Vec3(kWaterSpan));
         if (main.eye.y > y && frustum.Intersects(box) && main.camera->Sees(w->object().layer)) {
-            water = w;
-            height = y;
-            break;
+            ReflectionTargets& targets = reflections[w->object().id().index];
+            // The size is the picture's height; its width follows the camera, so that pixels stay square.
+            const int pixelsHigh = std::max(16, w->reflectionSize);
+            const int pixelsWide =
+                std::max(16, int(std::lround(float(pixelsHigh) * float(main.width) / float(main.height))));
+            GpuTarget& target = targets.drawn;
+            if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) {
+                // Plain bytes of linear light: a rippled picture of a bright sky loses nothing to eight
+                // bits, and a software renderer stores and fetches them far faster than sRGB ones.
+                target.Create(pixelsWide, pixelsHigh, false);
+                targets.smoothed.Create(pixelsWide, pixelsHigh, false);
+            }
+            return {w, y, &targets};
         }
     }
-    if (!water) return 0;
+    return {};
+}
 
-    ReflectionTargets& targets = reflections[water->object().id().index];
-    GpuTarget& target = targets.drawn;
-    // The size is the picture's height; its width follows the camera, so that pixels stay square.
-    const int pixelsHigh = std::max(16, water->reflectionSize);
-    const int pixelsWide =
-        std::max(16, int(std::lround(float(pixelsHigh) * float(main.width) / float(main.height))));
-    if (target.width != pixelsWide || target.height != pixelsHigh || !target.fbo) {
-        // Plain bytes of linear light: a rippled picture of a bright sky loses nothing to eight bits, and a
-        // software renderer stores and fetches them far faster than sRGB ones.
-        target.Create(pixelsWide, pixelsHigh, false);
-        targets.smoothed.Create(pixelsWide, pixelsHigh, false);
-    }
-
+void Renderer::Impl::RenderReflection(const View& main, const Reflection& plan) {
+    const WaterSurface& water = *plan.water;
+    const float height = plan.height;
+    GpuTarget& target = plan.targets->drawn;
     View view = main;
     const Mat4 mirror{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 2.0f * height, 0, 1};
     view.view = main.view * mirror;
     view.viewProjection = view.projection * view.view;
     view.eye = Vec3(main.eye.x, 2.0f * height - main.eye.y, main.eye.z);
-    view.width = pixelsWide;
-    view.height = pixelsHigh;
+    view.width = target.width;
+    view.height = target.height;
     view.reflection = true;
     view.flipFaces = !main.flipFaces;
     view.variant = kLinearOut | kClipPlane;
     view.clipPlane = Vec4(0, 1, 0, -(height - kClipBelowSurface));
-    view.mask = main.mask & water->reflectionMask;
-    view.maxDistance = water->reflectionDistance;
+    view.mask = main.mask & water.reflectionMask;
+    view.maxDistance = water.reflectionDistance;
     view.reflectionTexture = 0;
+    view.framebuffer = target.fbo.get();
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo.get());
-    glViewport(0, 0, pixelsWide, pixelsHigh);
+    glViewport(0, 0, target.width, target.height);
     const Vec3 horizon = scene.sky ? SrgbToLinear(Vec3(scene.sky->look.horizon)) : Vec3(0.7f);
     glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawScene(view);
-    return SmoothReflection(targets);
+    SmoothReflection(*plan.targets);
 }
 
-GLuint Renderer::Impl::SmoothReflection(ReflectionTargets& targets) {
+void Renderer::Impl::SmoothReflection(ReflectionTargets& targets) {
     const GpuTarget& from = targets.drawn;
     GpuTarget& into = targets.smoothed;
     glBindFramebuffer(GL_FRAMEBUFFER, into.fbo.get());
@@ -99,7 +101,6 @@ GLuint Renderer::Impl::SmoothReflection(ReflectionTargets& targets) {
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    return into.color.get();
 }
 
 }  // namespace engine::gl
