@@ -283,6 +283,10 @@ void BenchCommand(Driver& driver, const Command& c) {
     const double ownCpuMs = (CpuMs(RUSAGE_THREAD) - ownBefore) / count;
     const auto worst = std::max_element(stepMs.begin(), stepMs.end());
     const auto worstDraw = std::max_element(drawMs.begin(), drawMs.end());
+    // Frames whose step and drawing together took longer than a sixtieth of a second: each is a picture
+    // that a 60 Hz screen shows twice.
+    int slowFrames = 0;
+    for (int i = 0; i < count; ++i) slowFrames += stepMs[std::size_t(i)] + drawMs[std::size_t(i)] > 1000.0 / 60.0;
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
         {"worstStepMs", Rounded(*worst)},
@@ -291,6 +295,7 @@ void BenchCommand(Driver& driver, const Command& c) {
         {"drawMs", Rounded(Median(drawMs))},
         {"worstDrawMs", Rounded(*worstDraw)},
         {"worstDrawAt", worstDraw - drawMs.begin()},
+        {"slowFrames", slowFrames},
         {"firstDrawMs", Rounded(firstDrawMs)},
         // The processor time a step and its frame take over all threads: on a busy machine it moves far
         // less than the wall-clock figures, so it is the one to compare two builds by.
