@@ -24,6 +24,10 @@ constexpr float kWingsPanelHeight = 400;
 constexpr float kSmallestWingsTitleFont = 24, kSmallestWingsDescriptionFont = 17;
 constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 constexpr float kNumberLift = 0.095f;   // the number in the middle of the button's medallion, likewise
+// A list's heading stands this far above the top of its pages, between the first row and the panel's edge.
+constexpr float kListTitleLift = 42;
+constexpr float kListTitleWidth = 900;
+constexpr float kSmallestListTitleFont = 24;
 
 /// One level's button: its number, three stars and the lock, in that order.
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
@@ -67,8 +71,8 @@ void LevelPages(Kit& kit, Object& list, const std::string& mirror, int levels) {
 
 /// A level list: the view, its viewport, its paged content with one sub-content per mirror, its scroll bar.
 void LevelList(Kit& kit, Object& layer, const std::string& view, const std::string& content,
-               const std::string& bar, std::initializer_list<std::pair<const char*, const char*>> mirrors,
-               int pages) {
+               const std::string& bar, const std::string& heading,
+               std::initializer_list<std::pair<const char*, const char*>> mirrors, int pages) {
     Object& v = CreateWidget(layer, view, Centre(kListWindow, {0, -10}));
     v.Add<ImageWidget>(nullptr, kClear);
     Object& viewport = CreateWidget(v, "Viewport", Fill());
@@ -86,6 +90,12 @@ void LevelList(Kit& kit, Object& layer, const std::string& view, const std::stri
     scroll.content = &c.Get<Rect>();
     scroll.viewport = &viewport.Get<Rect>();
     Plain(v, bar, At({0.5f, 0}, {0, 16}, {240, 6}), kSoftInk, false).Add<Group>(0.0f);
+    // Over the pages, under the panel's top edge, the name of the world listed: it comes and goes with the
+    // list, and the pause and finish panels that share this layer have their own title.
+    auto& title =
+        Label(v, heading, At({0.5f, 1}, {0, kListTitleLift}, {kListTitleWidth, 56}), 36).Get<TextWidget>();
+    title.SetBold(true);
+    title.SetShrinkToFit(kSmallestListTitleFont);
 }
 
 }  // namespace
@@ -168,12 +178,12 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     image.sliced = true;
     image.sliceScale = 0.5f;
     LevelList(kit, layer, "LevelSelectionScrollView", "MirrorLevelScrollViewContent",
-              "LevelSelectionScrollBar",
+              "LevelSelectionScrollBar", "LevelSelectionTitle",
               {{"VaveroRoZavizadedovozScrollViewContent", "MirrorOfIntrospction"},
                {"ZevoraDuVuzovoroScrollViewContent", "ZevoraDuVuzovoro"}},
               6);
     LevelList(kit, layer, "MirrorOfFreedomLevelSelectionScrollView", "MirrorOfFreedomLevelScrollViewContent",
-              "MirrorOfFreedomLevelSelectionScrollBar",
+              "MirrorOfFreedomLevelSelectionScrollBar", "MirrorOfFreedomLevelSelectionTitle",
               {{"MirrorOfFreedomScrollViewContent", "MirrorOfFreedom"}}, 2);
     IconButton(kit, layer, "ExitLevelSelectionButton",
                At({0, 0}, {kMargin + kIconButton / 2, kMargin + kIconButton / 2}, {kIconButton, kIconButton}),

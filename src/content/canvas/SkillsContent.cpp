@@ -24,6 +24,11 @@ constexpr Vec2 kUpgrade{80, 80};
 // on a second line.
 constexpr float kNameFont = 28;
 constexpr float kSmallestNameFont = 20;
+// The details keep this far in from the sides; the share after the bar fits "100%".
+constexpr float kMargin = 24;
+constexpr float kShare = 80;
+constexpr float kShareGap = 16;
+constexpr float kBarLength = kWindow.x - 2 * kMargin - kShare - kShareGap;
 
 struct Skill {
     const char* item;
@@ -95,9 +100,11 @@ void BuildExpand(Kit& kit, Object& item, const Skill& s) {
                             .Get<TextWidget>();
     rightToLeft.SetVisualOrder(true);
     rightToLeft.SetShrinkToFitLines(kSmallestDescriptionFont);
-    ProgressBar(kit, expand, s.progressBar, At({0, 1}, {24, -250}, {560, 24}, {0, 0.5f}));
-    Label(expand, s.progressText, At({1, 1}, {-24, -250}, {160, 40}, {1, 0.5f}), 24,
-          text::Align::MiddleRight);
+    // The share reads straight after the end of its bar, which runs the width the description takes.
+    ProgressBar(kit, expand, s.progressBar, At({0, 1}, {kMargin, -250}, {kBarLength, 24}, {0, 0.5f}));
+    Label(expand, s.progressText,
+          At({0, 1}, {kMargin + kBarLength + kShareGap, -250}, {kShare, 40}, {0, 0.5f}), 24,
+          text::Align::MiddleLeft);
 }
 
 }  // namespace

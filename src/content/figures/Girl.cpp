@@ -277,10 +277,12 @@ void FlyPose(float p, PoseWriter& w) {
     w.Turn("Bip001 Hair1", 48.0f + 5.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
     w.Turn("Bip001 Hair2", 18.0f + 5.0f * Wave(p, 1, 0.45f) + 2.0f * flutter);
     w.Turn("Bip001 Hair3", 14.0f + 6.0f * Wave(p, 1, 0.6f) + 3.0f * flutter);
-    w.Turn("Bip001 Skirt F", 18.0f + 3.0f * flutter);
-    w.Turn("Bip001 Skirt B", 34.0f + 4.0f * flutter);
-    w.Turn("Bip001 Skirt L", 20.0f, 0, -(8.0f + 2.0f * flutter));
-    w.Turn("Bip001 Skirt R", 20.0f, 0, 8.0f + 2.0f * flutter);
+    // The air presses the skirt back along her trailing legs: the front panel folds back onto them and the
+    // sides close in, so that from the chasing camera she reads as a figure, not an open bell.
+    w.Turn("Bip001 Skirt F", 30.0f + 3.0f * flutter);
+    w.Turn("Bip001 Skirt B", 20.0f + 4.0f * flutter);
+    w.Turn("Bip001 Skirt L", 18.0f, 0, 4.0f - 2.0f * flutter);
+    w.Turn("Bip001 Skirt R", 18.0f, 0, -(4.0f - 2.0f * flutter));
 }
 
 }  // namespace

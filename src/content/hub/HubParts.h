@@ -26,6 +26,9 @@ void BuildMirrors(engine::World& world);  // HubMirrors.cpp: "Mirrors" and the s
 void BuildHolders(engine::World& world);  // HubHolders.cpp: pool groups, sprite holders, world canvas
 void BuildSounds(engine::World& world);   // HubSounds.cpp: "Music", "Sounds/..." and the clips
 
+/// The height of the water over the flat, where a thing laid on it shows half above and half mirrored.
+inline constexpr float kWaterLine = 0.15f;
+
 /// A lit surface of one colour as a designer picks it (sRGB hex).
 std::shared_ptr<engine::Material> LitMaterial(const std::string& name, const char* hex, float rim = 0.35f);
 /// An unlit, self-lit surface (glow, glass).

@@ -64,9 +64,11 @@ void BuildGiftBox(World& world, Object& root) {
 /// A small fountain: warm energy rising and falling back in a soft column.
 void BuildSmallFountain(Object& root) {
     root.Add<game::Fountain>();
-    // A low stone ring marks it from across the area, where its sparks are too small to see.
+    // A low ring lying on the water marks it from across the area, where its sparks are too small to see:
+    // made standing, it is laid flat, and its tube sits on the water line so that half of it shows.
     Object& basin = root.world().Create("Basin", &root);
-    basin.transform().SetLocalPosition({0, 0.05f, 0});
+    basin.transform().SetLocalPosition({0, hub::kWaterLine, 0});
+    basin.transform().SetLocalEuler({90, 0, 0});
     basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f),
                             hub::LitMaterial("small fountain basin", "#F2C35A", 0.5f));
     auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);

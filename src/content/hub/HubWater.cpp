@@ -14,7 +14,7 @@ using physics::GroundPlane;
 
 namespace {
 
-const Vec3 kWaterPosition{99.0f, 0.15f, 99.0f};
+const Vec3 kWaterPosition{99.0f, kWaterLine, 99.0f};
 const Vec3 kWaterScale{151.0f, 1.0f, 151.0f};
 const Vec3 kGroundPosition{99.0f, 0.0f, 99.0f};
 const Vec3 kGroundScale{15000.0f, 0.0001f, 15000.0f};

@@ -83,8 +83,10 @@ void BuildMainFountain(World& world) {
     light->SetPicture("_MainTexture", ColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
-    basin.transform().SetLocalPosition({0, 0.05f, 0});
-    basin.transform().SetLocalEuler({90, 0, 0});  // the ring is made standing; the basin lies on the flat
+    // The ring is made standing; the basin lies on the water, half of its tube above the water line (lower,
+    // the water covers it whole).
+    basin.transform().SetLocalPosition({0, hub::kWaterLine, 0});
+    basin.transform().SetLocalEuler({90, 0, 0});
     basin.Add<MeshRenderer>(shapes::Torus(0.9f, 0.08f), hub::LitMaterial("fountain basin", "#F4F1EA", 0.5f));
 
     auto& e = fountain.Add<ParticleEmitter>();

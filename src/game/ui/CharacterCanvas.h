@@ -113,6 +113,8 @@ class CharacterCanvas final : public engine::Component,
     engine::Ref<engine::ScrollView> levelSelectionScrollRect;
     engine::Ref<engine::Object> mirrorOfFreedomLevelSelectionScrollView;
     engine::Ref<engine::ScrollView> mirrorOfFreedomLevelSelectionScrollRect;
+    engine::Ref<engine::TextWidget> levelSelectionTitle;
+    engine::Ref<engine::TextWidget> mirrorOfFreedomLevelSelectionTitle;
     engine::Ref<engine::Transform> mirrorLevelScrollViewContentTransform;
     engine::Ref<engine::Transform> vaveroRoZavizadedovozScrollViewContentTransform;
     engine::Ref<engine::Transform> zevoraDuVuzovoroScrollViewContentTransform;

@@ -77,6 +77,11 @@ const PathRow kPathRows[] = {
      {&C::zevoraDuVuzovoroScrollViewContentTransform}},
     {"NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/LevelSelectionScrollBar",
      {&C::levelSelectionScrollBarCanvasGroup}},
+    {"NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/LevelSelectionTitle",
+     {&C::levelSelectionTitle}},
+    {"NoneOpeningLayer/LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView/"
+     "MirrorOfFreedomLevelSelectionTitle",
+     {&C::mirrorOfFreedomLevelSelectionTitle}},
     {"NoneOpeningLayer/LevelSelectionLayer/MirrorOfFreedomLevelSelectionScrollView/Viewport/"
      "MirrorOfFreedomLevelScrollViewContent",
      {&C::mirrorOfFreedomLevelScrollViewContentTransform}},

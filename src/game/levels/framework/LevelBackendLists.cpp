@@ -125,6 +125,13 @@ void LevelBackend::ShowLevelSelectionPanel() {
     const bool walking = s == GameState::IntrospectionLevelList || s == GameState::IntrospectionLevel ||
                          s == GameState::IllusionLevelList || s == GameState::IllusionLevel;
     const bool flying = s == GameState::FreedomLevelList || s == GameState::FreedomLevel;
+    // Each list is headed by its world's name, worded as the path-finding panel words it.
+    const bool illusion = s == GameState::EnteringIllusion || s == GameState::IllusionLevelList ||
+                          s == GameState::IllusionLevel;
+    const auto& world = illusion ? c.zevoraDuVuzovoroText : c.vaveroRoZavizadedovozText;
+    if (c.levelSelectionTitle && world) c.levelSelectionTitle->SetText(world->text());
+    if (c.mirrorOfFreedomLevelSelectionTitle && c.mirrorOfFreedomText)
+        c.mirrorOfFreedomLevelSelectionTitle->SetText(c.mirrorOfFreedomText->text());
     if (walking || flying) {
         if (c.levelSelectionScrollView) c.levelSelectionScrollView->SetActive(walking);
         if (c.mirrorOfFreedomLevelSelectionScrollView)

@@ -1,6 +1,6 @@
 // The level run controller in the real game through the playtest driver: the HUD stars, the end of a
 // walking level with its stored result and the unlocking of the next level (boss levels by edition), the
-// page a list opens on, and the finish panel's sequence up to its buttons.
+// page a list opens on and the world its heading names, and the finish panel's sequence up to its buttons.
 
 #include <gtest/gtest.h>
 
@@ -192,6 +192,25 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
         backend.numberOfAvailableFreedomLevels = open;
         backend.CalculateSuitablePageId();
         EXPECT_EQ(backend.mirrorOfFreedomCurrentPageId, page);
+    }
+}
+
+TEST(LevelBackend, EachListIsHeadedByItsWorldsName) {
+    LevelRun run;
+    run.Run("pref LanguageId 4\nhub");
+    game::CharacterCanvas& canvas = run.Canvas();
+    const struct {
+        game::GameState state;
+        const char* walking;  // the heading of the walking worlds' list
+    } lists[] = {{game::GameState::EnteringIntrospection, "Vavero ro Zavizadedovoz"},
+                 {game::GameState::IntrospectionLevel, "Vavero ro Zavizadedovoz"},
+                 {game::GameState::EnteringIllusion, "Zevora du Vuzovoro"},
+                 {game::GameState::IllusionLevelList, "Zevora du Vuzovoro"}};
+    for (const auto& l : lists) {
+        run.Scripts().Get<game::Attributes>().gameState = l.state;
+        run.Backend().ShowLevelSelectionPanel();
+        EXPECT_EQ(canvas.levelSelectionTitle->text(), l.walking) << static_cast<int>(l.state);
+        EXPECT_EQ(canvas.mirrorOfFreedomLevelSelectionTitle->text(), "Zevire di Vuvovaz");
     }
 }
 
