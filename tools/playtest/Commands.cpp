@@ -286,7 +286,8 @@ void BenchCommand(Driver& driver, const Command& c) {
     // Frames whose step and drawing together took longer than a sixtieth of a second: each is a picture
     // that a 60 Hz screen shows twice.
     int slowFrames = 0;
-    for (int i = 0; i < count; ++i) slowFrames += stepMs[std::size_t(i)] + drawMs[std::size_t(i)] > 1000.0 / 60.0;
+    for (int i = 0; i < count; ++i)
+        slowFrames += stepMs[std::size_t(i)] + drawMs[std::size_t(i)] > 1000.0 / 60.0;
     Json answer = {
         {"stepMs", Rounded(Median(stepMs))},
         {"worstStepMs", Rounded(*worst)},
