@@ -16,6 +16,8 @@ namespace {
 constexpr float kTiny = 1e-6f;
 // A halo sits just behind its particle, so that the particle's core is drawn over it.
 constexpr float kHaloBehind = 1e-3f;
+// From the centre of a square to its corner, in sides (a little over the square root of a half, for safety).
+constexpr float kSquareCorner = 1.42f;
 
 float Additive(EffectBlend blend) {
     return blend == EffectBlend::Additive ? 1.0f : 0.0f;
@@ -113,8 +115,24 @@ void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const Effects
         const EffectLook& look = emitter->look;
         const float distance = glm::distance(emitter->transform().position(), view.cameraPosition);
         if (look.blend == EffectBlend::Alpha) SortFarToNear(view.cameraPosition);
+        // Where every quad of the emitter lies: a quad reaches no further from its particle than the
+        // corner of a square of its size, stretched by the most any particle moves on the screen.
+        Bounds reach;
+        float largest = 0.0f;
+        float fastest = 0.0f;
+        for (const ParticleView& p : particles_) {
+            reach.Include(p.position);
+            largest = std::max(largest, p.size);
+            fastest = std::max(fastest, glm::dot(p.velocity, p.velocity));
+        }
         const auto draw = [&](float sizeShare, float opacity, const Vec4& uv, Vec2 lookParams,
                               const EffectLook& shape) {
+            const float stretch = shape.stretch > 0.0f ? std::sqrt(fastest) * shape.stretch : 0.0f;
+            const Vec3 margin{0.5f * (largest * sizeShare * kSquareCorner + stretch)};
+            const Bounds all{reach.min - margin, reach.max + margin};
+            // Wholly off the picture, or wholly on it: then no quad needs a test of its own.
+            if (frustum_ && !frustum_->Intersects(all)) return;
+            const Frustum* test = frustum_ && !frustum_->Encloses(all) ? frustum_ : nullptr;
             const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
             const Vec4 vertexLook = Look(lookParams);
             vertices_.reserve(vertices_.size() + 4 * particles_.size());
@@ -125,8 +143,8 @@ void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const Effects
                 ParticleAxes(p, shape, view, p.size * sizeShare, x, y);
                 // The quad's corners are its centre give or take each half axis: its box reaches the
                 // sum of their lengths along every world axis.
-                if (frustum_ &&
-                    !frustum_->Intersects(Bounds::FromCenterExtents(p.position, glm::abs(x) + glm::abs(y))))
+                if (test &&
+                    !test->Intersects(Bounds::FromCenterExtents(p.position, glm::abs(x) + glm::abs(y))))
                     continue;
                 const Vec3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y,
                                          p.position - x + y};
