@@ -142,7 +142,7 @@ void Renderer::Impl::DrawTransparent(const View& view) {
         blended.push_back({kind, item.area, item.material->blend == BlendMode::Additive});
     }
     reordered.clear();
-    for (std::size_t i : GroupBlended(blended, kMaxInstancesPerDraw)) reordered.push_back(transparent[i]);
+    for (std::size_t i : grouping.Order(blended, kMaxInstancesPerDraw)) reordered.push_back(transparent[i]);
     transparent.swap(reordered);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -182,6 +182,7 @@ struct Renderer::Impl {
     std::vector<DrawItem> transparent;
     std::vector<BlendedDraw> blended;  // scratch for ordering the transparent list
     std::vector<std::size_t> firstOfKind;
+    BlendGrouping grouping;
     std::vector<DrawItem> reordered;
     std::unordered_map<const Material*, MaterialState> materials;
     std::uint32_t materialSerials = 0;
