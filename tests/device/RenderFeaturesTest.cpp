@@ -1,5 +1,5 @@
 // Smaller pictures that each show one behaviour of the renderer: failures, interpolation, blob shadows,
-// extra passes, a scene changed between frames and the order of glass.
+// extra passes, a scene changed between frames, the order of solid things and the order of glass.
 
 #include <cmath>
 #include <functional>
@@ -141,6 +141,32 @@ TEST_F(Changes, WhatIsShownHiddenMadeOrRemovedShowsInTheNextFrame) {
         R().CaptureStep();
         EXPECT_EQ(lit(l), step.left) << step.change;
         EXPECT_EQ(lit(r), step.right) << step.change;
+    }
+}
+
+using Order = Stage;
+
+// Two boxes in one place show whichever is drawn last, and that must follow the scene rather than where
+// their materials happen to lie in memory, or the picture could change from run to run. Each side has
+// the box made second in green, once with the lower material address and once with the higher.
+TEST_F(Order, SolidThingsAtOneDepthDrawInTheSceneOrderWhereverTheirMaterialsLie) {
+    auto box = shapes::Box();
+    for (float x : {-1.5f, 1.5f}) {
+        auto a = Material::Make("Unlit");
+        auto b = Material::Make("Unlit");
+        if ((std::less<const Material*>{}(a.get(), b.get())) == (x < 0.0f)) std::swap(a, b);
+        a->SetColour("_Color", Vec4(1, 0, 0, 1));
+        b->SetColour("_Color", Vec4(0, 1, 0, 1));
+        for (const auto& material : {a, b}) {
+            Object& o = world.Create("Box");
+            o.transform().SetPosition({x, 0, 5});
+            o.Add<MeshRenderer>(box, material);
+        }
+    }
+    const auto px = Frame();
+    for (int x : {kW / 2 - 55, kW / 2 + 55}) {
+        const std::uint8_t* p = &px[(std::size_t(kH / 2) * kW + std::size_t(x)) * 4];
+        EXPECT_GT(p[1], p[0]) << "the box made second shows, at x " << x;
     }
 }
 

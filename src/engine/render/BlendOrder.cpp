@@ -16,12 +16,7 @@ Vec4 Union(Vec4 a, Vec4 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
 }
 
-struct Group {
-    int kind;
-    Vec4 area;
-    bool adds;
-    std::vector<std::size_t> members;
-};
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -40,18 +35,19 @@ Vec4 ScreenArea(const Bounds& box, const Mat4& viewProjection) {
     return {lo.x, lo.y, hi.x, hi.y};
 }
 
-std::vector<std::size_t> GroupBlended(const std::vector<BlendedDraw>& draws, std::size_t largestGroup,
-                                      std::size_t reach) {
-    std::vector<Group> groups;
-    groups.reserve(draws.size());
+const std::vector<std::size_t>& BlendGrouping::Order(const std::vector<BlendedDraw>& draws,
+                                                     std::size_t largestGroup, std::size_t reach) {
+    // Each group is a list threaded through `next_`, so that the groups need no room of their own.
+    groups_.clear();
+    next_.assign(draws.size(), kNone);
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const BlendedDraw& d = draws[i];
         Group* join = nullptr;
         if (d.kind >= 0) {
-            const std::size_t stop = groups.size() > reach ? groups.size() - reach : 0;
-            for (std::size_t g = groups.size(); g-- > stop;) {
-                Group& other = groups[g];
-                if (other.kind == d.kind && other.members.size() < largestGroup) {
+            const std::size_t stop = groups_.size() > reach ? groups_.size() - reach : 0;
+            for (std::size_t g = groups_.size(); g-- > stop;) {
+                Group& other = groups_[g];
+                if (other.kind == d.kind && other.count < largestGroup) {
                     join = &other;
                     break;
                 }
@@ -60,17 +56,25 @@ std::vector<std::size_t> GroupBlended(const std::vector<BlendedDraw>& draws, std
             }
         }
         if (join) {
-            join->members.push_back(i);
+            next_[join->last] = i;
+            join->last = i;
+            ++join->count;
             join->area = Union(join->area, d.area);
             join->adds = join->adds && d.adds;
         } else {
-            groups.push_back({d.kind, d.area, d.adds, {i}});
+            groups_.push_back({d.kind, d.area, d.adds, i, i, 1});
         }
     }
-    std::vector<std::size_t> order;
-    order.reserve(draws.size());
-    for (const Group& g : groups) order.insert(order.end(), g.members.begin(), g.members.end());
-    return order;
+    order_.clear();
+    for (const Group& g : groups_)
+        for (std::size_t i = g.first; i != kNone; i = next_[i]) order_.push_back(i);
+    return order_;
+}
+
+std::vector<std::size_t> GroupBlended(const std::vector<BlendedDraw>& draws, std::size_t largestGroup,
+                                      std::size_t reach) {
+    BlendGrouping grouping;
+    return grouping.Order(draws, largestGroup, reach);
 }
 
 }  // namespace engine

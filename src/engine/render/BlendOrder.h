@@ -34,4 +34,23 @@ Vec4 ScreenArea(const Bounds& box, const Mat4& viewProjection);
 std::vector<std::size_t> GroupBlended(const std::vector<BlendedDraw>& draws, std::size_t largestGroup,
                                       std::size_t reach = 48);
 
+/// `GroupBlended` with its working room kept from call to call, for a list ordered every frame.
+class BlendGrouping {
+  public:
+    /// As `GroupBlended`; the order stays valid until the next call.
+    const std::vector<std::size_t>& Order(const std::vector<BlendedDraw>& draws, std::size_t largestGroup,
+                                          std::size_t reach = 48);
+
+  private:
+    struct Group {
+        int kind;
+        Vec4 area;
+        bool adds;
+        std::size_t first, last, count;
+    };
+    std::vector<Group> groups_;
+    std::vector<std::size_t> next_;  // the draw after each in its group
+    std::vector<std::size_t> order_;
+};
+
 }  // namespace engine

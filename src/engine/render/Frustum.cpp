@@ -38,6 +38,17 @@ bool Frustum::Intersects(const Bounds& box) const {
     return true;
 }
 
+bool Frustum::Encloses(const Bounds& box) const {
+    if (box.empty()) return false;
+    const Vec3 c = box.center(), e = box.extents();
+    for (int i = 0; i < count_; ++i) {
+        const Vec4& p = planes_[i];
+        const float reach = glm::dot(glm::abs(Vec3(p)), e);
+        if (glm::dot(Vec3(p), c) + p.w - reach < 0.0f) return false;
+    }
+    return true;
+}
+
 bool Frustum::Contains(Vec3 point) const {
     for (int i = 0; i < count_; ++i)
         if (glm::dot(Vec3(planes_[i]), point) + planes_[i].w < 0.0f) return false;

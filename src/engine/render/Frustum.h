@@ -15,6 +15,8 @@ class Frustum {
     void AddPlane(Vec4 plane);
     /// False only when the box lies wholly outside one plane (a box across a corner may pass).
     bool Intersects(const Bounds& box) const;
+    /// True only when the box lies wholly inside every plane: then so does all it holds.
+    bool Encloses(const Bounds& box) const;
     bool Contains(Vec3 point) const;
 
   private:

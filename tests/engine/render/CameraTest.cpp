@@ -44,24 +44,31 @@ TEST(Frustum, KeepsWhatTheCameraCanSeeAndDropsTheRest) {
         Vec3 center;
         float half;
         bool seen;
+        bool enclosed;  // wholly inside: so is everything it holds
     };
     const Case cases[] = {
-        {"ahead", {0, 0, 10}, 0.5f, true},
-        {"behind", {0, 0, -10}, 0.5f, false},
-        {"far off to the side", {100, 0, 10}, 0.5f, false},
-        {"past the far clip", {0, 0, 150}, 0.5f, false},
-        {"straddling the side plane", {13.5f, 0, 10}, 1.0f, true},
-        {"around the camera", {0, 0, 0}, 2.0f, true},
+        {"ahead", {0, 0, 10}, 0.5f, true, true},
+        {"behind", {0, 0, -10}, 0.5f, false, false},
+        {"far off to the side", {100, 0, 10}, 0.5f, false, false},
+        {"past the far clip", {0, 0, 150}, 0.5f, false, false},
+        {"straddling the side plane", {13.5f, 0, 10}, 1.0f, true, false},
+        {"around the camera", {0, 0, 0}, 2.0f, true, false},
     };
-    for (const Case& k : cases)
-        EXPECT_EQ(frustum.Intersects(Bounds::FromCenterExtents(k.center, Vec3(k.half))), k.seen) << k.what;
+    for (const Case& k : cases) {
+        const Bounds box = Bounds::FromCenterExtents(k.center, Vec3(k.half));
+        EXPECT_EQ(frustum.Intersects(box), k.seen) << k.what;
+        EXPECT_EQ(frustum.Encloses(box), k.enclosed) << k.what;
+    }
     EXPECT_FALSE(frustum.Intersects(Bounds{})) << "an empty box is never seen";
+    EXPECT_FALSE(frustum.Encloses(Bounds{}));
 
     // A mirrored picture cuts away what lies under its water: a clip plane leaves out what is wholly below.
     Frustum clipped = frustum;
     clipped.AddPlane({0, 2, 0, -2});  // y >= 1, not of unit length
     EXPECT_FALSE(clipped.Intersects(Bounds::FromCenterExtents({0, 0, 10}, Vec3(0.5f)))) << "wholly below";
     EXPECT_TRUE(clipped.Intersects(Bounds::FromCenterExtents({0, 0.8f, 10}, Vec3(0.5f))))
+        << "across the plane";
+    EXPECT_FALSE(clipped.Encloses(Bounds::FromCenterExtents({0, 0.8f, 10}, Vec3(0.5f))))
         << "across the plane";
     EXPECT_FALSE(clipped.Contains({0, 0.9f, 10}));
     EXPECT_TRUE(clipped.Contains({0, 1.1f, 10}));

@@ -62,20 +62,25 @@ void Renderer::Impl::CollectItems(const View& view) {
         for (std::size_t i = 0; i < r.materials.size(); ++i) {
             Material* m = r.materials[i].get();
             if (!m) continue;
-            if (view.reflection && m->shader == "Water") continue;
+            MaterialState& state = StateOf(r.materials[i]);
+            if (view.reflection && state.water) continue;
             std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
-            if (m->shader == "Water") variant |= view.reflectionTexture ? 0u : kNoReflection;
+            if (state.water) variant |= view.reflectionTexture ? 0u : kNoReflection;
             if (skin) variant |= kSkinned;
-            DrawItem item{&shaders.Get(m->shader, variant),
+            DrawItem item{&ProgramFor(state, variant),
                           m,
+                          &state,
                           &mesh,
+                          &cache.Mesh(mesh),
                           mesh->subMesh(i),
                           model,
                           distance,
                           skin,
                           Vec4(0),
-                          m->shader == "Water"};
+                          state.water};
             if (m->blend == BlendMode::Opaque) {
+                item.order = std::uint64_t(item.program->id()) << 32 | state.serial;
+                item.meshOrder = item.gpu->serial;
                 opaque.push_back(item);
             } else {
                 item.area = ScreenArea(bounds, view.viewProjection);
@@ -103,9 +108,10 @@ std::size_t Renderer::Impl::SortOpaque() {
     // all: drawn last, it is shaded only where nothing stands in front of it.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.late != b.late) return b.late;
-        if (a.program != b.program) return a.program < b.program;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
+        // Not by address: surfaces that meet at one depth show whichever is drawn last, and an order by
+        // address would change the picture from run to run.
+        if (a.order != b.order) return a.order < b.order;
+        if (a.meshOrder != b.meshOrder) return a.meshOrder < b.meshOrder;
         return a.distance < b.distance;  // near first within a batch: fewer hidden pixels shaded
     });
     return std::size_t(
@@ -127,7 +133,7 @@ void Renderer::Impl::DrawTransparent(const View& view) {
     });
     // Far to near, but alike ones that the draws between them leave alone go together.
     blended.clear();
-    std::vector<std::size_t> firstOfKind;
+    firstOfKind.clear();
     for (std::size_t i = 0; i < transparent.size(); ++i) {
         const DrawItem& item = transparent[i];
         int kind = -1;
@@ -142,7 +148,7 @@ void Renderer::Impl::DrawTransparent(const View& view) {
         blended.push_back({kind, item.area, item.material->blend == BlendMode::Additive});
     }
     reordered.clear();
-    for (std::size_t i : GroupBlended(blended, kMaxInstancesPerDraw)) reordered.push_back(transparent[i]);
+    for (std::size_t i : grouping.Order(blended, kMaxInstancesPerDraw)) reordered.push_back(transparent[i]);
     transparent.swap(reordered);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -173,7 +179,7 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
             boundMaterial = nullptr;
         }
         if (item.material != boundMaterial) {
-            BindMaterial(*item.program, *item.material, view);
+            BindMaterial(*item.program, *item.state, *item.material, view);
             SetBlend(item.material->blend);
             if (item.material->doubleSided)
                 glDisable(GL_CULL_FACE);
@@ -181,8 +187,7 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
                 glEnable(GL_CULL_FACE);
             boundMaterial = item.material;
         }
-        GpuMesh& gpu = cache.Mesh(*item.mesh);
-        glBindVertexArray(gpu.vao.get());
+        glBindVertexArray(item.gpu->vao.get());
         if (item.skin) {
             DrawSkinned(item);
         } else {
@@ -217,13 +222,74 @@ void Renderer::Impl::DrawSkinned(const DrawItem& item) {
                    reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4));
 }
 
-void Renderer::Impl::BindMaterial(Program& program, const Material& material, const View& view) {
+MaterialState& Renderer::Impl::StateOf(const std::shared_ptr<Material>& material) {
+    MaterialState& state = materials[material.get()];
+    const bool same = !state.owner.owner_before(material) && !material.owner_before(state.owner);
+    // The shader is a plain field: a material may be given another one at any time.
+    if (!same || state.shader != material->shader) {
+        state.owner = material;
+        state.shader = material->shader;
+        state.water = state.shader == "Water";
+        state.programs.clear();
+        state.bindings.clear();
+        state.serial = ++materialSerials;
+    }
+    return state;
+}
+
+Program& Renderer::Impl::ProgramFor(MaterialState& state, std::uint32_t variant) {
+    for (const MaterialState::Variant& v : state.programs)
+        if (v.variant == variant) return *v.program;
+    Program& program = shaders.Get(state.shader, variant);
+    state.programs.push_back({variant, &program});
+    return program;
+}
+
+namespace {
+
+void ReadBinding(const Program& program, const Material& material, MaterialState::Binding& binding) {
+    binding.program = &program;
+    binding.version = material.version();
+    binding.values.clear();
     for (const Program::Uniform& u : program.properties()) {
         auto it = material.properties().find(u.name);
         const Material::Property* p =
             it != material.properties().end() ? &it->second : program.Default(u.name);
         Vec4 v = p ? p->value : Vec4(0);
         if (p && p->kind == Material::Kind::Color) v = Vec4(SrgbToLinear(Vec3(v)), v.w);
+        binding.values.push_back(v);
+    }
+    binding.pictures.clear();
+    for (const Program::Sampler& s : program.samplers()) {
+        const TextureSource* source = material.Picture(s.name);
+        binding.pictures.push_back(source ? *source : TextureSource{});
+    }
+}
+
+}  // namespace
+
+void Renderer::Impl::BindMaterial(Program& program, const Material& material, const View& view) {
+    ReadBinding(program, material, looseBinding);
+    ApplyBinding(program, looseBinding, view);
+}
+
+void Renderer::Impl::BindMaterial(const Program& program, MaterialState& state, const Material& material,
+                                  const View& view) {
+    MaterialState::Binding* binding = nullptr;
+    for (MaterialState::Binding& b : state.bindings)
+        if (b.program == &program) binding = &b;
+    if (!binding) binding = &state.bindings.emplace_back();
+    if (binding->program != &program || binding->version != material.version())
+        ReadBinding(program, material, *binding);
+    ApplyBinding(program, *binding, view);
+}
+
+void Renderer::Impl::ApplyBinding(const Program& program, const MaterialState::Binding& binding,
+                                  const View& view) {
+    const std::vector<Program::Uniform>& uniforms = program.properties();
+    for (std::size_t i = 0; i < uniforms.size(); ++i) {
+        const Program::Uniform& u = uniforms[i];
+        const Vec4 v = binding.values[i];
         switch (u.type) {
             case GL_FLOAT:
                 glUniform1f(u.location, v.x);
@@ -241,25 +307,28 @@ void Renderer::Impl::BindMaterial(Program& program, const Material& material, co
                 break;
         }
     }
-    for (const Program::Sampler& s : program.samplers()) {
-        glActiveTexture(GLenum(GL_TEXTURE0 + s.unit));
-        glBindTexture(GL_TEXTURE_2D, TextureFor(material, s.name, view));
+    const std::vector<Program::Sampler>& samplers = program.samplers();
+    for (std::size_t i = 0; i < samplers.size(); ++i) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + samplers[i].unit));
+        glBindTexture(GL_TEXTURE_2D, TextureFor(binding.pictures[i], samplers[i].name, view));
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint Renderer::Impl::TextureFor(const Material& material, const std::string& name, const View& view) {
-    if (const TextureSource* source = material.Picture(name)) {
-        if (auto* image = std::get_if<std::shared_ptr<Image>>(source); image && *image)
-            return cache.Image(*image, true);
-        if (auto* target = std::get_if<std::shared_ptr<RenderTexture>>(source); target && *target) {
-            // A camera never samples the picture it is drawing (a mirror seeing itself): show white.
-            if (target->get() == view.drawingInto) return cache.white();
-            return cache.Target(*target).color.get();
-        }
+GLuint Renderer::Impl::TextureFor(const TextureSource& source, const std::string& name, const View& view) {
+    if (auto* image = std::get_if<std::shared_ptr<Image>>(&source); image && *image)
+        return cache.Image(*image, true);
+    if (auto* target = std::get_if<std::shared_ptr<RenderTexture>>(&source); target && *target) {
+        // A camera never samples the picture it is drawing (a mirror seeing itself): show white.
+        if (target->get() == view.drawingInto) return cache.white();
+        return cache.Target(*target).color.get();
     }
     const GLuint frameTexture = FrameTexture(*this, name, view);
     return frameTexture ? frameTexture : cache.white();
+}
+
+void Renderer::Impl::ForgetMaterials() {
+    std::erase_if(materials, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
 GLuint FrameTexture(Renderer::Impl& r, const std::string& name, const View& view) {

@@ -16,6 +16,8 @@ namespace {
 constexpr float kTiny = 1e-6f;
 // A halo sits just behind its particle, so that the particle's core is drawn over it.
 constexpr float kHaloBehind = 1e-3f;
+// From the centre of a square to its corner, in sides (a little over the square root of a half, for safety).
+constexpr float kSquareCorner = 1.42f;
 
 float Additive(EffectBlend blend) {
     return blend == EffectBlend::Additive ? 1.0f : 0.0f;
@@ -93,38 +95,60 @@ bool EffectsGeometry::Seen(const Vec3* points, std::size_t count) const {
     return frustum_->Intersects(box);
 }
 
-void EffectsGeometry::Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look) {
+void EffectsGeometry::Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec4 look) {
     if (!Seen(corners, 4)) return;
+    PushQuad(corners, uvs, color, look);
+}
+
+void EffectsGeometry::PushQuad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec4 look) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, Look(look)});
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, look});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.push_back(base + i);
 }
 
 void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const EffectsView& view,
                                   const EffectDefaults& defaults) {
-    std::vector<ParticleView> particles;
     for (const ParticleEmitter* emitter : registry.emitters()) {
-        particles.clear();
-        emitter->Collect(view.alpha, particles);
-        if (particles.empty()) continue;
+        particles_.clear();
+        emitter->Collect(view.alpha, particles_);
+        if (particles_.empty()) continue;
         const EffectLook& look = emitter->look;
         const float distance = glm::distance(emitter->transform().position(), view.cameraPosition);
-        if (look.blend == EffectBlend::Alpha) {
-            std::sort(particles.begin(), particles.end(), [&](const ParticleView& a, const ParticleView& b) {
-                return SquareDistance(a.position, view.cameraPosition) >
-                       SquareDistance(b.position, view.cameraPosition);
-            });
+        if (look.blend == EffectBlend::Alpha) SortFarToNear(view.cameraPosition);
+        // Where every quad of the emitter lies: a quad reaches no further from its particle than the
+        // corner of a square of its size, stretched by the most any particle moves on the screen.
+        Bounds reach;
+        float largest = 0.0f;
+        float fastest = 0.0f;
+        for (const ParticleView& p : particles_) {
+            reach.Include(p.position);
+            largest = std::max(largest, p.size);
+            fastest = std::max(fastest, glm::dot(p.velocity, p.velocity));
         }
         const auto draw = [&](float sizeShare, float opacity, const Vec4& uv, Vec2 lookParams,
                               const EffectLook& shape) {
-            for (const ParticleView& p : particles) {
+            const float stretch = shape.stretch > 0.0f ? std::sqrt(fastest) * shape.stretch : 0.0f;
+            const Vec3 margin{0.5f * (largest * sizeShare * kSquareCorner + stretch)};
+            const Bounds all{reach.min - margin, reach.max + margin};
+            // Wholly off the picture, or wholly on it: then no quad needs a test of its own.
+            if (frustum_ && !frustum_->Intersects(all)) return;
+            const Frustum* test = frustum_ && !frustum_->Encloses(all) ? frustum_ : nullptr;
+            const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+            const Vec4 vertexLook = Look(lookParams);
+            vertices_.reserve(vertices_.size() + 4 * particles_.size());
+            scratch_.reserve(scratch_.size() + 6 * particles_.size());
+            for (const ParticleView& p : particles_) {
                 Vec3 x;
                 Vec3 y;
                 ParticleAxes(p, shape, view, p.size * sizeShare, x, y);
+                // The quad's corners are its centre give or take each half axis: its box reaches the
+                // sum of their lengths along every world axis.
+                if (test &&
+                    !test->Intersects(Bounds::FromCenterExtents(p.position, glm::abs(x) + glm::abs(y))))
+                    continue;
                 const Vec3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y,
                                          p.position - x + y};
-                const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-                Quad(corners, uvs, Vec4{Vec3(p.color), p.color.w * opacity}, lookParams);
+                PushQuad(corners, uvs, Vec4{Vec3(p.color), p.color.w * opacity}, vertexLook);
             }
         };
         if (look.halo > 0.0f) {
@@ -138,19 +162,32 @@ void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const Effects
     }
 }
 
+void EffectsGeometry::SortFarToNear(Vec3 eye) {
+    // Keys are sorted, earlier particles first among equals, and the views moved once after: a view is six
+    // times the size of a key, and the order does not hang on how the sort treats ties.
+    order_.clear();
+    for (std::size_t i = 0; i < particles_.size(); ++i)
+        order_.push_back({SquareDistance(particles_[i].position, eye), static_cast<std::uint32_t>(i)});
+    std::sort(order_.begin(), order_.end(), [](const DepthKey& a, const DepthKey& b) {
+        return a.squareDistance != b.squareDistance ? a.squareDistance > b.squareDistance : a.index < b.index;
+    });
+    sorted_.clear();
+    for (const DepthKey& k : order_) sorted_.push_back(particles_[k.index]);
+    particles_.swap(sorted_);
+}
+
 void EffectsGeometry::AddTrails(const EffectsRegistry& registry, const EffectsView& view,
                                 const EffectDefaults& defaults) {
-    std::vector<std::vector<TrailVertex>> pieces;
     for (const Trail* trail : registry.trails()) {
-        pieces.clear();
-        trail->Collect(view.alpha, pieces);
-        if (pieces.empty()) continue;
+        pieces_.clear();
+        trail->Collect(view.alpha, pieces_);
+        if (pieces_.empty()) continue;
         const EffectLook& look = trail->look;
         const Vec4 uv = UvRect(look.sprite.get());
-        const Vec2 lookParams{Additive(look.blend), look.glow};
         BeginItem(Picture(look.sprite.get(), defaults.ribbon), look.sortingOrder,
-                  glm::distance(pieces.back().front().position, view.cameraPosition));
-        for (const auto& piece : pieces) {
+                  glm::distance(pieces_.back().front().position, view.cameraPosition));
+        const Vec4 vertexLook = Look(Vec2{Additive(look.blend), look.glow});
+        for (const auto& piece : pieces_) {
             if (frustum_) {
                 // The ribbon reaches half its width either side of its points.
                 Bounds box{piece.front().position, piece.front().position};
@@ -175,8 +212,8 @@ void EffectsGeometry::AddTrails(const EffectsRegistry& registry, const EffectsVi
                 if (glm::length(across) > kTiny) side = glm::normalize(across);
                 const Vec3 half = side * (0.5f * v.width);
                 const float u = glm::mix(uv.x, uv.z, v.along);
-                vertices_.push_back({v.position - half, {u, uv.w}, v.color, Look(lookParams)});
-                vertices_.push_back({v.position + half, {u, uv.y}, v.color, Look(lookParams)});
+                vertices_.push_back({v.position - half, {u, uv.w}, v.color, vertexLook});
+                vertices_.push_back({v.position + half, {u, uv.y}, v.color, vertexLook});
             }
             for (std::uint32_t i = 0; i + 1 < piece.size(); ++i) {
                 const std::uint32_t a = base + 2 * i;
@@ -195,7 +232,7 @@ void EffectsGeometry::AddSprites(const EffectsRegistry& registry, const EffectsV
         const EffectLook& look = sprite->look;
         BeginItem(Picture(look.sprite.get(), defaults.white), look.sortingOrder,
                   glm::distance(sprite->Center(view.alpha), view.cameraPosition));
-        Quad(q.corners, q.uvs, q.color, Vec2{Additive(look.blend), look.glow});
+        Quad(q.corners, q.uvs, q.color, Look(Vec2{Additive(look.blend), look.glow}));
         EndItem();
     }
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Image.h"
 
@@ -79,7 +81,15 @@ class EffectsGeometry {
                      const EffectDefaults& defaults);
     void AddTrails(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
     void AddSprites(const EffectsRegistry& registry, const EffectsView& view, const EffectDefaults& defaults);
-    void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec2 look);
+    /// Where a see-through particle goes in its emitter's far-to-near order.
+    struct DepthKey {
+        float squareDistance;
+        std::uint32_t index;
+    };
+    void Quad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec4 look);
+    void PushQuad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 color, Vec4 look);
+    /// Orders `particles_` from far to near `eye`.
+    void SortFarToNear(Vec3 eye);
     /// The look of the open item's vertices: blend and glow, and its picture's layer.
     Vec4 Look(Vec2 params) const;
     bool Seen(const Vec3* points, std::size_t count) const;
@@ -92,6 +102,11 @@ class EffectsGeometry {
     std::vector<std::uint32_t> indices_;  // in drawing order
     std::vector<EffectBatch> batches_;
     std::vector<Item> items_;
+    // Kept from frame to frame, so that a steady frame asks for no memory.
+    std::vector<ParticleView> particles_;
+    std::vector<ParticleView> sorted_;
+    std::vector<DepthKey> order_;
+    std::vector<std::vector<TrailVertex>> pieces_;
     const Frustum* frustum_ = nullptr;
     const PlaceTexture* place_ = nullptr;
     PlacedPicture open_;  // the picture of the item being built

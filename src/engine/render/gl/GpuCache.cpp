@@ -134,7 +134,11 @@ GpuCache::GpuCache() {
 
 GpuMesh& GpuCache::Mesh(const std::shared_ptr<engine::Mesh>& mesh) {
     auto& entry = meshes_[mesh.get()];
-    if (entry.source.lock() != mesh) entry = {mesh, GpuMesh{}};
+    // The entry holds the control block of the mesh it was made for, so only that mesh shares it.
+    if (entry.source.owner_before(mesh) || mesh.owner_before(entry.source)) {
+        entry = {mesh, GpuMesh{}};
+        entry.gpu.serial = ++meshSerials_;
+    }
     if (entry.gpu.version != mesh->version) Upload(*mesh, entry.gpu);
     return entry.gpu;
 }

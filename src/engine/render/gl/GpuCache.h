@@ -18,6 +18,8 @@ struct GpuMesh {
     Buffer indices;
     std::uint64_t version = 0;
     GLsizei indexCount = 0;
+    /// Counts the meshes in the order they were first drawn: draws sort by it, never by an address.
+    std::uint32_t serial = 0;
 };
 
 /// A picture one can draw into and then sample, with depth. An sRGB one stores linear light as sRGB and
@@ -61,6 +63,7 @@ class GpuCache {
     std::unordered_map<const engine::Image*, Entry<engine::Image, GpuImage>> rawImages_;
     std::unordered_map<const RenderTexture*, Entry<RenderTexture, GpuTarget>> targets_;
     Texture white_;
+    std::uint32_t meshSerials_ = 0;
 };
 
 }  // namespace engine::gl

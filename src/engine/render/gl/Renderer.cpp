@@ -220,6 +220,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
+        ForgetMaterials();
         uiAtlas.ForgetLost();
         for (auto it = reflections.begin(); it != reflections.end();) {
             const bool used =

@@ -82,17 +82,46 @@ struct View {
     GLuint framebuffer = 0;                      // what it is drawn into (0: the window)
 };
 
+/// What drawing needs of one material, worked out when it is first drawn and again only when it changes:
+/// its program for each variant, and for each program the values and pictures that program reads. The
+/// draw lists then look nothing up by name.
+struct MaterialState {
+    /// Holds the material's control block, so that a new material at the same address never passes for it.
+    std::weak_ptr<const Material> owner;
+    std::string shader;  // the shader the programs below were found for
+    bool water = false;
+    /// Counts the materials in the order they were first drawn: draws sort by it, never by an address.
+    std::uint32_t serial = 0;
+    struct Variant {
+        std::uint32_t variant;
+        Program* program;
+    };
+    std::vector<Variant> programs;
+    struct Binding {
+        const Program* program = nullptr;
+        std::uint64_t version = 0;            // the material's, when the values were read
+        std::vector<Vec4> values;             // by the program's properties, colours made linear
+        std::vector<TextureSource> pictures;  // by its samplers; empty: a frame texture or white
+    };
+    std::vector<Binding> bindings;
+};
+
 /// One mesh (range) with one material at one pose.
 struct DrawItem {
     Program* program;
     Material* material;
+    MaterialState* state;
     const std::shared_ptr<Mesh>* mesh;
+    GpuMesh* gpu;
     SubMesh range;
     Mat4 model;
     float distance;
     const SkinnedMeshRenderer* skin;  // null for plain meshes
     Vec4 area;                        // blended only: where on the screen it may show (clip units)
     bool late = false;                // opaque only: drawn after the other opaque things
+    /// Opaque only: program, then material, then mesh, by keys that come out the same on every run.
+    std::uint64_t order = 0;
+    std::uint32_t meshOrder = 0;
 };
 
 /// A water's reflection: the mirrored scene as drawn, and the same with its edges smoothed, which the water
@@ -162,9 +191,14 @@ struct Renderer::Impl {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     std::vector<BlendedDraw> blended;  // scratch for ordering the transparent list
+    std::vector<std::size_t> firstOfKind;
+    BlendGrouping grouping;
     std::vector<DrawItem> reordered;
     std::vector<DrawItem> screenOpaque;  // the screen's lists, kept while its reflection is drawn
     std::vector<DrawItem> screenTransparent;
+    std::unordered_map<const Material*, MaterialState> materials;
+    std::uint32_t materialSerials = 0;
+    MaterialState::Binding looseBinding;  // for a material drawn outside the lists (the sky's)
 
     std::shared_ptr<Mesh> skyDome;
     Vec3 towardSun{0.3f, 0.6f, 0.7f};
@@ -208,8 +242,15 @@ struct Renderer::Impl {
     void DrawSolid(const View& view, std::size_t first, std::size_t count);
     void DrawTransparent(const View& view);
     void DrawItems(const View& view, std::vector<DrawItem>& items, std::size_t first, std::size_t count);
+    MaterialState& StateOf(const std::shared_ptr<Material>& material);
+    Program& ProgramFor(MaterialState& state, std::uint32_t variant);
     void BindMaterial(Program& program, const Material& material, const View& view);
-    GLuint TextureFor(const Material& material, const std::string& name, const View& view);
+    void BindMaterial(const Program& program, MaterialState& state, const Material& material,
+                      const View& view);
+    void ApplyBinding(const Program& program, const MaterialState::Binding& binding, const View& view);
+    GLuint TextureFor(const TextureSource& source, const std::string& name, const View& view);
+    /// Lets go of the states of materials that no longer exist.
+    void ForgetMaterials();
     void DrawSkinned(const DrawItem& item);
 
     // SkyPass.cpp
