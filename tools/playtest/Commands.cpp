@@ -316,7 +316,8 @@ void BenchCommand(Driver& driver, const Command& c) {
 }
 
 // A step timed alone, kept out of line so that a cache simulator can be told to count inside it only
-// (valgrind --tool=callgrind --cache-sim=yes --toggle-collect='*ColdStep*').
+// (valgrind --tool=callgrind --cache-sim=yes --collect-atstart=no --toggle-collect='*::ColdStep(*'); a
+// pattern without the parenthesis would match the command around it too, and count its first draw.
 [[gnu::noinline]] double ColdStep(Driver& driver) {
     const auto start = std::chrono::steady_clock::now();
     driver.Step();

@@ -6,16 +6,46 @@
 /// gradients are sampled at a share t in [0, 1] (of a particle's life, or of a trail's length) and are linear
 /// between their keys, constant beyond the first and last.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 
 namespace engine {
+
+/// The random numbers of an effect: a few bytes of state, where a general-purpose generator keeps
+/// kilobytes. A level runs a hundred emitters right after a drawn frame has emptied the caches, and
+/// each spawning one would otherwise fetch its generator's state anew every step. Float ranges include
+/// both ends, as `Random`'s do; the same seed gives the same numbers on every run.
+class EffectRandom {
+  public:
+    explicit EffectRandom(std::uint64_t seed = 1) : state_(seed) {}
+    void Seed(std::uint64_t seed) { state_ = seed; }
+    float Range(float minInclusive, float maxInclusive) {
+        constexpr int kBits = 24;  // a float's mantissa: every share is exact, and both ends are reachable
+        constexpr float kLargest = static_cast<float>((1u << kBits) - 1u);
+        const float share = static_cast<float>(Next() >> (64 - kBits)) / kLargest;
+        const float v = minInclusive + (maxInclusive - minInclusive) * share;
+        return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
+    }
+    float Value() { return Range(0.0f, 1.0f); }
+
+  private:
+    // A counter stepped by an odd constant (the golden ratio's fraction), each value then mixed so that
+    // every bit of it depends on every bit of the counter.
+    std::uint64_t Next() {
+        std::uint64_t z = state_ += 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    std::uint64_t state_;
+};
 
 /// A constant, or a random value between two ends (both included).
 struct FloatRange {
@@ -27,7 +57,7 @@ struct FloatRange {
     FloatRange(float lo, float hi) : min(lo), max(hi) {}
 
     /// Draws only when the ends differ, so a constant takes no random number and leaves the sequence alone.
-    float Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+    float Pick(EffectRandom& random) const { return min == max ? min : random.Range(min, max); }
 };
 
 /// A constant colour, or a random blend between two colours.
@@ -39,7 +69,7 @@ struct ColorRange {
     ColorRange(Vec4 constant) : a(constant), b(constant) {}  // NOLINT: a constant reads as a range
     ColorRange(Vec4 from, Vec4 to) : a(from), b(to) {}
 
-    Vec4 Pick(Random& random) const { return a == b ? a : glm::mix(a, b, random.Value()); }
+    Vec4 Pick(EffectRandom& random) const { return a == b ? a : glm::mix(a, b, random.Value()); }
 };
 
 /// A piecewise linear function of t; an empty curve is 1 everywhere.

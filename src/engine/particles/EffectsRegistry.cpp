@@ -1,5 +1,7 @@
 #include "engine/particles/EffectsRegistry.h"
 
+#include <algorithm>
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/particles/WorldSprite.h"
@@ -42,8 +44,38 @@ void EffectsRegistry::EndOfStep(const World& world) {
     WalkAhead(walkEmitters_, world, [dt, &world](ParticleEmitter& e) { e.Advance(dt, world); });
     walkTrails_.assign(trails_.begin(), trails_.end());
     for (Trail* t : walkTrails_) t->Record();
-    walkSprites_.assign(sprites_.begin(), sprites_.end());
+    CaptureSprites(world);
+}
+
+void EffectsRegistry::Join(WorldSprite& s) {
+    if (std::find(sprites_.begin(), sprites_.end(), &s) != sprites_.end()) return;
+    sprites_.push_back(&s);
+    spriteStandings_.emplace_back();  // not settled: its first step captures it
+}
+
+void EffectsRegistry::Leave(WorldSprite& s) {
+    const auto at = std::find(sprites_.begin(), sprites_.end(), &s);
+    if (at == sprites_.end()) return;
+    spriteStandings_.erase(spriteStandings_.begin() + (at - sprites_.begin()));
+    sprites_.erase(at);
+}
+
+void EffectsRegistry::CaptureSprites(const World& world) {
+    // Most sprites stand still on objects that stood still: the packed list and the world's table of
+    // versions say which, and only the others are captured (and fetched ahead of the walk).
+    walkSprites_.clear();
+    walkSpriteIndices_.clear();
+    for (std::size_t i = 0; i < spriteStandings_.size(); ++i) {
+        const SpriteStanding& standing = spriteStandings_[i];
+        if (standing.settled && world.StillSince(standing.slot, standing.version)) continue;
+        walkSprites_.push_back(sprites_[i]);
+        walkSpriteIndices_.push_back(static_cast<std::uint32_t>(i));
+    }
     WalkAhead(walkSprites_, world, [&world](WorldSprite& s) { s.Capture(world); });
+    for (std::size_t k = 0; k < walkSprites_.size(); ++k) {
+        const EffectPose& pose = walkSprites_[k]->pose();
+        spriteStandings_[walkSpriteIndices_[k]] = {pose.version, pose.slot, pose.valid && pose.still};
+    }
 }
 
 void PrefetchPose(const Transform& t) {

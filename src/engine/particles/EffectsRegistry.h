@@ -35,10 +35,10 @@ class EffectsRegistry final : public Service {
 
     void Join(ParticleEmitter& e) { JoinList(emitters_, &e); }
     void Join(Trail& t) { JoinList(trails_, &t); }
-    void Join(WorldSprite& s) { JoinList(sprites_, &s); }
+    void Join(WorldSprite& s);
     void Leave(ParticleEmitter& e) { LeaveList(emitters_, &e); }
     void Leave(Trail& t) { LeaveList(trails_, &t); }
-    void Leave(WorldSprite& s) { LeaveList(sprites_, &s); }
+    void Leave(WorldSprite& s);
 
     /// Advances every live effect by one step of `dt` seconds (the world does this itself each step).
     void EndOfStep(const World& world);
@@ -54,12 +54,23 @@ class EffectsRegistry final : public Service {
     template <class T>
     static void LeaveList(std::vector<T*>& list, T* item);
 
+    /// What a sprite's step reads first, kept packed beside the list (four to a cache line): a sprite at
+    /// rest whose object stood still is passed over without a read of the sprite itself.
+    struct SpriteStanding {
+        std::uint64_t version = 0;
+        std::uint32_t slot = 0;
+        bool settled = false;  // both poses are the one at `version`: a capture would change nothing
+    };
+    void CaptureSprites(const World& world);
+
     std::vector<ParticleEmitter*> emitters_;
     std::vector<Trail*> trails_;
     std::vector<WorldSprite*> sprites_;
+    std::vector<SpriteStanding> spriteStandings_;  // by the sprites' places in `sprites_`
     std::vector<ParticleEmitter*> walkEmitters_;
     std::vector<Trail*> walkTrails_;
     std::vector<WorldSprite*> walkSprites_;
+    std::vector<std::uint32_t> walkSpriteIndices_;
 };
 
 /// Asks the memory for `count` cache lines from `at` on, without waiting for them.

@@ -9,9 +9,9 @@
 /// next `Play` carries on from there instead of starting over.
 ///
 /// Each particle takes its start values (life, speed, size, rotation, colour) from the emitter's own
-/// `Random`, seeded from `randomSeed`, so that a run is the same every time; it is born at a point of the
-/// `shape` and moves under its velocity, the gravity share, the extra velocity over its life, and the speed
-/// curve. Colour, size and spin follow their curves over the particle's life.
+/// `EffectRandom`, seeded from `randomSeed`, so that a run is the same every time; it is born at a point of
+/// the `shape` and moves under its velocity, the gravity share, the extra velocity over its life, and the
+/// speed curve. Colour, size and spin follow their curves over the particle's life.
 ///
 /// Timing: the simulation runs in the fixed step (at the end of it, see `EffectsRegistry`), and drawing
 /// places each particle between its last two states, so it moves smoothly at the display's rate while a
@@ -143,6 +143,7 @@ class alignas(64) ParticleEmitter final : public Component {
     // ---- read by births and drawing only ----
     std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
     std::vector<ParticleLook> looks_;
+    EffectRandom random_{1};
 
   public:
     FloatRange rotationOverLifetime{0.0f};  // degrees per second, picked per particle
@@ -214,9 +215,6 @@ class alignas(64) ParticleEmitter final : public Component {
     float ScaleFactor() const;
     /// How far the last step moved the particle at `index` (drawing takes it back off for the step before).
     Vec3 StepMove(const Particle& p, std::size_t index) const;
-
-    // Last: its state is kilobytes, and a step that only moves particles should not have to pass over it.
-    Random random_{1};
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// A direction spread evenly over the sphere.
-Vec3 RandomDirection(Random& random) {
+Vec3 RandomDirection(EffectRandom& random) {
     const float z = random.Range(-1.0f, 1.0f);
     const float around = random.Range(0.0f, 2.0f * kPi);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
@@ -17,7 +17,7 @@ Vec3 RandomDirection(Random& random) {
 }
 
 /// A distance from the centre of a disc, even over its area, within its outer `thickness` share.
-float DiscRadius(Random& random, float radius, float thickness) {
+float DiscRadius(EffectRandom& random, float radius, float thickness) {
     const float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
     return radius * std::sqrt(random.Range(inner * inner, 1.0f));
 }

@@ -54,6 +54,8 @@ class alignas(64) WorldSprite final : public Component {
     /// registry calls both some sprites ahead.
     static constexpr int kStepLines = 1;
     void PrefetchStep(const World& world) const;
+    /// The last two steps' poses, as the last capture left them.
+    const EffectPose& pose() const { return pose_; }
 
     void Enabled() override;
     void Disabled() override;

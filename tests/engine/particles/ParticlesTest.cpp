@@ -101,6 +101,33 @@ TEST(ParticleEmission, SameSeedGivesTheSameParticlesAndAnotherSeedDoesNot) {
     EXPECT_NE(first, simulate(8));
 }
 
+TEST(ParticleEmission, RandomRangesStayWithinTheirEndsAndFillThemEvenly) {
+    EffectRandom a(42), b(42), neighbour(43);
+    int tenths[10] = {};
+    int differ = 0;
+    constexpr int kDraws = 5000;
+    for (int i = 0; i < kDraws; ++i) {
+        const float v = a.Range(-1.5f, 2.0f);
+        ASSERT_GE(v, -1.5f);
+        ASSERT_LE(v, 2.0f);
+        ASSERT_EQ(v, b.Range(-1.5f, 2.0f));
+        differ += v != neighbour.Range(-1.5f, 2.0f);
+        ++tenths[std::min(static_cast<int>((v + 1.5f) / 3.5f * 10.0f), 9)];
+        const float reversed = a.Range(1.0f, -1.0f);
+        ASSERT_GE(reversed, -1.0f);
+        ASSERT_LE(reversed, 1.0f);
+        b.Range(1.0f, -1.0f);
+        neighbour.Range(1.0f, -1.0f);
+    }
+    // Seeds one apart give sequences of their own, and every tenth of the span gets about a tenth.
+    EXPECT_GT(differ, kDraws * 99 / 100);
+    for (int n : tenths) {
+        EXPECT_GT(n, kDraws / 10 * 8 / 10);
+        EXPECT_LT(n, kDraws / 10 * 12 / 10);
+    }
+    EXPECT_EQ(a.Range(3.0f, 3.0f), 3.0f);
+}
+
 TEST(ParticleEmission, MaxParticlesCapsTheCount) {
     World world;
     auto& e = StillEmitter(world.Create("Emitter"), 100.0f);

@@ -157,6 +157,33 @@ TEST(WorldSpritePose, FollowsItsParentsMovesAndComesToRest) {
     }
 }
 
+TEST(WorldSpritePose, SpritesAtRestAreTrackedByTheirOwnObjectsAsOthersLeaveAndJoin) {
+    World world;
+    std::vector<Object*> carriers;
+    std::vector<WorldSprite*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        carriers.push_back(&world.Create("Carrier"));
+        Object& piece = world.Create("Piece", carriers.back());
+        sprites.push_back(&piece.Add<WorldSprite>(Sprite::Whole(Image::Make(10, 10))));
+    }
+    for (int i = 0; i < 3; ++i) world.Step();  // all three at rest
+    // The first one leaves and comes back: each of the others still answers for its own object.
+    sprites[0]->object().SetActive(false);
+    world.Step();
+    carriers[2]->transform().SetPosition({0, 2, 0});
+    world.Step();
+    EXPECT_EQ(sprites[2]->Center(1.0f), Vec3(0, 2, 0));
+    EXPECT_EQ(sprites[1]->Center(1.0f), Vec3(0, 0, 0));
+    sprites[0]->object().SetActive(true);
+    carriers[0]->transform().SetPosition({3, 0, 0});
+    carriers[1]->transform().SetPosition({0, 0, 1});
+    world.Step();
+    EXPECT_EQ(sprites[0]->Center(1.0f), Vec3(3, 0, 0));
+    EXPECT_EQ(sprites[1]->Center(0.0f), Vec3(0, 0, 0));
+    EXPECT_EQ(sprites[1]->Center(1.0f), Vec3(0, 0, 1));
+    EXPECT_EQ(sprites[2]->Center(0.0f), Vec3(0, 2, 0));
+}
+
 // ---- small types ----
 
 TEST(EffectCurves, CurvesAndGradientsInterpolateAndClamp) {
