@@ -14,7 +14,7 @@ constexpr float kUvSlack = 1e-4f;
 
 bool UiAtlas::Fits(const Image& image) const {
     return image.width > 0 && image.height > 0 && image.width <= kLargest && image.height <= kLargest &&
-           image.linearFiltering && !image.repeat && !image.mipmaps &&
+           image.linearFiltering && !image.repeat && !image.mipmaps && !image.coverage &&
            (image.reload || image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4);
 }
 
