@@ -106,6 +106,19 @@ TEST_F(Interface, WhollyTransparentQuadsAreLeftOutAndKeepNothingApart) {
     EXPECT_EQ(calls(), 2);
 }
 
+// Text pages hold one byte of coverage a pixel: drawn, they read as white with that alpha, as an RGBA
+// page would, so that the text's colour comes from its quads alone.
+TEST_F(Interface, ACoveragePictureDrawsAsWhiteWithItsAlpha) {
+    auto& quads = world.AddService<ThreeQuads>();
+    quads.extra = std::make_shared<Image>();
+    quads.extra->width = quads.extra->height = 1;
+    quads.extra->coverage = true;
+    quads.extra->pixels = {128};
+    const auto px = Frame();
+    const std::uint8_t* at = &px[(std::size_t(kH - 1 - 105) * kW + 35) * 4];
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(at[c], 128, 2) << "channel " << c;
+}
+
 // The world list joins alike quads by where they land on the screen: a picture near the eye that lies
 // apart from a far plain quad in the world's own x and y may still cover it in the picture, and then the
 // order holds.
