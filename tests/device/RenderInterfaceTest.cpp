@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "RenderStage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Sky.h"
 #include "engine/render/gl/Png.h"
+#include "engine/render/gl/UiAtlas.h"
 
 namespace engine {
 namespace {
@@ -104,6 +106,19 @@ TEST_F(Interface, WhollyTransparentQuadsAreLeftOutAndKeepNothingApart) {
     quads.hiddenAt = 230;
     EXPECT_EQ(Frame(), without);
     EXPECT_EQ(calls(), 2);
+}
+
+// Text pages hold one byte of coverage a pixel: drawn, they read as white with that alpha, as an RGBA
+// page would, so that the text's colour comes from its quads alone.
+TEST_F(Interface, ACoveragePictureDrawsAsWhiteWithItsAlpha) {
+    auto& quads = world.AddService<ThreeQuads>();
+    quads.extra = std::make_shared<Image>();
+    quads.extra->width = quads.extra->height = 1;
+    quads.extra->coverage = true;
+    quads.extra->pixels = {128};
+    const auto px = Frame();
+    const std::uint8_t* at = &px[(std::size_t(kH - 1 - 105) * kW + 35) * 4];
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(at[c], 128, 2) << "channel " << c;
 }
 
 // The world list joins alike quads by where they land on the screen: a picture near the eye that lies
@@ -243,6 +258,35 @@ TEST_F(Interface, SmallPicturesAndPlainColourShareAPageAndDrawAsAlone) {
         const Vec3 c = at(s.x, s.y);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(c[k], s.colour[k], 2) << s.what;
     }
+}
+
+// Three rows of three of the largest pictures leave a strip at the right of each row, and small pictures
+// that come after them fill those strips before a row of their own: all of it fits one page, one call.
+class FullPage final : public UiDrawSource {
+  public:
+    std::vector<std::shared_ptr<Image>> pictures = [] {
+        std::vector<std::shared_ptr<Image>> out;
+        for (int i = 0; i < 31; ++i) {
+            const int side = i < 9 ? gl::UiAtlas::kLargest : 50;
+            out.push_back(Image::Make(side, side, "picture " + std::to_string(i)));
+        }
+        return out;
+    }();
+    void CollectWorld(UiDrawList&, float) override {}
+    void CollectScreen(UiDrawList& out, float) override {
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const float x = float(i % 10) * 20, y = float(i / 10) * 20;
+            const Vec3 c[4] = {{x, y, 0}, {x + 10, y, 0}, {x + 10, y + 10, 0}, {x, y + 10, 0}};
+            out.AddQuad(pictures[i], c, uv, Vec4(1));
+        }
+    }
+};
+
+TEST_F(Interface, SmallPicturesFillTheRowsThatLargerOnesLeftOpen) {
+    world.AddService<FullPage>();
+    Frame();
+    EXPECT_EQ(R().lastStats().passCalls[std::size_t(gl::FramePass::ScreenUi)], 1);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
 /// Pictures in memory: what sprites, glyph atlases and baked textures are made of.
 ///
-/// An `Image` is plain RGBA8 pixels, top row first. Whoever changes the pixels bumps `version`, so the
-/// renderer knows to upload it again. A picture that nothing reads back once it is drawn (read from a
-/// file, baked once) has a `reload`: its pixels are then held only until the renderer has its own copy,
-/// and brought back by `reload` should another upload need them. A `Sprite` is a rectangle of an image with a
-/// pivot and an optional nine-slice border; sprites are shared and outlive the widgets and objects that show
-/// them.
+/// An `Image` is plain RGBA8 pixels, top row first, or, for a `coverage` picture (text), one byte a pixel:
+/// the alpha of a picture white throughout, which the renderer samples as that. Whoever changes the pixels
+/// bumps `version`, so the renderer knows to upload it again. A picture that nothing reads back once it is
+/// drawn (read from a file, baked once) has a `reload`: its pixels are then held only until the renderer has
+/// its own copy, and brought back by `reload` should another upload need them. A `Sprite` is a rectangle of
+/// an image with a pivot and an optional nine-slice border; sprites are shared and outlive the widgets and
+/// objects that show them.
 
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace engine {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // RGBA8, width * height * 4, top row first
+    std::vector<std::uint8_t> pixels;  // RGBA8, width * height * 4 (a coverage picture: * 1), top row first
     std::uint64_t version = 1;
     bool linearFiltering = true;
     bool repeat = false;
@@ -30,6 +31,8 @@ struct Image {
     /// Holds numbers (normals, masks, heights) rather than colours: sampled as stored, never decoded from
     /// sRGB.
     bool linearData = false;
+    /// White with the alpha in `pixels`, one byte a pixel: a quarter of the memory, here and in the driver.
+    bool coverage = false;
     std::string name;  // for messages
     /// Fills `pixels` again (width and height stay); empty for a picture whose pixels are always kept.
     std::function<void(Image&)> reload;
@@ -42,7 +45,9 @@ struct Image {
         img->name = std::move(name);
         return img;
     }
-    std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    std::uint8_t* at(int x, int y) {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * (coverage ? 1 : 4)];
+    }
 
     /// Before an upload: brings back pixels that were let go (or never read).
     void EnsurePixels() {

@@ -18,10 +18,12 @@ constexpr int kPadding = 1;
 }  // namespace
 
 void GlyphAtlas::OpenPage(int size) {
-    page = Image::Make(size, size, "text atlas " + std::to_string(++pagesOpened));
     // White everywhere with zero coverage: filtering at glyph edges then blends toward white, never grey.
-    for (std::size_t i = 0; i < page->pixels.size(); i += 4)
-        page->pixels[i] = page->pixels[i + 1] = page->pixels[i + 2] = 255;
+    page = std::make_shared<Image>();
+    page->width = page->height = size;
+    page->coverage = true;
+    page->pixels.assign(std::size_t(size) * std::size_t(size), 0);
+    page->name = "text atlas " + std::to_string(++pagesOpened);
     onPage.clear();
     shelfX = shelfY = shelfHeight = 0;
 }
@@ -51,7 +53,7 @@ bool GlyphAtlas::Add(const GlyphKey& key, AtlasGlyph& placed) {
 
     for (int row = 0; row < h; ++row) {
         const unsigned char* src = bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch;
-        for (int col = 0; col < w; ++col) page->at(placed.x + col, placed.y + row)[3] = src[col];
+        std::copy(src, src + w, page->at(placed.x, placed.y + row));
     }
     return true;
 }

@@ -4,7 +4,7 @@
 /// A page only ever gains glyphs, so the texture coordinates a layout holds stay valid for as long as it
 /// holds the page. All glyphs of one layout sit on one page: when the open page cannot take them, a fresh
 /// page is opened for that layout and for those after it, and the old one lives on with the layouts that
-/// use it.
+/// use it. A page is a coverage picture: one byte a pixel, in our copy and in the driver's.
 
 #include <cstdint>
 #include <memory>

@@ -297,13 +297,15 @@ TEST(Atlas, GlyphsRasteriseAtThePixelScaleAndPagesNeverChangeUnderALayout) {
         const float texels2 = (two.glyphs[i].uvMax.x - two.glyphs[i].uvMin.x) * two.atlas->width;
         EXPECT_NEAR(texels2, 2 * texels1, 2.0f);
     }
-    // The quad's picture has ink in it.
+    // The quad's picture, one byte of coverage a pixel, has ink in it.
     const Glyph& g = two.glyphs[0];
-    const Image& page = *two.atlas;
+    Image& page = *two.atlas;
+    ASSERT_TRUE(page.coverage);
+    ASSERT_EQ(page.pixels.size(), std::size_t(page.width) * std::size_t(page.height));
     int inked = 0;
     for (int y = int(g.uvMin.y * page.height); y < int(g.uvMax.y * page.height); ++y)
         for (int x = int(g.uvMin.x * page.width); x < int(g.uvMax.x * page.width); ++x)
-            inked += page.pixels[(std::size_t(y) * page.width + x) * 4 + 3] > 128;
+            inked += *page.at(x, y) > 128;
     EXPECT_GT(inked, 10);
 
     // Laying out what is already there adds nothing; new glyphs bump the version.

@@ -74,13 +74,25 @@ void Upload(const engine::Mesh& m, GpuMesh& g) {
 
 void UploadImage(engine::Image& img, bool colour, GLuint texture) {
     img.EnsurePixels();
-    if (img.width <= 0 || img.height <= 0 || img.pixels.size() < std::size_t(img.width) * img.height * 4)
+    const std::size_t channels = img.coverage ? 1 : 4;
+    if (img.width <= 0 || img.height <= 0 ||
+        img.pixels.size() < std::size_t(img.width) * std::size_t(img.height) * channels)
         throw Error("image '" + img.name + "' has no pixels to upload");
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum format = colour && !img.linearData ? GL_SRGB8_ALPHA8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 img.pixels.data());
+    if (img.coverage) {
+        // One channel, read back as white with it for alpha: what the same picture in RGBA would give.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     img.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        const GLenum format = colour && !img.linearData ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     img.pixels.data());
+    }
     const GLint wrap = img.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -13,7 +13,7 @@ constexpr std::size_t kMostLayers = 32;
 
 // A picture let go after an earlier upload (or not read yet) counts: it is brought back to be uploaded.
 bool HasPixels(const Image& image) {
-    return image.width > 0 && image.height > 0 &&
+    return image.width > 0 && image.height > 0 && !image.coverage &&
            (image.reload || image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4);
 }
 

@@ -14,7 +14,7 @@ constexpr float kUvSlack = 1e-4f;
 
 bool UiAtlas::Fits(const Image& image) const {
     return image.width > 0 && image.height > 0 && image.width <= kLargest && image.height <= kLargest &&
-           image.linearFiltering && !image.repeat && !image.mipmaps &&
+           image.linearFiltering && !image.repeat && !image.mipmaps && !image.coverage &&
            (image.reload || image.pixels.size() >= std::size_t(image.width) * std::size_t(image.height) * 4);
 }
 
@@ -33,13 +33,13 @@ void UiAtlas::OpenPage() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhitePatch, kWhitePatch, GL_RGBA, GL_UNSIGNED_BYTE,
                     white.data());
-    page.shelfX = kWhitePatch;
-    page.shelfHeight = kWhitePatch;
+    page.shelves.push_back({0, kWhitePatch, kWhitePatch});
     pages_.push_back(std::move(page));
 }
 
 UiAtlas::Room UiAtlas::Find(int width, int height) {
-    // The smallest room given back that takes it, else the open shelf of a page, else a new page.
+    // The smallest room given back that takes it, else the shortest shelf of a page that does (the last one
+    // may grow), else a new shelf below the last, else a new page.
     auto best = free_.end();
     for (auto it = free_.begin(); it != free_.end(); ++it)
         if (it->width >= width && it->height >= height &&
@@ -55,16 +55,22 @@ UiAtlas::Room UiAtlas::Find(int width, int height) {
             if (int(pages_.size()) == kMostPages) return {};
             OpenPage();
         }
-        Page& page = pages_[p];
-        if (page.shelfX + width > kPageSize) {
-            page.shelfY += page.shelfHeight;
-            page.shelfX = 0;
-            page.shelfHeight = 0;
+        std::vector<Shelf>& shelves = pages_[p].shelves;
+        Shelf* best = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool takes =
+                shelf.x + width <= kPageSize &&
+                (shelf.height >= height || (&shelf == &shelves.back() && shelf.y + height <= kPageSize));
+            if (takes && (!best || shelf.height < best->height)) best = &shelf;
         }
-        if (page.shelfY + std::max(page.shelfHeight, height) > kPageSize) continue;
-        const Room room{int(p), page.shelfX, page.shelfY, width, height};
-        page.shelfX += width;
-        page.shelfHeight = std::max(page.shelfHeight, height);
+        if (!best) {
+            const int below = shelves.back().y + shelves.back().height;
+            if (below + height > kPageSize) continue;
+            best = &shelves.emplace_back(Shelf{below, 0, 0});
+        }
+        const Room room{int(p), best->x, best->y, width, height};
+        best->x += width;
+        best->height = std::max(best->height, height);
         return room;
     }
 }

@@ -42,10 +42,15 @@ class UiAtlas {
         std::uint64_t version = 0;
         Room room;
     };
+    /// A row of pictures side by side, filled from the left; as tall as its tallest picture.
+    struct Shelf {
+        int y = 0, height = 0;
+        int x = 0;  // where the next picture goes
+    };
     struct Page {
         Texture texture;
         std::shared_ptr<Image> standIn;  // no pixels: names the page in a draw list
-        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        std::vector<Shelf> shelves;      // top down; the last may still grow
     };
     bool Fits(const Image& image) const;
     /// Room for a picture of that size with its border, or none (page 0 of size 0) when full.
