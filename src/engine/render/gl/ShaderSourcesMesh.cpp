@@ -1,4 +1,5 @@
-// The shaders of materials on meshes: one vertex stage, shared fragment inputs, a body per material.
+// The shaders of materials on meshes: one vertex stage, shared fragment inputs, a body per material; the
+// water has a vertex stage of its own.
 
 #include <string>
 
@@ -147,10 +148,13 @@ void main() {
 }
 )";
 
-constexpr const char* kWaterFragment = R"(
-uniform sampler2D _ReflectionTexture;
-uniform sampler2D _NormalTexture;
-uniform sampler2D _CrustTexture;
+// The water's own vertex stage. A software renderer reads a uniform in a fragment shader lane by lane, as
+// dearly as a texel, and hands a flat input to all of a triangle's pixels for almost nothing: what the
+// water's pixels need of its settings and of the frame is worked out here, once a vertex, and what is
+// linear over the plane (texture coordinates, the way to the eye) is interpolated.
+constexpr const char* kWaterVertex = R"(
+in vec3 a_Position;
+in mat4 a_Model;
 uniform vec4 _Color;
 uniform vec4 _CrustColor;
 uniform float _WaveSpeedX;
@@ -162,47 +166,91 @@ uniform float _CrustScale;
 uniform float _CrustFade;
 uniform float _Reflectivity;
 uniform float _GlintStrength;
+out vec3 v_ToEye;
+out vec4 v_Waves;    // the two ripple layers' texture coordinates
+out vec2 v_CrustUv;
+flat out vec4 v_Surface;  // ripple strength, -1 / crust fade distance, reflectivity at a steep look, distortion
+flat out vec4 v_Screen;   // 1/width, 1/height, haze start and end distances
+flat out vec3 v_Bed;      // the salt under the water as lit, tinted by the water
+flat out vec3 v_Sun;      // toward the sun
+flat out vec3 v_Glint;    // the sun's colour in a glint
+flat out vec3 v_Horizon;
+#ifdef NO_REFLECTION
+flat out vec3 v_Zenith;
+#endif
 void main() {
-    vec2 p = v_World.xz;
+    vec4 world = a_Model * vec4(a_Position, 1.0);
+    vec2 p = world.xz;
     vec2 drift = vec2(_WaveSpeedX, _WaveSpeedY) * u_CameraPosition.w;
-    vec3 wave1 = texture(_NormalTexture, p * _WaveScale + drift).rgb;
-    vec3 wave2 = texture(_NormalTexture, p * (_WaveScale * 2.3) + vec2(-drift.y, drift.x) * 1.7).rgb;
-    vec3 toEye = u_CameraPosition.xyz - v_World;
-    float dist = length(toEye);
-    vec3 v = toEye / dist;
+    v_Waves = vec4(p * _WaveScale + drift, p * (_WaveScale * 2.3) + vec2(-drift.y, drift.x) * 1.7);
+    v_CrustUv = p * _CrustScale;
+    v_ToEye = u_CameraPosition.xyz - world.xyz;
+    v_Surface = vec4(_WaveStrength, -1.0 / _CrustFade, _Reflectivity, _Distortion);
+    v_Screen = vec4(u_Viewport.xy, u_SkyHorizon.w, u_GroundColor.w);
+    vec3 bedLight = u_SunColor.rgb * max(u_SunDirection.y, 0.0) + mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, 0.5) * 0.7;
+    v_Bed = _CrustColor.rgb * bedLight * _Color.rgb;
+    v_Sun = u_SunDirection.xyz;
+    v_Glint = u_SunColor.rgb * (_GlintStrength * u_SunDirection.w);
+    v_Horizon = u_SkyHorizon.rgb;
+#ifdef NO_REFLECTION
+    v_Zenith = u_SkyZenith.rgb;
+#endif
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+constexpr const char* kWaterFragment = R"(
+uniform sampler2D _ReflectionTexture;
+uniform sampler2D _NormalTexture;
+uniform sampler2D _CrustTexture;
+in vec3 v_ToEye;
+in vec4 v_Waves;
+in vec2 v_CrustUv;
+flat in vec4 v_Surface;
+flat in vec4 v_Screen;
+flat in vec3 v_Bed;
+flat in vec3 v_Sun;
+flat in vec3 v_Glint;
+flat in vec3 v_Horizon;
+#ifdef NO_REFLECTION
+flat in vec3 v_Zenith;
+#endif
+out vec4 o_Color;
+void main() {
+    vec3 wave1 = texture(_NormalTexture, v_Waves.xy).rgb;
+    vec3 wave2 = texture(_NormalTexture, v_Waves.zw).rgb;
+    float dist = length(v_ToEye);
+    vec3 v = v_ToEye / dist;
     // Ripples calm down with distance, where they would only shimmer.
-    vec2 slope = (wave1.rg + wave2.rg - 1.0) * (_WaveStrength / (1.0 + dist * 0.03));
+    vec2 slope = (wave1.rg + wave2.rg - 1.0) * (v_Surface.x / (1.0 + dist * 0.03));
     vec3 n = normalize(vec3(slope.x, 1.0, slope.y));
 
-    vec4 crust = texture(_CrustTexture, p * _CrustScale);
-    float near = exp(-dist / _CrustFade);
+    vec4 crust = texture(_CrustTexture, v_CrustUv);
+    float near = exp(dist * v_Surface.y);
     float grazing = 1.0 - max(dot(n, v), 0.0);
     float grazing2 = grazing * grazing;
     float fresnel = grazing2 * grazing2 * grazing;  // the fifth power as products
     // The ridges of the salt polygons break the surface near the camera; broad patches are a little
     // drier (duller) or wetter (glossier).
-    float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
+    float reflectivity = mix(v_Surface.z, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
     reflectivity *= mix(0.9, 1.04, crust.a);
 
 #ifdef NO_REFLECTION
     vec3 r = reflect(-v, n);
-    vec3 reflection = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.45));
+    vec3 reflection = mix(v_Horizon, v_Zenith, pow(clamp(r.y, 0.0, 1.0), 0.45));
 #else
-    vec2 screen = gl_FragCoord.xy * u_Viewport.xy + slope * _Distortion;
+    vec2 screen = gl_FragCoord.xy * v_Screen.xy + slope * v_Surface.w;
     vec3 reflection = texture(_ReflectionTexture, screen).rgb;
 #endif
 
-    vec3 salt = _CrustColor.rgb * (0.86 + 0.14 * crust.g) * (0.94 + 0.06 * crust.b);
-    salt *= mix(0.9, 1.1, crust.r * near);
-    vec3 bedLight = u_SunColor.rgb * max(u_SunDirection.y, 0.0) + mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, 0.5) * 0.7;
-    vec3 bed = salt * bedLight * _Color.rgb;
-    vec3 color = mix(bed, reflection, reflectivity);
+    float salt = (0.86 + 0.14 * crust.g) * (0.94 + 0.06 * crust.b) * mix(0.9, 1.1, crust.r * near);
+    vec3 color = mix(v_Bed * salt, reflection, reflectivity);
 
     // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
     // instead of lying on the long waves as broad white patches.
     // The 6000th power by squaring (4096 + 1024 + 512 + 256 + 64 + 32 + 16): eighteen products, where a
     // software renderer takes a power as a log and an exp on every pixel of the floor.
-    vec3 h = normalize(v + u_SunDirection.xyz);
+    vec3 h = normalize(v + v_Sun);
     float g = max(dot(n, h), 0.0);
     float g16 = g * g;
     g16 *= g16;
@@ -218,9 +266,9 @@ void main() {
     g4096 *= g4096;
     float crest = smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
     float glint = g4096 * g1024 * g512 * g256 * g64 * g32 * g16 * crest;
-    color += u_SunColor.rgb * (glint * _GlintStrength * u_SunDirection.w);
+    color += v_Glint * glint;
 
-    color = mix(color, u_SkyHorizon.rgb, Haze(dist));
+    color = mix(color, v_Horizon, smoothstep(v_Screen.z, v_Screen.w, dist));
     o_Color = OutputColor(color, 1.0);
 }
 )";
@@ -251,8 +299,8 @@ std::vector<ShaderSource> MeshShaderSources() {
          Mesh(kAdditiveFragment),
          {{"_Color", Col(1, 1, 1)}, {"_AdditiveIntensity", Num(1.0f)}}},
         {"Water",
-         kMeshVertex,
-         Mesh(kWaterFragment),
+         kWaterVertex,
+         kWaterFragment,
          {{"_Color", Col(0.81f, 0.90f, 0.96f)},
           {"_CrustColor", Col(0.957f, 0.945f, 0.918f)},
           {"_WaveSpeedX", Num(0.012f)},
