@@ -25,6 +25,11 @@ out vec3 v_World;
 out vec3 v_Normal;
 out vec2 v_Uv;
 out vec4 v_Color;
+// What the fragments read of the frame, handed on flat: a software renderer reads a uniform in a fragment
+// shader lane by lane, as dearly as a texel, and a flat input for almost nothing.
+flat out vec3 v_Eye;
+flat out vec4 v_Horizon;  // the sky's colour at the horizon; w: where haze starts
+flat out float v_HazeEnd;
 void main() {
     mat4 model = a_Model;
 #ifdef SKINNED
@@ -39,6 +44,9 @@ void main() {
     v_World = world.xyz;
     v_Uv = a_Uv;
     v_Color = a_Color;
+    v_Eye = u_CameraPosition.xyz;
+    v_Horizon = u_SkyHorizon;
+    v_HazeEnd = u_GroundColor.w;
     gl_Position = u_ViewProjection * world;
 }
 )";
@@ -48,7 +56,11 @@ in vec3 v_World;
 in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_Color;
+flat in vec3 v_Eye;
+flat in vec4 v_Horizon;
+flat in float v_HazeEnd;
 out vec4 o_Color;
+float Haze(float distance) { return smoothstep(v_Horizon.w, v_HazeEnd, distance); }
 void ClipBelow() {
 #ifdef CLIP_PLANE
     if (dot(vec4(v_World, 1.0), u_ClipPlane) < 0.0) discard;
@@ -67,14 +79,14 @@ void main() {
     vec4 albedo = texture(_MainTexture, v_Uv) * _Color * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = u_CameraPosition.xyz - v_World;
+    vec3 toEye = v_Eye - v_World;
     float dist = length(toEye);
     vec3 v = toEye / dist;
 
     // Two tones: a wrapped light pulled toward a soft step, so forms read as lit side and shade side.
     float wrap = dot(n, u_SunDirection.xyz) * 0.5 + 0.5;
     float light = mix(wrap, smoothstep(0.35, 0.65, wrap), 0.6);
-    vec3 skyLight = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
+    vec3 skyLight = mix(v_Horizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
     vec3 ambient = mix(u_GroundColor.rgb, skyLight, n.y * 0.5 + 0.5) * _Ambient;
     vec3 lit = ambient + u_SunColor.rgb * light;
     // The lights in use come first; the loop ends at the first unused one, which a software renderer can
@@ -90,9 +102,9 @@ void main() {
     vec3 color = albedo.rgb * lit;
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * _Rim;  // products: a power costs a software renderer a log and an exp
-    color += rim * u_SkyHorizon.rgb * (0.6 + 0.4 * wrap);
+    color += rim * v_Horizon.rgb * (0.6 + 0.4 * wrap);
     color += _EmissionColor.rgb;
-    color = mix(color, u_SkyHorizon.rgb, Haze(dist));
+    color = mix(color, v_Horizon.rgb, Haze(dist));
     o_Color = OutputColor(color, albedo.a);
 }
 )";
@@ -104,7 +116,7 @@ uniform float _Intensity;
 void main() {
     ClipBelow();
     vec4 c = texture(_MainTexture, v_Uv) * _Color * v_Color;
-    vec3 color = mix(c.rgb * _Intensity, u_SkyHorizon.rgb, Haze(length(u_CameraPosition.xyz - v_World)));
+    vec3 color = mix(c.rgb * _Intensity, v_Horizon.rgb, Haze(length(v_Eye - v_World)));
     o_Color = OutputColor(color, c.a);
 }
 )";
@@ -116,7 +128,7 @@ uniform float _AdditiveIntensity;
 void main() {
     ClipBelow();
     vec4 c = texture(_MainTexture, v_Uv) * _Color * v_Color;
-    float fade = 1.0 - Haze(length(u_CameraPosition.xyz - v_World));
+    float fade = 1.0 - Haze(length(v_Eye - v_World));
     o_Color = OutputColor(c.rgb * (c.a * _AdditiveIntensity * fade), 1.0);
 }
 )";
@@ -142,16 +154,15 @@ void main() {
     float b = texture(_MainTexture, p * 2.7 + drift * 1.6 + vec2(0.37, 0.61)).r;
     float density = clamp(a * 0.72 + b * 0.28, 0.0, 1.0);
     vec3 color = mix(_ShadeColor.rgb, _Color.rgb, smoothstep(0.3, 0.8, density));
-    float dist = length(u_CameraPosition.xyz - v_World);
-    color = mix(color, u_SkyHorizon.rgb, smoothstep(_FadeStart, _FadeEnd, dist));
+    float dist = length(v_Eye - v_World);
+    color = mix(color, v_Horizon.rgb, smoothstep(_FadeStart, _FadeEnd, dist));
     o_Color = OutputColor(color, 1.0);
 }
 )";
 
-// The water's own vertex stage. A software renderer reads a uniform in a fragment shader lane by lane, as
-// dearly as a texel, and hands a flat input to all of a triangle's pixels for almost nothing: what the
-// water's pixels need of its settings and of the frame is worked out here, once a vertex, and what is
-// linear over the plane (texture coordinates, the way to the eye) is interpolated.
+// The water's own vertex stage. Its pixels read nothing of the frame or of its settings but flat inputs,
+// worked out here once a vertex; what is linear over the plane (texture coordinates, the way to the eye)
+// is interpolated.
 constexpr const char* kWaterVertex = R"(
 in vec3 a_Position;
 in mat4 a_Model;
