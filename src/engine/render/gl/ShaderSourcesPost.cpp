@@ -81,7 +81,6 @@ void main() {
 // edge's direction; flat areas keep the one tap they started with.
 constexpr const char* kSmoothEdges = R"(
 uniform sampler2D u_Scene;
-uniform vec2 u_Texel;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
@@ -119,7 +118,9 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     if (hi - lo < max(0.05, hi * 0.125)) return centre;
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_Texel;
+    // The texel's size from the picture's, not from a uniform: a software renderer reads a uniform lane by
+    // lane, the size of a texture once.
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) / vec2(textureSize(u_Scene, 0));
     vec3 inner = 0.5 * (texture(u_Scene, v_Uv - dir * (1.0 / 6.0)).rgb + texture(u_Scene, v_Uv + dir * (1.0 / 6.0)).rgb);
     vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
     float l = Luma(outer);
