@@ -21,15 +21,25 @@ in mat4 a_Model;
 #ifdef SKINNED
 uniform mat4 u_Bones[48];
 #endif
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform float _Rim;
+uniform float _Ambient;
 out vec3 v_World;
 out vec3 v_Normal;
 out vec2 v_Uv;
-out vec4 v_Color;
-// What the fragments read of the frame, handed on flat: a software renderer reads a uniform in a fragment
-// shader lane by lane, as dearly as a texel, and a flat input for almost nothing.
+out vec4 v_Color;  // the vertex's colour times the material's
+// What the fragments read of the frame and of the material, handed on flat: a software renderer reads a
+// uniform in a fragment shader lane by lane, as dearly as a texel, and a flat input for almost nothing.
+// A material's shader that reads none of one leaves it out.
 flat out vec3 v_Eye;
 flat out vec4 v_Horizon;  // the sky's colour at the horizon; w: where haze starts
 flat out float v_HazeEnd;
+flat out vec3 v_Sun;  // toward the sun
+flat out vec3 v_SunColor;
+flat out vec3 v_Zenith;
+flat out vec4 v_Ground;    // light bounced up from the flat; w: the material's share of ambient light
+flat out vec4 v_Emission;  // the material's own glow; w: its rim light
 void main() {
     mat4 model = a_Model;
 #ifdef SKINNED
@@ -43,10 +53,15 @@ void main() {
     v_Normal = mat3(model) * (a_Normal / max(stretch, vec3(1e-12)));
     v_World = world.xyz;
     v_Uv = a_Uv;
-    v_Color = a_Color;
+    v_Color = a_Color * _Color;
     v_Eye = u_CameraPosition.xyz;
     v_Horizon = u_SkyHorizon;
     v_HazeEnd = u_GroundColor.w;
+    v_Sun = u_SunDirection.xyz;
+    v_SunColor = u_SunColor.rgb;
+    v_Zenith = u_SkyZenith.rgb;
+    v_Ground = vec4(u_GroundColor.rgb, _Ambient);
+    v_Emission = vec4(_EmissionColor.rgb, _Rim);
     gl_Position = u_ViewProjection * world;
 }
 )";
@@ -59,6 +74,11 @@ in vec4 v_Color;
 flat in vec3 v_Eye;
 flat in vec4 v_Horizon;
 flat in float v_HazeEnd;
+flat in vec3 v_Sun;
+flat in vec3 v_SunColor;
+flat in vec3 v_Zenith;
+flat in vec4 v_Ground;
+flat in vec4 v_Emission;
 out vec4 o_Color;
 float Haze(float distance) { return smoothstep(v_Horizon.w, v_HazeEnd, distance); }
 void ClipBelow() {
@@ -69,14 +89,10 @@ void ClipBelow() {
 )";
 
 constexpr const char* kLitFragment = R"(
-uniform vec4 _Color;
 uniform sampler2D _MainTexture;
-uniform vec4 _EmissionColor;
-uniform float _Rim;
-uniform float _Ambient;
 void main() {
     ClipBelow();
-    vec4 albedo = texture(_MainTexture, v_Uv) * _Color * v_Color;
+    vec4 albedo = texture(_MainTexture, v_Uv) * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = v_Eye - v_World;
@@ -84,11 +100,11 @@ void main() {
     vec3 v = toEye / dist;
 
     // Two tones: a wrapped light pulled toward a soft step, so forms read as lit side and shade side.
-    float wrap = dot(n, u_SunDirection.xyz) * 0.5 + 0.5;
+    float wrap = dot(n, v_Sun) * 0.5 + 0.5;
     float light = mix(wrap, smoothstep(0.35, 0.65, wrap), 0.6);
-    vec3 skyLight = mix(v_Horizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
-    vec3 ambient = mix(u_GroundColor.rgb, skyLight, n.y * 0.5 + 0.5) * _Ambient;
-    vec3 lit = ambient + u_SunColor.rgb * light;
+    vec3 skyLight = mix(v_Horizon.rgb, v_Zenith, max(n.y, 0.0));
+    vec3 ambient = mix(v_Ground.rgb, skyLight, n.y * 0.5 + 0.5) * v_Ground.w;
+    vec3 lit = ambient + v_SunColor * light;
     // The lights in use come first; the loop ends at the first unused one, which a software renderer can
     // only do for a break that every pixel takes, never for a skipped turn.
     for (int i = 0; i < 4; ++i) {
@@ -101,33 +117,31 @@ void main() {
     }
     vec3 color = albedo.rgb * lit;
     float edge = 1.0 - max(dot(n, v), 0.0);
-    float rim = edge * edge * edge * _Rim;  // products: a power costs a software renderer a log and an exp
+    float rim = edge * edge * edge * v_Emission.w;  // products: a power costs a software renderer a log and an exp
     color += rim * v_Horizon.rgb * (0.6 + 0.4 * wrap);
-    color += _EmissionColor.rgb;
+    color += v_Emission.rgb;
     color = mix(color, v_Horizon.rgb, Haze(dist));
     o_Color = OutputColor(color, albedo.a);
 }
 )";
 
 constexpr const char* kUnlitFragment = R"(
-uniform vec4 _Color;
 uniform sampler2D _MainTexture;
 uniform float _Intensity;
 void main() {
     ClipBelow();
-    vec4 c = texture(_MainTexture, v_Uv) * _Color * v_Color;
+    vec4 c = texture(_MainTexture, v_Uv) * v_Color;
     vec3 color = mix(c.rgb * _Intensity, v_Horizon.rgb, Haze(length(v_Eye - v_World)));
     o_Color = OutputColor(color, c.a);
 }
 )";
 
 constexpr const char* kAdditiveFragment = R"(
-uniform vec4 _Color;
 uniform sampler2D _MainTexture;
 uniform float _AdditiveIntensity;
 void main() {
     ClipBelow();
-    vec4 c = texture(_MainTexture, v_Uv) * _Color * v_Color;
+    vec4 c = texture(_MainTexture, v_Uv) * v_Color;
     float fade = 1.0 - Haze(length(v_Eye - v_World));
     o_Color = OutputColor(c.rgb * (c.a * _AdditiveIntensity * fade), 1.0);
 }
