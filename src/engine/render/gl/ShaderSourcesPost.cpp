@@ -8,24 +8,36 @@ namespace engine::gl {
 
 namespace {
 
-// One triangle that covers the screen; uv 0..1 over it.
+// One triangle that covers the screen; uv 0..1 over it. The effects' settings go on to the pixels flat: a
+// software renderer reads a uniform in a fragment shader lane by lane, a flat input for almost nothing.
+// A pass that reads none of them leaves them out.
 constexpr const char* kFullScreenVertex = R"(
+uniform vec4 u_Focus;   // distance, range, most blur, 0
+uniform vec2 u_Clip;    // near, far
+uniform float u_BloomIntensity;
+uniform vec3 u_BloomTint;
 out vec2 v_Uv;
+flat out vec4 v_Focus;
+flat out vec2 v_Clip;
+flat out vec3 v_Glow;  // what the glow is multiplied by
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_Uv = p;
+    v_Focus = u_Focus;
+    v_Clip = u_Clip;
+    v_Glow = u_BloomTint * u_BloomIntensity;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // How much a pixel at a depth is blurred (0 sharp .. most), from the focus settings.
 constexpr const char* kFocus = R"(
-uniform vec4 u_Focus;   // distance, range, most blur, 0
-uniform vec2 u_Clip;    // near, far
+flat in vec4 v_Focus;
+flat in vec2 v_Clip;
 float BlurAt(float depth) {
     float z = depth * 2.0 - 1.0;
-    float distance = 2.0 * u_Clip.x * u_Clip.y / (u_Clip.y + u_Clip.x - z * (u_Clip.y - u_Clip.x));
-    return clamp(abs(distance - u_Focus.x) / u_Focus.y, 0.0, 1.0) * u_Focus.z;
+    float distance = 2.0 * v_Clip.x * v_Clip.y / (v_Clip.y + v_Clip.x - z * (v_Clip.y - v_Clip.x));
+    return clamp(abs(distance - v_Focus.x) / v_Focus.y, 0.0, 1.0) * v_Focus.z;
 }
 )";
 
@@ -139,8 +151,7 @@ in vec2 v_Uv;
 uniform sampler2D u_Bloom;
 uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
-uniform float u_BloomIntensity;
-uniform vec3 u_BloomTint;
+flat in vec3 v_Glow;
 out vec4 o_Color;
 )";
 
@@ -162,7 +173,7 @@ void main() {
     // The glow lightens the way light does on a print, screened over the picture: a bright sky grows
     // brighter and hazier but never flattens into white, and on dark ground it adds as it is.
 #ifdef BLOOM
-    vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
+    vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * v_Glow, 0.0, 1.0);
     c = 1.0 - (1.0 - c) * (1.0 - glow);
 #endif
     o_Color = OutputColor(c, 1.0);
