@@ -1,4 +1,5 @@
-// The renderer's effects after the scene: bloom, bloom from an effects volume, and depth of field.
+// The renderer's effects after the scene: edge smoothing, bloom, bloom from an effects volume, and depth of
+// field.
 
 #include "RenderStage.h"
 #include "engine/render/PostEffects.h"
@@ -7,6 +8,26 @@ namespace engine {
 namespace {
 
 using Effects = Stage;
+
+// Without multisampling the last pass smooths edges: a slanted white square on black gets steps between
+// the two along its sides, while its inside and the ground around it keep what was drawn.
+TEST_F(Effects, SlantedEdgesAreSmoothedAndFlatPixelsKeepWhatWasDrawn) {
+    Object& square = Add("Square", shapes::Box({3, 3, 0.1f}), "Unlit", Vec4(1), {0, 0, 10});
+    square.transform().SetEuler({0, 0, 20});
+    R().CaptureStep();
+    const auto px = Frame();
+    int between = 0;
+    for (int y = kH / 2 - 20; y < kH / 2 + 20; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const int b = Brightness(px, x, y);
+            between += b > 20 && b < 235;
+        }
+    EXPECT_GT(between, 40) << "the square's sides are smoothed";
+    EXPECT_EQ(Brightness(px, kW / 2, kH / 2), 255) << "inside, the square is as drawn";
+    for (int x : {2, 40, kW - 40, kW - 2})
+        for (int y : {2, kH / 2, kH - 2})
+            EXPECT_EQ(Brightness(px, x, y), 0) << "the ground at " << x << "," << y;
+}
 
 TEST_F(Effects, BloomGlowsAroundBrightThingsAndCostsNothingWhenOff) {
     Add("Lamp", shapes::Sphere(1.0f), "Unlit", Vec4(1), {0, 0, 10});

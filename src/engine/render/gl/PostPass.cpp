@@ -186,7 +186,6 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
     const Vec3 tint = effects.bloomTint();
     glUniform3f(composite.Location("u_BloomTint"), tint.x, tint.y, tint.z);
     focus(composite);
-    glUniform2f(composite.Location("u_Texel"), 1.0f / float(w), 1.0f / float(h));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     stats.triangles += 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The built-in shaders in sets by what they draw; ShaderSources.cpp joins the sets for lookup by name.
 // Every program gets the prelude of Shaders.cpp in front (version, variant switches, the frame's uniform
-// block, OutputColor and Haze).
+// block and OutputColor).
 
 #include <vector>
 

@@ -12,10 +12,14 @@ constexpr const char* kSkyVertex = R"(
 in vec3 a_Position;
 in vec2 a_Uv;
 uniform float _CloudMoving;
+uniform float _Exposure;
+uniform vec4 _Tint;
 out vec2 v_Uv;
 out vec2 v_CloudUv;
+flat out vec3 v_Tint;  // handed on flat: a software renderer reads a uniform in a fragment lane by lane
 void main() {
     v_Uv = a_Uv;
+    v_Tint = _Tint.rgb * _Exposure;
     v_CloudUv = a_Uv + vec2(u_CameraPosition.w * _CloudMoving / 360.0, 0.0);
     // Always at the far end of the depth range, centred on the eye.
     gl_Position = (u_ViewProjection * vec4(u_CameraPosition.xyz + a_Position * 10.0, 1.0)).xyww;
@@ -25,16 +29,15 @@ void main() {
 constexpr const char* kSkyFragment = R"(
 in vec2 v_Uv;
 in vec2 v_CloudUv;
+flat in vec3 v_Tint;
 uniform sampler2D _SkyTexture;
 uniform sampler2D _CloudTexture;
-uniform float _Exposure;
-uniform vec4 _Tint;
 out vec4 o_Color;
 void main() {
     vec4 base = texture(_SkyTexture, v_Uv);
     vec4 cloud = texture(_CloudTexture, v_CloudUv);
     vec3 color = mix(base.rgb, cloud.rgb, cloud.a * (1.0 - base.a));
-    o_Color = OutputColor(color * _Tint.rgb * _Exposure, 1.0);
+    o_Color = OutputColor(color * v_Tint, 1.0);
 }
 )";
 

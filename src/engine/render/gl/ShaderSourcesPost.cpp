@@ -8,24 +8,36 @@ namespace engine::gl {
 
 namespace {
 
-// One triangle that covers the screen; uv 0..1 over it.
+// One triangle that covers the screen; uv 0..1 over it. The effects' settings go on to the pixels flat: a
+// software renderer reads a uniform in a fragment shader lane by lane, a flat input for almost nothing.
+// A pass that reads none of them leaves them out.
 constexpr const char* kFullScreenVertex = R"(
+uniform vec4 u_Focus;   // distance, range, most blur, 0
+uniform vec2 u_Clip;    // near, far
+uniform float u_BloomIntensity;
+uniform vec3 u_BloomTint;
 out vec2 v_Uv;
+flat out vec4 v_Focus;
+flat out vec2 v_Clip;
+flat out vec3 v_Glow;  // what the glow is multiplied by
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_Uv = p;
+    v_Focus = u_Focus;
+    v_Clip = u_Clip;
+    v_Glow = u_BloomTint * u_BloomIntensity;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // How much a pixel at a depth is blurred (0 sharp .. most), from the focus settings.
 constexpr const char* kFocus = R"(
-uniform vec4 u_Focus;   // distance, range, most blur, 0
-uniform vec2 u_Clip;    // near, far
+flat in vec4 v_Focus;
+flat in vec2 v_Clip;
 float BlurAt(float depth) {
     float z = depth * 2.0 - 1.0;
-    float distance = 2.0 * u_Clip.x * u_Clip.y / (u_Clip.y + u_Clip.x - z * (u_Clip.y - u_Clip.x));
-    return clamp(abs(distance - u_Focus.x) / u_Focus.y, 0.0, 1.0) * u_Focus.z;
+    float distance = 2.0 * v_Clip.x * v_Clip.y / (v_Clip.y + v_Clip.x - z * (v_Clip.y - v_Clip.x));
+    return clamp(abs(distance - v_Focus.x) / v_Focus.y, 0.0, 1.0) * v_Focus.z;
 }
 )";
 
@@ -81,7 +93,6 @@ void main() {
 // edge's direction; flat areas keep the one tap they started with.
 constexpr const char* kSmoothEdges = R"(
 uniform sampler2D u_Scene;
-uniform vec2 u_Texel;
 
 float Luma(vec3 c) { return sqrt(dot(c, vec3(0.299, 0.587, 0.114))); }
 
@@ -119,7 +130,9 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     if (hi - lo < max(0.05, hi * 0.125)) return centre;
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_Texel;
+    // The texel's size from the picture's, not from a uniform: a software renderer reads a uniform lane by
+    // lane, the size of a texture once.
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) / vec2(textureSize(u_Scene, 0));
     vec3 inner = 0.5 * (texture(u_Scene, v_Uv - dir * (1.0 / 6.0)).rgb + texture(u_Scene, v_Uv + dir * (1.0 / 6.0)).rgb);
     vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
     float l = Luma(outer);
@@ -138,8 +151,7 @@ in vec2 v_Uv;
 uniform sampler2D u_Bloom;
 uniform sampler2D u_Blurred;
 uniform sampler2D u_Depth;
-uniform float u_BloomIntensity;
-uniform vec3 u_BloomTint;
+flat in vec3 v_Glow;
 out vec4 o_Color;
 )";
 
@@ -161,7 +173,7 @@ void main() {
     // The glow lightens the way light does on a print, screened over the picture: a bright sky grows
     // brighter and hazier but never flattens into white, and on dark ground it adds as it is.
 #ifdef BLOOM
-    vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * u_BloomTint * u_BloomIntensity, 0.0, 1.0);
+    vec3 glow = clamp(texture(u_Bloom, v_Uv).rgb * v_Glow, 0.0, 1.0);
     c = 1.0 - (1.0 - c) * (1.0 - glow);
 #endif
     o_Color = OutputColor(c, 1.0);

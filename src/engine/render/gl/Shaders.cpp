@@ -39,7 +39,6 @@ vec4 OutputColor(vec3 linear, float alpha) {
     return vec4(r2 * 0.8051885 + r4 * 0.2707408 - r8 * 0.0741174, alpha);
 #endif
 }
-float Haze(float distance) { return smoothstep(u_SkyHorizon.w, u_GroundColor.w, distance); }
 )";
 
 std::string Defines(std::uint32_t variant) {

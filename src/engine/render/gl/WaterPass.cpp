@@ -93,7 +93,6 @@ void Renderer::Impl::SmoothReflection(ReflectionTargets& targets) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, from.color.get());
     glUniform1i(smooth.Location("u_Scene"), 0);
-    glUniform2f(smooth.Location("u_Texel"), 1.0f / float(from.width), 1.0f / float(from.height));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     glBindVertexArray(0);
