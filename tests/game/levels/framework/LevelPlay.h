@@ -28,9 +28,12 @@ namespace fixture {
 /// tests of a running level share. Each fixture's constructor brings her to where its tests begin.
 struct ScenePlay {
     std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    playtest::Driver driver;
 
-    ScenePlay() { driver.SetOutput(out); }
+    explicit ScenePlay(const playtest::Options& options = {})
+        : driver(options, std::make_unique<playtest::HalvaneSetup>()) {
+        driver.SetOutput(out);
+    }
     void Do(const std::string& line) { driver.Execute(line); }
     void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
     template <class Done>
