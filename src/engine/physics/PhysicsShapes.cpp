@@ -1,4 +1,4 @@
-// Shapes from transforms, the lists the step and the queries search, contact tests, and the queries.
+// Shapes from transforms, and the lists the step and the queries search.
 #include <algorithm>
 #include <cmath>
 
@@ -21,10 +21,6 @@ Vec3 CenterOf(const Collider& c) {
     return c.kind() == ShapeKind::Capsule ? c.state().capsule.center : c.state().box.center;
 }
 
-float Lowest(const Obb& box) {
-    return box.center.y - box.Radius(kUp);
-}
-
 Vec3 MeasuresOf(const Collider& c) {
     switch (c.kind()) {
         case ShapeKind::Box:
@@ -37,12 +33,6 @@ Vec3 MeasuresOf(const Collider& c) {
             break;
     }
     return Vec3{0};
-}
-
-bool Seen(const Collider& c, const QueryFilter& f) {
-    if (c.isTrigger && !f.includeTriggers) return false;
-    const int layer = c.object().layer;
-    return layer < 0 || layer > 31 || ((f.layerMask >> layer) & 1u) != 0;
 }
 
 }  // namespace
@@ -264,156 +254,6 @@ void PhysicsWorld::Rebuild() {
 void PhysicsWorld::UpdateShapes() {
     RefreshAll(false);
     Rebuild();
-}
-
-// ---- contact tests ----
-
-bool PhysicsWorld::Touches(Collider& a, Collider& b, Pair& out) const {
-    out.trigger = a.isTrigger || b.isTrigger;
-    if (!out.trigger && !a.state_.body && !b.state_.body) return false;
-    const float skin = out.trigger ? 0.0f : kContactSkin;
-    const ColliderState& sa = a.state_;
-    const ColliderState& sb = b.state_;
-    const ShapeKind ka = a.kind(), kb = b.kind();
-
-    // Take the shapes in a fixed order (plane, box, capsule); `flip` says the pair was swapped for it.
-    auto order = [](ShapeKind k) { return k == ShapeKind::Plane ? 0 : k == ShapeKind::Box ? 1 : 2; };
-    const bool flip = order(ka) > order(kb);
-    const ColliderState& lo = flip ? sb : sa;  // the one earlier in plane, box, capsule
-    const ColliderState& hi = flip ? sa : sb;
-    const ShapeKind kl = flip ? kb : ka, kh = flip ? ka : kb;
-    Vec3 normal{0, 1, 0};  // from lo toward hi
-    Vec3 point{0};
-
-    if (kl == ShapeKind::Plane) {
-        if (kh == ShapeKind::Plane) return false;
-        const float bottom = kh == ShapeKind::Box ? Lowest(hi.box) : hi.capsule.feet();
-        if (bottom > lo.planeHeight + skin) return false;
-        const Vec3 c = kh == ShapeKind::Box ? hi.box.center : hi.capsule.center;
-        point = {c.x, lo.planeHeight, c.z};
-    } else if (kl == ShapeKind::Box && kh == ShapeKind::Box) {
-        const Penetration p = BoxBox(hi.box, lo.box, skin);
-        if (!p.overlap) return false;
-        normal = p.normal;
-        const Vec3 onLo =
-            lo.box.ToWorld(glm::clamp(lo.box.ToLocal(hi.box.center), -lo.box.half, lo.box.half));
-        const Vec3 onHi =
-            hi.box.ToWorld(glm::clamp(hi.box.ToLocal(lo.box.center), -hi.box.half, hi.box.half));
-        point = 0.5f * (onLo + onHi);
-    } else if (kl == ShapeKind::Box) {
-        const Closest c = SegmentToBox(hi.capsule.lower(), hi.capsule.upper(), lo.box);
-        if (c.distance >= hi.capsule.radius + skin) return false;
-        point = c.onBox;
-        normal = SafeNormalize(c.onSegment - c.onBox);
-        if (glm::dot(normal, normal) == 0) normal = SafeNormalize(hi.capsule.center - lo.box.center);
-    } else {
-        if (!Overlap(lo.capsule, hi.capsule, skin)) return false;
-        normal = SafeNormalize(hi.capsule.center - lo.capsule.center);
-        point = 0.5f * (lo.capsule.center + hi.capsule.center);
-    }
-    if (glm::dot(normal, normal) == 0) normal = kUp;
-    out.point = point;
-    // Stored from b toward a.
-    out.normal = flip ? normal : -normal;
-    return true;
-}
-
-// ---- queries ----
-
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit, QueryFilter filter) {
-    const Vec3 dir = SafeNormalize(direction);
-    if (glm::dot(dir, dir) == 0 || maxDistance < 0) return false;
-    if (dirty_) Rebuild();
-    const Vec3 end = origin + dir * maxDistance;
-    std::vector<Collider*>& found = queryScratch_;
-    found.clear();
-    Candidates({glm::min(origin, end), glm::max(origin, end)}, found);
-    RayHit best;
-    best.distance = maxDistance;
-    bool any = false;
-    for (Collider* c : found) {
-        if (!Seen(*c, filter) || c->kind() == ShapeKind::Capsule) continue;
-        Vec3 normal{0, 1, 0};
-        std::optional<float> t;
-        if (c->kind() == ShapeKind::Plane) {
-            const float h = c->state_.planeHeight;
-            if (origin.y <= h) {
-                t = 0.0f;
-                normal = -dir;
-            } else if (dir.y < 0) {
-                t = (h - origin.y) / dir.y;
-            }
-        } else {
-            t = RayBox(origin, dir, maxDistance, c->state_.box, &normal);
-        }
-        if (!t || *t > best.distance || (any && *t == best.distance)) continue;
-        any = true;
-        best = {c, &c->object(), origin + dir * *t, normal, *t};
-    }
-    if (any && hit) *hit = best;
-    return any;
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
-                                                QueryFilter filter) {
-    if (dirty_) Rebuild();
-    Obb q;
-    q.center = center;
-    q.half = glm::abs(halfExtents);
-    for (int i = 0; i < 3; ++i) q.axis[i] = rotation * Vec3{i == 0, i == 1, i == 2};
-    std::vector<Collider*>& found = queryScratch_;
-    found.clear();
-    std::vector<Collider*> out;
-    Candidates(q.Bounds(), found);
-    for (Collider* c : found) {
-        if (!Seen(*c, filter)) continue;
-        const ColliderState& s = c->state_;
-        bool touch = false;
-        switch (c->kind()) {
-            case ShapeKind::Plane:
-                touch = Lowest(q) <= s.planeHeight;
-                break;
-            case ShapeKind::Box:
-                touch = BoxBox(q, s.box).overlap;
-                break;
-            case ShapeKind::Capsule:
-                touch = Overlap(s.capsule, q);
-                break;
-        }
-        if (touch) out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(),
-              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
-    return out;
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
-    if (dirty_) Rebuild();
-    const Capsule ball{center, 0.0f, std::abs(radius)};
-    std::vector<Collider*>& found = queryScratch_;
-    found.clear();
-    std::vector<Collider*> out;
-    Candidates(ball.Bounds(), found);
-    for (Collider* c : found) {
-        if (!Seen(*c, filter)) continue;
-        const ColliderState& s = c->state_;
-        bool touch = false;
-        switch (c->kind()) {
-            case ShapeKind::Plane:
-                touch = ball.feet() <= s.planeHeight;
-                break;
-            case ShapeKind::Box:
-                touch = Overlap(ball, s.box);
-                break;
-            case ShapeKind::Capsule:
-                touch = Overlap(ball, s.capsule);
-                break;
-        }
-        if (touch) out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(),
-              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
-    return out;
 }
 
 }  // namespace engine::physics

@@ -376,7 +376,7 @@ bool PhysicsWorld::PushOutOf(Body& body, Collider& c, Collider& other, std::vect
                                     before, sweep);
     } else if (c.kind() == ShapeKind::Box) {
         push = other.kind() == ShapeKind::Plane
-                   ? FromPlane(me.box.center.y - me.box.Radius(kUp), them.planeHeight)
+                   ? FromPlane(me.box.bottom(), them.planeHeight)
                    : BoxFromBox(me.box, sweep ? me.previousCenter : me.box.center, them.box, before, sweep);
     }
     if (!push || push->distance <= 0) return false;

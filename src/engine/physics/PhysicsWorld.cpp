@@ -197,6 +197,56 @@ void PhysicsWorld::FindContacts() {
     }
 }
 
+bool PhysicsWorld::Touches(Collider& a, Collider& b, Pair& out) const {
+    out.trigger = a.isTrigger || b.isTrigger;
+    if (!out.trigger && !a.state_.body && !b.state_.body) return false;
+    const float skin = out.trigger ? 0.0f : kContactSkin;
+    const ColliderState& sa = a.state_;
+    const ColliderState& sb = b.state_;
+    const ShapeKind ka = a.kind(), kb = b.kind();
+
+    // Take the shapes in a fixed order (plane, box, capsule); `flip` says the pair was swapped for it.
+    auto order = [](ShapeKind k) { return k == ShapeKind::Plane ? 0 : k == ShapeKind::Box ? 1 : 2; };
+    const bool flip = order(ka) > order(kb);
+    const ColliderState& lo = flip ? sb : sa;  // the one earlier in plane, box, capsule
+    const ColliderState& hi = flip ? sa : sb;
+    const ShapeKind kl = flip ? kb : ka, kh = flip ? ka : kb;
+    Vec3 normal{0, 1, 0};  // from lo toward hi
+    Vec3 point{0};
+
+    if (kl == ShapeKind::Plane) {
+        if (kh == ShapeKind::Plane) return false;
+        const float bottom = kh == ShapeKind::Box ? hi.box.bottom() : hi.capsule.feet();
+        if (bottom > lo.planeHeight + skin) return false;
+        const Vec3 c = kh == ShapeKind::Box ? hi.box.center : hi.capsule.center;
+        point = {c.x, lo.planeHeight, c.z};
+    } else if (kl == ShapeKind::Box && kh == ShapeKind::Box) {
+        const Penetration p = BoxBox(hi.box, lo.box, skin);
+        if (!p.overlap) return false;
+        normal = p.normal;
+        const Vec3 onLo =
+            lo.box.ToWorld(glm::clamp(lo.box.ToLocal(hi.box.center), -lo.box.half, lo.box.half));
+        const Vec3 onHi =
+            hi.box.ToWorld(glm::clamp(hi.box.ToLocal(lo.box.center), -hi.box.half, hi.box.half));
+        point = 0.5f * (onLo + onHi);
+    } else if (kl == ShapeKind::Box) {
+        const Closest c = SegmentToBox(hi.capsule.lower(), hi.capsule.upper(), lo.box);
+        if (c.distance >= hi.capsule.radius + skin) return false;
+        point = c.onBox;
+        normal = SafeNormalize(c.onSegment - c.onBox);
+        if (glm::dot(normal, normal) == 0) normal = SafeNormalize(hi.capsule.center - lo.box.center);
+    } else {
+        if (!Overlap(lo.capsule, hi.capsule, skin)) return false;
+        normal = SafeNormalize(hi.capsule.center - lo.capsule.center);
+        point = 0.5f * (lo.capsule.center + hi.capsule.center);
+    }
+    if (glm::dot(normal, normal) == 0) normal = kUp;
+    out.point = point;
+    // Stored from b toward a.
+    out.normal = flip ? normal : -normal;
+    return true;
+}
+
 std::vector<PhysicsWorld::Pair>::iterator PhysicsWorld::FindPair(const Collider* a, const Collider* b) {
     auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::make_pair(a, b),
                                [](const Pair& p, const std::pair<const Collider*, const Collider*>& k) {

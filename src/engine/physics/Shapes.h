@@ -41,6 +41,8 @@ struct Obb {
         return half.x * std::abs(glm::dot(axis[0], dir)) + half.y * std::abs(glm::dot(axis[1], dir)) +
                half.z * std::abs(glm::dot(axis[2], dir));
     }
+    /// The height of the box's lowest point.
+    float bottom() const { return center.y - Radius(kUp); }
     Aabb Bounds() const;
     /// The box's axis that points most nearly up, and the sign that makes it point up.
     int UpAxis(float* sign) const;

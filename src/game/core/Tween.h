@@ -7,9 +7,10 @@
 /// of world or level goes through the white fade: whoever wants it sets the game state and calls
 /// `ShowGradientWhitePanelTween()`; at full white `HandleResources()` acts by the game state.
 ///
-/// The hub's screen panels are opened and closed here too (TweenPanels.cpp): the path-finding panel, the
-/// frosted-glass language panel and the one multi-content panel whose content `multiContentPanelMode`
-/// picks. The panel operations refuse to start while another animation runs.
+/// The hub's screen panels are opened and closed here too: the path-finding panel and the frosted-glass
+/// language panel (TweenPathfinding.cpp), and the one multi-content panel whose content
+/// `multiContentPanelMode` picks (TweenPanels.cpp). The panel operations refuse to start while another
+/// animation runs.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -114,20 +115,20 @@ class Tween final : public engine::Component {
     void LateFadeSplashLayer();
     void LateDestroySplashLayer();
     void LateChangeCameraMode();
+    void LateStartTutorial();
+
+    // ---- a level's start (TweenLevels.cpp) ----
     /// 0.5 s after a level's fade-out: the banner slides in.
     void LatePlayOpeningAnimation();
     void LateShowSelectionPanel();
-    void LateStartTutorial();
 
     // ---- the work behind the white (TweenWorlds.cpp) ----
     void HandleResources();
     void ContinueProcessAfterLoadingScene();
     /// Wires the level scene once it has loaded (called by its bootstrap), then finishes the world entry.
     void LoadOtherObjects();
-    /// The calendar bonus, a magnet use or a purchase is under way: the hub's panels and keys wait.
-    bool HubRewardBusy() const;
 
-    // ---- path-finding panel (TweenPanels.cpp) ----
+    // ---- path-finding panel (TweenPathfinding.cpp) ----
     void ExpandPathfindingPanel();
     void LateExpandPathfindingPanel();
     void WrapPathfindingPanel();
@@ -141,12 +142,12 @@ class Tween final : public engine::Component {
     void MoveToMirrorOfLanguageButton();
     void LateStartPathFinding();
 
-    // ---- language panel ----
+    // ---- language panel (TweenPathfinding.cpp) ----
     void SelectLanguage(int languageId);
     void FrostedGlassLayerMovingOut();
     void FrostedGlassLayerMovingIn();
 
-    // ---- multi-content panel ----
+    // ---- multi-content panel (TweenPanels.cpp) ----
     void ExpandCalendarPanel();
     void ExpandSettingsPanel();
     void ExpandSkillsPanel();
@@ -161,6 +162,8 @@ class Tween final : public engine::Component {
     void LateStartPageNavigation();
     void ShowMainLayer();
     void LateShowMainLayer();
+    /// The calendar bonus, a magnet use or a purchase is under way: the hub's panels and keys wait.
+    bool HubRewardBusy() const;
 
   private:
     // Tween.cpp: one step of each animation.
@@ -170,29 +173,31 @@ class Tween final : public engine::Component {
     void HeadingPulseStep();
     void FullWhite();
     void FadeOutEnded();
-    // TweenPanels.cpp
+    // TweenPathfinding.cpp
     void PathfindingPanelStep(bool expanding);
     void MarkerStep();
     void FrostedGlassMovingInStep();
     void LanguagePanelMovingInStep();
     void FrostedGlassMovingOutStep();
+    void ChooseMirror(int choice);
+    // TweenPanels.cpp
     void MultiContentPanelStep(bool expanding);
     void MultiContentPanelWrapEnded();
     void CheckBackKey();
-    void ChooseMirror(int choice);
     void ExpandFromButton(PanelMode mode, engine::Transform& button, bool clearTween);
     void WrapToButton(engine::Transform& button);
     // TweenWorlds.cpp
     void EnterPurification();
     void LeavePurification();
     void RestoreHub();
-    // TweenLevels.cpp: the walking worlds and their levels.
+    // TweenWalkingWorld.cpp: the walking worlds' entry and exit.
     void EnterWalkingWorld();
     void LeaveMirrorWorldLevel();
     void LeaveWalkingWorld();
-    /// The flying world's entry and exit (TweenFlying.cpp).
+    // TweenFlying.cpp: the flying world's entry and exit.
     void EnterFreedomWorld();
     void LeaveFreedomWorld();
+    // TweenLevels.cpp: building and starting a level.
     void RebuildLevel();
     void StartLevel();
     /// The end of the fade-out of a flying level: the wing selection, the opening banner or the list.

@@ -34,7 +34,6 @@ class Controller;
 class GameObjectManager;
 class Joystick;
 class Languages;
-class LevelAssetManager;
 class LevelBackend;
 class ParticleSounds;
 class RandomWindSystem;
@@ -71,7 +70,6 @@ class FlyingSystem final : public engine::Component {
     LevelBackend* levelBackend = nullptr;
     Languages* languages = nullptr;
     ParticleSounds* particleSounds = nullptr;
-    LevelAssetManager* levelAssetManager = nullptr;
     FlyingHud hud;
 
     bool startFlying = false;

@@ -14,7 +14,6 @@ struct NegativeEnergyAIObject {
     int type = 0;
     engine::Ref<engine::Transform> transform;
     std::vector<engine::Ref<engine::Transform>> subTransform;
-    float positionZ = 0;
     std::vector<bool> booleanAttribute;
     std::vector<float> floatAttribute;
     std::vector<engine::Vec3> vectorAttribute;

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "Driver.h"
-#include "HalvaneSetup.h"
+#include "HubPlay.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
@@ -23,26 +21,14 @@ namespace {
 
 using game::GameState;
 
-struct FountainArea {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+struct FountainArea : fixture::HubPlay {
     FountainArea() {
-        driver.SetOutput(out);
         // Into the Mirror of Purification, as the fountain area's view test walks in.
-        for (const char* line : {"pref FirstTimePlay 0", "hub", "put 88 0 89.5", "step 2", "stick 0 1",
-                                 "wait 1", "stick off", "until gameState 13 20"})
-            driver.Execute(line);
+        for (const char* line :
+             {"hub", "put 88 0 89.5", "step 2", "stick 0 1", "wait 1", "stick off", "until gameState 13 20"})
+            Run(line);
     }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
-    void Put(engine::Vec3 at) {
-        driver.Execute("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z));
-    }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
+    void Put(engine::Vec3 at) { Run("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z)); }
     game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
     engine::Transform& girl() { return *registry().characterTransform; }
     std::vector<engine::Ref<engine::Transform>>& rails() {
@@ -110,12 +96,7 @@ TEST(PurificationFence, TheRailsFenceHerInTheColumnFacesTheCameraAndAllGoesBackA
         EXPECT_GT(glm::dot(glm::normalize(engine::Vec3{toCamera.x, 0, toCamera.z}), face), 0.99f)
             << "standing at " << stand.x << ", " << stand.z;
     }
-    try {
-        area.driver.Execute("shot " +
-                            (std::filesystem::temp_directory_path() / "halvane-fountain-area.png").string());
-    } catch (const playtest::CommandError&) {
-        // No offscreen drawing here: the picture is for people.
-    }
+    area.Shot("halvane-fountain-area.png");
 
     // A level's count stays what it was while the fountains give; after the third one she is home and the
     // rails are back in their pool.

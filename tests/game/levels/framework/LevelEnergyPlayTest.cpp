@@ -9,13 +9,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Driver.h"
-#include "HalvaneSetup.h"
-#include "engine/platform/Input.h"
+#include "LevelPlay.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -35,26 +33,15 @@ using game::EnergyPoolKind;
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-struct LevelEnergyPlay {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
-
+struct LevelEnergyPlay : fixture::ScenePlay {
     /// The tutorials behind her and the level open, with the extra preferences a test needs.
     LevelEnergyPlay(int level, const std::vector<std::string>& prefs = {}) {
-        driver.SetOutput(out);
         Do("pref FirstTimePlay 0");
         Do("pref VaveroRoZavizadedovozTutorialProgressId 26");
         Do("pref IntrospectionLevel" + std::to_string(level) + " 0");
         for (const std::string& line : prefs) Do(line);
         Do("hub");
         Do("enter introspection " + std::to_string(level));
-    }
-    void Do(const std::string& line) { driver.Execute(line); }
-    void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
     }
     /// Seconds until `done`, or -1 when it does not come within `seconds`.
     template <class Done>
@@ -64,15 +51,6 @@ struct LevelEnergyPlay {
             driver.Step();
         }
         return -1.0f;
-    }
-    /// A press and release on the widget, through the real touch path.
-    void Tap(const engine::Object& widget) {
-        const auto at = driver.Locate(widget);
-        ASSERT_TRUE(at) << widget.path();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
-        driver.Step();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
-        driver.Step();
     }
     void Put(engine::Vec3 at) {
         Do("put " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z));
@@ -84,14 +62,9 @@ struct LevelEnergyPlay {
             // No offscreen drawing on this machine: the pictures are for people, the checks stand alone.
         }
     }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
     game::EnergyManager& energy() { return scripts().Get<game::EnergyManager>(); }
     game::PositiveEnergyManager& bar() { return scripts().Get<game::PositiveEnergyManager>(); }
     game::Skills& skills() { return scripts().Get<game::Skills>(); }
-    engine::Transform& girl() { return *scripts().Get<game::GameObjectManager>().characterTransform; }
     int collected() { return backend().collectedEnergyInThisLevel; }
     /// The whole of her energy: level and bar together.
     float total() { return attributes().characterLevel * 100.0f + bar().targetEnergyValue; }
@@ -192,7 +165,7 @@ TEST(LevelEnergyPlay, ADarkPieceCostsOneEvenOnAnEmptyBarSlowsHerAndTheColourRetu
     const int sent = (icons.index + 7) % 8;
     ASSERT_TRUE(icons.flying[sent]);
     const engine::Transform& icon = *icons.icons[sent];
-    const auto& camera = run.scripts().Get<game::GameObjectManager>().characterCamera;
+    const auto& camera = run.registry().characterCamera;
     ASSERT_NE(camera, nullptr);
     const engine::Vec3 screen =
         camera->WorldToScreen(last, {run.attributes().screenWidth, run.attributes().screenHeight});
@@ -311,7 +284,7 @@ TEST(LevelEnergyPlay, TheImmunityEndsTheSlowDownAndHoldsOffTheDarkPiecesUntilIts
     ASSERT_TRUE(run.StepUntil(
         2, [&] { return run.attributes().characterEnergyState == CharacterEnergyState::Negative; }));
     // The mirrored twin stands by, as in a mirror-world course: the second shield is hers.
-    engine::Transform& twin = *run.scripts().Get<game::GameObjectManager>().transparentCharacterTransform;
+    engine::Transform& twin = *run.registry().transparentCharacterTransform;
     twin.object().SetActive(true);
     twin.SetPosition({24, 0, 12});
     const double used = run.driver.world().time();

@@ -1,6 +1,6 @@
 #pragma once
-// A level of the Vavero ro Zavizadedovoz on the real scenes, entered from the hub by touch, with the handles
-// the level run's tests read and the few inputs they give.
+// A level on the real scenes, entered from the hub by touch, with the handles the level run's tests read and
+// the few inputs they give; the other fixtures of a running level stand on the same driver and moves.
 
 #include <memory>
 #include <sstream>
@@ -24,17 +24,15 @@
 
 namespace fixture {
 
-struct LevelPlay {
+/// The real scenes through the playtest driver, from an empty store, with the moves and handles that the
+/// tests of a running level share. Each fixture's constructor brings her to where its tests begin.
+struct ScenePlay {
     std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    playtest::Driver driver;
 
-    /// From an empty store with the tutorials behind her, into level `level`, until she may move.
-    explicit LevelPlay(int level = 1) {
+    explicit ScenePlay(const playtest::Options& options = {})
+        : driver(options, std::make_unique<playtest::HalvaneSetup>()) {
         driver.SetOutput(out);
-        Do("pref FirstTimePlay 0");
-        Do("pref VaveroRoZavizadedovozTutorialProgressId 30");
-        Do("hub");
-        Do("enter introspection " + std::to_string(level));
     }
     void Do(const std::string& line) { driver.Execute(line); }
     void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
@@ -43,6 +41,7 @@ struct LevelPlay {
         for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
         return done();
     }
+    /// A press and release on the widget, through the real touch path.
     void Tap(const engine::Object& widget) {
         const auto at = driver.Locate(widget);
         ASSERT_TRUE(at) << widget.path();
@@ -55,12 +54,22 @@ struct LevelPlay {
     game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
     game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
     game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
-    game::HourglassTimer& hourglass() { return scripts().Get<game::HourglassTimer>(); }
     game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
-    game::UnlockPuzzle& puzzle() { return scripts().Get<game::UnlockPuzzle>(); }
-    game::Teleport& teleport() { return scripts().Get<game::Teleport>(); }
     game::Tween& tween() { return scripts().Get<game::Tween>(); }
     engine::Transform& girl() { return *registry().characterTransform; }
+};
+
+struct LevelPlay : ScenePlay {
+    /// From an empty store with the tutorials behind her, into level `level`, until she may move.
+    explicit LevelPlay(int level = 1) {
+        Do("pref FirstTimePlay 0");
+        Do("pref VaveroRoZavizadedovozTutorialProgressId 30");
+        Do("hub");
+        Do("enter introspection " + std::to_string(level));
+    }
+    game::HourglassTimer& hourglass() { return scripts().Get<game::HourglassTimer>(); }
+    game::UnlockPuzzle& puzzle() { return scripts().Get<game::UnlockPuzzle>(); }
+    game::Teleport& teleport() { return scripts().Get<game::Teleport>(); }
     engine::physics::Body& body() { return girl().object().Get<engine::physics::Body>(); }
     /// Sends her on a long, slow pad flight from where she stands to `to`, as a pad does.
     void Fly(engine::Vec3 to) { teleport().PrepareTeleport({0, 0, 1}, to, 0.01f, true, false); }

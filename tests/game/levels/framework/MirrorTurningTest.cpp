@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
-#include "Driver.h"
-#include "HalvaneSetup.h"
+#include "LevelPlay.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -27,12 +25,8 @@ float YawDifference(float a, float b) {
     return std::remainder(a - b, 360.0f);
 }
 
-struct BeamRoom {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
-
+struct BeamRoom : fixture::ScenePlay {
     BeamRoom() {
-        driver.SetOutput(out);
         Do("pref FirstTimePlay 0");
         Do("pref VaveroRoZavizadedovozTutorialProgressId 30");
         Do("pref IntrospectionLevel21 0");
@@ -40,22 +34,11 @@ struct BeamRoom {
         Do("enter introspection 21");
         Do("partition " + std::to_string(kRoomPartition));
     }
-    void Do(const std::string& line) { driver.Execute(line); }
-    void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
     /// Puts her on the floor at this distance in front of (south of) the mirror.
     void StandBeforeMirror(float distance) {
         Do("put " + std::to_string(kMirrorX) + " 0 " + std::to_string(kMirrorZ - distance));
         driver.Step();
     }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
     game::LevelObjectManager& manager() {
         return driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
     }
@@ -70,9 +53,7 @@ struct BeamRoom {
                     .GetInTree<game::ObstacleDoor>()
                     .front();
     }
-    float CameraYaw() {
-        return scripts().Get<game::GameObjectManager>().characterCameraReferencePointTransform->euler().y;
-    }
+    float CameraYaw() { return registry().characterCameraReferencePointTransform->euler().y; }
     bool ButtonShown() { return canvas().mirrorAdjustmentButtonTransform->localScale().x > 0.5f; }
     bool PauseShown() { return canvas().pauseButton->object().activeSelf(); }
     /// Holds the stick so that the mirror is pointed at this world yaw, for a while, then lets go.

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "Driver.h"
-#include "HalvaneSetup.h"
+#include "LevelPlay.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
@@ -20,22 +19,34 @@
 
 namespace {
 
+/// Level 1 with the partitions up to its puzzle switch built.
+struct SwitchLevel : fixture::ScenePlay {
+    explicit SwitchLevel(const playtest::Options& options = {}) : ScenePlay(options) {
+        for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
+                                 "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
+                                 "partition 3", "partition 4"})
+            Do(line);
+    }
+    game::UnlockPuzzle& puzzle() { return scripts().Get<game::UnlockPuzzle>(); }
+    engine::Transform& puzzleSwitch() {
+        return *driver.world()
+                    .Find("LevelScripts")
+                    .Get<game::LevelObjectManager>()
+                    .puzzleSwitchTransfrom.at(0);
+    }
+    /// Puts her on the floor at (x, z).
+    void Put(engine::Vec3 p) { Do("put " + std::to_string(p.x) + " 0 " + std::to_string(p.z)); }
+};
+
 TEST(PuzzleSwitch, LocksHerOncePerApproachAndDropsAwayWhenSolved) {
-    std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
-                             "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
-                             "partition 3", "partition 4"})
-        driver.Execute(line);
-    engine::Object& scripts = driver.world().Find("Scripts");
-    auto& attributes = scripts.Get<game::Attributes>();
-    auto& puzzle = scripts.Get<game::UnlockPuzzle>();
-    auto& manager = driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
-    engine::Transform& puzzleSwitch = *manager.puzzleSwitchTransfrom.at(0);
+    SwitchLevel run;
+    playtest::Driver& driver = run.driver;
+    game::Attributes& attributes = run.attributes();
+    game::UnlockPuzzle& puzzle = run.puzzle();
+    engine::Transform& puzzleSwitch = run.puzzleSwitch();
     const engine::Vec3 at = puzzleSwitch.position();
     const auto put = [&](engine::Vec3 p) {
-        driver.Execute("put " + std::to_string(p.x) + " 0 " + std::to_string(p.z));
+        run.Put(p);
         driver.Step(3);
     };
 
@@ -57,25 +68,16 @@ TEST(PuzzleSwitch, LocksHerOncePerApproachAndDropsAwayWhenSolved) {
 }
 
 TEST(PuzzleSwitch, SpinsOpensThePanelAfterItsTurnAndFacesTheCameraAgain) {
-    std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
-                             "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
-                             "partition 3", "partition 4"})
-        driver.Execute(line);
-    engine::Object& scripts = driver.world().Find("Scripts");
-    auto& attributes = scripts.Get<game::Attributes>();
-    auto& puzzle = scripts.Get<game::UnlockPuzzle>();
-    engine::Object& panel = scripts.Get<game::CharacterCanvas>().unlockPuzzleLayerTransform->object();
-    auto& manager = driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
-    engine::Transform& puzzleSwitch = *manager.puzzleSwitchTransfrom.at(0);
+    SwitchLevel run;
+    playtest::Driver& driver = run.driver;
+    game::Attributes& attributes = run.attributes();
+    game::UnlockPuzzle& puzzle = run.puzzle();
+    engine::Object& panel = run.canvas().unlockPuzzleLayerTransform->object();
+    engine::Transform& puzzleSwitch = run.puzzleSwitch();
     auto& rule = puzzleSwitch.object().Get<game::PuzzleSwitch>();
-    const engine::Transform& camera = *scripts.Get<game::GameObjectManager>().characterCameraTransform;
+    const engine::Transform& camera = *run.registry().characterCameraTransform;
     const auto yaw = [](const engine::Transform& t) { return t.euler().y; };
-    const auto put = [&](engine::Vec3 p) {
-        driver.Execute("put " + std::to_string(p.x) + " 0 " + std::to_string(p.z));
-    };
+    const auto put = [&](engine::Vec3 p) { run.Put(p); };
     const engine::Vec3 at = puzzleSwitch.position();
     driver.Step(10);
     ASSERT_GT(rule.yValue, 0) << "its base height is known";
@@ -129,27 +131,19 @@ TEST(PuzzleSwitch, SpinsOpensThePanelAfterItsTurnAndFacesTheCameraAgain) {
 
 // `trace` finds the figure where this screen draws it, and refuses while no panel is up.
 TEST(PuzzleSwitch, TraceSolvesTheShownFigureOnAnotherScreenAndFailsWithoutOne) {
-    std::ostringstream out;
     playtest::Options options;
     options.width = 1024;
     options.height = 768;
-    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref VaveroRoZavizadedovozTutorialProgressId 26",
-                             "pref IntrospectionLevel1 0", "hub", "enter introspection 1", "partition 2",
-                             "partition 3", "partition 4"})
-        driver.Execute(line);
+    SwitchLevel run(options);
+    playtest::Driver& driver = run.driver;
     try {
         driver.Execute("trace");
         FAIL() << "trace with no puzzle shown";
     } catch (const playtest::CommandError& e) {
         EXPECT_NE(std::string(e.what()).find("no unlock puzzle is shown"), std::string::npos) << e.what();
     }
-    engine::Object& scripts = driver.world().Find("Scripts");
-    auto& puzzle = scripts.Get<game::UnlockPuzzle>();
-    auto& manager = driver.world().Find("LevelScripts").Get<game::LevelObjectManager>();
-    const engine::Vec3 at = manager.puzzleSwitchTransfrom.at(0)->position();
-    driver.Execute("put " + std::to_string(at.x) + " 0 " + std::to_string(at.z - 1.2f));
+    game::UnlockPuzzle& puzzle = run.puzzle();
+    run.Put(run.puzzleSwitch().position() + engine::Vec3{0, 0, -1.2f});
     driver.Step(3);
     driver.Execute("trace");  // waits for the panel's fade, then traces
     EXPECT_EQ(puzzle.lineProgressId, puzzle.lineMaxNumber);

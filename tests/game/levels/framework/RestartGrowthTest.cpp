@@ -9,16 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Driver.h"
-#include "HalvaneSetup.h"
+#include "LevelPlay.h"
 #include "Offscreen.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 #include "game/levels/framework/LevelBackend.h"
@@ -63,41 +61,19 @@ struct Level {
     std::vector<std::string> setup;  // the tutorials behind her and the level open
 };
 
-struct Restarts {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+struct Restarts : fixture::ScenePlay {
     game::GameState playing;
 
     explicit Restarts(const Level& level) : playing(level.state) {
-        driver.SetOutput(out);
-        driver.Execute("pref FirstTimePlay 0");
-        for (const std::string& line : level.setup) driver.Execute(line);
-        driver.Execute("hub");
-        driver.Execute(std::string("enter ") + level.world + " " + std::to_string(level.number));
-    }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
-    bool Tap(const engine::Object& widget) {
-        const auto at = driver.Locate(widget);
-        if (!at) return false;
-        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
-        driver.Step();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
-        driver.Step();
-        return true;
+        Do("pref FirstTimePlay 0");
+        for (const std::string& line : level.setup) Do(line);
+        Do("hub");
+        Do(std::string("enter ") + level.world + " " + std::to_string(level.number));
     }
     bool Playing() {
         return attributes().gameState == playing && backend().levelStarted &&
                !attributes().characterActionLocked;
     }
-    /// Pause, Restart, and on until she may move in the rebuilt level.
     /// One frame of the level as it stands, where this machine can draw offscreen (false: it cannot).
     bool Draw() {
         try {
@@ -107,14 +83,15 @@ struct Restarts {
             return false;
         }
     }
+    /// Pause, Restart, and on until she may move in the rebuilt level.
     bool Restart() {
-        if (!Tap(canvas().pauseButton->object())) return false;
+        Tap(canvas().pauseButton->object());
         if (!StepUntil(3, [&] {
                 return driver.Locate(canvas().restartButton->object()).has_value() &&
                        canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
             }))
             return false;
-        if (!Tap(canvas().restartButton->object())) return false;
+        Tap(canvas().restartButton->object());
         if (!StepUntil(3, [&] { return !Playing(); })) return false;
         return StepUntil(30, [&] { return Playing(); });
     }

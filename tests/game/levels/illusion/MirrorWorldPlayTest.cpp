@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "Driver.h"
-#include "HalvaneSetup.h"
+#include "../framework/LevelPlay.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/WorldSprite.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -26,46 +22,22 @@ namespace {
 
 using game::GameState;
 
-struct MirrorPlay {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
-
+struct MirrorPlay : fixture::ScenePlay {
     explicit MirrorPlay(int level) {
-        driver.SetOutput(out);
         for (const char* line : {"pref FirstTimePlay 0", "pref ZevoraDuVuzovoroTutorialProgressId 16",
                                  "pref ZevoraDuVuzovoroState 1"})
-            driver.Execute(line);
-        driver.Execute("pref IllusionLevel" + std::to_string(level) + " 0");
-        driver.Execute("hub");
-        driver.Execute("enter illusion " + std::to_string(level));
+            Do(line);
+        Do("pref IllusionLevel" + std::to_string(level) + " 0");
+        Do("hub");
+        Do("enter illusion " + std::to_string(level));
     }
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 30) && !done(); ++i) driver.Step();
-        return done();
-    }
-    void Tap(const engine::Object& widget) {
-        const auto at = driver.Locate(widget);
-        ASSERT_TRUE(at) << widget.path();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = *at});
-        driver.Step();
-        driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = *at});
-        driver.Step();
-    }
-    engine::Object& scripts() { return driver.world().Find("Scripts"); }
-    game::Attributes& attributes() { return scripts().Get<game::Attributes>(); }
-    game::CharacterCanvas& canvas() { return scripts().Get<game::CharacterCanvas>(); }
-    game::GameObjectManager& registry() { return scripts().Get<game::GameObjectManager>(); }
-    game::LevelBackend& backend() { return scripts().Get<game::LevelBackend>(); }
-    game::Tween& tween() { return scripts().Get<game::Tween>(); }
-    engine::Transform& girl() { return *registry().characterTransform; }
     engine::Transform& twin() { return *registry().transparentCharacterTransform; }
 
     /// Level 21's first pad: onto the left side wall, the twin onto the right one.
     void OntoTheWall() {
-        driver.Execute("walk 95 35");
-        driver.Execute("until locked true 5");
-        driver.Execute("until locked false 10");
+        Do("walk 95 35");
+        Do("until locked true 5");
+        Do("until locked false 10");
     }
     void Choose(const engine::Object& button) {
         Tap(canvas().pauseButton->object());
