@@ -12,6 +12,7 @@
 /// The registry is created on first use. A game that first shows an effect from inside a world system
 /// (a contact callback) should create it at start-up with `Of`, as making the effects pass does.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -76,7 +77,7 @@ class EffectsRegistry final : public Service {
 /// Asks the memory for `count` cache lines from `at` on, without waiting for them.
 inline void PrefetchLines(const void* at, int count) {
     const char* line = static_cast<const char*>(at);
-    for (int i = 0; i < count; ++i) __builtin_prefetch(line + 64 * i);
+    for (int i = 0; i < count; ++i) __builtin_prefetch(line + std::ptrdiff_t(64) * i);
 }
 
 /// Asks for what a step reads of an object's transform: its flags and its world version.
