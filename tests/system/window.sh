@@ -91,11 +91,15 @@ settle
 # A real drag on the joystick walks her: the camera follows, so the flat moves under the interface.
 shot window-hub
 DISPLAY=$display xdotool mousemove 207 597 mousedown 1 mousemove 230 597 mousemove 290 590
+# She walks while the finger is held; a busy machine draws slowly, so the picture is looked at again every
+# half second until she has gone some way, for at most about 8 s.
 sleep 1.5
-shot window-walked
+for _ in $(seq 14); do
+    shot window-walked
+    moved=$(difference "$shots/window-hub.png" "$shots/window-walked.png" 800x300+240+150)
+    awk -v m="$moved" 'BEGIN { exit !(m > 0.02) }' && break
+    sleep 0.5
+done
 DISPLAY=$display xdotool mouseup 1
-# (compare exits 1 when the pictures differ, which is what we want here)
-moved=$({ compare -metric RMSE -crop 800x300+240+150 "$shots/window-hub.png" "$shots/window-walked.png" null: 2>&1 ||
-    true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
 awk -v m="$moved" 'BEGIN { exit !(m > 0.02) }' || { echo "the joystick did not move her (difference $moved)"; exit 1; }
 echo "splash $splash, title $bright, hub $hub, walked $moved"
