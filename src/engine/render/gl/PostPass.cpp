@@ -168,27 +168,44 @@ void Renderer::Impl::FinishPost(const PostEffects& effects, const View& view) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
-    const std::uint32_t used = (effects.bloom ? kBloom : 0u) | (effects.depthOfField ? kDepthOfField : 0u) |
-                               (edgeFilter ? kEdgeSmoothing : 0u);
-    Program& composite = shaders.Get("PostComposite", kLinearOut | used);
-    glUseProgram(composite.id());
-    auto bindUnit = [&](const char* name, int unit, GLuint texture) {
-        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        glBindTexture(GL_TEXTURE_2D, texture ? texture : cache.white());
-        glUniform1i(composite.Location(name), unit);
+    auto compose = [&](std::uint32_t variant) {
+        Program& composite = shaders.Get("PostComposite", kLinearOut | variant);
+        glUseProgram(composite.id());
+        auto bindUnit = [&](const char* name, int unit, GLuint texture) {
+            glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+            glBindTexture(GL_TEXTURE_2D, texture ? texture : cache.white());
+            glUniform1i(composite.Location(name), unit);
+        };
+        bindUnit("u_Scene", 0, p.resolveColor.get());
+        bindUnit("u_Bloom", 1, effects.bloom ? p.bloomA.color.get() : 0);
+        bindUnit("u_Blurred", 2, effects.depthOfField ? p.quarterA.color.get() : 0);
+        bindUnit("u_Depth", 3, effects.depthOfField ? p.resolveDepth.get() : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
+        const Vec3 tint = effects.bloomTint();
+        glUniform3f(composite.Location("u_BloomTint"), tint.x, tint.y, tint.z);
+        focus(composite);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        stats.triangles += 1;
     };
-    bindUnit("u_Scene", 0, p.resolveColor.get());
-    bindUnit("u_Bloom", 1, effects.bloom ? p.bloomA.color.get() : 0);
-    bindUnit("u_Blurred", 2, effects.depthOfField ? p.quarterA.color.get() : 0);
-    bindUnit("u_Depth", 3, effects.depthOfField ? p.resolveDepth.get() : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1f(composite.Location("u_BloomIntensity"), effects.bloomIntensity);
-    const Vec3 tint = effects.bloomTint();
-    glUniform3f(composite.Location("u_BloomTint"), tint.x, tint.y, tint.z);
-    focus(composite);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    stats.triangles += 1;
+    const std::uint32_t used = (effects.bloom ? kBloom : 0u) | (effects.depthOfField ? kDepthOfField : 0u);
+    if (edgeFilter) {
+        // Smoothing edges is most of this pass's work, yet few pixels lie on an edge, and a software
+        // renderer runs every branch on every pixel. So the picture is composed whole without it, marking
+        // in the screen's depth the pixels on an edge; the smoothing pass then lies behind the mark
+        // everywhere else, and the early depth test skips whole blocks of pixels with no edge in them.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        compose(used | kEdgeMask);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+        compose(used | kEdgeSmoothing);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        compose(used);
+    }
 
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &emptyVao);

@@ -119,15 +119,27 @@ void Corners(out vec3 centre, out vec3 nw, out vec3 ne, out vec3 sw, out vec3 se
     se = (centre + f + h + i) * 0.25;
 }
 
+// The brightness of a pixel and of its four corners, and their range.
+struct Lumas {
+    float m, nw, ne, sw, se, lo, hi;
+};
+Lumas LumasOf(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
+    Lumas l;
+    l.m = Luma(centre);
+    l.nw = Luma(cnw);
+    l.ne = Luma(cne);
+    l.sw = Luma(csw);
+    l.se = Luma(cse);
+    l.lo = min(l.m, min(min(l.nw, l.ne), min(l.sw, l.se)));
+    l.hi = max(l.m, max(max(l.nw, l.ne), max(l.sw, l.se)));
+    return l;
+}
+bool OnEdge(Lumas l) { return l.hi - l.lo >= max(0.05, l.hi * 0.125); }
+
 vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
-    float m = Luma(centre);
-    float nw = Luma(cnw);
-    float ne = Luma(cne);
-    float sw = Luma(csw);
-    float se = Luma(cse);
-    float lo = min(m, min(min(nw, ne), min(sw, se)));
-    float hi = max(m, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.05, hi * 0.125)) return centre;
+    Lumas l = LumasOf(centre, cnw, cne, csw, cse);
+    if (!OnEdge(l)) return centre;
+    float nw = l.nw, ne = l.ne, sw = l.sw, se = l.se;
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     // The texel's size from the picture's, not from a uniform: a software renderer reads a uniform lane by
@@ -135,8 +147,8 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) / vec2(textureSize(u_Scene, 0));
     vec3 inner = 0.5 * (texture(u_Scene, v_Uv - dir * (1.0 / 6.0)).rgb + texture(u_Scene, v_Uv + dir * (1.0 / 6.0)).rgb);
     vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
-    float l = Luma(outer);
-    return (l < lo || l > hi) ? inner : outer;
+    float outerLuma = Luma(outer);
+    return (outerLuma < l.lo || outerLuma > l.hi) ? inner : outer;
 }
 
 vec3 SmoothEdges() {
@@ -161,6 +173,11 @@ constexpr const char* kCompositeMain = R"(
 void main() {
 #ifdef SMOOTH_EDGES
     vec3 c = SmoothEdges();
+#elif defined(EDGE_MASK)
+    // Pixels on an edge are marked far away: the smoothing pass, drawn at middle depth, redoes just them.
+    vec3 c, nw, ne, sw, se;
+    Corners(c, nw, ne, sw, se);
+    gl_FragDepth = OnEdge(LumasOf(c, nw, ne, sw, se)) ? 1.0 : 0.0;
 #else
     vec3 c = texture(u_Scene, v_Uv).rgb;
 #endif

@@ -50,6 +50,7 @@ std::string Defines(std::uint32_t variant) {
     if (variant & kBloom) d += "#define BLOOM 1\n";
     if (variant & kDepthOfField) d += "#define DEPTH_OF_FIELD 1\n";
     if (variant & kEdgeSmoothing) d += "#define SMOOTH_EDGES 1\n";
+    if (variant & kEdgeMask) d += "#define EDGE_MASK 1\n";
     return d;
 }
 

@@ -27,6 +27,7 @@ enum Variant : std::uint32_t {
     kBloom = 1u << 4,
     kDepthOfField = 1u << 5,
     kEdgeSmoothing = 1u << 6,
+    kEdgeMask = 1u << 7,  // composes without smoothing and marks in depth the pixels that need it
 };
 
 /// Attribute locations shared by every mesh program.
