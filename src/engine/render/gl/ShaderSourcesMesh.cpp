@@ -22,24 +22,10 @@ in mat4 a_Model;
 uniform mat4 u_Bones[48];
 #endif
 uniform vec4 _Color;
-uniform vec4 _EmissionColor;
-uniform float _Rim;
-uniform float _Ambient;
 out vec3 v_World;
 out vec3 v_Normal;
 out vec2 v_Uv;
 out vec4 v_Color;  // the vertex's colour times the material's
-// What the fragments read of the frame and of the material, handed on flat: a software renderer reads a
-// uniform in a fragment shader lane by lane, as dearly as a texel, and a flat input for almost nothing.
-// A material's shader that reads none of one leaves it out.
-flat out vec3 v_Eye;
-flat out vec4 v_Horizon;  // the sky's colour at the horizon; w: where haze starts
-flat out float v_HazeEnd;
-flat out vec3 v_Sun;  // toward the sun
-flat out vec3 v_SunColor;
-flat out vec3 v_Zenith;
-flat out vec4 v_Ground;    // light bounced up from the flat; w: the material's share of ambient light
-flat out vec4 v_Emission;  // the material's own glow; w: its rim light
 void main() {
     mat4 model = a_Model;
 #ifdef SKINNED
@@ -54,14 +40,6 @@ void main() {
     v_World = world.xyz;
     v_Uv = a_Uv;
     v_Color = a_Color * _Color;
-    v_Eye = u_CameraPosition.xyz;
-    v_Horizon = u_SkyHorizon;
-    v_HazeEnd = u_GroundColor.w;
-    v_Sun = u_SunDirection.xyz;
-    v_SunColor = u_SunColor.rgb;
-    v_Zenith = u_SkyZenith.rgb;
-    v_Ground = vec4(u_GroundColor.rgb, _Ambient);
-    v_Emission = vec4(_EmissionColor.rgb, _Rim);
     gl_Position = u_ViewProjection * world;
 }
 )";
@@ -71,16 +49,8 @@ in vec3 v_World;
 in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_Color;
-flat in vec3 v_Eye;
-flat in vec4 v_Horizon;
-flat in float v_HazeEnd;
-flat in vec3 v_Sun;
-flat in vec3 v_SunColor;
-flat in vec3 v_Zenith;
-flat in vec4 v_Ground;
-flat in vec4 v_Emission;
 out vec4 o_Color;
-float Haze(float distance) { return smoothstep(v_Horizon.w, v_HazeEnd, distance); }
+float Haze(float distance) { return smoothstep(u_SkyHorizon.w, u_GroundColor.w, distance); }
 void ClipBelow() {
 #ifdef CLIP_PLANE
     if (dot(vec4(v_World, 1.0), u_ClipPlane) < 0.0) discard;
@@ -90,21 +60,24 @@ void ClipBelow() {
 
 constexpr const char* kLitFragment = R"(
 uniform sampler2D _MainTexture;
+uniform vec4 _EmissionColor;
+uniform float _Rim;
+uniform float _Ambient;
 void main() {
     ClipBelow();
     vec4 albedo = texture(_MainTexture, v_Uv) * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = v_Eye - v_World;
+    vec3 toEye = u_CameraPosition.xyz - v_World;
     float dist = length(toEye);
     vec3 v = toEye / dist;
 
     // Two tones: a wrapped light pulled toward a soft step, so forms read as lit side and shade side.
-    float wrap = dot(n, v_Sun) * 0.5 + 0.5;
+    float wrap = dot(n, u_SunDirection.xyz) * 0.5 + 0.5;
     float light = mix(wrap, smoothstep(0.35, 0.65, wrap), 0.6);
-    vec3 skyLight = mix(v_Horizon.rgb, v_Zenith, max(n.y, 0.0));
-    vec3 ambient = mix(v_Ground.rgb, skyLight, n.y * 0.5 + 0.5) * v_Ground.w;
-    vec3 lit = ambient + v_SunColor * light;
+    vec3 skyLight = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, max(n.y, 0.0));
+    vec3 ambient = mix(u_GroundColor.rgb, skyLight, n.y * 0.5 + 0.5) * _Ambient;
+    vec3 lit = ambient + u_SunColor.rgb * light;
     // The lights in use come first; the loop ends at the first unused one, which a software renderer can
     // only do for a break that every pixel takes, never for a skipped turn.
     for (int i = 0; i < 4; ++i) {
@@ -117,10 +90,10 @@ void main() {
     }
     vec3 color = albedo.rgb * lit;
     float edge = 1.0 - max(dot(n, v), 0.0);
-    float rim = edge * edge * edge * v_Emission.w;  // products: a power costs a software renderer a log and an exp
-    color += rim * v_Horizon.rgb * (0.6 + 0.4 * wrap);
-    color += v_Emission.rgb;
-    color = mix(color, v_Horizon.rgb, Haze(dist));
+    float rim = edge * edge * edge * _Rim;  // products: a power costs a software renderer a log and an exp
+    color += rim * u_SkyHorizon.rgb * (0.6 + 0.4 * wrap);
+    color += _EmissionColor.rgb;
+    color = mix(color, u_SkyHorizon.rgb, Haze(dist));
     o_Color = OutputColor(color, albedo.a);
 }
 )";
@@ -131,7 +104,7 @@ uniform float _Intensity;
 void main() {
     ClipBelow();
     vec4 c = texture(_MainTexture, v_Uv) * v_Color;
-    vec3 color = mix(c.rgb * _Intensity, v_Horizon.rgb, Haze(length(v_Eye - v_World)));
+    vec3 color = mix(c.rgb * _Intensity, u_SkyHorizon.rgb, Haze(length(u_CameraPosition.xyz - v_World)));
     o_Color = OutputColor(color, c.a);
 }
 )";
@@ -142,7 +115,7 @@ uniform float _AdditiveIntensity;
 void main() {
     ClipBelow();
     vec4 c = texture(_MainTexture, v_Uv) * v_Color;
-    float fade = 1.0 - Haze(length(v_Eye - v_World));
+    float fade = 1.0 - Haze(length(u_CameraPosition.xyz - v_World));
     o_Color = OutputColor(c.rgb * (c.a * _AdditiveIntensity * fade), 1.0);
 }
 )";
@@ -168,41 +141,24 @@ void main() {
     float b = texture(_MainTexture, p * 2.7 + drift * 1.6 + vec2(0.37, 0.61)).r;
     float density = clamp(a * 0.72 + b * 0.28, 0.0, 1.0);
     vec3 color = mix(_ShadeColor.rgb, _Color.rgb, smoothstep(0.3, 0.8, density));
-    float dist = length(v_Eye - v_World);
-    color = mix(color, v_Horizon.rgb, smoothstep(_FadeStart, _FadeEnd, dist));
+    float dist = length(u_CameraPosition.xyz - v_World);
+    color = mix(color, u_SkyHorizon.rgb, smoothstep(_FadeStart, _FadeEnd, dist));
     o_Color = OutputColor(color, 1.0);
 }
 )";
 
-// The water's own vertex stage. Its pixels read nothing of the frame or of its settings but flat inputs,
-// worked out here once a vertex; what is linear over the plane (texture coordinates, the way to the eye)
-// is interpolated.
+// The water's own vertex stage: what is linear over the plane (the ripples' and the crust's texture
+// coordinates, the way to the eye) is worked out once a vertex and interpolated.
 constexpr const char* kWaterVertex = R"(
 in vec3 a_Position;
 in mat4 a_Model;
-uniform vec4 _Color;
-uniform vec4 _CrustColor;
 uniform float _WaveSpeedX;
 uniform float _WaveSpeedY;
 uniform float _WaveScale;
-uniform float _WaveStrength;
-uniform float _Distortion;
 uniform float _CrustScale;
-uniform float _CrustFade;
-uniform float _Reflectivity;
-uniform float _GlintStrength;
 out vec3 v_ToEye;
-out vec4 v_Waves;    // the two ripple layers' texture coordinates
+out vec4 v_Waves;  // the two ripple layers' texture coordinates
 out vec2 v_CrustUv;
-flat out vec4 v_Surface;  // ripple strength, -1 / crust fade distance, reflectivity at a steep look, distortion
-flat out vec4 v_Screen;   // 1/width, 1/height, haze start and end distances
-flat out vec3 v_Bed;      // the salt under the water as lit, tinted by the water
-flat out vec3 v_Sun;      // toward the sun
-flat out vec3 v_Glint;    // the sun's colour in a glint
-flat out vec3 v_Horizon;
-#ifdef NO_REFLECTION
-flat out vec3 v_Zenith;
-#endif
 void main() {
     vec4 world = a_Model * vec4(a_Position, 1.0);
     vec2 p = world.xz;
@@ -210,16 +166,6 @@ void main() {
     v_Waves = vec4(p * _WaveScale + drift, p * (_WaveScale * 2.3) + vec2(-drift.y, drift.x) * 1.7);
     v_CrustUv = p * _CrustScale;
     v_ToEye = u_CameraPosition.xyz - world.xyz;
-    v_Surface = vec4(_WaveStrength, -1.0 / _CrustFade, _Reflectivity, _Distortion);
-    v_Screen = vec4(u_Viewport.xy, u_SkyHorizon.w, u_GroundColor.w);
-    vec3 bedLight = u_SunColor.rgb * max(u_SunDirection.y, 0.0) + mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, 0.5) * 0.7;
-    v_Bed = _CrustColor.rgb * bedLight * _Color.rgb;
-    v_Sun = u_SunDirection.xyz;
-    v_Glint = u_SunColor.rgb * (_GlintStrength * u_SunDirection.w);
-    v_Horizon = u_SkyHorizon.rgb;
-#ifdef NO_REFLECTION
-    v_Zenith = u_SkyZenith.rgb;
-#endif
     gl_Position = u_ViewProjection * world;
 }
 )";
@@ -228,18 +174,16 @@ constexpr const char* kWaterFragment = R"(
 uniform sampler2D _ReflectionTexture;
 uniform sampler2D _NormalTexture;
 uniform sampler2D _CrustTexture;
+uniform vec4 _Color;
+uniform vec4 _CrustColor;
+uniform float _WaveStrength;
+uniform float _Distortion;
+uniform float _CrustFade;
+uniform float _Reflectivity;
+uniform float _GlintStrength;
 in vec3 v_ToEye;
 in vec4 v_Waves;
 in vec2 v_CrustUv;
-flat in vec4 v_Surface;
-flat in vec4 v_Screen;
-flat in vec3 v_Bed;
-flat in vec3 v_Sun;
-flat in vec3 v_Glint;
-flat in vec3 v_Horizon;
-#ifdef NO_REFLECTION
-flat in vec3 v_Zenith;
-#endif
 out vec4 o_Color;
 void main() {
     vec3 wave1 = texture(_NormalTexture, v_Waves.xy).rgb;
@@ -247,35 +191,38 @@ void main() {
     float dist = length(v_ToEye);
     vec3 v = v_ToEye / dist;
     // Ripples calm down with distance, where they would only shimmer.
-    vec2 slope = (wave1.rg + wave2.rg - 1.0) * (v_Surface.x / (1.0 + dist * 0.03));
+    vec2 slope = (wave1.rg + wave2.rg - 1.0) * (_WaveStrength / (1.0 + dist * 0.03));
     vec3 n = normalize(vec3(slope.x, 1.0, slope.y));
 
     vec4 crust = texture(_CrustTexture, v_CrustUv);
-    float near = exp(dist * v_Surface.y);
+    float near = exp(-dist / _CrustFade);
     float grazing = 1.0 - max(dot(n, v), 0.0);
     float grazing2 = grazing * grazing;
     float fresnel = grazing2 * grazing2 * grazing;  // the fifth power as products
     // The ridges of the salt polygons break the surface near the camera; broad patches are a little
     // drier (duller) or wetter (glossier).
-    float reflectivity = mix(v_Surface.z, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
+    float reflectivity = mix(_Reflectivity, 1.0, fresnel) * (1.0 - crust.r * near * 0.35);
     reflectivity *= mix(0.9, 1.04, crust.a);
 
 #ifdef NO_REFLECTION
     vec3 r = reflect(-v, n);
-    vec3 reflection = mix(v_Horizon, v_Zenith, pow(clamp(r.y, 0.0, 1.0), 0.45));
+    vec3 reflection = mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.45));
 #else
-    vec2 screen = gl_FragCoord.xy * v_Screen.xy + slope * v_Surface.w;
+    vec2 screen = gl_FragCoord.xy * u_Viewport.xy + slope * _Distortion;
     vec3 reflection = texture(_ReflectionTexture, screen).rgb;
 #endif
 
     float salt = (0.86 + 0.14 * crust.g) * (0.94 + 0.06 * crust.b) * mix(0.9, 1.1, crust.r * near);
-    vec3 color = mix(v_Bed * salt, reflection, reflectivity);
+    // The salt under the water as the sun and the sky light it, tinted by the water.
+    vec3 bedLight =
+        u_SunColor.rgb * max(u_SunDirection.y, 0.0) + mix(u_SkyHorizon.rgb, u_SkyZenith.rgb, 0.5) * 0.7;
+    vec3 color = mix(_CrustColor.rgb * bedLight * _Color.rgb * salt, reflection, reflectivity);
 
     // Sun glints: a tight highlight on the highest crests only, so that the sun breaks into small flecks
     // instead of lying on the long waves as broad white patches.
     // The 6000th power by squaring (4096 + 1024 + 512 + 256 + 64 + 32 + 16): eighteen products, where a
     // software renderer takes a power as a log and an exp on every pixel of the floor.
-    vec3 h = normalize(v + v_Sun);
+    vec3 h = normalize(v + u_SunDirection.xyz);
     float g = max(dot(n, h), 0.0);
     float g16 = g * g;
     g16 *= g16;
@@ -291,9 +238,9 @@ void main() {
     g4096 *= g4096;
     float crest = smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
     float glint = g4096 * g1024 * g512 * g256 * g64 * g32 * g16 * crest;
-    color += v_Glint * glint;
+    color += u_SunColor.rgb * (_GlintStrength * u_SunDirection.w * glint);
 
-    color = mix(color, v_Horizon, smoothstep(v_Screen.z, v_Screen.w, dist));
+    color = mix(color, u_SkyHorizon.rgb, smoothstep(u_SkyHorizon.w, u_GroundColor.w, dist));
     o_Color = OutputColor(color, 1.0);
 }
 )";
