@@ -16,7 +16,7 @@ uniform float _Exposure;
 uniform vec4 _Tint;
 out vec2 v_Uv;
 out vec2 v_CloudUv;
-flat out vec3 v_Tint;  // handed on flat: a software renderer reads a uniform in a fragment lane by lane
+flat out vec3 v_Tint;  // the sky's colour times its exposure, worked out once a vertex
 void main() {
     v_Uv = a_Uv;
     v_Tint = _Tint.rgb * _Exposure;

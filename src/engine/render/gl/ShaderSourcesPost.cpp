@@ -8,9 +8,8 @@ namespace engine::gl {
 
 namespace {
 
-// One triangle that covers the screen; uv 0..1 over it. The effects' settings go on to the pixels flat: a
-// software renderer reads a uniform in a fragment shader lane by lane, a flat input for almost nothing.
-// A pass that reads none of them leaves them out.
+// One triangle that covers the screen; uv 0..1 over it. The effects' settings go on to the pixels flat,
+// worked out once for the three vertices. A pass that reads none of them leaves them out.
 constexpr const char* kFullScreenVertex = R"(
 uniform vec4 u_Focus;   // distance, range, most blur, 0
 uniform vec2 u_Clip;    // near, far
@@ -142,8 +141,7 @@ vec3 SmoothEdgesFrom(vec3 centre, vec3 cnw, vec3 cne, vec3 csw, vec3 cse) {
     float nw = l.nw, ne = l.ne, sw = l.sw, se = l.se;
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    // The texel's size from the picture's, not from a uniform: a software renderer reads a uniform lane by
-    // lane, the size of a texture once.
+    // The texel's size from the picture's own.
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) / vec2(textureSize(u_Scene, 0));
     vec3 inner = 0.5 * (texture(u_Scene, v_Uv - dir * (1.0 / 6.0)).rgb + texture(u_Scene, v_Uv + dir * (1.0 / 6.0)).rgb);
     vec3 outer = 0.5 * inner + 0.25 * (texture(u_Scene, v_Uv - dir * 0.5).rgb + texture(u_Scene, v_Uv + dir * 0.5).rgb);
