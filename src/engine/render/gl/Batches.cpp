@@ -66,7 +66,6 @@ void Renderer::Impl::CollectItems(const View& view) {
             if (view.reflection && state.water) continue;
             std::uint32_t variant = view.variant & (kLinearOut | kClipPlane);
             if (state.water) variant |= view.reflectionTexture ? 0u : kNoReflection;
-            if (skin) variant |= kSkinned;
             DrawItem item{&ProgramFor(state, variant),
                           m,
                           &state,
@@ -202,24 +201,6 @@ void Renderer::Impl::DrawItems(const View& view, std::vector<DrawItem>& items, s
         i += n;
     }
     glBindVertexArray(0);
-}
-
-void Renderer::Impl::DrawSkinned(const DrawItem& item) {
-    const SkinnedMeshRenderer& skin = *item.skin;
-    Mat4 bones[SkinnedMeshRenderer::kMaxBones];
-    const std::size_t count = std::min(skin.bones.size(), SkinnedMeshRenderer::kMaxBones);
-    for (std::size_t b = 0; b < count; ++b) {
-        const Mat4 bind = b < skin.bindPoses.size() ? skin.bindPoses[b] : Mat4(1.0f);
-        bones[b] = skin.bones[b] ? PoseOf(*skin.bones[b]) * bind : item.model;
-    }
-    const GLint location = item.program->Location("u_Bones");
-    if (location >= 0 && count > 0) glUniformMatrix4fv(location, GLsizei(count), GL_FALSE, &bones[0][0][0]);
-    for (GLuint c = 0; c < 4; ++c) {
-        glDisableVertexAttribArray(kInstanceMatrix + c);
-        glVertexAttrib4f(kInstanceMatrix + c, c == 0, c == 1, c == 2, c == 3);
-    }
-    glDrawElements(GL_TRIANGLES, GLsizei(item.range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::size_t(item.range.firstIndex) * 4));
 }
 
 MaterialState& Renderer::Impl::StateOf(const std::shared_ptr<Material>& material) {

@@ -10,14 +10,12 @@ namespace engine::gl {
 
 namespace {
 
-// One interleaved vertex; bone data only matters on skinned meshes but costs little elsewhere.
+// One interleaved vertex. Skinned meshes keep their bones on this side: they are posed before drawing.
 struct PackedVertex {
     float position[3];
     float normal[3];
     float uv[2];
     std::uint8_t color[4];
-    std::uint8_t bones[4];
-    std::uint8_t weights[4];
 };
 
 void Upload(const engine::Mesh& m, GpuMesh& g) {
@@ -32,15 +30,6 @@ void Upload(const engine::Mesh& m, GpuMesh& g) {
         std::memcpy(v.uv, &uv, sizeof v.uv);
         const Vec4 c = m.colors.empty() ? Vec4(1.0f) : m.colors[i];
         for (int k = 0; k < 4; ++k) v.color[k] = UnitByte(c[k]);
-        if (m.skinned()) {
-            for (int k = 0; k < 4; ++k) {
-                v.bones[k] = std::uint8_t(glm::clamp(m.boneIndices[i][k], 0, 255));
-                v.weights[k] = UnitByte(m.boneWeights[i][k]);
-            }
-        } else {
-            std::memset(v.bones, 0, 4);
-            std::memset(v.weights, 0, 4);
-        }
     }
     if (!g.vao) {
         GLuint id = 0;
@@ -56,17 +45,7 @@ void Upload(const engine::Mesh& m, GpuMesh& g) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
-    const auto stride = GLsizei(sizeof(PackedVertex));
-    auto attribute = [&](GLuint loc, GLint n, GLenum type, GLboolean norm, std::size_t offset) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, type, norm, stride, reinterpret_cast<const void*>(offset));
-    };
-    attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position));
-    attribute(kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, normal));
-    attribute(kUv, 2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv));
-    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, color));
-    attribute(kBoneIndices, 4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(PackedVertex, bones));
-    attribute(kBoneWeights, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, weights));
+    PointMeshAttributes(g, false);
     glBindVertexArray(0);
     g.indexCount = GLsizei(m.indices.size());
     g.version = m.version;
@@ -107,6 +86,22 @@ void UploadImage(engine::Image& img, bool colour, GLuint texture) {
 }
 
 }  // namespace
+
+void PointMeshAttributes(const GpuMesh& mesh, bool posed) {
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.get());
+    const auto stride = GLsizei(sizeof(PackedVertex));
+    auto attribute = [&](GLuint loc, GLint n, GLenum type, GLboolean norm, std::size_t offset) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(loc, n, type, norm, stride, reinterpret_cast<const void*>(offset));
+    };
+    if (!posed) {
+        attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position));
+        attribute(kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, normal));
+    }
+    attribute(kUv, 2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv));
+    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, color));
+}
 
 void GpuTarget::Create(int w, int h, bool srgb) {
     width = w;

@@ -22,6 +22,10 @@ struct GpuMesh {
     std::uint32_t serial = 0;
 };
 
+/// Points the bound vertex array at the mesh's copy: every attribute and the indices, or with `posed` all
+/// but the positions and normals, which a skinned mesh posed on the CPU brings from a buffer of its own.
+void PointMeshAttributes(const GpuMesh& mesh, bool posed);
+
 /// A picture one can draw into and then sample, with depth. An sRGB one stores linear light as sRGB and
 /// gives it back linear; a plain one keeps the bytes it is given.
 struct GpuTarget {

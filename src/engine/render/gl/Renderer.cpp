@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kSunStrength = 1.6f;  // a light of intensity 1 reads as a clear midday
 constexpr float kPointStrength = 1.2f;
-constexpr std::uint64_t kSweepEvery = 240;  // frames between letting go of GPU copies of dead sources
 
 /// What the renderer wants of a component, by its exact class (they are all final): one look-up in a
 /// table learned as classes turn up, where a chain of casts per component was most of a step's cost.
@@ -220,6 +219,7 @@ FrameStats Renderer::Impl::Draw(int w, int h, float share) {
     clock.End();
     if (++frameCount % kSweepEvery == 0) {
         cache.Sweep();
+        ForgetPosedMeshes();
         ForgetMaterials();
         uiAtlas.ForgetLost();
         for (auto it = reflections.begin(); it != reflections.end();) {

@@ -1,5 +1,5 @@
 #pragma once
-/// The renderer's insides, shared by its topic files (Renderer.cpp, Batches.cpp, SkyPass.cpp,
+/// The renderer's insides, shared by its topic files (Renderer.cpp, Batches.cpp, Skinning.cpp, SkyPass.cpp,
 /// WaterPass.cpp, ShadowPass.cpp, PostPass.cpp, UiPass.cpp). Not for use outside the renderer.
 
 #include <memory>
@@ -22,6 +22,9 @@
 #include "engine/render/gl/UiAtlas.h"
 
 namespace engine::gl {
+
+/// Frames between letting go of GPU copies of sources that are gone.
+inline constexpr std::uint64_t kSweepEvery = 240;
 
 /// The frame's uniform block, laid out as std140 (every member a whole number of vec4).
 struct FrameBlock {
@@ -140,6 +143,22 @@ struct Reflection {
     GLuint texture() const { return targets ? targets->smoothed.color.get() : 0; }
 };
 
+/// A skinned mesh as its renderer's bones pose it this frame, in world space: positions and normals in a
+/// buffer of its own, the rest from the mesh's copy.
+struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+struct PosedMesh {
+    const SkinnedMeshRenderer* renderer = nullptr;  // compared, never followed
+    std::weak_ptr<const Mesh> mesh;                 // holds the control block: no other mesh passes for it
+    VertexArray vao;
+    Buffer vertices;
+    GLuint pointedAt = 0;  // the mesh copy's vertex buffer the array points at, and its version
+    std::uint64_t meshVersion = 0;
+    std::uint64_t frame = 0;  // one more than the frame count it was last posed in
+};
+
 struct PostTargets {
     int width = 0;
     int height = 0;
@@ -251,7 +270,14 @@ struct Renderer::Impl {
     GLuint TextureFor(const TextureSource& source, const std::string& name, const View& view);
     /// Lets go of the states of materials that no longer exist.
     void ForgetMaterials();
+    // Skinning.cpp
+    std::vector<PosedMesh> posedMeshes;
+    std::vector<PosedVertex> posing;  // scratch for the vertices being posed
+    /// The item's skinned mesh posed for this frame (posed on its first draw of the frame).
+    PosedMesh& Posed(const DrawItem& item);
     void DrawSkinned(const DrawItem& item);
+    /// Lets go of the posed meshes whose mesh is gone or that no view drew for a while.
+    void ForgetPosedMeshes();
 
     // SkyPass.cpp
     void DrawSky(const View& view);

@@ -9,18 +9,13 @@ namespace engine::gl {
 
 namespace {
 
-// Places a mesh vertex: by the instance's matrix, or by its bones.
+// Places a mesh vertex by the instance's matrix (a skinned mesh comes posed already, with the identity).
 constexpr const char* kMeshVertex = R"(
 in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_Uv;
 in vec4 a_Color;
-in vec4 a_BoneIndices;
-in vec4 a_BoneWeights;
 in mat4 a_Model;
-#ifdef SKINNED
-uniform mat4 u_Bones[48];
-#endif
 uniform vec4 _Color;
 out vec3 v_World;
 out vec3 v_Normal;
@@ -28,10 +23,6 @@ out vec2 v_Uv;
 out vec4 v_Color;  // the vertex's colour times the material's
 void main() {
     mat4 model = a_Model;
-#ifdef SKINNED
-    model = u_Bones[int(a_BoneIndices.x)] * a_BoneWeights.x + u_Bones[int(a_BoneIndices.y)] * a_BoneWeights.y +
-            u_Bones[int(a_BoneIndices.z)] * a_BoneWeights.z + u_Bones[int(a_BoneIndices.w)] * a_BoneWeights.w;
-#endif
     vec4 world = model * vec4(a_Position, 1.0);
     // Dividing by the squared axis lengths keeps normals right under a stretch, without an inverse.
     vec3 stretch = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),

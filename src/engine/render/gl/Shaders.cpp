@@ -43,7 +43,6 @@ vec4 OutputColor(vec3 linear, float alpha) {
 
 std::string Defines(std::uint32_t variant) {
     std::string d;
-    if (variant & kSkinned) d += "#define SKINNED 1\n";
     if (variant & kClipPlane) d += "#define CLIP_PLANE 1\n";
     if (variant & kLinearOut) d += "#define LINEAR_OUT 1\n";
     if (variant & kNoReflection) d += "#define NO_REFLECTION 1\n";
@@ -100,8 +99,6 @@ Program::Program(const ShaderSource& source, std::uint32_t variant) : name_(sour
     glBindAttribLocation(id, kNormal, "a_Normal");
     glBindAttribLocation(id, kUv, "a_Uv");
     glBindAttribLocation(id, kColor, "a_Color");
-    glBindAttribLocation(id, kBoneIndices, "a_BoneIndices");
-    glBindAttribLocation(id, kBoneWeights, "a_BoneWeights");
     glBindAttribLocation(id, kInstanceMatrix, "a_Model");
     glLinkProgram(id);
     glDeleteShader(vs);

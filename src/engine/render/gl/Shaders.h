@@ -19,7 +19,6 @@ namespace engine::gl {
 
 /// Variant switches compiled into a program.
 enum Variant : std::uint32_t {
-    kSkinned = 1u << 0,
     kClipPlane = 1u << 1,     // drops what lies below the frame's clip plane (the mirrored picture)
     kLinearOut = 1u << 2,     // the target stores sRGB itself: write linear colour
     kNoReflection = 1u << 3,  // water seen by a mirror camera: reflect the sky's gradient only
@@ -36,8 +35,6 @@ enum Attribute : GLuint {
     kNormal = 1,
     kUv = 2,
     kColor = 3,
-    kBoneIndices = 4,
-    kBoneWeights = 5,
     kInstanceMatrix = 8,  // 8..11
 };
 
