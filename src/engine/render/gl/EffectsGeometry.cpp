@@ -108,10 +108,21 @@ void EffectsGeometry::PushQuad(const Vec3 corners[4], const Vec2 uvs[4], Vec4 co
 
 void EffectsGeometry::AddEmitters(const EffectsRegistry& registry, const EffectsView& view,
                                   const EffectDefaults& defaults) {
-    for (const ParticleEmitter* emitter : registry.emitters()) {
-        particles_.clear();
-        emitter->Collect(view.alpha, particles_);
-        if (particles_.empty()) continue;
+    // Where the particles stand between the last two steps is the same for every view of a frame: the
+    // water's mirrored picture and the screen's share it.
+    const auto& emitters = registry.emitters();
+    if (view.frame == 0 || view.frame != collectedFrame_ || collected_.size() != emitters.size()) {
+        collected_.resize(emitters.size());
+        for (std::size_t e = 0; e < emitters.size(); ++e) {
+            collected_[e].clear();
+            emitters[e]->Collect(view.alpha, collected_[e]);
+        }
+        collectedFrame_ = view.frame;
+    }
+    for (std::size_t e = 0; e < emitters.size(); ++e) {
+        const ParticleEmitter* emitter = emitters[e];
+        if (collected_[e].empty()) continue;
+        particles_.assign(collected_[e].begin(), collected_[e].end());
         const EffectLook& look = emitter->look;
         const float distance = glm::distance(emitter->transform().position(), view.cameraPosition);
         if (look.blend == EffectBlend::Alpha) SortFarToNear(view.cameraPosition);

@@ -51,6 +51,8 @@ struct EffectsView {
     float alpha;
     /// What the picture shows; quads and ribbon pieces wholly outside it are left out. Null: keep all.
     const Frustum* frustum = nullptr;
+    /// The frame drawn, the same for all its views (0: unknown): particles are placed once a frame.
+    std::uint64_t frame = 0;
 };
 
 /// The pictures used where an effect names none.
@@ -104,6 +106,9 @@ class EffectsGeometry {
     std::vector<Item> items_;
     // Kept from frame to frame, so that a steady frame asks for no memory.
     std::vector<ParticleView> particles_;
+    // Every emitter's particles as placed for `collectedFrame_`, by the emitter's place in the registry.
+    std::vector<std::vector<ParticleView>> collected_;
+    std::uint64_t collectedFrame_ = 0;
     std::vector<ParticleView> sorted_;
     std::vector<DepthKey> order_;
     std::vector<std::vector<TrailVertex>> pieces_;

@@ -218,8 +218,12 @@ void EffectsPass::DrawTransparent(const Context& context) {
     // What lies wholly off the picture, or under the mirrored picture's clip plane, adds nothing.
     Frustum frustum(context.projection * context.view);
     if (context.reflection) frustum.AddPlane(context.clipPlane);
-    const EffectsView view{context.cameraPosition, SafeNormalize(Vec3{v[0][0], v[1][0], v[2][0]}),
-                           SafeNormalize(Vec3{v[0][1], v[1][1], v[2][1]}), context.alpha, &frustum};
+    const EffectsView view{context.cameraPosition,
+                           SafeNormalize(Vec3{v[0][0], v[1][0], v[2][0]}),
+                           SafeNormalize(Vec3{v[0][1], v[1][1], v[2][1]}),
+                           context.alpha,
+                           &frustum,
+                           context.frame};
     d.geometry.Build(EffectsRegistry::Of(d.world), view, d.defaults, d.place);
     if (d.geometry.batches().empty()) return;
 

@@ -405,7 +405,7 @@ void Renderer::Impl::DrawScene(View& view, const Reflection* reflection) {
     {
         PassScope timed(clock, part(FramePass::Effects));
         RenderPass::Context ctx{view.view,       view.projection, view.eye, alpha,
-                                view.reflection, view.clipPlane,  &stats};
+                                view.reflection, view.clipPlane,  &stats,   frameCount + 1};
         for (auto& pass : passes) {
             pass->DrawTransparent(ctx);
             UploadFrame(view);  // a pass may have bound its own buffers

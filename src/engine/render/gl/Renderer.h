@@ -63,6 +63,8 @@ class RenderPass {
         bool reflection;    // drawing the mirrored picture for the water
         Vec4 clipPlane;     // world-space plane to clip below (reflection only)
         FrameStats* stats;  // add the draw calls and triangles you issue
+        /// Counts the frames from 1; the views of one frame share it. 0: not known, every view stands alone.
+        std::uint64_t frame = 0;
     };
     virtual ~RenderPass() = default;
     /// Called once, with the GL context current.
