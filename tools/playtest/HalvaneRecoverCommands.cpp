@@ -9,6 +9,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/GameObjectManager.h"
 #include "game/core/Tween.h"
+#include "game/flying/FlyingSystem.h"
 
 namespace playtest {
 
@@ -23,7 +24,8 @@ constexpr float kStickTry = 1.0f;  // seconds the stick is held each way
 constexpr float kWalked = 0.3f;    // distance that counts as walking
 
 /// The ways back, deepest first: a question or panel before the pause, the pause panel's leave before
-/// the pause button that opened it, a finished level's list before the list's exit. The language panel
+/// the pause button that opened it, a finished level's list before the list's exit. The wing carousel
+/// is left by choosing wings: the flight that follows has a pause button. The language panel
 /// has no exit: it is left by choosing a language (the walks that test the stick may take her into its
 /// mirror).
 constexpr const char* kWaysBack[] = {
@@ -35,6 +37,7 @@ constexpr const char* kWaysBack[] = {
     "ExitMirrorButton",
     "FinishedListButton",
     "ExitLevelSelectionButton",
+    "SelectWingsButton",
     "PauseButton",
     "PathfindingBackgroungButton",
 };
@@ -117,6 +120,26 @@ bool Walks(Driver& driver) {
     return false;
 }
 
+/// The wing carousel has no way back and hides the select button of a locked set: a swipe toward the
+/// right shows the set before, and the first set is never locked.
+bool SwipeToEarlierWings(Driver& driver) {
+    const game::Attributes& a = AttributesOf(driver);
+    const auto* flight = driver.world().Find("Scripts").TryGet<game::FlyingSystem>();
+    if (a.cameraMode != game::CameraMode::WingSelection || !flight || flight->wingSetIndex <= 0) return false;
+    const engine::Vec2 from{driver.options().width * 0.3f, driver.options().height * 0.45f};
+    const engine::Vec2 to = from + engine::Vec2{120, 0};
+    driver.input().Push({.kind = engine::InputEvent::Kind::Down, .id = 0, .position = from});
+    driver.Step();
+    for (int s = 1; s <= 4; ++s) {
+        driver.input().Push(
+            {.kind = engine::InputEvent::Kind::Move, .id = 0, .position = from + (to - from) * (s / 4.0f)});
+        driver.Step();
+    }
+    driver.input().Push({.kind = engine::InputEvent::Kind::Up, .id = 0, .position = to});
+    driver.Step();
+    return true;
+}
+
 /// A first play's tutorial goes on when one of its buttons moves its step on.
 bool TutorialGoesOn(Driver& driver) {
     const game::Attributes& a = AttributesOf(driver);
@@ -156,6 +179,7 @@ void RecoverCommand(Driver& driver, const Command& c) {
         bool tapped = false;
         for (const char* name : kWaysBack)
             if ((tapped = TapIfAnswering(driver, name))) break;
+        if (!tapped) tapped = SwipeToEarlierWings(driver);
         driver.Step(Steps(tapped ? kSettle : kLook));
     }
     const auto* tween = driver.world().Find("Scripts").TryGet<game::Tween>();

@@ -348,3 +348,18 @@ TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
 }
 
 }  // namespace
+
+// The wing carousel has no way back, and a locked set shows no select button: a player swipes back to the
+// first set, which is never locked, and leaves by the flight it leads to.
+TEST(MonkeyFindings, AWingCarouselLeftOnALockedSetIsLeftByTheFirstSet) {
+    playtest::Options options;
+    options.seed = 9126;
+    options.edition = 3;
+    Play play({"pref FirstTimePlay 0", "pref ZevoraDuVuzovoroState 1", "pref IllusionLevel1 0", "hub",
+               "enter illusion 1", "monkey 20000"},
+              options);
+    auto& world = play.driver.world();
+    ASSERT_EQ(play.driver.game()->State(world)["cameraMode"], 13) << "the run no longer ends in the carousel";
+    play.driver.Execute("recover 180");
+    EXPECT_EQ(play.driver.game()->State(world)["gameState"], 2);
+}
