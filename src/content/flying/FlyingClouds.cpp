@@ -25,6 +25,7 @@ namespace {
 constexpr float kBowlRadius = 960, kBowlRim = 447, kBowlBehind = 1500;
 constexpr int kBowlRings = 48, kBowlSegments = 96;
 constexpr int kCloudTexture = 256;
+constexpr float kCloudTileScale = 0.001f, kCloudDrift = 0.5f;
 const Vec3 kWindSource{100.5f, 505, 56};
 
 float Hash(int x, int y) {
@@ -111,6 +112,12 @@ void BuildClouds(World& world, Object& root) {
     static const std::shared_ptr<Image> density = CloudDensity();
     material->SetPicture("_MainTexture", density);
     material->SetNumber("_FadeStart", 720).SetNumber("_FadeEnd", 955);
+    // A tile of billows is a thousand units across: seen from the flying height the sea breaks into a few
+    // broad banks with blue gaps between, where at half that it was a busy mottle of small puffs. The drift
+    // is halved with it, so the clouds still pass under her at the same speed.
+    material->SetNumber("_CloudScale", kCloudTileScale)
+        .SetNumber("_WaveSpeedX", kCloudDrift)
+        .SetNumber("_WaveSpeedY", kCloudDrift);
     cloud.Add<MeshRenderer>(CloudBowl(), material);
 
     // The wind's own cloud: a drifting tuft ahead of the flyer that turns toward the camera.

@@ -6,6 +6,7 @@
 #include "game/core/CameraRig.h"
 #include "game/core/CharacterSpecialEffects.h"
 #include "game/core/Controller.h"
+#include "game/core/FootRings.h"
 #include "game/core/InterfaceSounds.h"
 #include "game/core/Joystick.h"
 #include "game/core/Music.h"
@@ -31,6 +32,7 @@ void PlaceCharacterComponents(engine::World& world, engine::Object& scripts) {
     scripts.Add<game::Transitions>();
     scripts.Add<game::Teleport>();
     scripts.Add<game::CharacterSpecialEffects>();
+    scripts.Add<game::FootRings>();
     scripts.Add<game::Settings>();
     scripts.Add<game::HubInterfaceEffects>();
 }

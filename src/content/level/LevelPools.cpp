@@ -112,7 +112,15 @@ void BuildLevelPools(World& world) {
     Object& cell = Group(world, "Battery", &battery);
     cell.tag = "Battery";
     cell.transform().SetLocalPosition(kWaiting);
-    Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 226, 140), 0.5f));
+    // A cell of positive energy: a warm core lit from within, in a soft gold glow that reads against the
+    // white of the clouds, where a plain pale capsule looked like a pill floating by.
+    Show(cell, Capsule(0.3f, 1.0f), Lit("Battery", Rgb(255, 240, 200), 0.85f));
+    Object& shine = Child(cell, "BatteryGlow");
+    auto& glow = shine.Add<WorldSprite>(EffectSprite(EffectTexture::SoftGlow));
+    glow.look.blend = EffectBlend::Additive;
+    glow.color = Rgb(255, 214, 107, 0.7f);
+    glow.billboard = true;
+    shine.transform().SetLocalScale(Vec3(2.4f));
 
     // The energy templates come with the hub and the level scene's own pieces (one look for the hub's and the
     // levels' energy); a template is made here only where a group has none.

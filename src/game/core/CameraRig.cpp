@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -39,6 +40,7 @@ constexpr float kPurificationPitch = 50.0f;
 // a wider spread of character and fountains takes the camera up and back in proportion.
 constexpr float kFramedSpread = 8.0f;
 constexpr float kDepthWeight = 1.4f;
+constexpr float kFramedAspect = 16.0f / 9.0f;
 constexpr engine::Vec3 kIllusionWorldOffset{0, 8, -6};
 constexpr engine::Vec3 kShowMirrorOffset{0, 4, -4};
 constexpr engine::Vec3 kFreedomSelectionOffset{0, 6, -10};
@@ -65,8 +67,11 @@ constexpr Pose kTransitionPoses[] = {
 };
 
 /// The fountain area: the view takes in the character and all three fountains, aimed at the middle of
-/// them and as far up and back as their spread needs.
-engine::Vec3 PurificationView(engine::Vec3 character) {
+/// them and as far up and back as their spread needs. The framing is set for a 16:9 screen; a narrower
+/// one (`aspect` below that, with `fieldOfView` the camera's vertical angle) holds the same ground
+/// across by standing back further, and moves to the left by what it still lacks on each side, so that
+/// her way in from the left stays clear of the stick in the lower left.
+engine::Vec3 PurificationView(engine::Vec3 character, float aspect, float fieldOfView) {
     engine::Vec3 lo = character, hi = character;
     for (const engine::Vec3 f : kSmallFountainPositions) {
         lo = glm::min(lo, f);
@@ -74,12 +79,21 @@ engine::Vec3 PurificationView(engine::Vec3 character) {
     }
     lo = glm::min(lo, kMainFountainPosition);
     hi = glm::max(hi, kMainFountainPosition);
-    const float spread = std::max(hi.x - lo.x, (hi.z - lo.z) * kDepthWeight);
-    const float scale = std::max(1.0f, spread / kFramedSpread);
+    const float narrowing = aspect > 0.0f ? std::max(1.0f, kFramedAspect / aspect) : 1.0f;
+    const float across = hi.x - lo.x, depth = (hi.z - lo.z) * kDepthWeight;
+    const float framed = std::max(1.0f, std::max(across, depth) / kFramedSpread);
+    const float scale = std::max(1.0f, std::max(across * narrowing, depth) / kFramedSpread);
     const engine::Vec3 offset = kPurificationOffset * scale;
+    const float pitch = kPurificationPitch * engine::kDegToRad;
     // The view's centre meets the ground this far ahead of the point the offset is taken from.
-    const float ahead = offset.y / std::tan(kPurificationPitch * engine::kDegToRad) + offset.z;
-    return engine::Vec3{0.5f * (lo.x + hi.x), character.y, 0.5f * (lo.z + hi.z) - ahead} + offset;
+    const float ahead = offset.y / std::tan(pitch) + offset.z;
+    // Half the view's height there for each unit of scale; the view's left edge goes back to where the
+    // 16:9 framing has it.
+    const float halfHeight =
+        kPurificationOffset.y / std::sin(pitch) * std::tan(0.5f * fieldOfView * engine::kDegToRad);
+    const float lacking =
+        narrowing > 1.0f ? std::max(0.0f, halfHeight * (framed * kFramedAspect - scale * aspect)) : 0.0f;
+    return engine::Vec3{0.5f * (lo.x + hi.x) - lacking, character.y, 0.5f * (lo.z + hi.z) - ahead} + offset;
 }
 
 }  // namespace
@@ -165,7 +179,13 @@ void CameraRig::CameraFollowing() {
             Follow(40, kTurn, c + kTopDownOffset, kQuick);
             break;
         case CameraMode::Purification:
-            Follow(kPurificationPitch, kTurn, PurificationView(c), kGlide);
+            Follow(
+                kPurificationPitch, kTurn,
+                PurificationView(
+                    c, attributes->screenHeight > 0 ? attributes->screenWidth / attributes->screenHeight : 0,
+                    gameObjectManager->characterCamera ? gameObjectManager->characterCamera->fieldOfView
+                                                       : 60.0f),
+                kGlide);
             break;
         case CameraMode::IllusionWorld:
             Follow(35, kTurn, c + kIllusionWorldOffset, kGlide);

@@ -101,6 +101,7 @@ class HubMirrorBehaviour : public engine::Component {
     void BannerAnimation();
 
     void LateInitializeBanner();
+    void CentreBannerWithBadge(engine::Object& banner);
     void LatePlayMirrorAnimation();
     void LateOpenLanguageSelectionPanel();
     void LateOpenShopPanel();
