@@ -4,6 +4,7 @@
 // copies of meshes and pictures count too.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +35,10 @@ constexpr long kResidentSlackKb = 4096;
 // figure compared is the lowest over this many restarts, near the start and at the end.
 constexpr int kFloorRestarts = 10;
 
+// What the allocator holds free goes back first: how much it keeps depends on how the driver's threads
+// happened to meet in it, more on a busy machine, and is no memory the game holds.
 long ResidentKb() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
