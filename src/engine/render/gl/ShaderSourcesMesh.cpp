@@ -229,7 +229,10 @@ void main() {
     g4096 *= g4096;
     float crest = smoothstep(0.63, 0.8, wave1.b + wave2.b - 0.5);
     float glint = g4096 * g1024 * g512 * g256 * g64 * g32 * g16 * crest;
-    color += u_SunColor.rgb * (_GlintStrength * u_SunDirection.w * glint);
+    // Half of it in the fleck and a faint sheen of the 1024th power round it, so that a fleck fades at its
+    // edges instead of standing on the water as a cut-out white scrap.
+    float sheen = g1024 * crest;
+    color += u_SunColor.rgb * (_GlintStrength * u_SunDirection.w * (glint * 0.5 + sheen * 0.08));
 
     color = mix(color, u_SkyHorizon.rgb, smoothstep(u_SkyHorizon.w, u_GroundColor.w, dist));
     o_Color = OutputColor(color, 1.0);
