@@ -84,13 +84,14 @@ void PrefetchPose(const Transform& t) {
 }
 
 void EffectPose::Capture(const Mat4& world) {
-    const Vec3 was{current[3]};
     const Vec3 now{world[3]};
     const bool jumped =
-        SquareDistance(was, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
+        SquareDistance(at, now) > EffectsRegistry::kJumpDistance * EffectsRegistry::kJumpDistance;
+    // A first pose or a jump is the pose at both steps; otherwise the newer one becomes the step before's.
     still = !valid || jumped;
-    previous = still ? world : current;
-    current = world;
+    if (!still) newer ^= 1;
+    poses[newer] = world;
+    at = now;
     valid = true;
     version = 0;
 }
@@ -98,8 +99,7 @@ void EffectPose::Capture(const Mat4& world) {
 void EffectPose::Capture(const Transform& t) {
     const std::uint64_t now = t.worldVersion();
     if (valid && now == version) {
-        // The same matrix as last step: what a capture would do is make the previous pose this one.
-        if (!still) previous = current;
+        // The same matrix as last step: the step before's pose is now this one.
         still = true;
         return;
     }
@@ -109,7 +109,6 @@ void EffectPose::Capture(const Transform& t) {
 
 void EffectPose::Capture(const World& world, const Transform& t) {
     if (StillIn(world)) {
-        if (!still) previous = current;
         still = true;
         return;
     }
@@ -117,12 +116,14 @@ void EffectPose::Capture(const World& world, const Transform& t) {
 }
 
 Mat4 EffectPose::At(float alpha) const {
-    if (alpha >= 1.0f) return current;
-    if (alpha <= 0.0f) return previous;
+    const Mat4& to = current();
+    if (alpha >= 1.0f) return to;
+    const Mat4& from = previous();
+    if (alpha <= 0.0f) return from;
     // Lerping the columns blends axes and scale together; for the small turns of one step this is
     // indistinguishable from a proper rotation blend, and it keeps a flattened (scale 0) pose exact.
     Mat4 m;
-    for (int c = 0; c < 4; ++c) m[c] = glm::mix(previous[c], current[c], alpha);
+    for (int c = 0; c < 4; ++c) m[c] = glm::mix(from[c], to[c], alpha);
     return m;
 }
 

@@ -84,16 +84,28 @@ inline void PrefetchLines(const void* at, int count) {
 void PrefetchPose(const Transform& t);
 
 /// The pose of an object at the last two steps, for drawing between them.
-struct EffectPose {
+///
+/// The two matrices take turns: a step that moves the object writes its pose over the older one, so a
+/// capture writes one matrix and reads neither (the jump test reads the position kept beside the version).
+/// While `still`, the older one is not looked at: the pose is the newer one at both steps. Placed at 32
+/// bytes past a cache line (as the emitter places it), each matrix fills a line of its own.
+struct alignas(32) EffectPose {
     // What a step reads first: whether the matrices need touching at all.
-    /// The transform's world version that `current` was read at.
+    /// The transform's world version that the newer pose was read at.
     std::uint64_t version = 0;
     std::uint32_t slot = 0;
     bool valid = false;
-    /// Whether `previous` equals `current`: once so, a step in which the object did not move changes nothing.
+    /// Whether the pose of the step before is this step's: once so, a step in which the object did not
+    /// move changes nothing.
     bool still = false;
-    Mat4 previous{1.0f};
-    Mat4 current{1.0f};
+    std::uint8_t newer = 0;  // which of `poses` is this step's
+    /// Where this step's pose stands, for the jump test.
+    Vec3 at{0.0f};
+    alignas(32) Mat4 poses[2]{Mat4{1.0f}, Mat4{1.0f}};
+
+    /// This step's pose, and the step before's.
+    const Mat4& current() const { return poses[newer]; }
+    const Mat4& previous() const { return still ? poses[newer] : poses[newer ^ 1]; }
 
     /// Takes the pose of this step; a first capture or a jump fills both, so nothing streaks.
     void Capture(const Mat4& world);

@@ -92,8 +92,9 @@ struct ParticleView {
 // Aligned to a cache line, and laid out by what a step reads: a level steps a hundred emitters right after
 // a drawn frame has emptied the caches, so every line counts. A live emitter's step reads the first four
 // lines (the base's and the fields up to the pose's head, in about the order it reads them) and its
-// particles; a parked one reads only the fourth, where `parkedVersion_` sits beside the pose's head.
-// What only a birth or drawing reads comes after.
+// particles; a parked one reads only the fourth, where `parkedVersion_` sits beside the pose's head. One
+// that moved writes one of the pose's two matrices, each a line of its own right after. What only a death,
+// a birth or drawing reads comes after.
 class alignas(64) ParticleEmitter final : public Component {
     ENGINE_COMPONENT(ParticleEmitter)
     // ---- line 0, after the base: how the last step went, which drawing reads ----
@@ -136,12 +137,12 @@ class alignas(64) ParticleEmitter final : public Component {
     std::vector<ParticleBurst> bursts;
 
   private:
-    // ---- line 3: deaths, parking and the pose's head (its matrices follow, read when it moves) ----
-    std::vector<std::uint32_t> freeLooks_;  // entries of `looks_` whose particles have died
-    std::uint64_t parkedVersion_ = 0;       // the world version at which the emitter was last found parked
+    // ---- line 3: parking and the pose's head (its matrices follow, a line each) ----
+    std::uint64_t parkedVersion_ = 0;  // the world version at which the emitter was last found parked
     EffectPose pose_;
-    // ---- read by births and drawing only ----
-    std::vector<int> burstsFired_;  // cycles of each burst fired in this loop
+    // ---- read by deaths, births and drawing only ----
+    std::vector<std::uint32_t> freeLooks_;  // entries of `looks_` whose particles have died
+    std::vector<int> burstsFired_;          // cycles of each burst fired in this loop
     std::vector<ParticleLook> looks_;
     EffectRandom random_{1};
 

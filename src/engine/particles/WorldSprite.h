@@ -23,10 +23,19 @@ struct SpriteQuad {
     Vec4 color;
 };
 
-// Aligned to a cache line, with its pose's version next to the component's own fields: a step that finds
-// the object did not move reads this one line of the sprite.
+// Aligned to a cache line: a step that finds the object moved reads the component's own fields and the
+// pose's head in the next line, and writes one of the pose's matrices, which fill the two lines after it.
 class alignas(64) WorldSprite final : public Component {
     ENGINE_COMPONENT(WorldSprite)
+
+  public:
+    // Read by drawing only; ahead of the pose, which they bring to where its matrices fall on lines.
+    Vec4 color{1.0f};
+    bool flipX = false;
+    bool flipY = false;
+    bool billboard = false;
+
+  private:
     EffectPose pose_;
 
   public:
@@ -35,10 +44,6 @@ class alignas(64) WorldSprite final : public Component {
 
     /// The sprite is `look.sprite`; blend, glow and sorting order come from `look` as well.
     EffectLook look;
-    Vec4 color{1.0f};
-    bool flipX = false;
-    bool flipY = false;
-    bool billboard = false;
 
     /// Width and height in world units at scale 1.
     Vec2 size() const;
@@ -52,7 +57,7 @@ class alignas(64) WorldSprite final : public Component {
     void Capture(const World& world);
     /// The cache lines a step reads of the sprite, and a call that asks for its object's transform: the
     /// registry calls both some sprites ahead.
-    static constexpr int kStepLines = 1;
+    static constexpr int kStepLines = 2;
     void PrefetchStep(const World& world) const;
     /// The last two steps' poses, as the last capture left them.
     const EffectPose& pose() const { return pose_; }
