@@ -117,6 +117,8 @@ class Driver {
 
 /// The engine's own commands: time, raw input, preferences, looking at objects, pictures, timings.
 void AddEngineCommands(Driver& driver);
+/// `bench`, `profile`, `coldsteps` and `loads`: what a step and its frame cost.
+void AddTimingCommands(Driver& driver);
 /// `monkey STEPS`: seeded random taps (mostly on live widgets), drags, pinches and back keys, failing at
 /// the first pose or `state` field that is not a number.
 void AddMonkeyCommand(Driver& driver);

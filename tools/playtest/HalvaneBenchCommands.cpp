@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
@@ -24,16 +24,6 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double Rounded(double ms) {
-    return static_cast<double>(std::llround(ms * 1000)) / 1000;
 }
 
 int CountActive(const engine::Object& object) {

@@ -1,5 +1,7 @@
 #include "engine/render/Frustum.h"
 
+#include <span>
+
 namespace engine {
 
 Frustum::Frustum(const Mat4& viewProjection) {
@@ -27,26 +29,28 @@ void Frustum::AddPlane(Vec4 plane) {
     count_ = 7;
 }
 
-bool Frustum::Intersects(const Bounds& box) const {
+namespace {
+
+// Whether the box's centre stands in front of every plane by at least the box's reach towards it, times
+// `side`: +1 lets the box cross a plane, −1 asks for all of it inside.
+bool InFrontOfAll(std::span<const Vec4> planes, const Bounds& box, float side) {
     if (box.empty()) return false;
     const Vec3 c = box.center(), e = box.extents();
-    for (int i = 0; i < count_; ++i) {
-        const Vec4& p = planes_[i];
+    for (const Vec4& p : planes) {
         const float reach = glm::dot(glm::abs(Vec3(p)), e);
-        if (glm::dot(Vec3(p), c) + p.w + reach < 0.0f) return false;
+        if (glm::dot(Vec3(p), c) + p.w + side * reach < 0.0f) return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool Frustum::Intersects(const Bounds& box) const {
+    return InFrontOfAll(std::span(planes_, std::size_t(count_)), box, 1.0f);
+}
+
 bool Frustum::Encloses(const Bounds& box) const {
-    if (box.empty()) return false;
-    const Vec3 c = box.center(), e = box.extents();
-    for (int i = 0; i < count_; ++i) {
-        const Vec4& p = planes_[i];
-        const float reach = glm::dot(glm::abs(Vec3(p)), e);
-        if (glm::dot(Vec3(p), c) + p.w - reach < 0.0f) return false;
-    }
-    return true;
+    return InFrontOfAll(std::span(planes_, std::size_t(count_)), box, -1.0f);
 }
 
 bool Frustum::Contains(Vec3 point) const {

@@ -10,12 +10,12 @@
 #include "engine/particles/WorldSprite.h"
 #include "engine/scene/Scene.h"
 
+#include "ParticleKit.h"
+
 namespace engine {
 namespace {
 
-void StepFor(World& world, int steps) {
-    for (int i = 0; i < steps; ++i) world.Step();
-}
+using particles_test::StepFor;
 
 // ---- trails ----
 

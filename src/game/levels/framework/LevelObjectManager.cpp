@@ -105,6 +105,11 @@ void LevelObjectManager::PreparePartitions() {
         partitionTransform[i]->SetLocalPosition(engine::Vec3{0});
 }
 
+engine::Transform* LevelObjectManager::PartitionOrNull(int id) const {
+    if (id < 0 || id >= static_cast<int>(partitionTransform.size())) return nullptr;
+    return partitionTransform[static_cast<std::size_t>(id)].get();
+}
+
 void LevelObjectManager::SetAirWallObject(engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale) {
     airWallTransform->object().SetActive(true);
     airWallTransform->SetPosition(position);

@@ -273,6 +273,8 @@ class LevelObjectManager final : public engine::Component {
     // ---- building a level ----
     void InitializePartitions(int size);
     void PreparePartitions();
+    /// Partition `id`, or null where the level has no partition of that number.
+    engine::Transform* PartitionOrNull(int id) const;
     void SetAirWallObject(engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale);
     void UpdateBigMirror(engine::Vec3 position, engine::Vec3 scale);
 

@@ -158,11 +158,7 @@ void ZevoraDuVuzovoroLevelData::SetStarValues() {
 
 void ZevoraDuVuzovoroLevelData::BuildPartition(int partitionId) {
     LevelObjectManager& manager = *levelObjectManager;
-    const auto partition = [&](int id) -> engine::Transform* {
-        if (id < 0 || id >= static_cast<int>(manager.partitionTransform.size())) return nullptr;
-        return manager.partitionTransform[static_cast<std::size_t>(id)].get();
-    };
-    if (engine::Transform* behind = partition(partitionId - 2))
+    if (engine::Transform* behind = manager.PartitionOrNull(partitionId - 2))
         behind->SetPosition(attributes->invisiblePosition);
 
     if (const Level* level = Selected()) {
@@ -174,7 +170,8 @@ void ZevoraDuVuzovoroLevelData::BuildPartition(int partitionId) {
             if (build.airWall) manager.SetAirWallObject(V(*build.airWall), kNoTurn, kAirWallScale);
         }
     }
-    if (engine::Transform* built = partition(partitionId)) built->SetLocalPosition(engine::Vec3{0});
+    if (engine::Transform* built = manager.PartitionOrNull(partitionId))
+        built->SetLocalPosition(engine::Vec3{0});
 }
 
 void ZevoraDuVuzovoroLevelData::GenerateNegativeEnergy(int partitionId) {

@@ -14,11 +14,7 @@ using namespace layouts;
 
 void RunPartitionBuild(LevelObjectManager& manager, Attributes& attributes, const SetLayout* level,
                        int partitionId, const EnergyCall& negative, const EnergyCall& positive) {
-    const auto partition = [&](int id) -> engine::Transform* {
-        if (id < 0 || id >= static_cast<int>(manager.partitionTransform.size())) return nullptr;
-        return manager.partitionTransform[static_cast<std::size_t>(id)].get();
-    };
-    if (engine::Transform* behind = partition(partitionId - 2))
+    if (engine::Transform* behind = manager.PartitionOrNull(partitionId - 2))
         behind->SetPosition(attributes.invisiblePosition);
 
     if (level) {
@@ -36,7 +32,8 @@ void RunPartitionBuild(LevelObjectManager& manager, Attributes& attributes, cons
             }
         }
     }
-    if (engine::Transform* built = partition(partitionId)) built->SetLocalPosition(engine::Vec3{0});
+    if (engine::Transform* built = manager.PartitionOrNull(partitionId))
+        built->SetLocalPosition(engine::Vec3{0});
 }
 
 void SetTimeAndStars(HourglassTimer* hourglass, LevelBackend* backend, const layouts::Setup& setup) {

@@ -105,11 +105,7 @@ void VaveroRoZavizadedovozLevelDataOne::PlaceWalls(const LevelLayout& level, int
 
 void VaveroRoZavizadedovozLevelDataOne::BuildPartition(int partitionId) {
     LevelObjectManager& manager = *levelObjectManager;
-    const auto partition = [&](int id) -> engine::Transform* {
-        if (id < 0 || id >= static_cast<int>(manager.partitionTransform.size())) return nullptr;
-        return manager.partitionTransform[static_cast<std::size_t>(id)].get();
-    };
-    if (engine::Transform* behind = partition(partitionId - 2))
+    if (engine::Transform* behind = manager.PartitionOrNull(partitionId - 2))
         behind->SetPosition(attributes->invisiblePosition);
 
     if (const LevelLayout* level = Selected()) {
@@ -124,7 +120,8 @@ void VaveroRoZavizadedovozLevelDataOne::BuildPartition(int partitionId) {
             }
         }
     }
-    if (engine::Transform* built = partition(partitionId)) built->SetLocalPosition(engine::Vec3{0});
+    if (engine::Transform* built = manager.PartitionOrNull(partitionId))
+        built->SetLocalPosition(engine::Vec3{0});
 }
 
 void VaveroRoZavizadedovozLevelDataOne::GeneratePositiveEnergy(int partitionId) {
