@@ -1,6 +1,6 @@
 #pragma once
-/// The renderer's insides, shared by its topic files (Renderer.cpp, Batches.cpp, Skinning.cpp, SkyPass.cpp,
-/// WaterPass.cpp, ShadowPass.cpp, PostPass.cpp, UiPass.cpp). Not for use outside the renderer.
+/// The renderer's insides, shared by its topic files (Renderer.cpp, SceneWalk.cpp, Batches.cpp, Skinning.cpp,
+/// SkyPass.cpp, WaterPass.cpp, ShadowPass.cpp, PostPass.cpp, UiPass.cpp). Not for use outside the renderer.
 
 #include <memory>
 #include <unordered_map>
@@ -231,7 +231,7 @@ struct Renderer::Impl {
     std::vector<BlendedDraw> uiDraws;  // scratch for grouping it
     UiDrawList blobList;
 
-    // Renderer.cpp
+    // SceneWalk.cpp
     void Gather();
     bool gathered = false;
     std::uint64_t gatheredVersion = 0;
@@ -244,8 +244,9 @@ struct Renderer::Impl {
     bool captured = false;
     std::uint64_t capturedList = 0;  // the scene version of the list the last capture went through
     void CaptureStep();
-    FrameStats Draw(int w, int h, float share);
     Mat4 PoseOf(const Object& o) const;
+    // Renderer.cpp
+    FrameStats Draw(int w, int h, float share);
     void SetupLights(Vec3 eye);
     void RenderCamera(const Camera& camera, int w, int h);
     /// Draws the view's scene into what is bound; a screen's view draws the reflection it is given once its
