@@ -44,14 +44,45 @@ constexpr Social kSocial[] = {
     {"EmailButton", 0xF0E0},
 };
 
+// The quit and settings contents open with the ornament under the title and an emblem on a plate, as the
+// magnet's and the skills' do, so that no content of the card stands bare.
+constexpr float kOrnamentY = 188;
+constexpr float kEmblemY = 96;
+constexpr Vec2 kEmblem{132, 132};
+constexpr Vec2 kAnswer{120, 120};
+constexpr float kAnswerGap = 176;
+constexpr float kAnswerRow = -168;
+constexpr Vec2 kSwitch{144, 144};
+constexpr float kSwitchGap = 220;
+constexpr float kSwitchRow = -112;
+
+void Ornament(Kit& kit, Object& content) {
+    Picture(kit, content, "Ornament", Centre({420, 40}, {0, kOrnamentY}), "ornament")
+        .Get<ImageWidget>()
+        .touchable = false;
+}
+
+void Emblem(Kit& kit, Object& content, const char* name, const char* icon) {
+    Object& plate = Picture(kit, content, name, Centre(kEmblem, {0, kEmblemY}), "plate");
+    plate.Get<ImageWidget>().touchable = false;
+    auto& mark = Picture(kit, plate, "Icon", Centre({76, 76}, {0, 3}), icon).Get<ImageWidget>();
+    mark.touchable = false;
+    mark.color = kZenith;
+}
+
 }  // namespace
 
 void BuildExitContent(Kit& kit, Object& panel) {
     Object& content = Content(panel, "ExitContent");
-    Object& background = Well(kit, content, "ExitPanelBackgroung", Centre({680, 200}, {0, 50}));
-    Label(background, "ExitText", Fill(24), 32);
-    IconButton(kit, content, "YesExitButton", Centre(kWideButton, {-120, -150}), "button-yes");
-    IconButton(kit, content, "NoExitButton", Centre(kWideButton, {120, -150}), "button-no");
+    Ornament(kit, content);
+    Emblem(kit, content, "ExitEmblem", "icon-exit");
+    // The question stands alone in the middle; the holder keeps the name the interface finds it by.
+    Object& question = CreateWidget(content, "ExitPanelBackgroung", Centre({680, 90}, {0, -14}));
+    Label(question, "ExitText", Fill(), 32).Get<TextWidget>().SetBold(true);
+    // The answers sit on a well, as the finish panel's buttons do.
+    Well(kit, content, "ExitAnswers", Centre({440, 156}, {0, kAnswerRow}));
+    IconButton(kit, content, "YesExitButton", Centre(kAnswer, {-kAnswerGap / 2, kAnswerRow}), "button-yes");
+    IconButton(kit, content, "NoExitButton", Centre(kAnswer, {kAnswerGap / 2, kAnswerRow}), "button-no");
 }
 
 void BuildContactContent(Kit& kit, Object& panel) {
@@ -71,13 +102,18 @@ void BuildContactContent(Kit& kit, Object& panel) {
 
 void BuildSettingContent(Kit& kit, Object& panel) {
     Object& content = Content(panel, "SettingContent");
+    Ornament(kit, content);
+    Emblem(kit, content, "SettingEmblem", "icon-settings");
+    // The two switches side by side on one well, each showing by its picture whether it is on.
+    Well(kit, content, "SettingSwitches", Centre({500, 200}, {0, kSwitchRow}));
     const struct {
         const char* name;
         const char* sprite;
         float x;
-    } switches[] = {{"EnableMusicButton", "button-musicon", -110},
-                    {"EnableSoundButton", "button-soundon", 110}};
-    for (const auto& s : switches) IconButton(kit, content, s.name, Centre({144, 144}, {s.x, -10}), s.sprite);
+    } switches[] = {{"EnableMusicButton", "button-musicon", -kSwitchGap / 2},
+                    {"EnableSoundButton", "button-soundon", kSwitchGap / 2}};
+    for (const auto& s : switches)
+        IconButton(kit, content, s.name, Centre(kSwitch, {s.x, kSwitchRow}), s.sprite);
 }
 
 void BuildMagnetContent(Kit& kit, Object& panel) {
