@@ -49,27 +49,34 @@ void FootRings::Created() {
     engine::Object& scripts = world().Find("Scripts");
     attributes = scripts.TryGet<Attributes>();
     gameObjectManager = scripts.TryGet<GameObjectManager>();
+    MakeRings(girl, "FootRing");
+    MakeRings(twin, "TwinFootRing");
+}
+
+void FootRings::MakeRings(Walker& walker, const std::string& name) {
     for (int i = 0; i < kRings; ++i) {
-        engine::Object& o = world().Create("FootRing" + std::to_string(i), &object());
+        engine::Object& o = world().Create(name + std::to_string(i), &object());
         // The quad lies flat on the water, facing up.
         o.transform().SetLocalEuler({90.0f, 0.0f, 0.0f});
         auto& sprite = o.Add<engine::WorldSprite>(engine::EffectSprite(engine::EffectTexture::Ring));
         sprite.look.blend = engine::EffectBlend::Additive;
         sprite.color = engine::Vec4{kTint, 0.0f};
         o.SetActive(false);
-        rings[i] = Ring{&o, &sprite, -1.0f};
+        walker.rings[i] = Ring{&o, &sprite, -1.0f};
     }
 }
 
-bool FootRings::Wading() const {
-    return attributes && gameObjectManager && gameObjectManager->characterTransform &&
-           WadingState(attributes->gameState) &&
-           std::abs(gameObjectManager->characterTransform->position().y) < kOnTheFlat;
+bool FootRings::Wading(const engine::Transform* feet, bool isTwin) const {
+    if (!attributes || !feet) return false;
+    // The twin walks only the mirror world's courses; the rest of the time she waits far off them.
+    const bool walking =
+        isTwin ? attributes->gameState == GameState::IllusionLevel : WadingState(attributes->gameState);
+    return walking && std::abs(feet->position().y) < kOnTheFlat;
 }
 
-void FootRings::Start(engine::Vec3 at, float peak) {
-    Ring& ring = rings[next];
-    next = (next + 1) % kRings;
+void FootRings::Start(Walker& walker, engine::Vec3 at, float peak) {
+    Ring& ring = walker.rings[walker.next];
+    walker.next = (walker.next + 1) % kRings;
     ring.age = 0.0f;
     ring.peak = peak;
     ring.object->transform().SetPosition({at.x, kSurface, at.z});
@@ -78,7 +85,7 @@ void FootRings::Start(engine::Vec3 at, float peak) {
     ring.object->SetActive(true);
 }
 
-void FootRings::Spread(Ring& ring, float dt) const {
+void FootRings::Spread(Ring& ring, float dt) {
     if (ring.age < 0.0f) return;
     ring.age += dt;
     const float t = ring.age / kLife;
@@ -93,37 +100,43 @@ void FootRings::Spread(Ring& ring, float dt) const {
     ring.sprite->color.w = ring.peak * std::min(1.0f, 10.0f * t) * (1.0f - t) * (1.0f - t);
 }
 
-void FootRings::Step() {
-    const float dt = world().dt();
-    if (!Wading()) {
-        seen = false;
-        for (Ring& ring : rings)
-            if (ring.age >= 0.0f) Spread(ring, dt);
+void FootRings::Follow(Walker& walker, const engine::Transform* feet, bool isTwin, float dt) {
+    if (!Wading(feet, isTwin)) {
+        walker.seen = false;
+        for (Ring& ring : walker.rings) Spread(ring, dt);
         return;
     }
-    const engine::Vec3 at = gameObjectManager->characterTransform->position();
-    if (!seen) {
-        last = at;
-        seen = true;
+    const engine::Vec3 at = feet->position();
+    if (!walker.seen) {
+        walker.last = at;
+        walker.seen = true;
     }
-    engine::Vec3 moved = at - last;
+    engine::Vec3 moved = at - walker.last;
     moved.y = 0.0f;
     const float step = glm::length(moved);
-    last = at;
+    walker.last = at;
     // A teleport or a scene change is no stride.
-    if (step < 1.0f) walked += step;
+    if (step < 1.0f) walker.walked += step;
     if (step > 1e-3f)
-        still = 0.0f;
+        walker.still = 0.0f;
     else
-        still += dt;
-    if (walked >= kStride) {
-        walked = 0.0f;
-        Start(at, kOpacity);
-    } else if (still >= kStillInterval) {
-        still = 0.0f;
-        Start(at, kStillOpacity);
+        walker.still += dt;
+    if (walker.walked >= kStride) {
+        walker.walked = 0.0f;
+        Start(walker, at, kOpacity);
+    } else if (walker.still >= kStillInterval) {
+        walker.still = 0.0f;
+        Start(walker, at, kStillOpacity);
     }
-    for (Ring& ring : rings) Spread(ring, dt);
+    for (Ring& ring : walker.rings) Spread(ring, dt);
+}
+
+void FootRings::Step() {
+    const float dt = world().dt();
+    const auto feet = [](const engine::Ref<engine::Transform>& t) { return t ? t.get() : nullptr; };
+    const GameObjectManager* g = gameObjectManager;
+    Follow(girl, g ? feet(g->characterTransform) : nullptr, false, dt);
+    Follow(twin, g ? feet(g->transparentCharacterTransform) : nullptr, true, dt);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The rings on the water at her feet, on the real hub scene: a walk leaves a trail of them on the surface
-// along her way, and a flight, far above the water, none.
+// along her way, and a flight, far above the water, none; on a mirror-world course her twin leaves hers.
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,16 @@ struct FootRingsOnTheHub : ::testing::Test {
         driver.preferences().SetInt("FirstTimePlay", 0);
         driver.preferences().SetInt("MirrorOfFreedomState", 1);
         driver.preferences().SetInt("MirrorOfFreedomTutorialProgressId", 11);
+        driver.preferences().SetInt("ZevoraDuVuzovoroState", 1);
+        driver.preferences().SetInt("ZevoraDuVuzovoroTutorialProgressId", 16);
         driver.Execute("hub");
         girl = &*driver.world().Find("Scripts").Get<game::GameObjectManager>().characterTransform;
     }
-    std::vector<engine::Object*> Shown() {
+    std::vector<engine::Object*> Shown(const std::string& name = "FootRing") {
         std::vector<engine::Object*> shown;
         engine::Object& scripts = driver.world().Find("Scripts");
         for (int i = 0; i < game::FootRings::kRings; ++i) {
-            engine::Object* ring = scripts.TryFind("FootRing" + std::to_string(i));
+            engine::Object* ring = scripts.TryFind(name + std::to_string(i));
             if (ring && ring->activeInHierarchy()) shown.push_back(ring);
         }
         return shown;
@@ -55,6 +57,33 @@ TEST_F(FootRingsOnTheHub, AWalkLeavesRingsOnTheSurfaceAlongHerWayAndAFlightNone)
     driver.Execute("enter freedom 1");
     driver.Execute("wait 3");
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(FootRingsOnTheHub, TheTwinLeavesHerOwnRingsAlongHerWayOnAMirrorWorldCourse) {
+    EXPECT_TRUE(Shown("TwinFootRing").empty());  // she waits far off while no course runs
+    driver.Execute("enter illusion 1");
+    const engine::Transform& twin =
+        *driver.world().Find("Scripts").Get<game::GameObjectManager>().transparentCharacterTransform;
+    driver.Execute("wait 1");
+    const engine::Vec3 start = twin.position();
+    driver.Execute("stick 0 1");
+    driver.Execute("wait 1");
+    driver.Execute("stick off");
+    const std::vector<engine::Object*> shown = Shown("TwinFootRing");
+    ASSERT_GE(shown.size(), 2u);
+    const engine::Vec3 end = twin.position();
+    ASSERT_GT(glm::distance(start, end), 2.0f);
+    for (engine::Object* ring : shown) {
+        const engine::Vec3 at = ring->transform().position();
+        EXPECT_NEAR(at.y, 0.16f, 0.01f);
+        // On the segment she walked, and so on her side of the mirror, not the girl's.
+        const engine::Vec3 along = end - start;
+        const float t = glm::dot(at - start, along) / glm::dot(along, along);
+        EXPECT_GE(t, -0.05f);
+        EXPECT_LE(t, 1.05f);
+        const engine::Vec3 off = at - (start + along * t);
+        EXPECT_LT(glm::length(engine::Vec3{off.x, 0, off.z}), 0.2f);
+    }
 }
 
 }  // namespace
