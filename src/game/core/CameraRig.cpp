@@ -267,7 +267,7 @@ void CameraRig::CameraFollowing() {
         }
         case CameraMode::Flight: {
             if (attributes->timePaused) break;
-            engine::Vec3 target = kFlightView;
+            engine::Vec3 target = FlightView();
             if (cameraEffectState == 1) {
                 const auto* wind = Wind();
                 if (wind) target += wind->windForceDirection * windForceBackwardOffset;
@@ -293,6 +293,19 @@ void CameraRig::CameraFollowing() {
         default:
             break;  // Still, and modes without a rule of their own
     }
+}
+
+engine::Vec3 CameraRig::FlightView() {
+    // The camera goes most of the way with her across the flying space, so that it can sit close enough
+    // for her figure and wings to fill the picture and still keep all of her in it at the space's edges.
+    constexpr float kFlightFollow = 0.8f;
+    const FlyingSystem* flight = Flight();
+    if (!flight) return kFlightView;
+    const engine::Vec3 at = Character().localPosition();
+    const float x = glm::clamp(at.x, flight->flyingSpaceLeftBound, flight->flyingSpaceRightBound);
+    const float y = glm::clamp(at.y, flight->flyingSpaceLowerBound, flight->flyingSpaceUpperBound);
+    return kFlightView +
+           kFlightFollow * engine::Vec3{x - flight->flyingCenter.x, y - flight->flyingCenter.y, 0.0f};
 }
 
 void CameraRig::CameraTransition() {

@@ -61,11 +61,12 @@ class CameraRig final : public engine::Component {
     int cameraEffectState = 0;
     /// 0 idle, 1 blur fading in, 2 blur fading out.
     int motionBlurEffectState = 0;
-    /// Where the flight camera rests under the flying root, and how far it looks down: far enough back,
-    /// and looking low enough, that the flyer stays whole in view from corner to corner of the flying
-    /// space on any screen from 4:3 to 21:9.
-    static constexpr engine::Vec3 kFlightView{100, 507, 40};
-    static constexpr float kFlightPitch = 6;
+    /// Where the flight camera rests under the flying root while she is at the flying space's centre, and
+    /// how far it looks down: a little above and behind her, near enough that she reads as a figure, and
+    /// (with the camera following her across the space) far enough back that the flyer stays whole in view
+    /// from corner to corner of the flying space on any screen from 4:3 to 21:9.
+    static constexpr engine::Vec3 kFlightView{100, 508, 44};
+    static constexpr float kFlightPitch = 12;
     float windForceBackwardOffset = 0.0f;
     float windForceBackwardOffsetUpperBound = 3.0f;
     bool enableCameraShaking = false;
@@ -84,6 +85,8 @@ class CameraRig final : public engine::Component {
 
     void CameraFollowing();
     void CameraTransition();
+    /// The flight camera's goal: its resting place moved along with her across the flying space.
+    engine::Vec3 FlightView();
     void CameraEffects();
     /// The wind's share of the flight camera: pushed back along the wind during a gust, and shaken.
     void WindEffects();
