@@ -261,28 +261,31 @@ void FlyPose(float p, PoseWriter& w) {
     w.Turn("Bip001 Head", -12.0f - 1.5f * bob);
 
     for (const Side& s : {kLeft, kRight}) {
-        // Arms spread and riding the air, the tips a beat behind the shoulders.
+        // Arms spread and swept a little back, riding the air, the tips a beat behind the shoulders: a
+        // gliding bird's bend rather than a stiff cross.
         const float glide = Wave(p, 1, 0.15f);
         w.Turn(Bone(s, "Clavicle"), 0, 0, s.out * 3.0f * glide);
-        w.Turn(Bone(s, "UpperArm"), 12.0f, 0, ArmOut(s.out, 78.0f + 5.0f * glide));
-        w.Turn(Bone(s, "Forearm"), -8.0f, 0, s.out * 5.0f * Wave(p, 1, 0.25f));
+        w.Turn(Bone(s, "UpperArm"), 34.0f, 0, ArmOut(s.out, 62.0f + 5.0f * glide));
+        w.Turn(Bone(s, "Forearm"), -20.0f, 0, s.out * 5.0f * Wave(p, 1, 0.25f));
         w.Turn(Bone(s, "Hand"), 0, 0, s.out * 8.0f * Wave(p, 1, 0.35f));
-        // Legs trail behind, one a little more bent than the other, drifting apart and together.
+        // Legs trail close together and nearly straight, the toes pointed, so that the figure tapers
+        // from her shoulders to her feet; one knee bends a little more, and they drift apart and together.
         const float drift = s.out * Wave(p, 1, 0.1f);
-        w.Turn(Bone(s, "Thigh"), 16.0f + 5.0f * drift, 0, s.out * 3.0f);
-        w.Turn(Bone(s, "Calf"), (s.out < 0 ? 38.0f : 22.0f) + 6.0f * Wave(p, 1, 0.3f + 0.25f * s.out));
-        w.Turn(Bone(s, "Foot"), 32.0f);
+        w.Turn(Bone(s, "Thigh"), 12.0f + 4.0f * drift, 0, s.out * 1.0f);
+        w.Turn(Bone(s, "Calf"), (s.out < 0 ? 18.0f : 8.0f) + 5.0f * Wave(p, 1, 0.3f + 0.25f * s.out));
+        w.Turn(Bone(s, "Foot"), 42.0f);
     }
 
     w.Turn("Bip001 Hair1", 48.0f + 5.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
     w.Turn("Bip001 Hair2", 18.0f + 5.0f * Wave(p, 1, 0.45f) + 2.0f * flutter);
     w.Turn("Bip001 Hair3", 14.0f + 6.0f * Wave(p, 1, 0.6f) + 3.0f * flutter);
-    // The air presses the skirt back along her trailing legs: the front panel folds back onto them and the
-    // sides close in, so that from the chasing camera she reads as a figure, not an open bell.
-    w.Turn("Bip001 Skirt F", 30.0f + 3.0f * flutter);
-    w.Turn("Bip001 Skirt B", 20.0f + 4.0f * flutter);
-    w.Turn("Bip001 Skirt L", 18.0f, 0, 4.0f - 2.0f * flutter);
-    w.Turn("Bip001 Skirt R", 18.0f, 0, -(4.0f - 2.0f * flutter));
+    // The air presses the skirt back along her trailing legs: the front panel folds back onto them, the
+    // back one lies along them and the sides wrap in, so that from the chasing camera, which looks along
+    // her body from behind, she reads as a figure, not an open bell.
+    w.Turn("Bip001 Skirt F", 34.0f + 3.0f * flutter);
+    w.Turn("Bip001 Skirt B", 12.0f + 3.0f * flutter);
+    w.Turn("Bip001 Skirt L", 12.0f, 0, 14.0f - 2.0f * flutter);
+    w.Turn("Bip001 Skirt R", 12.0f, 0, -(14.0f - 2.0f * flutter));
 }
 
 }  // namespace
