@@ -124,7 +124,7 @@ class PhysicsWorld final : public Service {
     /// The bodies' colliders are given their bodies; done again whenever membership changes.
     void AssignBodies();
 
-    // Bodies (PhysicsSolve.cpp).
+    // Bodies: their moves (PhysicsMove.cpp) and the pushes out of what they entered (PhysicsSolve.cpp).
     void MoveBodies();
     void MoveBody(Body& body);
     bool ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules);
