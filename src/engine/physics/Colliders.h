@@ -103,8 +103,6 @@ class Collider : public Component {
     virtual ShapeKind kind() const = 0;
     /// Creation order among colliders: contacts are listed and reported in it.
     std::uint64_t serial() const { return serial_; }
-    /// Registered with a physics world (enabled and live).
-    bool attached() const { return attached_; }
     const ColliderState& state() const { return state_; }
     /// The world-space bounds as of the last physics step.
     Aabb bounds() const { return state_.bounds; }
@@ -119,7 +117,7 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     std::uint64_t serial_ = 0;
-    bool attached_ = false;
+    bool attached_ = false;  // registered with a physics world (enabled and live)
     ColliderState state_;
 };
 

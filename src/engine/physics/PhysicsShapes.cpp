@@ -251,9 +251,4 @@ void PhysicsWorld::Rebuild() {
     dirty_ = false;
 }
 
-void PhysicsWorld::UpdateShapes() {
-    RefreshAll(false);
-    Rebuild();
-}
-
 }  // namespace engine::physics

@@ -1,4 +1,4 @@
-// Falling and pushing: how bodies move in a step and how they are put back outside what they entered.
+// Pushing: how a body is put back outside what it entered, after each piece of its move (PhysicsMove.cpp).
 //
 // The rule that keeps thin boxes solid: a collider is always pushed out through the face of the box
 // on the side it came from, judged from where it stood relative to the box at the end of the last step
@@ -21,13 +21,8 @@ constexpr int kSolverPasses = 8;
 constexpr float kSlop = 1e-4f;
 // A top face narrower than this is an edge, not a step: fences of any height block.
 constexpr float kMinTread = 0.05f;
-// A body that would fall further than this in one step falls in pieces, each resolved.
-constexpr float kMaxTravelPerPiece = 0.25f;
-constexpr int kMaxPieces = 8;
 // How far a pushed collider must stay on its side of a box's middle.
 constexpr float kSideMargin = 1e-4f;
-// Share of sideways speed a body keeps per step while it stands on something: ice cubes come to rest.
-constexpr float kStandingSlideKeep = 0.8f;
 constexpr int kEscapeHalvings = 24;
 constexpr int kEscapeDoublings = 8;
 // Pushes nearly straight down against another body are left to that body to make.
@@ -215,86 +210,6 @@ std::optional<Push> FromPlane(float bottom, float height) {
 }
 
 }  // namespace
-
-void PhysicsWorld::MoveBodies() {
-    walkBodies_.assign(bodies_.begin(), bodies_.end());  // a body may leave while it moves
-    for (Body* body : walkBodies_) MoveBody(*body);
-}
-
-void PhysicsWorld::MoveBody(Body& body) {
-    if (body.isKinematic) return;
-    Transform& t = body.transform();
-    const Vec3 start = t.position();
-    if (start.y < kParkedBelow) {
-        body.velocity = Vec3{0};  // out of play: it must not come back with the speed of a long fall
-        return;
-    }
-    own_.clear();
-    for (Collider* c : body.colliders_)
-        if (!c->isTrigger && c->state_.present) own_.push_back(c);
-
-    body.supported_ = false;
-    if (body.useGravity) body.velocity += gravity * world_.dt();
-    for (int i = 0; i < 3; ++i)
-        if (body.freezePosition[i]) body.velocity[i] = 0;
-
-    const Vec3 travel = body.velocity * world_.dt();
-    const int pieces =
-        std::clamp(static_cast<int>(std::ceil(glm::length(travel) / kMaxTravelPerPiece)), 1, kMaxPieces);
-    std::vector<SideRule>& rules = rules_;
-    rules.clear();
-    for (int piece = 0; piece < pieces; ++piece) {
-        if (travel != Vec3{0}) Shift(body, travel / static_cast<float>(pieces));
-        for (Collider* c : own_) ResolveCollider(body, *c, rules);
-    }
-    KeepSides(body, rules);
-    if (body.supported_) {
-        body.velocity.x *= kStandingSlideKeep;
-        body.velocity.z *= kStandingSlideKeep;
-    }
-
-    Vec3 end = t.position();
-    for (int i = 0; i < 3; ++i)
-        if (body.freezePosition[i]) end[i] = start[i];
-    if (end != t.position()) t.SetPosition(end);
-    if (end != start) {
-        for (Collider* c : body.colliders_) RefreshShape(*c);
-        RefreshBranch(body);
-    }
-}
-
-void PhysicsWorld::RefreshBranch(Body& body) {
-    // The branch is listed again only when the scene or the colliders taking part have changed since: a
-    // figure's branch is mostly the bones of its skeleton, with no collider among them.
-    if (body.branchScene_ != world_.sceneVersion() || body.branchMembers_ != members_) {
-        body.branch_.clear();
-        for (Object* child : body.object().children()) ListTree(*child, body.branch_);
-        body.branchScene_ = world_.sceneVersion();
-        body.branchMembers_ = members_;
-    }
-    for (Collider* c : body.branch_) RefreshShape(*c);
-}
-
-void PhysicsWorld::ListTree(Object& object, std::vector<Collider*>& out) {
-    // The whole branch, hidden parts too, in the order `GetInTree` would list it.
-    for (const auto& comp : object.components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_) out.push_back(c);
-    for (Object* child : object.children()) ListTree(*child, out);
-}
-
-void PhysicsWorld::Shift(Body& body, Vec3 by) {
-    Transform& t = body.transform();
-    t.SetPosition(t.position() + by);
-    for (Collider* c : own_) {
-        ColliderState& s = c->state_;
-        s.fromWorldVersion = 0;  // moved by hand: taken from the transform again at the next look
-        s.shapeStep = steps_;
-        Changed(*c);
-        s.box.center += by;
-        s.capsule.center += by;
-        s.bounds = {s.bounds.min + by, s.bounds.max + by};
-    }
-}
 
 bool PhysicsWorld::ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules) {
     std::vector<Collider*>& near = near_;

@@ -62,15 +62,13 @@ class PhysicsWorld final : public Service {
     /// One physics step; `Install` has the world call it in its late phase.
     void Step();
 
-    // ---- queries: they see the shapes of the last step (call UpdateShapes to see later moves) ----
+    // ---- queries: they see the shapes of the last step ----
     /// The nearest box (or ground) the ray enters within `maxDistance`; the direction need not be unit.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayHit* hit = nullptr,
                  QueryFilter filter = {});
     std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = Quat{1, 0, 0, 0},
                                       QueryFilter filter = {});
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
-    /// Takes every collider's shape from its transform now.
-    void UpdateShapes();
 
     /// Whether two colliders were in contact (or overlapping, for triggers) after the last step.
     bool Touching(const Collider& a, const Collider& b) const;
@@ -124,7 +122,7 @@ class PhysicsWorld final : public Service {
     /// The bodies' colliders are given their bodies; done again whenever membership changes.
     void AssignBodies();
 
-    // Bodies (PhysicsSolve.cpp).
+    // Bodies: their moves (PhysicsMove.cpp) and the pushes out of what they entered (PhysicsSolve.cpp).
     void MoveBodies();
     void MoveBody(Body& body);
     bool ResolveCollider(Body& body, Collider& c, std::vector<SideRule>& rules);

@@ -154,6 +154,8 @@ class World {
     Object& NewObject(std::string name);
     Object& CopyTree(const Object& src, Object* parent, std::vector<std::pair<const Object*, Object*>>& map);
     void BeginLife(Object& root);  // Created + Enabled for everything live below root, starts queued
+    /// Every creation first, then every enable, of the components of `list` that are live.
+    void CreateAndActivate(const std::vector<Component*>& list);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void RunStarts();

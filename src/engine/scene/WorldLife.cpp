@@ -51,6 +51,10 @@ void World::Deactivate(Component& c) {
 void World::BeginLife(Object& root) {
     std::vector<Component*> list;
     if (root.activeInHierarchy()) CollectComponents(root, list);
+    CreateAndActivate(list);
+}
+
+void World::CreateAndActivate(const std::vector<Component*>& list) {
     for (Component* c : list)
         if (!c->created_ && c->object_->activeInHierarchy()) {
             c->created_ = true;
@@ -133,13 +137,7 @@ void World::BuildScene(const std::string& name) {
     std::vector<Component*> list;
     for (Object* r : built)
         if (!r->pendingDestroy_) CollectComponents(*r, list);
-    for (Component* c : list)
-        if (!c->created_ && c->object_->activeInHierarchy()) {
-            c->created_ = true;
-            c->Created();
-        }
-    for (Component* c : list)
-        if (c->created_ && c->object_->activeInHierarchy()) Activate(*c);
+    CreateAndActivate(list);
 }
 
 void World::LoadScene(const std::string& name) {

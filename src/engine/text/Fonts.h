@@ -50,7 +50,6 @@ class Font {
     float UnitsPerEm();
     float Ascender();   // font units, positive up
     float Descender();  // font units, negative below the baseline
-    const std::string& Path() const { return path; }
 
   private:
     void Open();

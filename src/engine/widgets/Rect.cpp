@@ -142,15 +142,7 @@ Vec4 Rect::localBounds() const {
 }
 
 Vec4 Rect::WorldBounds() const {
-    const Vec4 b = localBounds();
-    const Mat4 m = transform().worldMatrix();
-    Vec2 lo{1e30f}, hi{-1e30f};
-    for (Vec2 corner : {Vec2{b.x, b.y}, Vec2{b.z, b.y}, Vec2{b.z, b.w}, Vec2{b.x, b.w}}) {
-        const Vec2 p = Vec2(m * Vec4(corner, 0.0f, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x, hi.y};
+    return BoxAround(transform().worldMatrix(), localBounds());
 }
 
 bool Rect::Contains(Vec2 worldPoint) const {
@@ -167,6 +159,20 @@ Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout) {
     rect.ResolveTree();
     rect.SetOffset(layout.offset);
     return o;
+}
+
+Vec4 BoxAround(const Mat4& m, Vec4 b) {
+    Vec2 lo{1e30f}, hi{-1e30f};
+    for (Vec2 corner : {Vec2{b.x, b.y}, Vec2{b.z, b.y}, Vec2{b.z, b.w}, Vec2{b.x, b.w}}) {
+        const Vec2 p = Vec2(m * Vec4(corner, 0.0f, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+Vec4 Intersection(const Vec4& a, const Vec4& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
 }
 
 }  // namespace engine

@@ -93,4 +93,10 @@ class Rect final : public Component {
 /// A new widget object with a rectangle, under `parent`.
 Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout = {});
 
+/// The axis-aligned box (x0, y0, x1, y1) around the rectangle `b` (left, bottom, right, top) as `m` places
+/// it.
+Vec4 BoxAround(const Mat4& m, Vec4 b);
+/// What two such boxes share; empty (x1 < x0 or y1 < y0) where they do not meet.
+Vec4 Intersection(const Vec4& a, const Vec4& b);
+
 }  // namespace engine

@@ -37,16 +37,6 @@ struct DrawState {
     bool screen = true;
 };
 
-Vec4 ScreenBox(const Mat4& m, Vec4 b) {
-    Vec2 lo{1e30f}, hi{-1e30f};
-    for (Vec2 corner : {Vec2{b.x, b.y}, Vec2{b.z, b.y}, Vec2{b.z, b.w}, Vec2{b.x, b.w}}) {
-        const Vec2 p = Vec2(m * Vec4(corner, 0.0f, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x, hi.y};
-}
-
 void AppendText(UiDrawList& out, TextWidget& text, Vec4 bounds, const DrawState& s) {
     const text::Layout& layout = text.layout();
     if (layout.glyphs.empty()) return;
@@ -98,10 +88,8 @@ void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, 
         if (TextWidget* text = o.TryGet<TextWidget>(); text && text->enabled())
             AppendText(out, *text, bounds + Vec4{text->padding, -text->padding}, s);
         if (mask && s.screen) {
-            const Vec4 box = ScreenBox(s.world, bounds);
-            s.clip = s.clipped ? Vec4{std::max(s.clip.x, box.x), std::max(s.clip.y, box.y),
-                                      std::min(s.clip.z, box.z), std::min(s.clip.w, box.w)}
-                               : box;
+            const Vec4 box = BoxAround(s.world, bounds);
+            s.clip = s.clipped ? Intersection(s.clip, box) : box;
             s.clipped = true;
             if (s.clip.z <= s.clip.x || s.clip.w <= s.clip.y) return;  // nothing of the children shows
         }

@@ -15,10 +15,6 @@ bool InClip(Vec2 p, const Vec4& clip) {
     return p.x >= clip.x && p.x <= clip.z && p.y >= clip.y && p.y <= clip.w;
 }
 
-Vec4 Intersect(const Vec4& a, const Vec4& b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
-}
-
 bool TakesTouches(const Object& o) {
     if (const ImageWidget* image = o.TryGet<ImageWidget>(); image && image->enabled() && image->touchable)
         return true;
@@ -35,7 +31,7 @@ void HitWalk(Object& o, Vec2 p, Vec4 clip, Object*& top) {
     const Rect* rect = o.TryGet<Rect>();
     if (rect && TakesTouches(o) && InClip(p, clip) && rect->Contains(p)) top = &o;
     if (const Mask* mask = o.TryGet<Mask>(); mask && mask->enabled() && rect)
-        clip = Intersect(clip, rect->WorldBounds());
+        clip = Intersection(clip, rect->WorldBounds());
     for (Object* child : o.children()) HitWalk(*child, p, clip, top);
 }
 

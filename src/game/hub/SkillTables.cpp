@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-constexpr int kLevels = 11;  // 0 to 10; levels 0 and 1 share a row
+constexpr int kLevels = Skills::kMaxLevel + 1;  // levels 0 and 1 share a row
 constexpr float kProtectionRange[kLevels] = {2.5f, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f,
                                              3.0f, 3.1f, 3.2f, 3.3f, 3.5f};
 constexpr float kProtectionRecovery[kLevels] = {5, 5, 4.9f, 4.8f, 4.7f, 4.6f, 4.5f, 4.4f, 4.3f, 4.2f, 4.0f};

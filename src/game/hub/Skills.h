@@ -45,9 +45,8 @@ class Skills final : public engine::Component {
     // ---- levels and upgrades ----
     /// Added to the unlock and upgrade levels: 3 in the first edition, 0 in the others.
     int unlockLevelPadding = 0;
-    static constexpr int mysteriousProtectionMaxLevel = 10;
-    static constexpr int energyTransformMaxLevel = 10;
-    static constexpr int negativeEnergyImmunityMaxLevel = 10;
+    /// Every skill's last level.
+    static constexpr int kMaxLevel = 10;
     /// The level an offered upgrade gives.
     int mysteriousProtectionTargetLevel = 0;
     int energyTransformTargetLevel = 0;

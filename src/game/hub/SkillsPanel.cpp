@@ -199,7 +199,7 @@ void Skills::BuildItemTexts(int skillId, int level) {
         // The protection has no item: its member pointer is null and must not be followed.
         if (r.item)
             if (auto& item = c.*r.item) item->SetOpacity(1.0f);
-        if (bar) bar->SetValue(static_cast<float>(level) / 10.0f);
+        if (bar) bar->SetValue(static_cast<float>(level) / kMaxLevel);
         if (progress && bar) progress->SetText(Percent(bar->value()));
     } else {
         // Locked: the item is greyed and names the level that unlocks it.
@@ -225,7 +225,7 @@ void Skills::BuildItemTexts(int skillId, int level) {
     const std::string n = std::to_string(SkillNextUpgradeLevel(skillId, level));
     const std::string& label = t.*r.firstLabel;
     std::string text = t.*r.descriptionText;
-    if (level < 10) {
+    if (level < kMaxLevel) {
         const int next = level == 0 ? 2 : level + 1;
         const int now = level == 0 ? 1 : shown;
         if (!rtl)
@@ -237,12 +237,12 @@ void Skills::BuildItemTexts(int skillId, int level) {
                     first(next) + "  <<  " + first(now) + " :" + label + "\n" + recovery(next) + "  <<  " +
                     recovery(now) + " :" + t.recoveryTimeString;
     } else if (!rtl) {
-        text += "\n\n" + t.nextUpgradeString + ":  Lv.Max\n" + label + ": " + first(10) + "\n" +
-                t.recoveryTimeString + ": " + recovery(10);
+        text += "\n\n" + t.nextUpgradeString + ":  Lv.Max\n" + label + ": " + first(kMaxLevel) + "\n" +
+                t.recoveryTimeString + ": " + recovery(kMaxLevel);
     } else {
         const char* maxMark = r.id == SkillId::MysteriousProtection ? "\n\nLv.Max :" : "\n\n Lv.Max :";
-        text += maxMark + t.nextUpgradeString + "\n" + first(10) + " :" + label + "\n" + recovery(10) + " :" +
-                t.recoveryTimeString;
+        text += maxMark + t.nextUpgradeString + "\n" + first(kMaxLevel) + " :" + label + "\n" +
+                recovery(kMaxLevel) + " :" + t.recoveryTimeString;
     }
     if (auto& d = c.*r.description) d->SetText(text);
 }
@@ -350,8 +350,8 @@ void Skills::PlaySkillsLevelUpTween() {
         const int target = this->*r.targetLevel;
         attributes->*r.level = target;
         auto& bar = characterCanvas->*r.progressBar;
-        const float value = bar ? bar->value() : static_cast<float>(target) / 10.0f;
-        if (static_cast<float>(target) / 10.0f - value > 0.001f) {
+        const float value = bar ? bar->value() : static_cast<float>(target) / kMaxLevel;
+        if (static_cast<float>(target) / kMaxLevel - value > 0.001f) {
             const std::string lv = "Lv." + std::to_string(target);
             if (auto& name = characterCanvas->*r.nameText)
                 name->SetText(ReadsRightToLeft(attributes->languageId) ? lv + "   " + languages->*r.name

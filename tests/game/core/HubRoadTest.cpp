@@ -2,34 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "Driver.h"
-#include "HalvaneSetup.h"
+#include "../levels/framework/LevelPlay.h"
 
 namespace {
 
-struct HubRoad : testing::Test {
-    std::ostringstream out;
-    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
-
+struct HubRoad : testing::Test, fixture::ScenePlay {
+    using ScenePlay::Run;  // not the test's own Run
     HubRoad() {
-        driver.SetOutput(out);
         // A player past the first play's tutorial.
-        driver.Execute("pref FirstTimePlay 0");
-    }
-    void Run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream errors;
-        ASSERT_EQ(driver.RunScript(in, errors), 0) << errors.str();
-    }
-    /// The last line that a query printed.
-    playtest::Json Last() {
-        std::string line, last;
-        std::istringstream lines(out.str());
-        while (std::getline(lines, line))
-            if (!line.empty()) last = line;
-        return playtest::Json::parse(last);
+        Do("pref FirstTimePlay 0");
     }
     int GameState() {
         Run("state");

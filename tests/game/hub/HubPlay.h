@@ -103,6 +103,14 @@ struct HubPlay {
         }));
         ASSERT_EQ(attributes().gameState, game::GameState::ShopPanel);
     }
+    /// Taps the hub's magnet button and waits until its panel is up and still.
+    void OpenMagnet() {
+        Run("tap MagnetButton");
+        ASSERT_TRUE(StepUntil(3, [&] {
+            return attributes().gameState == game::GameState::MagnetPanel &&
+                   tween().tweenState == game::TweenState::Idle;
+        }));
+    }
     float ExitScale() { return canvas().exitContactButton->transform().localScale().x; }
     void Shot(const char* name) {
         try {

@@ -137,11 +137,7 @@ TEST(Magnet, AWaitDroppedWithItsPanelLeavesTheShopsVideoToTheShop) {
     Play play;
     play.Hub();
     play.driver.platform().houseVideo().SetVideosOn(false);
-    play.Run("tap MagnetButton");
-    ASSERT_TRUE(play.StepUntil(3, [&] {
-        return play.attributes().gameState == GameState::MagnetPanel &&
-               play.tween().tweenState == game::TweenState::Idle;
-    }));
+    play.OpenMagnet();
     play.Run("tap StartUsingMagnetButton");
     play.tween().WrapMultiContentPanel();  // what the panel's exit button does
     ASSERT_TRUE(play.StepUntil(3, [&] { return play.attributes().gameState == GameState::Hub; }));
@@ -160,11 +156,7 @@ TEST(Magnet, AUseWaitingForAVideoShowsOnItsButton) {
     Play play;
     play.Hub();
     play.driver.platform().houseVideo().SetVideosOn(false);
-    play.Run("tap MagnetButton");
-    ASSERT_TRUE(play.StepUntil(3, [&] {
-        return play.attributes().gameState == GameState::MagnetPanel &&
-               play.tween().tweenState == game::TweenState::Idle;
-    }));
+    play.OpenMagnet();
     const engine::ImageWidget& button =
         play.canvas().startUsingMagnetButton->object().Get<engine::ImageWidget>();
     EXPECT_EQ(button.color.w, 1.0f);
@@ -188,11 +180,7 @@ TEST(Magnet, GathersTheRemainingBonusPieces) {
     play.Hub();
     game::EnergyManager& energy = play.scripts().Get<game::EnergyManager>();
     ASSERT_FALSE(energy.bonusSmallPositiveEnergyTransform.empty());
-    play.Run("tap MagnetButton");
-    ASSERT_TRUE(play.StepUntil(3, [&] {
-        return play.tween().tweenState == game::TweenState::Idle &&
-               play.attributes().gameState == GameState::MagnetPanel;
-    }));
+    play.OpenMagnet();
     play.Shot("magnet-panel.png");
     play.Run("tap StartUsingMagnetButton");
     ASSERT_TRUE(play.StepUntil(3, [&] { return play.magnet().collectingEnergy; }));

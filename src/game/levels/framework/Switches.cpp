@@ -149,10 +149,6 @@ void AdvancedSwitch::LateSetYValue() {
     yValue = transform().localPosition().y;
 }
 
-float AdvancedSwitch::CorrectAngle(float angle) {
-    return std::fmod(angle, 360.0f);
-}
-
 void AdvancedSwitch::Step() {
     Touch();
     Bob();

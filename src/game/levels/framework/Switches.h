@@ -101,8 +101,6 @@ class AdvancedSwitch final : public FloatingSwitch {
     void Started() override;
     void Step() override;
     void LateSetYValue();
-    /// The angle modulo 360, keeping its sign (a named helper of the switch; nothing calls it yet).
-    static float CorrectAngle(float angle);
 
   private:
     void Touch();

@@ -7,8 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "Driver.h"
-#include "HalvaneSetup.h"
+#include "LevelPlay.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Attributes.h"
@@ -19,13 +18,8 @@
 
 namespace {
 
-struct LevelRun {
-    std::ostringstream out;
-    playtest::Driver driver;
-
-    explicit LevelRun(int edition = 1)
-        : driver(Options(edition), std::make_unique<playtest::HalvaneSetup>()) {
-        driver.SetOutput(out);
+struct LevelRun : fixture::ScenePlay {
+    explicit LevelRun(int edition = 1) : ScenePlay(Options(edition)) {
         Run("pref FirstTimePlay 0\npref VaveroRoZavizadedovozTutorialProgressId 26");
     }
     static playtest::Options Options(int edition) {
@@ -33,21 +27,6 @@ struct LevelRun {
         o.edition = edition;
         return o;
     }
-    void Run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream errors;
-        ASSERT_EQ(driver.RunScript(in, errors), 0) << errors.str();
-    }
-    playtest::Json Last() {
-        std::string line, last;
-        std::istringstream lines(out.str());
-        while (std::getline(lines, line))
-            if (!line.empty()) last = line;
-        return playtest::Json::parse(last);
-    }
-    engine::Object& Scripts() { return driver.world().Find("Scripts"); }
-    game::LevelBackend& Backend() { return Scripts().Get<game::LevelBackend>(); }
-    game::CharacterCanvas& Canvas() { return Scripts().Get<game::CharacterCanvas>(); }
     int Stored(const std::string& key) { return driver.preferences().GetInt(key, -100); }
     /// Opens Introspection levels 1 to `last` as finished without stars.
     void OpenLevels(int last) {
@@ -60,7 +39,7 @@ struct LevelRun {
         auto& levelScripts = driver.world().Find("LevelScripts");
         if (auto* script = levelScripts.TryGet<game::VaveroRoZavizadedovozGameLogicOne>())
             script->SetEnabled(false);
-        for (int id : ids) Backend().PlayLevelStarAnimation(id);
+        for (int id : ids) backend().PlayLevelStarAnimation(id);
         driver.Step(frames);
     }
     /// Walks her onto the level's destination: the real finish test ends the level.
@@ -77,8 +56,8 @@ constexpr int kStarFrames = 20;
 TEST(LevelBackend, HudStarsFollowTheNewestRequestAndNeverKeepAStarThatWasLost) {
     LevelRun run;
     run.Run("hub\nenter introspection 1");
-    game::LevelBackend& backend = run.Backend();
-    engine::Transform& first = *run.Canvas().levelEvluationStarOneTransform;
+    game::LevelBackend& backend = run.backend();
+    engine::Transform& first = *run.canvas().levelEvluationStarOneTransform;
 
     // Shown, then lost and earned again in one frame: the newer request wins instead of both stalling.
     run.Stars({1}, kStarFrames);
@@ -108,15 +87,15 @@ TEST(LevelBackend, AFinishStoresTheBetterResultAndOpensTheNextLevel) {
         run.Run("pref IntrospectionLevel1 " + std::to_string(c.stored) + "\nhub\nenter introspection 1");
         for (int star = 1; star <= c.earned; ++star) run.Stars({star}, kStarFrames);
         run.ReachGoal();
-        EXPECT_FALSE(run.Backend().levelStarted);
+        EXPECT_FALSE(run.backend().levelStarted);
         run.Run("wait 3");
         EXPECT_EQ(run.Stored("IntrospectionLevel1"), c.expected);
         EXPECT_EQ(run.Stored("IntrospectionLevel2"), 0) << "the next level is open";
-        EXPECT_TRUE(run.Canvas().finishedNextButton->object().activeSelf());
-        EXPECT_EQ(run.Backend().numberOfAvailableIntrospectionLevels, 2);
+        EXPECT_TRUE(run.canvas().finishedNextButton->object().activeSelf());
+        EXPECT_EQ(run.backend().numberOfAvailableIntrospectionLevels, 2);
         // Two of thirty levels open: the mirror's share, whole percent, stored and kept for its banner.
         EXPECT_EQ(run.driver.preferences().GetFloat("VaveroRoZavizadedovozProgress", -1), 6.0f);
-        EXPECT_EQ(run.Scripts().Get<game::Attributes>().vaveroRoZavizadedovozProgress, 6.0f);
+        EXPECT_EQ(run.scripts().Get<game::Attributes>().vaveroRoZavizadedovozProgress, 6.0f);
     }
 }
 
@@ -145,12 +124,12 @@ TEST(LevelBackend, BossLevelOpensOnlyAtTheCharacterLevelOfTheEdition) {
         run.OpenLevels(9);
         const int required = c.edition == 1 ? 10 : 5;
         run.Run("pref CharacterLevel " + std::to_string(required - 1) + "\nhub\nenter introspection 9");
-        run.Scripts().Get<game::Attributes>().characterLevel = c.characterLevel;
+        run.scripts().Get<game::Attributes>().characterLevel = c.characterLevel;
         run.ReachGoal();
         run.Run("wait 3");
         EXPECT_EQ(run.Stored("IntrospectionLevel10"), c.opens ? 0 : -100);
-        EXPECT_EQ(run.Canvas().finishedNextButton->object().activeSelf(), c.opens);
-        EXPECT_EQ(run.Canvas().mirrorOfIntrospctionLevel10ConditionText->object().activeSelf(), !c.opens);
+        EXPECT_EQ(run.canvas().finishedNextButton->object().activeSelf(), c.opens);
+        EXPECT_EQ(run.canvas().mirrorOfIntrospctionLevel10ConditionText->object().activeSelf(), !c.opens);
     }
 }
 
@@ -162,8 +141,8 @@ TEST(LevelBackend, AClosedBossLevelOpensOnTheNextEntryOnceTheCharacterHasGrown) 
         "VaveroRoZavizadedovozButton\n"
         "until gameState 4 60");
     EXPECT_EQ(run.Stored("IntrospectionLevel10"), 0);
-    EXPECT_EQ(run.Backend().numberOfAvailableIntrospectionLevels, 10);
-    EXPECT_EQ(run.Canvas().mirrorOfIntrospctionLevel10ConditionText->text(), "Unlock: Your character Lv.10");
+    EXPECT_EQ(run.backend().numberOfAvailableIntrospectionLevels, 10);
+    EXPECT_EQ(run.canvas().mirrorOfIntrospctionLevel10ConditionText->text(), "Unlock: Your character Lv.10");
 }
 
 TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
@@ -174,9 +153,9 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
         "hub\ntap MainLayer/PathfindingButton\nwait 1\ntap VaveroRoZavizadedovozButton\nuntil gameState 4 "
         "60\n"
         "wait 4");
-    game::LevelBackend& backend = run.Backend();
+    game::LevelBackend& backend = run.backend();
     EXPECT_EQ(backend.currentPageId, 2);
-    EXPECT_NEAR(run.Canvas().mirrorLevelScrollViewContentTransform->localPosition().x, -1366.0f, 10.0f);
+    EXPECT_NEAR(run.canvas().mirrorLevelScrollViewContentTransform->localPosition().x, -1366.0f, 10.0f);
 
     const struct {
         int open;
@@ -187,7 +166,7 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
         backend.CalculateSuitablePageId();
         EXPECT_EQ(backend.currentPageId, p.page) << p.open << " open levels";
     }
-    run.Scripts().Get<game::Attributes>().gameState = game::GameState::FreedomLevelList;
+    run.scripts().Get<game::Attributes>().gameState = game::GameState::FreedomLevelList;
     for (const auto& [open, page] : {std::pair{9, 1}, std::pair{10, 2}}) {
         backend.numberOfAvailableFreedomLevels = open;
         backend.CalculateSuitablePageId();
@@ -198,7 +177,7 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
 TEST(LevelBackend, EachListIsHeadedByItsWorldsName) {
     LevelRun run;
     run.Run("pref LanguageId 4\nhub");
-    game::CharacterCanvas& canvas = run.Canvas();
+    game::CharacterCanvas& canvas = run.canvas();
     const struct {
         game::GameState state;
         const char* walking;  // the heading of the walking worlds' list
@@ -207,8 +186,8 @@ TEST(LevelBackend, EachListIsHeadedByItsWorldsName) {
                  {game::GameState::EnteringIllusion, "Zevora du Vuzovoro"},
                  {game::GameState::IllusionLevelList, "Zevora du Vuzovoro"}};
     for (const auto& l : lists) {
-        run.Scripts().Get<game::Attributes>().gameState = l.state;
-        run.Backend().ShowLevelSelectionPanel();
+        run.scripts().Get<game::Attributes>().gameState = l.state;
+        run.backend().ShowLevelSelectionPanel();
         EXPECT_EQ(canvas.levelSelectionTitle->text(), l.walking) << static_cast<int>(l.state);
         EXPECT_EQ(canvas.mirrorOfFreedomLevelSelectionTitle->text(), "Zevire di Vuvovaz");
     }
@@ -226,9 +205,9 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         run.Run("pref IntrospectionLevel1Record 5\nhub\nenter introspection 1\nwait 4");
         for (int star = 1; star <= c.stars; ++star) run.Stars({star}, kStarFrames);
         run.ReachGoal();
-        const float left = run.Scripts().Get<game::HourglassTimer>().remainingTime;
+        const float left = run.scripts().Get<game::HourglassTimer>().remainingTime;
         run.Run("wait 14");
-        game::CharacterCanvas& canvas = run.Canvas();
+        game::CharacterCanvas& canvas = run.canvas();
         EXPECT_EQ(canvas.levelSelectionLayerTransform->localScale().x, 1.0f);
         EXPECT_EQ(canvas.finishedListButtonCanvasGroup->opacity(), 1.0f);
         EXPECT_EQ(canvas.finishedNextButtonCanvasGroup->opacity(), 1.0f);
@@ -239,11 +218,11 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         if (c.reward) {
             const engine::Transform& panel = *canvas.remainingTimeRewardPanelTransform;
             EXPECT_EQ(panel.localScale().x, 1.0f) << "the reward panel is in view";
-            EXPECT_LT(glm::distance(panel.position(), run.Backend().remainingTimeRewardPanelOriginalPosition),
+            EXPECT_LT(glm::distance(panel.position(), run.backend().remainingTimeRewardPanelOriginalPosition),
                       2.5f);
             EXPECT_TRUE(canvas.newRecord->activeSelf());
             EXPECT_EQ(canvas.remainingTimeRewardText->text(), "00:00");
-            const game::LevelBackend& b = run.Backend();
+            const game::LevelBackend& b = run.backend();
             EXPECT_TRUE(b.playedFirstTierSound && b.playedSecondTierSound && b.playedThirdTierSound)
                 << "more than 40 s left pays all three tiers";
         }
@@ -251,17 +230,17 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         // Restart closes the panel and rebuilds the level behind the white.
         run.Run("tap FinishedRestartButton\nwait 4");
         EXPECT_EQ(canvas.levelSelectionLayerTransform->localScale().x, 0.0f);
-        EXPECT_TRUE(run.Backend().levelStarted);
-        EXPECT_EQ(run.Backend().selectedLevelId, 1);
+        EXPECT_TRUE(run.backend().levelStarted);
+        EXPECT_EQ(run.backend().selectedLevelId, 1);
     }
 }
 
 TEST(LevelBackend, ThePausePanelHoldsTheLevelUntilContinueHasClosedIt) {
     LevelRun run;
     run.Run("hub\nenter introspection 1\nwait 4");
-    game::LevelBackend& backend = run.Backend();
-    game::HourglassTimer& hourglass = run.Scripts().Get<game::HourglassTimer>();
-    engine::Transform& layer = *run.Canvas().levelSelectionLayerTransform;
+    game::LevelBackend& backend = run.backend();
+    game::HourglassTimer& hourglass = run.scripts().Get<game::HourglassTimer>();
+    engine::Transform& layer = *run.canvas().levelSelectionLayerTransform;
 
     run.Run("tap PauseButton\nstep 3");
     ASSERT_TRUE(backend.clickedPauseButton);
@@ -278,7 +257,7 @@ TEST(LevelBackend, ThePausePanelHoldsTheLevelUntilContinueHasClosedIt) {
     run.Run("wait 1");
     EXPECT_EQ(layer.localScale().x, 0.0f);
     EXPECT_TRUE(hourglass.startHourglassTimer);
-    EXPECT_FALSE(run.Scripts().Get<game::Attributes>().characterActionLocked);
+    EXPECT_FALSE(run.scripts().Get<game::Attributes>().characterActionLocked);
 
     // While a Restart is pending the pause button does nothing.
     run.Run("tap PauseButton\nwait 1.5\ntap RestartButton\nstep 2");
@@ -291,9 +270,9 @@ TEST(LevelBackend, ThePausePanelHoldsTheLevelUntilContinueHasClosedIt) {
 TEST(LevelBackend, ExitMirrorLeavesTheWorldThroughTheWhite) {
     LevelRun run;
     run.Run("hub\nenter introspection 1\nwait 4\ntap PauseButton\nwait 1.5\ntap ExitMirrorButton\nstep 2");
-    EXPECT_EQ(run.Scripts().Get<game::Attributes>().gameState, game::GameState::LeavingIntrospection);
-    EXPECT_EQ(run.Backend().selectedLevelId, 0);
-    EXPECT_EQ(run.Backend().pausePanelButtonId, game::PauseButton::None);
+    EXPECT_EQ(run.scripts().Get<game::Attributes>().gameState, game::GameState::LeavingIntrospection);
+    EXPECT_EQ(run.backend().selectedLevelId, 0);
+    EXPECT_EQ(run.backend().pausePanelButtonId, game::PauseButton::None);
     run.Run("until gameState 2 30");
 }
 

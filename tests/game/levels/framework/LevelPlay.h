@@ -35,6 +35,20 @@ struct ScenePlay {
         driver.SetOutput(out);
     }
     void Do(const std::string& line) { driver.Execute(line); }
+    /// Runs a script of commands; the test fails at its first error.
+    void Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream errors;
+        ASSERT_EQ(driver.RunScript(in, errors), 0) << errors.str();
+    }
+    /// The last line that a query printed.
+    playtest::Json Last() {
+        std::string line, last;
+        std::istringstream lines(out.str());
+        while (std::getline(lines, line))
+            if (!line.empty()) last = line;
+        return playtest::Json::parse(last);
+    }
     void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 30 + 0.5f)); }
     template <class Done>
     bool StepUntil(float seconds, Done done) {
