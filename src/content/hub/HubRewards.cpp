@@ -69,20 +69,23 @@ void BuildSmallFountain(Object& root) {
     Object& basin = root.world().Create("Basin", &root);
     basin.transform().SetLocalPosition({0, hub::kWaterLine, 0});
     basin.transform().SetLocalEuler({90, 0, 0});
-    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f),
+    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.09f),
                             hub::LitMaterial("small fountain basin", "#F2C35A", 0.5f));
     auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);
-    // Gold to amber, never white: white sparks vanish into the pale flat.
+    // Gold to amber, never white, and laid over the flat rather than added to it: added light turns white
+    // on the pale water and the column vanishes, where the main fountain's gold shaft reads.
     e.startColor = ColorRange{kGold, kAmber};
+    e.look.blend = EffectBlend::Alpha;
+    e.look.sprite = nullptr;  // the soft round glow: a sparkle's thin rays are lost at the area's distance
     e.shape.kind = EmitterShapeKind::Cone;
     e.shape.euler = {-90.0f, 0.0f, 0.0f};
     e.shape.radius = 0.25f;
-    e.shape.angle = 14.0f;
-    e.rateOverTime = 45.0f;
-    e.startLifetime = {1.2f, 1.7f};
-    e.startSpeed = {3.0f, 4.0f};
+    e.shape.angle = 8.0f;
+    e.rateOverTime = 80.0f;
+    e.startLifetime = {1.3f, 1.8f};
+    e.startSpeed = {3.4f, 4.4f};
     e.gravityModifier = 0.3f;
-    e.startSize = {0.08f, 0.18f};
+    e.startSize = {0.16f, 0.32f};
 }
 
 }  // namespace
