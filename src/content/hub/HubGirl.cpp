@@ -39,9 +39,9 @@ constexpr float kGirlCellSize = 0.03f;
 /// dozen pixels tall.
 constexpr float kGirlCoarseCellSize = 0.05f;
 /// The twin: how much of her glass one sees, and a brighter rim so that her outline holds on the floor.
-constexpr float kTwinOpacity = 0.62f;
+constexpr float kTwinOpacity = 0.7f;
 constexpr float kTwinRim = 0.6f;
-const Vec4 kTwinGlow{0.6f, 0.7f, 0.82f, 1.0f};
+const Vec4 kTwinGlow{0.46f, 0.56f, 0.72f, 1.0f};
 /// Where the twin waits while no mirror-world level runs: far off every course, since she still trips
 /// switches.
 const Vec3 kTwinAway{-400.0f, 0.0f, -400.0f};
@@ -103,7 +103,7 @@ std::shared_ptr<Material> GirlMaterial() {
 std::shared_ptr<Material> TwinMaterial() {
     auto material = LitMaterial("twin", "#D6ECFF", kTwinRim);
     material->SetNumber("_Ambient", kGirlAmbient);
-    material->SetColour("_Color", Vec4(0.84f, 0.93f, 1.0f, kTwinOpacity));
+    material->SetColour("_Color", Vec4(0.78f, 0.89f, 1.0f, kTwinOpacity));
     material->SetColour("_EmissionColor", kTwinGlow);
     material->blend = BlendMode::Alpha;
     return material;

@@ -3,9 +3,12 @@
 
 #include "content/hub/HubRewards.h"
 
+#include <cmath>
+
 #include "content/hub/HubParts.h"
 #include "engine/particles/EffectTextures.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Resources.h"
@@ -21,6 +24,8 @@ namespace {
 
 using hub::kGold;
 constexpr Vec4 kAmber{1.0f, 0.62f, 0.22f, 1.0f};
+/// A small fountain's shaft: three quarters of the main fountain's (1.6 by 4.8).
+constexpr Vec2 kSmallColumnSize{1.3f, 3.6f};
 
 std::uint64_t NextSeed() {
     static std::uint64_t seed = 7301;
@@ -61,6 +66,19 @@ void BuildGiftBox(World& world, Object& root) {
     bow.Add<MeshRenderer>(shapes::Torus(0.12f, 0.04f), hub::LitMaterial("gift bow", "#FFD66B", 0.5f));
 }
 
+/// A small fountain's shaft of light: two crossed sheets in one mesh, so that it reads from any side without
+/// turning to the camera as the main fountain does, and costs one draw.
+std::shared_ptr<Mesh> SmallColumn() {
+    static const std::shared_ptr<Mesh> mesh = [] {
+        auto quad = shapes::Quad(kSmallColumnSize.x, kSmallColumnSize.y);
+        auto both = Mesh::Make("small fountain column");
+        both->Append(*quad);
+        both->Append(*quad, glm::mat4_cast(FromEuler({0.0f, 90.0f, 0.0f})));
+        return both;
+    }();
+    return mesh;
+}
+
 /// A small fountain: warm energy rising and falling back in a soft column.
 void BuildSmallFountain(Object& root) {
     root.Add<game::Fountain>();
@@ -69,23 +87,62 @@ void BuildSmallFountain(Object& root) {
     Object& basin = root.world().Create("Basin", &root);
     basin.transform().SetLocalPosition({0, hub::kWaterLine, 0});
     basin.transform().SetLocalEuler({90, 0, 0});
-    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.07f),
+    basin.Add<MeshRenderer>(shapes::Torus(0.6f, 0.09f),
                             hub::LitMaterial("small fountain basin", "#F2C35A", 0.5f));
+    Object& column = root.world().Create("LightColumn", &root);
+    column.transform().SetLocalPosition({0, kSmallColumnSize.y / 2, 0});
+    // Laid over the flat as the main fountain's shaft is, from the same picture.
+    auto light = Material::Make("Transparent", "small fountain column");
+    light->SetColour("_Color", Vec4(1.0f, 0.78f, 0.34f, 1.0f));
+    light->blend = BlendMode::Alpha;
+    light->doubleSided = true;
+    light->queue = 1;
+    light->SetPicture("_MainTexture", FountainColumnLight());
+    column.Add<MeshRenderer>(SmallColumn(), light);
     auto& e = hub::AddSparks(root, NextSeed(), kGold, 0.8f, 0.1f, 0.4f);
-    // Gold to amber, never white: white sparks vanish into the pale flat.
+    // Gold to amber, never white, and laid over the flat rather than added to it: added light turns white
+    // on the pale water and the column vanishes, where the main fountain's gold shaft reads.
     e.startColor = ColorRange{kGold, kAmber};
+    e.look.blend = EffectBlend::Alpha;
+    e.look.sprite = nullptr;  // the soft round glow: a sparkle's thin rays are lost at the area's distance
     e.shape.kind = EmitterShapeKind::Cone;
     e.shape.euler = {-90.0f, 0.0f, 0.0f};
     e.shape.radius = 0.25f;
-    e.shape.angle = 14.0f;
-    e.rateOverTime = 45.0f;
-    e.startLifetime = {1.2f, 1.7f};
-    e.startSpeed = {3.0f, 4.0f};
+    e.shape.angle = 8.0f;
+    e.rateOverTime = 80.0f;
+    e.startLifetime = {1.3f, 1.8f};
+    e.startSpeed = {3.4f, 4.4f};
     e.gravityModifier = 0.3f;
-    e.startSize = {0.08f, 0.18f};
+    e.startSize = {0.16f, 0.32f};
 }
 
 }  // namespace
+
+std::shared_ptr<Image> FountainColumnLight() {
+    // A bright core in soft sides across, rising out of the basin, at its fullest low down and fading out
+    // towards the top, so that the quad reads as a shaft of light, never a card.
+    static const std::shared_ptr<Image> picture = [] {
+        constexpr int kWidth = 64, kHeight = 256;
+        auto image = Image::Make(kWidth, kHeight, "fountain column light");
+        for (int y = 0; y < kHeight; ++y) {
+            const float up =
+                1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
+            const float along = std::pow(1.0f - up, 1.4f) * glm::smoothstep(0.0f, 0.3f, up);
+            for (int x = 0; x < kWidth; ++x) {
+                const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
+                const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
+                const float core = std::exp(-across * across * 14.0f);
+                const float v = glm::clamp((0.5f * sides + 0.9f * core) * along, 0.0f, 1.0f);
+                std::uint8_t* px = image->at(x, y);
+                px[0] = px[1] = px[2] = 255;
+                px[3] = UnitByte(v);
+            }
+        }
+        image->version++;
+        return image;
+    }();
+    return picture;
+}
 
 void RegisterRewardResources(World& world) {
     Resources& resources = world.resources();

@@ -152,7 +152,9 @@ void BuildLevelPools(World& world) {
     airWall.Add<physics::BoxCollider>(Vec3{5.4f, 1.5f, 0.1f});
     airWall.SetActive(false);
     Object& bigMirror = Group(world, "BigMirror", &others);
-    BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(230, 240, 255, 0.25f)));
+    // Light-bridge cyan and half opaque: seen end-on from behind her it is a seam down the course, and a
+    // white glass there read as a faint hairline on the pale flat.
+    BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(143, 240, 255, 0.55f)));
     // Turned so that its length (local x) runs along the course and its thin side faces the two halves.
     bigMirror.transform().SetLocalEuler({0, 90, 0});
     bigMirror.SetActive(false);

@@ -10,6 +10,7 @@
 #include "content/flying/FlyingWorld.h"
 #include "content/hub/EnergyTemplates.h"
 #include "content/hub/HubParts.h"
+#include "content/hub/HubRewards.h"
 #include "content/level/LevelTemplates.h"
 #include "content/level/SkillObjects.h"
 #include "engine/audio/AudioClip.h"
@@ -43,29 +44,6 @@ const Vec4 kGold{1.0f, 0.839f, 0.42f, 1.0f};  // #FFD66B
 constexpr std::uint64_t kFountainSeed = 8101;
 constexpr float kTickVolume = 0.6f;
 
-/// The light of the fountain's column: a bright core in soft sides across, rising out of the basin, at its
-/// fullest low down and fading out towards the top, so that the quad reads as a shaft of light, never a card.
-std::shared_ptr<Image> ColumnLight() {
-    constexpr int kWidth = 64, kHeight = 256;
-    auto image = Image::Make(kWidth, kHeight, "fountain column light");
-    for (int y = 0; y < kHeight; ++y) {
-        const float up =
-            1.0f - static_cast<float>(y) / (kHeight - 1);  // 0 at the foot (bottom row), 1 at the top
-        const float along = std::pow(1.0f - up, 1.4f) * glm::smoothstep(0.0f, 0.3f, up);
-        for (int x = 0; x < kWidth; ++x) {
-            const float across = std::abs((x + 0.5f) / kWidth * 2.0f - 1.0f);
-            const float sides = std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, across), 2.0f);
-            const float core = std::exp(-across * across * 14.0f);
-            const float v = glm::clamp((0.5f * sides + 0.9f * core) * along, 0.0f, 1.0f);
-            std::uint8_t* px = image->at(x, y);
-            px[0] = px[1] = px[2] = 255;
-            px[3] = UnitByte(v);
-        }
-    }
-    image->version++;
-    return image;
-}
-
 /// The main fountain: a tall column of light that faces the camera, with energy welling up in it.
 void BuildMainFountain(World& world) {
     Object& fountain = world.Create("FountainParticle");
@@ -80,7 +58,7 @@ void BuildMainFountain(World& world) {
     light->SetColour("_Color", Vec4(1.0f, 0.8f, 0.36f, 1.0f));
     light->blend = BlendMode::Alpha;
     light->queue = 1;  // after the area's other see-through pieces, so that it never splits their batches
-    light->SetPicture("_MainTexture", ColumnLight());
+    light->SetPicture("_MainTexture", FountainColumnLight());
     column.Add<MeshRenderer>(shapes::Quad(1.6f, 4.8f), light);
     Object& basin = world.Create("Basin", &fountain);
     // The ring is made standing; the basin lies on the water, half of its tube above the water line (lower,
