@@ -17,6 +17,19 @@ using particles_test::StillEmitter;
 
 // ---- motion ----
 
+/// Births at one point, and the motion of a case (`MotionCase` or `DrawCase`): gravity, the speed curve,
+/// the drift and its curve, and the spin.
+template <class Case>
+void BornAtAPointAndMovedBy(ParticleEmitter& e, const Case& c) {
+    e.shape.kind = EmitterShapeKind::Box;
+    e.shape.boxSize = Vec3{0.0f};
+    e.gravityModifier = c.gravity;
+    e.speedOverLifetime = c.speed;
+    e.velocityOverLifetime = c.drift;
+    e.velocityCurve = c.driftCurve;
+    e.rotationOverLifetime = c.spin;
+}
+
 struct MotionCase {
     const char* name;
     float gravity;
@@ -73,13 +86,7 @@ TEST(ParticleMotion, GravityCurvesDriftAndSpinMoveAParticle) {
         e.bursts = {{.time = 0.0f, .count = 1.0f}};
         e.startLifetime = 100.0f;
         e.startSpeed = 2.0f;
-        e.shape.kind = EmitterShapeKind::Box;
-        e.shape.boxSize = Vec3{0.0f};
-        e.gravityModifier = c.gravity;
-        e.speedOverLifetime = c.speed;
-        e.velocityOverLifetime = c.drift;
-        e.velocityCurve = c.driftCurve;
-        e.rotationOverLifetime = c.spin;
+        BornAtAPointAndMovedBy(e, c);
         StepFor(world, 30);
         ASSERT_EQ(e.particleCount(), 1) << c.name;
         const Particle& p = e.particles().front();
@@ -134,13 +141,7 @@ TEST(ParticleDrawing, EachStepStartsWhereTheLastOneEnded) {
         e.startSpeed = {1.0f, 3.0f};
         e.startSize = {0.5f, 1.0f};
         e.startRotation = kStartRotation;
-        e.shape.kind = EmitterShapeKind::Box;
-        e.shape.boxSize = Vec3{0.0f};
-        e.gravityModifier = c.gravity;
-        e.speedOverLifetime = c.speed;
-        e.velocityOverLifetime = c.drift;
-        e.velocityCurve = c.driftCurve;
-        e.rotationOverLifetime = c.spin;
+        BornAtAPointAndMovedBy(e, c);
         e.sizeOverLifetime = FloatCurve{{0.0f, 0.5f}, {1.0f, 1.5f}};
         e.colorOverLifetime =
             ColorGradient{{0.0f, Vec4{1.0f, 1.0f, 1.0f, 0.5f}}, {1.0f, Vec4{1.0f, 0.0f, 0.0f, 1.0f}}};
