@@ -71,7 +71,9 @@ bool FootRings::Wading(const engine::Transform* feet, bool isTwin) const {
     // The twin walks only the mirror world's courses; the rest of the time she waits far off them.
     const bool walking =
         isTwin ? attributes->gameState == GameState::IllusionLevel : WadingState(attributes->gameState);
-    return walking && std::abs(feet->position().y) < kOnTheFlat;
+    // A pad shrinks her to nothing while it carries her: no rings are left along a way she is not seen on.
+    const bool shown = feet->localScale().x > 0.5f;
+    return walking && shown && std::abs(feet->position().y) < kOnTheFlat;
 }
 
 void FootRings::Start(Walker& walker, engine::Vec3 at, float peak) {
