@@ -51,11 +51,21 @@ void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
 /// the glass face hides behind the solid one.
 constexpr float kGlassDrawn = 1.004f;
 
-/// A solid centred unit cube: floors, lifts and see-through walls.
+/// A solid centred unit cube: floors, lifts and see-through walls. Its sides shade from the material's
+/// colour at the top to `foot` times it at the bottom.
 void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material,
-                float drawnSize = 1.0f) {
+                float drawnSize = 1.0f, Vec4 foot = Vec4(1.0f)) {
     root.tag = tag;
-    if (material) Show(root, Box(Vec3(drawnSize)), std::move(material));
+    if (material) {
+        auto mesh = Box(Vec3(drawnSize));
+        if (foot != Vec4(1.0f)) {
+            mesh->colors.clear();
+            for (const Vec3& p : mesh->positions)
+                mesh->colors.push_back(glm::mix(foot, Vec4(1.0f), p.y / drawnSize + 0.5f));
+            mesh->MarkChanged();
+        }
+        Show(root, std::move(mesh), std::move(material));
+    }
     root.Add<physics::BoxCollider>(Vec3(1.0f));
 }
 
@@ -138,9 +148,10 @@ void BuildLevelPools(World& world) {
     BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
                "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassDrawn);
     // The organ block is pale rose salt lit from within: in the shade of the course a plain warm colour
-    // darkened to a brown slab among the glass and light.
+    // darkened to a brown slab among the glass and light. Its sides deepen toward their foot, to a cooler
+    // rose, so that a long slab reads as a shaded solid and not as one flat colour.
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
-               Lit("Organ obstacle", Rgb(252, 218, 210), 0.5f));
+               Lit("Organ obstacle", Rgb(252, 218, 210), 0.5f), 1.0f, {0.74f, 0.64f, 0.78f, 1.0f});
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
                Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassDrawn);
 
