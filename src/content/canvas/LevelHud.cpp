@@ -20,6 +20,10 @@ constexpr Vec2 kChamber{14, 28};
 constexpr float kChamberCentre = 16.0f;
 /// Where the countdown's time sits below the hourglass plate's lower edge.
 constexpr float kTimeBelowPlate = -9.0f;
+/// The hourglass plate's centre from the screen's left edge: beside the energy vessel and its label
+/// (which end 284 in), so that the top middle of the screen, where a course runs off into the distance
+/// ahead of her, is left open.
+constexpr float kHourglassFromLeft = 364.0f;
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -51,7 +55,8 @@ Object& HourglassGlass(Kit& kit, Object& parent, const std::string& name, const 
 }
 
 void BuildHourglass(Kit& kit, Object& level) {
-    Object& plate = Picture(kit, level, "HourglassBackground", At({0.5f, 1}, {0, -76}, {104, 104}), "plate");
+    Object& plate = Picture(kit, level, "HourglassBackground",
+                            At({0, 1}, {kHourglassFromLeft, -76}, {104, 104}), "plate");
     HourglassGlass(kit, plate, "Hourglass", Centre({48, 72}));
     // The time's pill is drawn tall and shown squashed to 0.4 of its height while the sand runs. It tucks
     // up against the plate's rim, so the two read as one badge and no level piece shows between them.

@@ -12,7 +12,7 @@ namespace content::canvas {
 Object& HourglassGlass(Kit& kit, Object& parent, const std::string& name, const RectSpec& layout);
 /// The hourglass at the top of the level screen: glass, sand of both chambers, the time and its pill.
 void BuildHourglass(Kit& kit, Object& level);
-/// The wind sign of the flying levels, beside the hourglass.
+/// The wind sign of the flying levels, at the top of the screen.
 void BuildWindSign(Kit& kit, Object& level);
 /// The wing skill's cooldown mask and the buttons and slider of mirror adjustment, all hidden.
 void BuildMirrorAdjustment(Kit& kit, Object& level, Object& wingSkillButton);

@@ -1,6 +1,8 @@
 // The level scene's pool groups, each with the one template its pool is filled from, and the roots a
 // level hangs on. Everything stands at the origin; the templates wait below the world until cloned.
 
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "content/level/LevelLook.h"
@@ -49,12 +51,57 @@ void BuildRail(Object& root, const std::string& tag, const Vec4* starColor) {
 /// the glass face hides behind the solid one.
 constexpr float kGlassDrawn = 1.004f;
 
-/// A solid centred unit cube: floors, lifts and see-through walls.
+/// A solid centred unit cube: floors, lifts and see-through walls. Its sides shade from the material's
+/// colour at the top to `foot` times it at the bottom.
 void BuildBlock(Object& root, const std::string& tag, std::shared_ptr<Material> material,
-                float drawnSize = 1.0f) {
+                float drawnSize = 1.0f, Vec4 foot = Vec4(1.0f)) {
     root.tag = tag;
-    if (material) Show(root, Box(Vec3(drawnSize)), std::move(material));
+    if (material) {
+        auto mesh = Box(Vec3(drawnSize));
+        if (foot != Vec4(1.0f)) {
+            mesh->colors.clear();
+            for (const Vec3& p : mesh->positions)
+                mesh->colors.push_back(glm::mix(foot, Vec4(1.0f), p.y / drawnSize + 0.5f));
+            mesh->MarkChanged();
+        }
+        Show(root, std::move(mesh), std::move(material));
+    }
     root.Add<physics::BoxCollider>(Vec3(1.0f));
+}
+
+/// The big mirror's glass and, in the same mesh (one draw), a sheen of its light on the water each side of
+/// it, strongest at its foot and fading over `kSheenWidth`. The course scales the mirror to its length, a
+/// height of 3 and a thickness of 0.1 about a centre 1 above the flat, so the sheen is laid out in those
+/// local units: its height is the water's surface, its width counted in tenths.
+std::shared_ptr<Mesh> BigMirrorWithSheen() {
+    constexpr float kHeight = 3.0f, kThickness = 0.1f, kCentre = 1.0f, kWater = 0.17f;
+    constexpr float kSheenWidth = 2.6f;
+    auto mesh = Mesh::Make("Big mirror");
+    mesh->Append(*Box(Vec3(1.0f)));
+    mesh->colors.resize(mesh->positions.size(), Vec4(1.0f));
+    mesh->uvs.resize(mesh->positions.size(), Vec2(0.0f));
+    const float y = (kWater - kCentre) / kHeight;
+    // Across the sheen from the mirror's face outward: where, and how strong, as a share of the glass's.
+    constexpr std::pair<float, float> rows[] = {{0.0f, 0.55f}, {0.25f, 0.3f}, {0.6f, 0.1f}, {1.0f, 0.0f}};
+    for (float side : {-1.0f, 1.0f}) {
+        const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+        for (const auto& [share, strength] : rows) {
+            const float z = side * (0.5f + share * kSheenWidth / kThickness);
+            for (float x : {-0.5f, 0.5f}) {
+                mesh->positions.push_back({x, y, z});
+                mesh->normals.push_back({0, 1, 0});
+                mesh->uvs.push_back({0, 0});
+                mesh->colors.push_back({1, 1, 1, strength});
+            }
+        }
+        for (std::uint32_t r = 0; r + 1 < std::size(rows); ++r) {
+            const std::uint32_t a = first + 2 * r;
+            for (std::uint32_t i : {a, a + 1, a + 3, a, a + 3, a + 2}) mesh->indices.push_back(i);
+        }
+    }
+    mesh->MarkChanged();
+    mesh->Validate();
+    return mesh;
 }
 
 /// An energy piece: its sprite on the root, its particle as the first child.
@@ -101,9 +148,10 @@ void BuildLevelPools(World& world) {
     BuildBlock(Waiting(world, "TransparentObstacle", Group(world, "TransparentObstacleGroup")),
                "TransparentObstacle", Glass("Transparent obstacle", Rgb(200, 235, 255, 0.3f)), kGlassDrawn);
     // The organ block is pale rose salt lit from within: in the shade of the course a plain warm colour
-    // darkened to a brown slab among the glass and light.
+    // darkened to a brown slab among the glass and light. Its sides deepen toward their foot, to a cooler
+    // rose, so that a long slab reads as a shaded solid and not as one flat colour.
     BuildBlock(Waiting(world, "OrganObstacle", Group(world, "OrganObstacleGroup")), "OrganObstacle",
-               Lit("Organ obstacle", Rgb(252, 218, 210), 0.5f));
+               Lit("Organ obstacle", Rgb(252, 218, 210), 0.5f), 1.0f, {0.74f, 0.64f, 0.78f, 1.0f});
     BuildBlock(Waiting(world, "MagicObstacle", Group(world, "MagicObstacleGroup")), "MagicObstacle",
                Glass("Magic obstacle", Rgb(190, 150, 255, 0.45f)), kGlassDrawn);
 
@@ -154,7 +202,13 @@ void BuildLevelPools(World& world) {
     Object& bigMirror = Group(world, "BigMirror", &others);
     // Light-bridge cyan and half opaque: seen end-on from behind her it is a seam down the course, and a
     // white glass there read as a faint hairline on the pale flat.
-    BuildBlock(bigMirror, "Untagged", Glass("Big mirror", Rgb(143, 240, 255, 0.55f)));
+    bigMirror.tag = "Untagged";
+    auto glass = Glass("Big mirror", Rgb(143, 240, 255, 0.55f));
+    // Before the course's other see-through pieces: its sheen lies under all of them on the water, and its
+    // wide footprint on the screen would otherwise split their batches.
+    glass->queue = -1;
+    Show(bigMirror, BigMirrorWithSheen(), std::move(glass));
+    bigMirror.Add<physics::BoxCollider>(Vec3(1.0f));
     // Turned so that its length (local x) runs along the course and its thin side faces the two halves.
     bigMirror.transform().SetLocalEuler({0, 90, 0});
     bigMirror.SetActive(false);

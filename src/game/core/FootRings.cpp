@@ -25,8 +25,8 @@ constexpr float kStillInterval = 2.6f;
 constexpr float kLife = 1.6f;
 constexpr float kStartWidth = 0.35f;
 constexpr float kEndWidth = 2.2f;
-constexpr float kOpacity = 0.4f;
-constexpr float kStillOpacity = 0.3f;
+constexpr float kOpacity = 0.26f;
+constexpr float kStillOpacity = 0.18f;
 const engine::Vec3 kTint{0.92f, 0.97f, 1.0f};
 
 bool WadingState(GameState s) {
@@ -71,7 +71,9 @@ bool FootRings::Wading(const engine::Transform* feet, bool isTwin) const {
     // The twin walks only the mirror world's courses; the rest of the time she waits far off them.
     const bool walking =
         isTwin ? attributes->gameState == GameState::IllusionLevel : WadingState(attributes->gameState);
-    return walking && std::abs(feet->position().y) < kOnTheFlat;
+    // A pad shrinks her to nothing while it carries her: no rings are left along a way she is not seen on.
+    const bool shown = feet->localScale().x > 0.5f;
+    return walking && shown && std::abs(feet->position().y) < kOnTheFlat;
 }
 
 void FootRings::Start(Walker& walker, engine::Vec3 at, float peak) {
@@ -94,10 +96,12 @@ void FootRings::Spread(Ring& ring, float dt) {
         ring.object->SetActive(false);
         return;
     }
-    // Quick to open and slow to settle; it comes up within a tenth of its life and fades as it spreads.
-    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    // Quick to open and slow to settle; it comes up within a tenth of its life and fades as it spreads,
+    // mostly gone before it is wide, where the picture's line is thickest and would read as a hoop.
+    const float left = 1.0f - t;
+    const float eased = 1.0f - left * left;
     ring.object->transform().SetLocalScale(engine::Vec3{kStartWidth + (kEndWidth - kStartWidth) * eased});
-    ring.sprite->color.w = ring.peak * std::min(1.0f, 10.0f * t) * (1.0f - t) * (1.0f - t);
+    ring.sprite->color.w = ring.peak * std::min(1.0f, 10.0f * t) * left * left * left;
 }
 
 void FootRings::Follow(Walker& walker, const engine::Transform* feet, bool isTwin, float dt) {

@@ -1,5 +1,6 @@
 // The rings on the water at her feet, on the real hub scene: a walk leaves a trail of them on the surface
-// along her way, and a flight, far above the water, none; on a mirror-world course her twin leaves hers.
+// along her way, and a flight, far above the water, none; on a mirror-world course her twin leaves hers,
+// and a pad that carries her off hidden leaves none along its way.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ struct FootRingsOnTheHub : ::testing::Test {
         driver.preferences().SetInt("MirrorOfFreedomTutorialProgressId", 11);
         driver.preferences().SetInt("ZevoraDuVuzovoroState", 1);
         driver.preferences().SetInt("ZevoraDuVuzovoroTutorialProgressId", 16);
+        driver.preferences().SetInt("IllusionLevel8", 0);
         driver.Execute("hub");
         girl = &*driver.world().Find("Scripts").Get<game::GameObjectManager>().characterTransform;
     }
@@ -84,6 +86,18 @@ TEST_F(FootRingsOnTheHub, TheTwinLeavesHerOwnRingsAlongHerWayOnAMirrorWorldCours
         const engine::Vec3 off = at - (start + along * t);
         EXPECT_LT(glm::length(engine::Vec3{off.x, 0, off.z}), 0.2f);
     }
+}
+
+TEST_F(FootRingsOnTheHub, APadThatCarriesHerHiddenLeavesNoRingsAlongItsWay) {
+    driver.Execute("enter illusion 8");  // a pad lies straight ahead of her start
+    driver.Execute("stick 0 1");
+    for (int i = 0; i < 150 && girl->localScale().x > 0.0f; ++i) driver.Execute("step 1");
+    ASSERT_EQ(girl->localScale().x, 0.0f);
+    const float vanished = girl->position().z;
+    for (int i = 0; i < 30 && girl->localScale().x == 0.0f; ++i) driver.Execute("step 1");
+    ASSERT_GT(girl->position().z, vanished + 3.0f);  // carried on while hidden
+    for (const char* name : {"FootRing", "TwinFootRing"})
+        for (engine::Object* ring : Shown(name)) EXPECT_LE(ring->transform().position().z, vanished + 0.01f);
 }
 
 }  // namespace
