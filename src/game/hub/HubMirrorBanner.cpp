@@ -23,6 +23,8 @@ constexpr float kBannerStandOut = 1.6f;
 /// The banner keeps this far from the screen's left and right sides, as a share of the screen's height
 /// (the hub's side buttons are sized by it too): clear of the view and path-finding buttons.
 constexpr float kBannerSideMargin = 0.16f;
+/// How far a banner near a side may move in before it gives up growth, as a share of its half width.
+constexpr float kBannerMostShift = 0.35f;
 }  // namespace
 
 /// The badge hangs off the right end of the name's plate, so a banner that keeps it reaches that much
@@ -66,23 +68,18 @@ engine::Vec3 HubMirrorBehaviour::FitBannerOnScreen(engine::Vec3 centre, engine::
     const float reach = right.x - mid.x;
     // Behind the camera or turned edge-on: left where it is.
     if (mid.z <= 0 || right.z <= 0 || reach <= 0) return engine::Vec3{0};
-    // Near a side, the banner first gives up its growth (down to its authored size), so that it stays
-    // centred under its mirror and clear of her; what still sticks out moves it in.
+    // Near a side the banner moves in, by up to a share of its half width so that it still hangs under its
+    // mirror, and gives up as much of its growth (down to its authored size) as that leaves sticking out.
     const float margin = kBannerSideMargin * screen.y;
-    const float room = std::min(screen.x - margin - mid.x, mid.x - margin);
-    if (reach > room) {
-        const float fitted = std::max(1.0f, growth * room / reach);
-        const float kept = fitted / growth;
-        growth = fitted;
-        const float left = reach * kept;
-        float pixels = 0;
-        if (mid.x + left > screen.x - margin)
-            pixels = screen.x - margin - (mid.x + left);
-        else if (mid.x - left < margin)
-            pixels = margin - (mid.x - left);
-        return half * growth * (pixels / left);
-    }
-    return engine::Vec3{0};
+    const float roomRight = screen.x - margin - mid.x, roomLeft = mid.x - margin;
+    const bool nearRight = roomRight < roomLeft;
+    const float room = nearRight ? roomRight : roomLeft;
+    if (reach <= room) return engine::Vec3{0};
+    const float fitted = std::clamp(growth * room / (reach * (1.0f - kBannerMostShift)), 1.0f, growth);
+    const float kept = reach * fitted / growth;
+    const float pixels = std::max(0.0f, kept - room);
+    growth = fitted;
+    return half * (growth * (nearRight ? -pixels : pixels) / kept);
 }
 
 }  // namespace game
