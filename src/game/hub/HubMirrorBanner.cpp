@@ -56,6 +56,20 @@ void HubMirrorBehaviour::PlaceBanner(engine::Transform& banner, engine::Quat fac
     const engine::Vec3 shift = FitBannerOnScreen(stand, half, growth);
     if (bannerScale > 0) banner.SetLocalScale(engine::Vec3(bannerScale * growth));
     banner.SetPosition(stand + shift);
+    CentreLoneBadgeText();
+}
+
+void HubMirrorBehaviour::CentreLoneBadgeText() {
+    if (!bannerProgressText || !bannerProgressBar) return;
+    engine::Object& text = bannerProgressText->object();
+    auto* rect = text.TryGet<engine::Rect>();
+    const auto* badge = text.parent() ? text.parent()->TryGet<engine::Rect>() : nullptr;
+    if (!rect || !badge) return;
+    // The share or the wait stands over its bar; with the bar hidden (the fountains open) the word alone
+    // stands in the badge's middle, where over an empty lower half it looked pushed up out of place.
+    const float under =
+        bannerProgressBar->object().activeSelf() ? bannerTextOffsetY : -0.5f * badge->size().y;
+    if (rect->offset().y != under) rect->SetOffset({rect->offset().x, under});
 }
 
 engine::Vec3 HubMirrorBehaviour::FitBannerOnScreen(engine::Vec3 centre, engine::Vec3 half,

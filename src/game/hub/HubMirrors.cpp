@@ -260,6 +260,9 @@ void HubMirrorBehaviour::LateInitializeBanner() {
     }
     if (row().banner != BannerSetup::DropFirstStateBar && row().banner != BannerSetup::DropEveryStateBar)
         CentreBannerWithBadge(root);
+    if (bannerProgressText)
+        if (const auto* rect = bannerProgressText->object().TryGet<engine::Rect>())
+            bannerTextOffsetY = rect->offset().y;
     if (row().banner == BannerSetup::LevelProgress || row().banner == BannerSetup::LockedProgress) {
         const float progress = row().mirror == HubMirror::Introspection
                                    ? attributes->vaveroRoZavizadedovozProgress

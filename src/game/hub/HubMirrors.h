@@ -93,6 +93,8 @@ class HubMirrorBehaviour : public engine::Component {
     /// canvas units, badge included.
     float bannerScale = 0.0f;
     float bannerHalfWidth = 0.0f;
+    /// Where the share or the wait stands in the badge over its bar (its offset down from the top).
+    float bannerTextOffsetY = 0.0f;
 
     const MirrorRow& row() const { return *row_; }
 
@@ -107,6 +109,7 @@ class HubMirrorBehaviour : public engine::Component {
     void LateInitializeBanner();
     void CentreBannerWithBadge(engine::Object& banner);
     void PlaceBanner(engine::Transform& banner, engine::Quat facing);
+    void CentreLoneBadgeText();
     /// Keeps a banner (its middle, and the half of its width at its authored size that reaches right, in
     /// the world) between the screen's side margins: lowers `growth` as far as needed, and returns how far
     /// the banner moves in for what still sticks out.

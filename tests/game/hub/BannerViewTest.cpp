@@ -1,10 +1,12 @@
 // The mirrors' banners as the hub's cameras show them, on the real scenes: from where she starts, the
 // names that show stand tall enough on the screen to read, inside the screen's sides and clear of each
-// other, in both views and at every screen shape from 4:3 to 21:9.
+// other, in both views and at every screen shape from 4:3 to 21:9; and a badge's lone word sits in its
+// middle.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +113,25 @@ TEST_P(BannerView, NamesReadFromBothViews) {
     driver->Execute("tap CameraSwitchingButton");
     driver->Execute("wait 3");
     ExpectReadable("from behind her");
+}
+
+// The open fountains' banner shows one word and no bar: the word stands in the middle of its badge, not
+// where a wait stands over its bar.
+TEST(BannerBadge, AWordWithoutItsBarStandsInTheBadgesMiddle) {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref LanguageId 4", "hub", "put 88 0 88", "wait 3"})
+        driver.Execute(line);
+    engine::Object& badge = driver.world().Find("WorldCanvas/MirrorOfPurificationBanner/BannerStateBar");
+    engine::Object& word = badge.Find("BannerProgressText");
+    engine::Object& bar = badge.Find("BannerProgressBar");
+    ASSERT_FALSE(bar.activeSelf());
+    EXPECT_EQ(word.Get<engine::TextWidget>().text(), "Available");
+    // In world height, as the banner is posed: the word's middle on the badge's.
+    const engine::Vec4 box = badge.Get<engine::Rect>().WorldBounds();
+    const engine::Vec4 text = word.Get<engine::Rect>().WorldBounds();
+    EXPECT_NEAR(text.y + text.w, box.y + box.w, 0.02f * (box.w - box.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerView,
