@@ -19,10 +19,12 @@ using hub::Place;
 
 namespace {
 
-// The sea is a wide bowl under the camera: flat below the flyer, its rim rising to just under her eye
-// line where the camera stops drawing, so that it reaches the horizon. Its origin is the cloud object's,
-// which keeps 1500 ahead of the camera, so the bowl is centred 1500 behind it.
-constexpr float kBowlRadius = 960, kBowlRim = 447, kBowlBehind = 1500;
+// The sea is a wide bowl under the camera: flat below the flyer, its rim rising a little over the flight
+// camera's eye line (some 1 degree) where the camera stops drawing, so that it reaches the horizon and
+// hides the foot of the sky's far mountains, which under a rim below the eye line stood as a grey stripe
+// over the sea's pale edge. Its origin is the cloud object's, which keeps 1500 ahead of the camera, so the
+// bowl is centred 1500 behind it.
+constexpr float kBowlRadius = 960, kBowlRim = 480, kBowlBehind = 1500;
 constexpr int kBowlRings = 48, kBowlSegments = 96;
 constexpr int kCloudTexture = 256;
 constexpr float kCloudTileScale = 0.001f, kCloudDrift = 0.5f;

@@ -26,6 +26,8 @@ using hub::kGold;
 constexpr Vec4 kAmber{1.0f, 0.62f, 0.22f, 1.0f};
 /// A small fountain's shaft: three quarters of the main fountain's (1.6 by 4.8).
 constexpr Vec2 kSmallColumnSize{1.3f, 3.6f};
+/// The pool of light at a small fountain's foot, some twice its basin's width across.
+constexpr float kPoolRadius = 1.5f;
 
 std::uint64_t NextSeed() {
     static std::uint64_t seed = 7301;
@@ -66,14 +68,39 @@ void BuildGiftBox(World& world, Object& root) {
     bow.Add<MeshRenderer>(shapes::Torus(0.12f, 0.04f), hub::LitMaterial("gift bow", "#FFD66B", 0.5f));
 }
 
+/// A pool of the column's light lying on the water round a small fountain, wider than its basin: a fan whose
+/// middle takes the picture's bright core and whose rim the outer part of its soft sides, at the height
+/// where the shaft is fullest, so that the same picture fades out from the middle in every direction.
+std::shared_ptr<Mesh> LightPool(float radius, float height) {
+    constexpr int kRimPoints = 32;
+    constexpr float kFullestRow = 0.8f;  // down the picture, where the shaft is brightest
+    constexpr float kRimAcross = 0.2f;   // across it, where its soft sides have all but faded
+    auto pool = Mesh::Make("small fountain pool");
+    pool->positions.push_back({0, height, 0});
+    pool->uvs.push_back({0.5f, kFullestRow});
+    for (int i = 0; i < kRimPoints; ++i) {
+        const float a = 2.0f * glm::pi<float>() * static_cast<float>(i) / kRimPoints;
+        pool->positions.push_back({radius * std::cos(a), height, radius * std::sin(a)});
+        pool->uvs.push_back({kRimAcross, kFullestRow});
+        const auto rim = static_cast<std::uint32_t>(i + 1);
+        pool->indices.insert(pool->indices.end(), {0, rim % kRimPoints + 1, rim});
+    }
+    pool->normals.assign(pool->positions.size(), kUp);
+    pool->MarkChanged();
+    return pool;
+}
+
 /// A small fountain's shaft of light: two crossed sheets in one mesh, so that it reads from any side without
-/// turning to the camera as the main fountain does, and costs one draw.
+/// turning to the camera as the main fountain does, and the pool of light at its foot, which is what the
+/// area's high camera sees of it best (it looks down the sheets nearly edge-on); all one draw.
 std::shared_ptr<Mesh> SmallColumn() {
     static const std::shared_ptr<Mesh> mesh = [] {
         auto quad = shapes::Quad(kSmallColumnSize.x, kSmallColumnSize.y);
         auto both = Mesh::Make("small fountain column");
         both->Append(*quad);
         both->Append(*quad, glm::mat4_cast(FromEuler({0.0f, 90.0f, 0.0f})));
+        // The mesh stands on its middle, half the shaft above its object: the pool lies on the water.
+        both->Append(*LightPool(kPoolRadius, hub::kWaterLine + 0.02f - kSmallColumnSize.y / 2));
         return both;
     }();
     return mesh;

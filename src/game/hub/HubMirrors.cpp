@@ -182,10 +182,12 @@ void HubMirrorBehaviour::UpdatePositionAndRotation() {
     showBanner = true;
     engine::Ref<engine::Transform>& banner = gameObjectManager->mirror(row().mirror).bannerTransform;
     if (!banner) return;
+    engine::Quat facing{1, 0, 0, 0};
     if (attributes->cameraMode == CameraMode::ThirdPerson)
-        banner->SetRotation(transform().rotation());
-    else if (attributes->cameraMode == CameraMode::TopDown)
-        banner->SetRotation(engine::Quat{1, 0, 0, 0});
+        facing = transform().rotation();
+    else if (attributes->cameraMode != CameraMode::TopDown)
+        return;
+    PlaceBanner(*banner, facing);
 }
 
 void HubMirrorBehaviour::PlayParticles(bool on) {
@@ -207,24 +209,12 @@ void HubMirrorBehaviour::BannerAnimation() {
     group->SetOpacity(group->opacity() + step);  // the group clamps at both ends
 }
 
-/// The badge hangs off the right end of the name's plate, so a banner that keeps it reaches that much
-/// further right of its mirror than left, and a mirror near the screen's right edge (the one beside her
-/// at the start, on a 4:3 screen) had its badge cut off. The plate, the name and the badge move left by
-/// half the badge's reach, and stand centred under the mirror together.
-void HubMirrorBehaviour::CentreBannerWithBadge(engine::Object& banner) {
-    engine::Object* badge = banner.TryFind("BannerStateBar");
-    engine::Rect* badgeRect = badge ? badge->TryGet<engine::Rect>() : nullptr;
-    if (!badgeRect) return;
-    const float reach = badgeRect->offset().x + 0.5f * badgeRect->size().x;
-    for (engine::Object* part : banner.children())
-        if (auto* rect = part->TryGet<engine::Rect>())
-            rect->SetOffset(rect->offset() - engine::Vec2{0.5f * reach, 0.0f});
-}
-
 void HubMirrorBehaviour::LateInitializeBanner() {
     engine::Ref<engine::Transform>& banner = gameObjectManager->mirror(row().mirror).bannerTransform;
     if (!banner) return;
     engine::Object& root = banner->object();
+    bannerScale = banner->localScale().x;
+    if (const auto* rect = root.TryGet<engine::Rect>()) bannerHalfWidth = 0.5f * rect->size().x;
     const auto find = [&root](const char* name) { return root.FindInTree(name); };
     const auto drop = [this](engine::Object* o) {
         if (o) world().Destroy(*o);
@@ -270,6 +260,9 @@ void HubMirrorBehaviour::LateInitializeBanner() {
     }
     if (row().banner != BannerSetup::DropFirstStateBar && row().banner != BannerSetup::DropEveryStateBar)
         CentreBannerWithBadge(root);
+    if (bannerProgressText)
+        if (const auto* rect = bannerProgressText->object().TryGet<engine::Rect>())
+            bannerTextOffsetY = rect->offset().y;
     if (row().banner == BannerSetup::LevelProgress || row().banner == BannerSetup::LockedProgress) {
         const float progress = row().mirror == HubMirror::Introspection
                                    ? attributes->vaveroRoZavizadedovozProgress

@@ -89,6 +89,12 @@ class HubMirrorBehaviour : public engine::Component {
     engine::Ref<engine::Object> bannerLock;
     engine::Ref<engine::TextWidget> bannerProgressText;
     engine::Ref<engine::Slider> bannerProgressBar;
+    /// The banner's authored scale, which it grows from with the camera's distance, and half its width in
+    /// canvas units, badge included.
+    float bannerScale = 0.0f;
+    float bannerHalfWidth = 0.0f;
+    /// Where the share or the wait stands in the badge over its bar (its offset down from the top).
+    float bannerTextOffsetY = 0.0f;
 
     const MirrorRow& row() const { return *row_; }
 
@@ -102,6 +108,12 @@ class HubMirrorBehaviour : public engine::Component {
 
     void LateInitializeBanner();
     void CentreBannerWithBadge(engine::Object& banner);
+    void PlaceBanner(engine::Transform& banner, engine::Quat facing);
+    void CentreLoneBadgeText();
+    /// Keeps a banner (its middle, and the half of its width at its authored size that reaches right, in
+    /// the world) between the screen's side margins: lowers `growth` as far as needed, and returns how far
+    /// the banner moves in for what still sticks out.
+    engine::Vec3 FitBannerOnScreen(engine::Vec3 centre, engine::Vec3 half, float& growth) const;
     void LatePlayMirrorAnimation();
     void LateOpenLanguageSelectionPanel();
     void LateOpenShopPanel();
