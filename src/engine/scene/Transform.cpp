@@ -15,15 +15,6 @@ float SafeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
-}  // namespace
-
-Transform* Transform::parent() const {
-    Object* p = owner_.parent();
-    return p ? &p->transform() : nullptr;
-}
-
-namespace {
-
 // The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
 template <class T>
 bool Same(const T& a, const T& b) {
@@ -33,31 +24,31 @@ bool Same(const T& a, const T& b) {
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vec3 p) {
-    if (Same(position_, p)) {
+Transform* Transform::parent() const {
+    Object* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+template <class V>
+void Transform::Write(V& field, const V& value) {
+    if (Same(field, value)) {
         changed = true;
         return;
     }
-    position_ = p;
+    field = value;
     Written();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    Write(position_, p);
 }
 
 void Transform::SetLocalRotation(Quat q) {
-    if (Same(rotation_, q)) {
-        changed = true;
-        return;
-    }
-    rotation_ = q;
-    Written();
+    Write(rotation_, q);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
-    if (Same(scale_, s)) {
-        changed = true;
-        return;
-    }
-    scale_ = s;
-    Written();
+    Write(scale_, s);
 }
 
 Mat4 Transform::localMatrix() const {
