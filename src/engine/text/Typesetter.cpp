@@ -75,20 +75,24 @@ Family FamilyOf(UScriptCode s, Family cjk) {
     }
 }
 
-std::unique_ptr<icu::BreakIterator> MakeIterator(bool lines) {
+using MakeBreakIterator = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+/// `make` (the line or the grapheme breaker) for text of any language; `what` names it in the error.
+std::unique_ptr<icu::BreakIterator> MakeIterator(MakeBreakIterator make, const char* what) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(
-        lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-              : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> it(make(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !it)
-        throw Error(std::string("cannot create the line breaker: ") + u_errorName(status));
+        throw Error(std::string("cannot create the ") + what + " breaker: " + u_errorName(status));
     return it;
 }
 
 }  // namespace
 
 Typesetter::Typesetter(FontSet& fonts)
-    : fonts(fonts), shaper(fonts), lineBreaks(MakeIterator(true)), graphemes(MakeIterator(false)) {}
+    : fonts(fonts),
+      shaper(fonts),
+      lineBreaks(MakeIterator(icu::BreakIterator::createLineInstance, "line")),
+      graphemes(MakeIterator(icu::BreakIterator::createCharacterInstance, "grapheme")) {}
 
 void Typesetter::Set(const char32_t* t, std::size_t length, const SetOptions& o) {
     options = o;
