@@ -1,9 +1,8 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/SameBits.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -15,13 +14,6 @@ float SafeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
-// The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
-template <class T>
-bool Same(const T& a, const T& b) {
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point, not the values
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -31,7 +23,8 @@ Transform* Transform::parent() const {
 
 template <class V>
 void Transform::Write(V& field, const V& value) {
-    if (Same(field, value)) {
+    // The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
+    if (SameBits(field, value)) {
         changed = true;
         return;
     }
