@@ -52,8 +52,7 @@ constexpr const char* kTutorialButtons[] = {
 };
 
 game::Attributes& AttributesOf(Driver& driver) {
-    engine::Object* scripts = driver.world().TryFind("Scripts");
-    auto* attributes = scripts ? scripts->TryGet<game::Attributes>() : nullptr;
+    auto* attributes = FindComponent<game::Attributes>(driver.world(), "Scripts");
     if (!attributes) throw CommandError("recover: the game has no shared state on Scripts");
     return *attributes;
 }
