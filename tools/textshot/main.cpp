@@ -79,15 +79,6 @@ void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colou
     }
 }
 
-Style Make(float size, Align align, bool bold = false, bool visual = false) {
-    Style s;
-    s.fontSize = size;
-    s.align = align;
-    s.bold = bold;
-    s.visualOrder = visual;
-    return s;
-}
-
 std::vector<std::string> Split(const std::string& s, char separator) {
     std::vector<std::string> parts{{}};
     for (char c : s)
@@ -148,45 +139,52 @@ std::vector<Sample> Samples() {
         {"Latin",
          "The quick brown fox jumps. Ärger, Straße, façade, İstanbul, Żółć, Příliš — 4.9 × 8",
          {560, 130},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Greek / Cyrillic",
          "Ρυθμίσεις επιπέδου · Настройки уровня · Ελάτε!",
          {560, 100},
-         Make(30, Align::MiddleCenter, true)},
-        {"Arabic (logical)", arabic + " Halvane 2.0", {560, 90}, Make(30, Align::UpperRight)},
+         Style{.fontSize = 30, .align = Align::MiddleCenter, .bold = true}},
+        {"Arabic (logical)",
+         arabic + " Halvane 2.0",
+         {560, 90},
+         Style{.fontSize = 30, .align = Align::UpperRight}},
         {"Arabic (shaped)",
          ShapeArabic(arabic, false, true),
          {560, 90},
-         Make(30, Align::MiddleRight, false, true)},
+         Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Arabic (widget)",
-         RightToLeftForWidget(arabic + "\nسلام", 420, Make(30, Align::UpperRight, false, true)),
+         RightToLeftForWidget(arabic + "\nسلام", 420,
+                              Style{.fontSize = 30, .align = Align::UpperRight, .visualOrder = true}),
          {420, 130},
-         Make(30, Align::UpperRight, false, true)},
+         Style{.fontSize = 30, .align = Align::UpperRight, .visualOrder = true}},
         {"Arabic (marks)",
          ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", true, false),
          {560, 60},
-         Make(34, Align::MiddleRight, false, true)},
+         Style{.fontSize = 34, .align = Align::MiddleRight, .visualOrder = true}},
         {"Persian (shaped)",
          ShapeArabic(persian, false, false),
          {560, 90},
-         Make(30, Align::MiddleRight, false, true)},
+         Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Hindi",
          "क्षमा करें, स्तर पूरा हुआ। कृपया पुनः प्रयास करें — श्री त्र ज्ञ",
          {560, 90},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Thai",
          "การตั้งค่าเกมและระดับพลังงานของตัวละครที่น่าสนใจ กรุณาลองใหม่อีกครั้ง",
          {360, 135},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Chinese",
          "設定與等級：能量已滿。請前往下一個關卡，繼續你的旅程！",
          {360, 135},
-         Make(30, Align::UpperCenter)},
+         Style{.fontSize = 30, .align = Align::UpperCenter}},
         {"Japanese",
          "エネルギーが満タンになりました。次のレベルへ進みましょう。",
          {360, 135},
-         Make(30, Align::UpperLeft)},
-        {"Korean", "설정 및 레벨 — 에너지가 가득 찼습니다.", {560, 50}, Make(30, Align::LowerLeft, true)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
+        {"Korean",
+         "설정 및 레벨 — 에너지가 가득 찼습니다.",
+         {560, 50},
+         Style{.fontSize = 30, .align = Align::LowerLeft, .bold = true}},
     };
 }
 
@@ -250,7 +248,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Sample> samples = Samples();
-    if (!text.empty()) samples = {{"Text", text, {560, size * 3}, Make(size, Align::MiddleCenter)}};
+    if (!text.empty())
+        samples = {{"Text", text, {560, size * 3}, Style{.fontSize = size, .align = Align::MiddleCenter}}};
     std::erase_if(samples,
                   [&](const Sample& s) { return std::string(s.label).find(only) == std::string::npos; });
     const float margin = 16, labelWidth = 170;
@@ -276,7 +275,7 @@ int main(int argc, char** argv) {
                     int((x + line.left + line.width) * scale), int((y + line.top + line.height) * scale),
                     kLineOutline);
         Blit(*img, layout, x * scale, y * scale, scale, kInk);
-        Style labelStyle = Make(16, Align::UpperLeft);
+        Style labelStyle{.fontSize = 16, .align = Align::UpperLeft};
         labelStyle.pixelScale = scale;
         const Layout label = engine.LayoutText(s.label, {labelWidth - margin, s.box.y}, labelStyle);
         Blit(*img, label, margin * scale, y * scale, scale, kLabelInk);
@@ -289,7 +288,7 @@ int main(int argc, char** argv) {
         // The social icons of the contact panel, each centred in its own square.
         float x = labelWidth + margin;
         for (char32_t icon : kIcons) {
-            Style style = Make(40, Align::MiddleCenter);
+            Style style{.fontSize = 40, .align = Align::MiddleCenter};
             style.pixelScale = scale;
             const Layout layout = engine.LayoutIcon(icon, {kIconBox, kIconBox}, style);
             Outline(*img, int(x * scale), int(y * scale), int((x + kIconBox) * scale),
@@ -297,7 +296,7 @@ int main(int argc, char** argv) {
             Blit(*img, layout, x * scale, y * scale, scale, kInk);
             x += kIconBox + margin;
         }
-        Style labelStyle = Make(16, Align::UpperLeft);
+        Style labelStyle{.fontSize = 16, .align = Align::UpperLeft};
         labelStyle.pixelScale = scale;
         Blit(*img, engine.LayoutText("Icons", {labelWidth, kIconBox}, labelStyle), margin * scale, y * scale,
              scale, kLabelInk);
