@@ -159,8 +159,9 @@ void FormationsCommand(Driver& driver, const Command& c) {
     for (std::size_t i = 0; i < types.size(); ++i)
         course->AddNewEnergyAIObjectPositionZ(i == 0 ? first : kFormationGap);
     for (const int type : types)
-        course->GenerateEnergyAIObject(type, false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
-                                       engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, true, 0);
+        course->GenerateEnergyAIObject(
+            type, /*randomPosition=*/false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
+            engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, /*swappable=*/true, /*partitionId=*/0);
     course->DelegateAllGameLogicMethods();
 }
 

@@ -57,7 +57,7 @@ class LayoutEngine final : public Engine {
     }
 
     Layout LayoutIcon(char32_t codePoint, Vec2 boxSize, const Style& style) override {
-        const FontId icons = fonts.Find(Family::Icons, false);
+        const FontId icons = fonts.Find(Family::Icons, /*bold=*/false);
         if (icons == kNoFont) fonts.Missing(Family::Icons);
         DecodedText text;
         text.codePoints = {codePoint};

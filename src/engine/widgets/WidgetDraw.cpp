@@ -163,7 +163,7 @@ bool WidgetSystem::CaptureWatched(std::int64_t frame) {
         const Object* o = world_.ObjectAt({w.slot, h.generation});
         if (!o) return false;
         const bool wasFlat = Flattened(h.last.scale);
-        Update(*o, h, frame, true);
+        Update(*o, h, frame, /*continuous=*/true);
         w.version = o->transform().worldVersion();
         w.still = h.still;
         if (Flattened(h.last.scale) != wasFlat) return false;

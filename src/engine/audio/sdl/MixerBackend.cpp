@@ -124,7 +124,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Pause(VoiceId voice) override {
-        streams_.Hold(voice, true);
+        streams_.Hold(voice, /*held=*/true);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = true;
@@ -132,7 +132,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Resume(VoiceId voice) override {
-        streams_.Hold(voice, false);
+        streams_.Hold(voice, /*held=*/false);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = false;
