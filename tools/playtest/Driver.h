@@ -130,6 +130,9 @@ T* FindComponent(engine::World& world, const char* path) {
     return o ? o->TryGet<T>() : nullptr;
 }
 
+/// The whole number of steps nearest to `seconds`.
+int StepsFor(double seconds);
+
 /// Parses "1366x768".
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 
