@@ -56,6 +56,12 @@ void Outline(Image& img, int x0, int y0, int x1, int y1, Colour c) {
     Fill(img, x1 - 1, y0, x1, y1, c);
 }
 
+/// How much of the pixel a glyph covers: the byte of a coverage page, or the alpha of a colour one.
+float CoverageAt(const Image& atlas, int x, int y) {
+    const std::size_t pixel = std::size_t(y) * std::size_t(atlas.width) + std::size_t(x);
+    return (atlas.coverage ? atlas.pixels[pixel] : atlas.pixels[pixel * 4 + 3]) / 255.0f;
+}
+
 /// Draws a layout's glyphs with their box's top left at (x, y) pixels; `scale` is pixels per canvas unit.
 void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colour ink) {
     const Image& atlas = *layout.atlas;
@@ -70,7 +76,7 @@ void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colou
                                           atlas.width - 1);
                 const int ay = std::clamp(int((g.uvMin.y + t * (g.uvMax.y - g.uvMin.y)) * atlas.height), 0,
                                           atlas.height - 1);
-                const float a = atlas.pixels[(std::size_t(ay) * atlas.width + ax) * 4 + 3] / 255.0f;
+                const float a = CoverageAt(atlas, ax, ay);
                 std::uint8_t* p = img.at(px, py);
                 p[0] = std::uint8_t(p[0] + (ink.r - p[0]) * a);
                 p[1] = std::uint8_t(p[1] + (ink.g - p[1]) * a);
