@@ -1,7 +1,6 @@
 // The engine's own script commands (the timings are in TimingCommands.cpp). Each is a short function;
 // the table at the end names them.
 
-#include <cmath>
 #include <cstdlib>
 
 #include "Driver.h"
@@ -26,10 +25,6 @@ bool IsNumber(const std::string& word) {
     char* end = nullptr;
     std::strtod(word.c_str(), &end);
     return !word.empty() && *end == '\0';
-}
-
-int StepsFor(double seconds) {
-    return static_cast<int>(std::lround(seconds / engine::World::kStep));
 }
 
 template <class T>

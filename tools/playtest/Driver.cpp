@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -172,6 +173,10 @@ int Driver::RunScript(std::istream& script, std::ostream& errors) {
         }
     }
     return 0;
+}
+
+int StepsFor(double seconds) {
+    return static_cast<int>(std::lround(seconds / engine::World::kStep));
 }
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {

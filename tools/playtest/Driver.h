@@ -123,6 +123,16 @@ void AddTimingCommands(Driver& driver);
 /// the first pose or `state` field that is not a number.
 void AddMonkeyCommand(Driver& driver);
 
+/// The `T` on the object at `path` ("Scripts"), or none while the object or its `T` is missing.
+template <class T>
+T* FindComponent(engine::World& world, const char* path) {
+    engine::Object* o = world.TryFind(path);
+    return o ? o->TryGet<T>() : nullptr;
+}
+
+/// The whole number of steps nearest to `seconds`.
+int StepsFor(double seconds);
+
 /// Parses "1366x768".
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 

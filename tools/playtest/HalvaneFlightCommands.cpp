@@ -32,12 +32,6 @@ constexpr float kWantBatteryBelow = 0.97f;
 constexpr float kDodgeAhead = 14.0f;
 constexpr float kDodgeWide = 2.2f;
 
-template <class T>
-T* Find(engine::World& world, const char* object) {
-    engine::Object* o = world.TryFind(object);
-    return o ? o->TryGet<T>() : nullptr;
-}
-
 struct Flight {
     game::Attributes* attributes = nullptr;
     game::GameObjectManager* objects = nullptr;
@@ -47,12 +41,12 @@ struct Flight {
     game::EnergyManager* energy = nullptr;
 
     explicit Flight(engine::World& world)
-        : attributes(Find<game::Attributes>(world, "Scripts")),
-          objects(Find<game::GameObjectManager>(world, "Scripts")),
-          flying(Find<game::FlyingSystem>(world, "Scripts")),
-          backend(Find<game::LevelBackend>(world, "Scripts")),
-          level(Find<game::LevelObjectManager>(world, "LevelScripts")),
-          energy(Find<game::EnergyManager>(world, "Scripts")) {
+        : attributes(FindComponent<game::Attributes>(world, "Scripts")),
+          objects(FindComponent<game::GameObjectManager>(world, "Scripts")),
+          flying(FindComponent<game::FlyingSystem>(world, "Scripts")),
+          backend(FindComponent<game::LevelBackend>(world, "Scripts")),
+          level(FindComponent<game::LevelObjectManager>(world, "LevelScripts")),
+          energy(FindComponent<game::EnergyManager>(world, "Scripts")) {
         if (!attributes || !objects || !flying || !backend || !level || !energy)
             throw CommandError("fly: the flying level is not loaded");
     }
@@ -147,7 +141,7 @@ void FormationsCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 30, "formations TYPE [TYPE ...]");
     Flight f(driver.world());
     if (!f.flying_now()) throw CommandError("formations: she is not in flight");
-    auto* course = Find<game::FlyingSystemObjectManager>(driver.world(), "LevelScripts");
+    auto* course = FindComponent<game::FlyingSystemObjectManager>(driver.world(), "LevelScripts");
     if (!course) throw CommandError("formations: the flying level is not loaded");
     std::vector<int> types;
     for (std::size_t i = 0; i < c.words.size(); ++i) {
@@ -165,8 +159,9 @@ void FormationsCommand(Driver& driver, const Command& c) {
     for (std::size_t i = 0; i < types.size(); ++i)
         course->AddNewEnergyAIObjectPositionZ(i == 0 ? first : kFormationGap);
     for (const int type : types)
-        course->GenerateEnergyAIObject(type, false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
-                                       engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, true, 0);
+        course->GenerateEnergyAIObject(
+            type, /*randomPosition=*/false, -5, 5, -3, 3, engine::Vec3{0}, engine::Quat{1, 0, 0, 0},
+            engine::Vec3{1}, type <= 1 ? kScatteredPieces : 0, /*swappable=*/true, /*partitionId=*/0);
     course->DelegateAllGameLogicMethods();
 }
 

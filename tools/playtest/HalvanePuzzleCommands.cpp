@@ -44,8 +44,7 @@ std::vector<engine::Vec2> PathOnScreen(Driver& driver, const game::UnlockPuzzle&
 /// the finger on the last, as a player traces it.
 void TraceCommand(Driver& driver, const Command& c) {
     c.ExpectWords(0, 0, "trace");
-    engine::Object* scripts = driver.world().TryFind("Scripts");
-    game::UnlockPuzzle* puzzle = scripts ? scripts->TryGet<game::UnlockPuzzle>() : nullptr;
+    auto* puzzle = FindComponent<game::UnlockPuzzle>(driver.world(), "Scripts");
     if (!puzzle) throw CommandError("trace: the game has no unlock puzzle");
     const int limit = static_cast<int>(kFadeInPatience / engine::World::kStep);
     for (int i = 0; i < limit && puzzle->panelArmed && !puzzle->panelShown; ++i) driver.Step();

@@ -1,6 +1,5 @@
 #include "HalvaneRecoverCommands.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,14 +51,9 @@ constexpr const char* kTutorialButtons[] = {
 };
 
 game::Attributes& AttributesOf(Driver& driver) {
-    engine::Object* scripts = driver.world().TryFind("Scripts");
-    auto* attributes = scripts ? scripts->TryGet<game::Attributes>() : nullptr;
+    auto* attributes = FindComponent<game::Attributes>(driver.world(), "Scripts");
     if (!attributes) throw CommandError("recover: the game has no shared state on Scripts");
     return *attributes;
-}
-
-int Steps(double seconds) {
-    return static_cast<int>(std::lround(seconds / engine::World::kStep));
 }
 
 void FindAnswering(const engine::Object& object, const std::string& name, const engine::Object*& found) {
@@ -108,7 +102,7 @@ bool Walks(Driver& driver) {
     for (const engine::Vec2 way :
          {engine::Vec2{0, 1}, engine::Vec2{1, 0}, engine::Vec2{0, -1}, engine::Vec2{-1, 0}}) {
         try {
-            for (int i = 0; i < Steps(kStickTry); ++i) HoldStick(driver, way);
+            for (int i = 0; i < StepsFor(kStickTry); ++i) HoldStick(driver, way);
         } catch (const CommandError&) {
             LetStick(driver);
             return false;  // no stick on the screen
@@ -147,7 +141,7 @@ bool TutorialGoesOn(Driver& driver) {
     for (const char* name : kTutorialButtons) {
         const int before = a.tutorialProgressId;
         if (!TapIfAnswering(driver, name)) continue;
-        driver.Step(Steps(kSettle));
+        driver.Step(StepsFor(kSettle));
         if (a.tutorialProgressId != before) return true;
     }
     return false;
@@ -159,7 +153,7 @@ void RecoverCommand(Driver& driver, const Command& c) {
     game::Attributes& a = AttributesOf(driver);
     const int from = static_cast<int>(a.gameState);
     const std::int64_t start = driver.world().frame();
-    const std::int64_t end = start + Steps(patience);
+    const std::int64_t end = start + StepsFor(patience);
 
     for (const int finger : kLeftFingers)
         driver.input().Push(
@@ -180,7 +174,7 @@ void RecoverCommand(Driver& driver, const Command& c) {
         for (const char* name : kWaysBack)
             if ((tapped = TapIfAnswering(driver, name))) break;
         if (!tapped) tapped = SwipeToEarlierWings(driver);
-        driver.Step(Steps(tapped ? kSettle : kLook));
+        driver.Step(StepsFor(tapped ? kSettle : kLook));
     }
     const auto* tween = driver.world().Find("Scripts").TryGet<game::Tween>();
     throw CommandError("recover: still stuck after " + engine::FormatNumber(static_cast<float>(patience)) +

@@ -30,8 +30,7 @@ constexpr double kHubPatience = 60.0;
 constexpr int kTitleTapFinger = 0;
 
 game::Attributes* AttributesOf(engine::World& world) {
-    engine::Object* scripts = world.TryFind("Scripts");
-    return scripts ? scripts->TryGet<game::Attributes>() : nullptr;
+    return FindComponent<game::Attributes>(world, "Scripts");
 }
 
 Json Number(float v) {

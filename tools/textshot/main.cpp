@@ -56,6 +56,12 @@ void Outline(Image& img, int x0, int y0, int x1, int y1, Colour c) {
     Fill(img, x1 - 1, y0, x1, y1, c);
 }
 
+/// How much of the pixel a glyph covers: the byte of a coverage page, or the alpha of a colour one.
+float CoverageAt(const Image& atlas, int x, int y) {
+    const std::size_t pixel = std::size_t(y) * std::size_t(atlas.width) + std::size_t(x);
+    return (atlas.coverage ? atlas.pixels[pixel] : atlas.pixels[pixel * 4 + 3]) / 255.0f;
+}
+
 /// Draws a layout's glyphs with their box's top left at (x, y) pixels; `scale` is pixels per canvas unit.
 void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colour ink) {
     const Image& atlas = *layout.atlas;
@@ -70,22 +76,13 @@ void Blit(Image& img, const Layout& layout, float x, float y, float scale, Colou
                                           atlas.width - 1);
                 const int ay = std::clamp(int((g.uvMin.y + t * (g.uvMax.y - g.uvMin.y)) * atlas.height), 0,
                                           atlas.height - 1);
-                const float a = atlas.pixels[(std::size_t(ay) * atlas.width + ax) * 4 + 3] / 255.0f;
+                const float a = CoverageAt(atlas, ax, ay);
                 std::uint8_t* p = img.at(px, py);
                 p[0] = std::uint8_t(p[0] + (ink.r - p[0]) * a);
                 p[1] = std::uint8_t(p[1] + (ink.g - p[1]) * a);
                 p[2] = std::uint8_t(p[2] + (ink.b - p[2]) * a);
             }
     }
-}
-
-Style Make(float size, Align align, bool bold = false, bool visual = false) {
-    Style s;
-    s.fontSize = size;
-    s.align = align;
-    s.bold = bold;
-    s.visualOrder = visual;
-    return s;
 }
 
 std::vector<std::string> Split(const std::string& s, char separator) {
@@ -127,7 +124,8 @@ std::string SliceUtf16(const std::string& utf8, std::size_t from, std::size_t to
 /// that the first words of the paragraph stand on the first line.
 std::string RightToLeftForWidget(const std::string& text, float width, const Style& style) {
     std::string result;
-    for (const std::string& paragraph : Split(ShapeArabic(text, false, false), '\n')) {
+    for (const std::string& paragraph :
+         Split(ShapeArabic(text, /*showVowelMarks=*/false, /*hinduDigits=*/false), '\n')) {
         const std::string reversed = ReverseWords(paragraph);
         const Layout layout = Engine::Instance().LayoutText(reversed, {width, 1000}, style);
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -148,45 +146,52 @@ std::vector<Sample> Samples() {
         {"Latin",
          "The quick brown fox jumps. Ärger, Straße, façade, İstanbul, Żółć, Příliš — 4.9 × 8",
          {560, 130},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Greek / Cyrillic",
          "Ρυθμίσεις επιπέδου · Настройки уровня · Ελάτε!",
          {560, 100},
-         Make(30, Align::MiddleCenter, true)},
-        {"Arabic (logical)", arabic + " Halvane 2.0", {560, 90}, Make(30, Align::UpperRight)},
+         Style{.fontSize = 30, .align = Align::MiddleCenter, .bold = true}},
+        {"Arabic (logical)",
+         arabic + " Halvane 2.0",
+         {560, 90},
+         Style{.fontSize = 30, .align = Align::UpperRight}},
         {"Arabic (shaped)",
-         ShapeArabic(arabic, false, true),
+         ShapeArabic(arabic, /*showVowelMarks=*/false, /*hinduDigits=*/true),
          {560, 90},
-         Make(30, Align::MiddleRight, false, true)},
+         Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Arabic (widget)",
-         RightToLeftForWidget(arabic + "\nسلام", 420, Make(30, Align::UpperRight, false, true)),
+         RightToLeftForWidget(arabic + "\nسلام", 420,
+                              Style{.fontSize = 30, .align = Align::UpperRight, .visualOrder = true}),
          {420, 130},
-         Make(30, Align::UpperRight, false, true)},
+         Style{.fontSize = 30, .align = Align::UpperRight, .visualOrder = true}},
         {"Arabic (marks)",
-         ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", true, false),
+         ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", /*showVowelMarks=*/true, /*hinduDigits=*/false),
          {560, 60},
-         Make(34, Align::MiddleRight, false, true)},
+         Style{.fontSize = 34, .align = Align::MiddleRight, .visualOrder = true}},
         {"Persian (shaped)",
-         ShapeArabic(persian, false, false),
+         ShapeArabic(persian, /*showVowelMarks=*/false, /*hinduDigits=*/false),
          {560, 90},
-         Make(30, Align::MiddleRight, false, true)},
+         Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Hindi",
          "क्षमा करें, स्तर पूरा हुआ। कृपया पुनः प्रयास करें — श्री त्र ज्ञ",
          {560, 90},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Thai",
          "การตั้งค่าเกมและระดับพลังงานของตัวละครที่น่าสนใจ กรุณาลองใหม่อีกครั้ง",
          {360, 135},
-         Make(30, Align::UpperLeft)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
         {"Chinese",
          "設定與等級：能量已滿。請前往下一個關卡，繼續你的旅程！",
          {360, 135},
-         Make(30, Align::UpperCenter)},
+         Style{.fontSize = 30, .align = Align::UpperCenter}},
         {"Japanese",
          "エネルギーが満タンになりました。次のレベルへ進みましょう。",
          {360, 135},
-         Make(30, Align::UpperLeft)},
-        {"Korean", "설정 및 레벨 — 에너지가 가득 찼습니다.", {560, 50}, Make(30, Align::LowerLeft, true)},
+         Style{.fontSize = 30, .align = Align::UpperLeft}},
+        {"Korean",
+         "설정 및 레벨 — 에너지가 가득 찼습니다.",
+         {560, 50},
+         Style{.fontSize = 30, .align = Align::LowerLeft, .bold = true}},
     };
 }
 
@@ -250,7 +255,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Sample> samples = Samples();
-    if (!text.empty()) samples = {{"Text", text, {560, size * 3}, Make(size, Align::MiddleCenter)}};
+    if (!text.empty())
+        samples = {{"Text", text, {560, size * 3}, Style{.fontSize = size, .align = Align::MiddleCenter}}};
     std::erase_if(samples,
                   [&](const Sample& s) { return std::string(s.label).find(only) == std::string::npos; });
     const float margin = 16, labelWidth = 170;
@@ -276,7 +282,7 @@ int main(int argc, char** argv) {
                     int((x + line.left + line.width) * scale), int((y + line.top + line.height) * scale),
                     kLineOutline);
         Blit(*img, layout, x * scale, y * scale, scale, kInk);
-        Style labelStyle = Make(16, Align::UpperLeft);
+        Style labelStyle{.fontSize = 16, .align = Align::UpperLeft};
         labelStyle.pixelScale = scale;
         const Layout label = engine.LayoutText(s.label, {labelWidth - margin, s.box.y}, labelStyle);
         Blit(*img, label, margin * scale, y * scale, scale, kLabelInk);
@@ -289,7 +295,7 @@ int main(int argc, char** argv) {
         // The social icons of the contact panel, each centred in its own square.
         float x = labelWidth + margin;
         for (char32_t icon : kIcons) {
-            Style style = Make(40, Align::MiddleCenter);
+            Style style{.fontSize = 40, .align = Align::MiddleCenter};
             style.pixelScale = scale;
             const Layout layout = engine.LayoutIcon(icon, {kIconBox, kIconBox}, style);
             Outline(*img, int(x * scale), int(y * scale), int((x + kIconBox) * scale),
@@ -297,7 +303,7 @@ int main(int argc, char** argv) {
             Blit(*img, layout, x * scale, y * scale, scale, kInk);
             x += kIconBox + margin;
         }
-        Style labelStyle = Make(16, Align::UpperLeft);
+        Style labelStyle{.fontSize = 16, .align = Align::UpperLeft};
         labelStyle.pixelScale = scale;
         Blit(*img, engine.LayoutText("Icons", {labelWidth, kIconBox}, labelStyle), margin * scale, y * scale,
              scale, kLabelInk);

@@ -14,6 +14,12 @@ constexpr std::size_t kMaxPlaying = 4;
 
 enum Channel : unsigned { kRotation = 1, kPosition = 2, kScale = 4 };
 
+/// The channels a track moves.
+unsigned ChannelsOf(const BoneTrack& track) {
+    return (track.rotation.empty() ? 0u : kRotation) | (track.position.empty() ? 0u : kPosition) |
+           (track.scale.empty() ? 0u : kScale);
+}
+
 }  // namespace
 
 AnimationController::AnimationController(std::shared_ptr<const AnimationGraph> graph)
@@ -91,9 +97,7 @@ void AnimationController::BindBones(bool captureRest) {
                     bonePaths_.push_back(track.path);
                     channels_.push_back(0);
                 }
-                channels_[b] |= (track.rotation.empty() ? 0u : kRotation) |
-                                (track.position.empty() ? 0u : kPosition) |
-                                (track.scale.empty() ? 0u : kScale);
+                channels_[b] |= ChannelsOf(track);
                 bound.trackBone.push_back(static_cast<int>(b));
             }
         }
@@ -103,12 +107,8 @@ void AnimationController::BindBones(bool captureRest) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
         std::vector<unsigned> moved(bonePaths_.size(), 0u);
         if (const auto& clip = graph_->states[i].clip)
-            for (std::size_t k = 0; k < clip->tracks.size(); ++k) {
-                const BoneTrack& track = clip->tracks[k];
-                moved[static_cast<std::size_t>(states_[i].trackBone[k])] |=
-                    (track.rotation.empty() ? 0u : kRotation) | (track.position.empty() ? 0u : kPosition) |
-                    (track.scale.empty() ? 0u : kScale);
-            }
+            for (std::size_t k = 0; k < clip->tracks.size(); ++k)
+                moved[static_cast<std::size_t>(states_[i].trackBone[k])] |= ChannelsOf(clip->tracks[k]);
         for (std::size_t b = 0; b < moved.size(); ++b)
             if ((channels_[b] & ~moved[b]) != 0u) states_[i].restFill.push_back(static_cast<int>(b));
     }

@@ -104,6 +104,12 @@ std::shared_ptr<AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, co
 
 // ---- Ogg Vorbis files ----
 
+/// Opens `vf` on `file`; throws an `Error` naming the file when it is not one.
+void OpenVorbis(const std::string& file, OggVorbis_File& vf) {
+    if (ov_fopen(file.c_str(), &vf) != 0)
+        throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
+}
+
 /// Reads the samples of an opened file to its end, and closes it.
 std::vector<std::int16_t> ReadVorbis(OggVorbis_File& vf, std::size_t reserve, const std::string& file) {
     std::vector<std::int16_t> samples;
@@ -128,8 +134,7 @@ std::vector<std::int16_t> ReadVorbis(OggVorbis_File& vf, std::size_t reserve, co
 
 std::shared_ptr<AudioClip> DecodeVorbis(const std::string& file) {
     auto vf = std::make_unique<OggVorbis_File>();
-    if (ov_fopen(file.c_str(), vf.get()) != 0)
-        throw Error("cannot read sound '" + file + "': not an Ogg Vorbis file");
+    OpenVorbis(file, *vf);
     const vorbis_info* info = ov_info(vf.get(), -1);
     const int channels = info->channels;
     const int rate = int(info->rate);
@@ -158,13 +163,20 @@ bool EndsWith(const std::string& s, const char* suffix) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int sampleRate, int channels,
-                                           std::vector<std::int16_t> samples) {
+std::shared_ptr<AudioClip> AudioClip::Blank(std::string name, int sampleRate, int channels,
+                                            std::size_t frames) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
     clip->channels = channels;
-    clip->frames_ = channels > 0 ? samples.size() / std::size_t(channels) : 0;
+    clip->frames_ = frames;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int sampleRate, int channels,
+                                           std::vector<std::int16_t> samples) {
+    const std::size_t frames = channels > 0 ? samples.size() / std::size_t(channels) : 0;
+    auto clip = Blank(std::move(name), sampleRate, channels, frames);
     clip->samples_ = std::move(samples);
     return clip;
 }
@@ -172,22 +184,14 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int sampleRate, int
 std::shared_ptr<AudioClip> AudioClip::Decoding(std::string name, int sampleRate, int channels,
                                                std::size_t frames,
                                                std::future<std::vector<std::int16_t>> decoding) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = sampleRate;
-    clip->channels = channels;
-    clip->frames_ = frames;
+    auto clip = Blank(std::move(name), sampleRate, channels, frames);
     clip->decoding_ = std::move(decoding);
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, int sampleRate, int channels,
                                                std::size_t frames, std::string file) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = sampleRate;
-    clip->channels = channels;
-    clip->frames_ = frames;
+    auto clip = Blank(std::move(name), sampleRate, channels, frames);
     clip->file_ = std::move(file);
     return clip;
 }
@@ -197,8 +201,7 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     if (decoding_.valid()) samples_ = decoding_.get();
     if (streamed() && samples_.empty()) {
         OggVorbis_File vf;
-        if (ov_fopen(file_.c_str(), &vf) != 0)
-            throw Error("cannot read sound '" + file_ + "': not an Ogg Vorbis file");
+        OpenVorbis(file_, vf);
         samples_ = ReadVorbis(vf, frames_ * std::size_t(channels), file_);
     }
     return samples_;
@@ -209,17 +212,14 @@ struct ClipStream::File {
 };
 
 ClipStream::ClipStream(const AudioClip& clip, bool loop) : file_(std::make_unique<File>()), loop_(loop) {
-    if (ov_fopen(clip.file().c_str(), &file_->vorbis) != 0) {
-        file_.reset();
-        throw Error("cannot read sound '" + clip.file() + "': not an Ogg Vorbis file");
-    }
+    OpenVorbis(clip.file(), file_->vorbis);  // a file that failed to open needs no clearing
     const vorbis_info* info = ov_info(&file_->vorbis, -1);
     channels_ = info->channels;
     sampleRate_ = int(info->rate);
 }
 
 ClipStream::~ClipStream() {
-    if (file_) ov_clear(&file_->vorbis);
+    ov_clear(&file_->vorbis);
 }
 
 std::size_t ClipStream::Read(std::int16_t* out, std::size_t frames) {

@@ -48,6 +48,10 @@ struct AudioClip {
                                                std::size_t frames, std::string file);
 
   private:
+    /// A clip of `frames` frames with no samples yet: what the three makers above start from.
+    static std::shared_ptr<AudioClip> Blank(std::string name, int sampleRate, int channels,
+                                            std::size_t frames);
+
     std::size_t frames_ = 0;
     std::string file_;  // set on a streamed clip
     mutable std::mutex guard_;

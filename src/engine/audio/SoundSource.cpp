@@ -29,20 +29,20 @@ SoundSource::~SoundSource() {
 // ---- what the game asks for ----
 
 void SoundSource::Play() {
-    EndVoices(true);
+    EndVoices(/*onlyFromPlay=*/true);
     if (!clip || !live()) return;
     UnPause();
-    StartVoice(clip, loop, true, 1.0f);
+    StartVoice(clip, loop, /*fromPlay=*/true, 1.0f);
 }
 
 void SoundSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot || !live()) return;
     UnPause();
-    StartVoice(std::move(oneShot), false, false, volumeScale);
+    StartVoice(std::move(oneShot), /*looping=*/false, /*fromPlay=*/false, volumeScale);
 }
 
 void SoundSource::Stop() {
-    EndVoices(false);
+    EndVoices(/*onlyFromPlay=*/false);
     paused_ = false;
 }
 

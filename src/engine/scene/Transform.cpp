@@ -1,9 +1,8 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/SameBits.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -22,42 +21,27 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-namespace {
-
-// The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
-template <class T>
-bool Same(const T& a, const T& b) {
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point, not the values
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
-
-void Transform::SetLocalPosition(Vec3 p) {
-    if (Same(position_, p)) {
+template <class V>
+void Transform::Write(V& field, const V& value) {
+    // The very same bits: writing them again leaves every kept world matrix true, so none is forgotten.
+    if (SameBits(field, value)) {
         changed = true;
         return;
     }
-    position_ = p;
+    field = value;
     Written();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    Write(position_, p);
 }
 
 void Transform::SetLocalRotation(Quat q) {
-    if (Same(rotation_, q)) {
-        changed = true;
-        return;
-    }
-    rotation_ = q;
-    Written();
+    Write(rotation_, q);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
-    if (Same(scale_, s)) {
-        changed = true;
-        return;
-    }
-    scale_ = s;
-    Written();
+    Write(scale_, s);
 }
 
 Mat4 Transform::localMatrix() const {

@@ -77,6 +77,9 @@ class Transform {
     void BranchMoved();
 
   private:
+    /// Sets one part of the local pose; the same bits again only mark it `changed`.
+    template <class V>
+    void Write(V& field, const V& value);
     void Written() {
         changed = true;
         BranchMoved();

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+namespace {
+
+/// The scene that a root made outside any scene's build belongs to: the first one loaded, if any.
+std::string FirstScene(const std::vector<std::string>& loaded) {
+    return loaded.empty() ? std::string() : loaded.front();
+}
+
+}  // namespace
+
 World::World() : resources_(std::make_unique<Resources>(*this)) {}
 
 World::~World() {
@@ -52,8 +61,7 @@ Object& World::Create(std::string name, Object* parent) {
         o.isTemplate_ = parent->isTemplate_;
         parent->children_.push_back(&o);
     } else {
-        o.scene_ =
-            building() ? buildingScene_ : (loadedScenes_.empty() ? std::string() : loadedScenes_.front());
+        o.scene_ = building() ? buildingScene_ : FirstScene(loadedScenes_);
         roots_.push_back(&o);
         if (building()) builtRoots_.push_back(&o);
     }
@@ -111,16 +119,14 @@ Object& World::Clone(const Object& source) {
     std::vector<std::pair<const Object*, Object*>> map;
     ++buildDepth_;
     const std::string savedScene = buildingScene_;
-    buildingScene_ =
-        source.isTemplate_ ? (loadedScenes_.empty() ? std::string() : loadedScenes_.front()) : source.scene_;
+    buildingScene_ = source.isTemplate_ ? FirstScene(loadedScenes_) : source.scene_;
     Object& root = CopyTree(source, nullptr, map);
     buildingScene_ = savedScene;
     --buildDepth_;
-    if (building()) {
-        // A clone made while a scene is being built belongs to it and starts with it.
-    } else {
+    // A clone made while a scene is being built belongs to it and starts with it; any other is placed by
+    // its maker and starts on its own.
+    if (!building())
         builtRoots_.erase(std::remove(builtRoots_.begin(), builtRoots_.end(), &root), builtRoots_.end());
-    }
     root.name = source.name + "(Clone)";
     root.transform_.SetLocalPosition(source.transform_.position());
     root.transform_.SetLocalRotation(source.transform_.rotation());

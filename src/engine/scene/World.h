@@ -1,9 +1,11 @@
 #pragma once
 /// The world: every loaded scene's objects, the resource library, the clock and the fixed step.
 ///
-/// One step (1/30 s) runs, in this order: input systems, pending starts, each live component's `Step`
-/// in step order, due delayed calls, physics and other late systems, then the destruction of
-/// what was destroyed during the step, then the end-of-step systems (snapshots for drawing).
+/// One step (1/30 s) runs, in this order: the input systems, the scenes asked for with
+/// `LoadSceneAdditive`, the systems before the starts (the widget layout), the pending starts, each live
+/// component's `Step` in step order, the due delayed calls, physics and the other late systems, then the
+/// destruction of what was destroyed during the step, then the end-of-step systems (particles, sound, the
+/// widgets' poses for drawing).
 
 #include <cstdint>
 #include <deque>
@@ -158,14 +160,17 @@ class World {
     void CreateAndActivate(const std::vector<Component*>& list);
     void Activate(Component& c);
     void Deactivate(Component& c);
+    void BuildPendingScenes();  // the ones asked for with LoadSceneAdditive
     void RunStarts();
+    void StepComponents();
     void JoinSteps(Component& c);
     void RunSystems(Phase phase);
     void RunCalls();
     void FinishDestruction();
     void FreeTree(Object& object);
     void BuildScene(const std::string& name);
-    void RemoveFromStepList(Component& c);
+    /// Takes a component that goes out of the steps, the starts to come and its delayed calls.
+    void Unschedule(Component& c);
     Object* FindFrom(const std::vector<Object*>& candidates, std::string_view path) const;
 
     double time_ = 0.0;
@@ -203,6 +208,9 @@ class World {
     static inline std::uint64_t lastServicesStamp_ = 0;
     std::uint64_t servicesStamp_ = ++lastServicesStamp_;
     void ServicesChanged() { servicesStamp_ = ++lastServicesStamp_; }
+    /// Owns `service`, found under `key` by `TryService` and in order by `FindService`.
+    template <class T>
+    T& FileService(std::type_index key, std::unique_ptr<T> service);
     std::deque<std::pair<Phase, std::function<void()>>> systems_;
 };
 
@@ -210,30 +218,25 @@ class World {
 
 template <class T, class... Args>
 T& World::AddService(Args&&... args) {
-    auto s = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *s;
-    services_[typeid(T)] = std::move(s);
-    serviceOrder_.emplace_back(typeid(T));
-    ServicesChanged();
-    return ref;
+    return FileService(typeid(T), std::make_unique<T>(std::forward<Args>(args)...));
 }
 
 template <class Interface, class T, class... Args>
 T& World::AddServiceAs(Args&&... args) {
     static_assert(std::is_base_of_v<Interface, T> && std::is_base_of_v<engine::Service, Interface>);
-    auto s = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *s;
-    services_[typeid(Interface)] = std::move(s);
-    serviceOrder_.emplace_back(typeid(Interface));
-    ServicesChanged();
-    return ref;
+    return FileService(typeid(Interface), std::make_unique<T>(std::forward<Args>(args)...));
 }
 
 template <class T>
 T& World::AdoptService(std::unique_ptr<T> service) {
+    return FileService(typeid(T), std::move(service));
+}
+
+template <class T>
+T& World::FileService(std::type_index key, std::unique_ptr<T> service) {
     T& ref = *service;
-    services_[typeid(T)] = std::move(service);
-    serviceOrder_.emplace_back(typeid(T));
+    services_[key] = std::move(service);
+    serviceOrder_.emplace_back(key);
     ServicesChanged();
     return ref;
 }

@@ -7,15 +7,17 @@
 namespace engine {
 
 namespace {
-void CollectComponents(Object& o, std::vector<Component*>& out) {
+/// The components of `o` and of everything below it, but not of inactive objects or below them.
+void CollectActiveComponents(Object& o, std::vector<Component*>& out) {
     if (!o.activeSelf()) return;
     for (auto& c : o.components()) out.push_back(c.get());
-    for (Object* ch : o.children()) CollectComponents(*ch, out);
+    for (Object* ch : o.children()) CollectActiveComponents(*ch, out);
 }
 
-void CollectAll(Object& o, std::vector<Component*>& out) {
+/// The components of `o` and of everything below it, active or not.
+void CollectAllComponents(Object& o, std::vector<Component*>& out) {
     for (auto& c : o.components()) out.push_back(c.get());
-    for (Object* ch : o.children()) CollectAll(*ch, out);
+    for (Object* ch : o.children()) CollectAllComponents(*ch, out);
 }
 }  // namespace
 
@@ -50,7 +52,7 @@ void World::Deactivate(Component& c) {
 
 void World::BeginLife(Object& root) {
     std::vector<Component*> list;
-    if (root.activeInHierarchy()) CollectComponents(root, list);
+    if (root.activeInHierarchy()) CollectActiveComponents(root, list);
     CreateAndActivate(list);
 }
 
@@ -72,7 +74,7 @@ void World::OnActivationChanged(Object& root, bool wasActive) {
         BeginLife(root);
     } else {
         std::vector<Component*> list;
-        CollectAll(root, list);
+        CollectAllComponents(root, list);
         for (Component* c : list) Deactivate(*c);
     }
 }
@@ -136,7 +138,7 @@ void World::BuildScene(const std::string& name) {
     // Every creation of the scene, then every enable; the starts come before the next component steps.
     std::vector<Component*> list;
     for (Object* r : built)
-        if (!r->pendingDestroy_) CollectComponents(*r, list);
+        if (!r->pendingDestroy_) CollectActiveComponents(*r, list);
     CreateAndActivate(list);
 }
 
@@ -154,7 +156,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAdditive(const std::string& name) {
 
 // ---- destruction ----
 
-void World::RemoveFromStepList(Component& c) {
+void World::Unschedule(Component& c) {
     stepList_.erase(std::remove(stepList_.begin(), stepList_.end(), &c), stepList_.end());
     pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
     for (Call& call : calls_)
@@ -185,7 +187,7 @@ void World::FinishDestruction() {
             if (it == o.components_.end()) continue;
             Deactivate(*c);
             if (c->created_) c->Destroyed();
-            RemoveFromStepList(*c);
+            Unschedule(*c);
             o.components_.erase(it);
         }
     }
@@ -199,11 +201,11 @@ void World::FinishDestruction() {
             Object* o = ObjectAt(id);
             if (!o) continue;  // went with an ancestor
             std::vector<Component*> list;
-            CollectAll(*o, list);
+            CollectAllComponents(*o, list);
             for (Component* c : list) Deactivate(*c);
             for (Component* c : list)
                 if (c->created_) c->Destroyed();
-            for (Component* c : list) RemoveFromStepList(*c);
+            for (Component* c : list) Unschedule(*c);
             if (o->parent_) {
                 o->parent_->Detach(o);
             } else {

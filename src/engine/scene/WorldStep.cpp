@@ -11,7 +11,7 @@ namespace {
 constexpr double kDueSlack = 1e-7;
 }  // namespace
 
-// ---- services ----
+// ---- systems ----
 
 void World::AddSystem(Phase phase, std::function<void()> run) {
     systems_.emplace_back(phase, std::move(run));
@@ -72,19 +72,27 @@ void World::Step() {
     time_ = static_cast<double>(frame_) * kStep;
 
     RunSystems(Phase::Input);
-
-    if (!pendingLoads_.empty()) {
-        auto loads = std::move(pendingLoads_);
-        pendingLoads_.clear();
-        for (auto& [name, load] : loads) {
-            BuildScene(name);
-            load->done = true;
-        }
-    }
-
+    BuildPendingScenes();
     RunSystems(Phase::BeforeStarts);
     RunStarts();
+    StepComponents();
+    RunCalls();
+    RunSystems(Phase::Late);
+    FinishDestruction();
+    RunSystems(Phase::EndOfStep);
+}
 
+void World::BuildPendingScenes() {
+    if (pendingLoads_.empty()) return;
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& [name, load] : loads) {
+        BuildScene(name);
+        load->done = true;
+    }
+}
+
+void World::StepComponents() {
     // A copy, as a step may add or remove components; kept from step to step.
     std::vector<Component*>& order = stepWalk_;
     order.assign(stepList_.begin(), stepList_.end());
@@ -98,14 +106,6 @@ void World::Step() {
         stepList_.erase(
             std::remove_if(stepList_.begin(), stepList_.end(), [](Component* c) { return c->stepless_; }),
             stepList_.end());
-
-    RunCalls();
-
-    RunSystems(Phase::Late);
-
-    FinishDestruction();
-
-    RunSystems(Phase::EndOfStep);
 }
 
 }  // namespace engine

@@ -23,9 +23,9 @@ struct FamilyFiles {
     Family family;
     std::vector<const char*> regular;
     std::vector<const char*> bold;
-    int faceIndex;
     const char* package;
-    bool required;
+    int faceIndex = 0;
+    bool required = true;  // the game cannot start without it
 };
 
 // The collection's faces are, in order, Japanese, Korean, simplified Chinese, traditional Chinese, Hong Kong.
@@ -34,27 +34,53 @@ constexpr int kCjkKoreanFace = 1;
 constexpr int kCjkTraditionalFace = 3;
 
 const std::vector<FamilyFiles>& FamilyTable() {
-    // clang-format off
     static const std::vector<FamilyFiles> table = {
-        {Family::Sans, {"NotoSans-Regular.ttf"}, {"NotoSans-Bold.ttf"}, 0, kCorePackage, true},
-        {Family::Arabic, {"NotoSansArabic-Regular.ttf"}, {"NotoSansArabic-Bold.ttf"}, 0, kCorePackage, true},
-        {Family::Devanagari, {"NotoSansDevanagari-Regular.ttf"}, {"NotoSansDevanagari-Bold.ttf"}, 0,
-         kCorePackage, true},
+        {.family = Family::Sans,
+         .regular = {"NotoSans-Regular.ttf"},
+         .bold = {"NotoSans-Bold.ttf"},
+         .package = kCorePackage},
+        {.family = Family::Arabic,
+         .regular = {"NotoSansArabic-Regular.ttf"},
+         .bold = {"NotoSansArabic-Bold.ttf"},
+         .package = kCorePackage},
+        {.family = Family::Devanagari,
+         .regular = {"NotoSansDevanagari-Regular.ttf"},
+         .bold = {"NotoSansDevanagari-Bold.ttf"},
+         .package = kCorePackage},
         // The sans Thai keeps the looped letters readers expect and places stacked marks cleanly.
-        {Family::Thai, {"NotoSansThai-Regular.ttf", "NotoLoopedThai-Regular.ttf"},
-         {"NotoSansThai-Bold.ttf", "NotoLoopedThai-Bold.ttf"}, 0, kCorePackage, true},
-        {Family::Japanese, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, kCjkJapaneseFace,
-         kCjkPackage, true},
-        {Family::Korean, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, kCjkKoreanFace,
-         kCjkPackage, true},
-        {Family::ChineseTraditional, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"},
-         kCjkTraditionalFace, kCjkPackage, true},
-        {Family::Symbols, {"NotoSansSymbols-Regular.ttf"}, {"NotoSansSymbols-Bold.ttf"}, 0, kCorePackage,
-         false},
-        {Family::Symbols2, {"NotoSansSymbols2-Regular.ttf"}, {}, 0, kCorePackage, false},
-        {Family::Icons, {"forkawesome-webfont.ttf"}, {}, 0, kIconPackage, false},
+        {.family = Family::Thai,
+         .regular = {"NotoSansThai-Regular.ttf", "NotoLoopedThai-Regular.ttf"},
+         .bold = {"NotoSansThai-Bold.ttf", "NotoLoopedThai-Bold.ttf"},
+         .package = kCorePackage},
+        {.family = Family::Japanese,
+         .regular = {"NotoSansCJK-Regular.ttc"},
+         .bold = {"NotoSansCJK-Bold.ttc"},
+         .package = kCjkPackage,
+         .faceIndex = kCjkJapaneseFace},
+        {.family = Family::Korean,
+         .regular = {"NotoSansCJK-Regular.ttc"},
+         .bold = {"NotoSansCJK-Bold.ttc"},
+         .package = kCjkPackage,
+         .faceIndex = kCjkKoreanFace},
+        {.family = Family::ChineseTraditional,
+         .regular = {"NotoSansCJK-Regular.ttc"},
+         .bold = {"NotoSansCJK-Bold.ttc"},
+         .package = kCjkPackage,
+         .faceIndex = kCjkTraditionalFace},
+        {.family = Family::Symbols,
+         .regular = {"NotoSansSymbols-Regular.ttf"},
+         .bold = {"NotoSansSymbols-Bold.ttf"},
+         .package = kCorePackage,
+         .required = false},
+        {.family = Family::Symbols2,
+         .regular = {"NotoSansSymbols2-Regular.ttf"},
+         .package = kCorePackage,
+         .required = false},
+        {.family = Family::Icons,
+         .regular = {"forkawesome-webfont.ttf"},
+         .package = kIconPackage,
+         .required = false},
     };
-    // clang-format on
     return table;
 }
 

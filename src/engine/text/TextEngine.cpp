@@ -57,7 +57,7 @@ class LayoutEngine final : public Engine {
     }
 
     Layout LayoutIcon(char32_t codePoint, Vec2 boxSize, const Style& style) override {
-        const FontId icons = fonts.Find(Family::Icons, false);
+        const FontId icons = fonts.Find(Family::Icons, /*bold=*/false);
         if (icons == kNoFont) fonts.Missing(Family::Icons);
         DecodedText text;
         text.codePoints = {codePoint};
@@ -75,8 +75,9 @@ class LayoutEngine final : public Engine {
     };
 
     Layout Lay(const DecodedText& text, Vec2 box, const Style& style, FontId forcedFont);
-    void Emit(const std::vector<PlacedLine>& placed, const DecodedText& text, const Style& style, Vec2 box,
-              Layout& out);
+    /// The glyphs of the placed lines as quads from the atlas, on baselines `ascent` below their tops.
+    void Emit(const std::vector<PlacedLine>& placed, const DecodedText& text, const Style& style,
+              float ascent, Layout& out);
 
     FontSet fonts;
     GlyphAtlas atlas;
@@ -122,6 +123,7 @@ Layout LayoutEngine::Lay(const DecodedText& text, Vec2 box, const Style& style, 
     ++paragraphs;
 
     Font& lineFont = fonts.Get(fonts.Find(Family::Sans, style.bold));
+    const float ascent = style.fontSize * lineFont.Ascender() / lineFont.UnitsPerEm();
     const float lineHeight =
         style.fontSize * (lineFont.Ascender() - lineFont.Descender()) / lineFont.UnitsPerEm();
     const float pitch = lineHeight * style.lineSpacing;
@@ -143,12 +145,12 @@ Layout LayoutEngine::Lay(const DecodedText& text, Vec2 box, const Style& style, 
                              .width = w,
                              .left = Share(box.x - w, Column(style.align))});
     }
-    Emit(placed, text, style, box, out);
+    Emit(placed, text, style, ascent, out);
     return out;
 }
 
 void LayoutEngine::Emit(const std::vector<PlacedLine>& placed, const DecodedText& text, const Style& style,
-                        Vec2, Layout& out) {
+                        float ascent, Layout& out) {
     const int pixels =
         std::clamp(static_cast<int>(std::lround(style.fontSize * style.pixelScale)), 1, kLargestGlyphPixels);
     const float unitsPerPixel = style.fontSize / float(pixels);
@@ -159,8 +161,6 @@ void LayoutEngine::Emit(const std::vector<PlacedLine>& placed, const DecodedText
     out.atlas = atlas.Place(keys, where);
     const float pageW = float(out.atlas->width), pageH = float(out.atlas->height);
 
-    Font& lineFont = fonts.Get(fonts.Find(Family::Sans, style.bold));
-    const float ascent = style.fontSize * lineFont.Ascender() / lineFont.UnitsPerEm();
     std::size_t k = 0;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Line& line = out.lines[i];

@@ -49,6 +49,28 @@ bool IsMark(char32_t c) {
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
 }
 
+/// Puts the pieces of a line (each with its embedding `level`) from logical into display order: every
+/// stretch at or above each level is reversed, from the highest level down to the lowest odd one.
+template <class Piece>
+void InDisplayOrder(std::vector<Piece>& pieces) {
+    std::uint8_t highest = 0, lowestOdd = 0xFF;
+    for (const Piece& p : pieces) {
+        highest = std::max(highest, p.level);
+        if (p.level & 1) lowestOdd = std::min(lowestOdd, p.level);
+    }
+    for (int level = highest; level >= lowestOdd && level > 0; --level)
+        for (std::size_t i = 0; i < pieces.size();) {
+            if (pieces[i].level < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < pieces.size() && pieces[j].level >= level) ++j;
+            std::reverse(pieces.begin() + std::ptrdiff_t(i), pieces.begin() + std::ptrdiff_t(j));
+            i = j;
+        }
+}
+
 std::uint32_t Tag(const char* name) {
     return (std::uint32_t(name[0]) << 24) | (std::uint32_t(name[1]) << 16) | (std::uint32_t(name[2]) << 8) |
            std::uint32_t(name[3]);
@@ -75,20 +97,24 @@ Family FamilyOf(UScriptCode s, Family cjk) {
     }
 }
 
-std::unique_ptr<icu::BreakIterator> MakeIterator(bool lines) {
+using MakeBreakIterator = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+/// `make` (the line or the grapheme breaker) for text of any language; `what` names it in the error.
+std::unique_ptr<icu::BreakIterator> MakeIterator(MakeBreakIterator make, const char* what) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(
-        lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-              : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> it(make(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !it)
-        throw Error(std::string("cannot create the line breaker: ") + u_errorName(status));
+        throw Error(std::string("cannot create the ") + what + " breaker: " + u_errorName(status));
     return it;
 }
 
 }  // namespace
 
 Typesetter::Typesetter(FontSet& fonts)
-    : fonts(fonts), shaper(fonts), lineBreaks(MakeIterator(true)), graphemes(MakeIterator(false)) {}
+    : fonts(fonts),
+      shaper(fonts),
+      lineBreaks(MakeIterator(icu::BreakIterator::createLineInstance, "line")),
+      graphemes(MakeIterator(icu::BreakIterator::createCharacterInstance, "grapheme")) {}
 
 void Typesetter::Set(const char32_t* t, std::size_t length, const SetOptions& o) {
     options = o;
@@ -290,23 +316,7 @@ void Typesetter::Place(SetLine& line) const {
         const std::uint32_t from = std::max(run.start, line.first), to = std::min(run.end, inkEnd);
         if (from < to) pieces.push_back({&run, from, to, run.level});
     }
-    // Reverse every stretch at or above each level, from the highest down to the lowest odd one.
-    std::uint8_t highest = 0, lowestOdd = 0xFF;
-    for (const Piece& p : pieces) {
-        highest = std::max(highest, p.level);
-        if (p.level & 1) lowestOdd = std::min(lowestOdd, p.level);
-    }
-    for (int level = highest; level >= lowestOdd && level > 0; --level)
-        for (std::size_t i = 0; i < pieces.size();) {
-            if (pieces[i].level < level) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < pieces.size() && pieces[j].level >= level) ++j;
-            std::reverse(pieces.begin() + std::ptrdiff_t(i), pieces.begin() + std::ptrdiff_t(j));
-            i = j;
-        }
+    InDisplayOrder(pieces);
 
     float pen = 0;
     line.glyphs.clear();

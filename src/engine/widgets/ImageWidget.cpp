@@ -98,6 +98,15 @@ void EmitRadialFill(UiDrawList& out, const ImageWidget& image, Vec4 b, const Mat
     }
 }
 
+/// A rectangle smaller than two opposite borders shrinks them in proportion rather than folding them over.
+void FitBorders(float& low, float& high, float room) {
+    const float both = low + high;
+    if (both > room && both > 0.0f) {
+        low *= room / both;
+        high *= room / both;
+    }
+}
+
 /// Nine pieces: corners keep their size, edges stretch one way, the middle both ways.
 void EmitSliced(UiDrawList& out, const ImageWidget& image, Vec4 b, const Mat4& m, Vec4 color,
                 const Vec4* clip) {
@@ -108,17 +117,8 @@ void EmitSliced(UiDrawList& out, const ImageWidget& image, Vec4 b, const Mat4& m
         s.image && s.image->height > 0 ? float(s.image->height) : float(std::max(s.height, 1));
     Vec4 border = s.border * image.sliceScale;  // left, bottom, right, top in canvas units
     const Vec2 size{b.z - b.x, b.w - b.y};
-    // A rectangle smaller than its borders shrinks them in proportion rather than folding them over.
-    if (border.x + border.z > size.x && border.x + border.z > 0.0f) {
-        const float k = size.x / (border.x + border.z);
-        border.x *= k;
-        border.z *= k;
-    }
-    if (border.y + border.w > size.y && border.y + border.w > 0.0f) {
-        const float k = size.y / (border.y + border.w);
-        border.y *= k;
-        border.w *= k;
-    }
+    FitBorders(border.x, border.z, size.x);
+    FitBorders(border.y, border.w, size.y);
     const float xs[4] = {b.x, b.x + border.x, b.z - border.z, b.z};
     const float ys[4] = {b.y, b.y + border.y, b.w - border.w, b.w};
     const float us[4] = {uv.x, uv.x + s.border.x / imageW, uv.z - s.border.z / imageW, uv.z};

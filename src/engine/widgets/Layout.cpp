@@ -23,8 +23,12 @@ void MarkDirty(World& world) {
     if (auto* widgets = world.TryService<WidgetSystem>()) widgets->MarkLayoutDirty();
 }
 
+// A list's signature hashes what places its children as FNV-1a hashes bytes: xor, then multiply.
+constexpr std::uint64_t kHashStart = 1469598103934665603ull;
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    return (h ^ v) * 1099511628211ull;
+    return (h ^ v) * kHashPrime;
 }
 
 std::uint64_t Bits(float f) {
@@ -101,7 +105,7 @@ void ListLayout::Arrange() {
 }
 
 std::uint64_t ListLayout::Signature() const {
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = kHashStart;
     for (const Object* child : object().children()) {
         h = Mix(h, reinterpret_cast<std::uintptr_t>(child));
         h = Mix(h, InList(*child) ? 1 : 2);
@@ -111,16 +115,10 @@ std::uint64_t ListLayout::Signature() const {
     return h;
 }
 
-namespace {
-void Visit(Object& o) {
-    if (Rect* r = o.TryGet<Rect>()) r->Resolve();
-    if (ListLayout* list = o.TryGet<ListLayout>(); list && list->enabled()) list->Arrange();
-    for (Object* child : o.children()) Visit(*child);
-}
-}  // namespace
-
 void LayoutTree(Object& root) {
-    Visit(root);
+    if (Rect* r = root.TryGet<Rect>()) r->Resolve();
+    if (ListLayout* list = root.TryGet<ListLayout>(); list && list->enabled()) list->Arrange();
+    for (Object* child : root.children()) LayoutTree(*child);
 }
 
 }  // namespace engine

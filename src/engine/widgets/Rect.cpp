@@ -146,11 +146,9 @@ Vec4 Rect::WorldBounds() const {
 }
 
 bool Rect::Contains(Vec2 worldPoint) const {
-    const Vec3 scale = transform().lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    if (Flattened(transform().lossyScale())) return false;
     const Vec2 p = transform().InverseTransformPoint({worldPoint.x, worldPoint.y, transform().position().z});
-    const Vec4 b = localBounds();
-    return p.x >= b.x && p.x <= b.z && p.y >= b.y && p.y <= b.w;
+    return InBox(p, localBounds());
 }
 
 Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout) {

@@ -98,5 +98,13 @@ Object& CreateWidget(Object& parent, std::string name, const RectSpec& layout = 
 Vec4 BoxAround(const Mat4& m, Vec4 b);
 /// What two such boxes share; empty (x1 < x0 or y1 < y0) where they do not meet.
 Vec4 Intersection(const Vec4& a, const Vec4& b);
+/// Whether `p` lies in such a box, its edges included.
+inline bool InBox(Vec2 p, const Vec4& box) {
+    return p.x >= box.x && p.x <= box.z && p.y >= box.y && p.y <= box.w;
+}
+/// A widget scaled to nothing across or up: neither it nor anything below it is drawn or touched.
+inline bool Flattened(Vec3 scale) {
+    return scale.x == 0.0f || scale.y == 0.0f;
+}
 
 }  // namespace engine

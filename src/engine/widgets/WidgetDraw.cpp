@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/SameBits.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ImageWidget.h"
 #include "engine/widgets/TextWidget.h"
@@ -17,16 +17,6 @@ namespace {
 
 // A widget moving further than this (canvas units) in one step has jumped: it is drawn where it landed.
 constexpr float kSnapDistance = 200.0f;
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very bits, as the draw would use them
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool Flat(Vec3 scale) {
-    return scale.x == 0.0f || scale.y == 0.0f;
-}
 
 struct DrawState {
     Mat4 world{1.0f};
@@ -63,8 +53,7 @@ void AppendText(UiDrawList& out, TextWidget& text, Vec4 bounds, const DrawState&
 
 void DrawWalk(const WidgetSystem& widgets, float alpha, Object& o, DrawState s, UiDrawList& out) {
     if (!o.activeSelf()) return;
-    const Vec3 scale = o.transform().localScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    if (Flattened(o.transform().localScale())) return;
     s.world = s.world * widgets.DrawMatrix(o, alpha);
     if (const Group* g = o.TryGet<Group>(); g && g->enabled()) s.opacity *= g->drawnOpacity();
     if (s.opacity <= 0.0f) return;  // invisible, though it still takes touches
@@ -148,7 +137,7 @@ void WidgetSystem::CaptureTree(const Object& o, std::int64_t frame, std::uint64_
     h.walk = walk;
     watched_.push_back({o.transform().worldVersion(), slot, h.still});
     // Nothing under a widget folded to zero is drawn; its children start afresh when it unfolds.
-    if (Flat(h.last.scale)) return;
+    if (Flattened(h.last.scale)) return;
     for (const Object* child : o.children()) CaptureTree(*child, frame, walk);
 }
 
@@ -173,11 +162,11 @@ bool WidgetSystem::CaptureWatched(std::int64_t frame) {
         // The scene has kept its version since the walk, so every widget it reached is still there.
         const Object* o = world_.ObjectAt({w.slot, h.generation});
         if (!o) return false;
-        const bool wasFlat = Flat(h.last.scale);
-        Update(*o, h, frame, true);
+        const bool wasFlat = Flattened(h.last.scale);
+        Update(*o, h, frame, /*continuous=*/true);
         w.version = o->transform().worldVersion();
         w.still = h.still;
-        if (Flat(h.last.scale) != wasFlat) return false;
+        if (Flattened(h.last.scale) != wasFlat) return false;
     }
     return true;
 }
@@ -202,7 +191,7 @@ Mat4 WidgetSystem::DrawMatrix(const Object& o, float alpha) const {
     const Pose& previous = h.still ? h.last : previousPoses_[slot];
     // Written since the last step, newly shown or hidden, or jumped: no in-between.
     if (h.generation != o.id().generation || !CapturedLast(h) || !(now == h.last)) return t.localMatrix();
-    if (Flat(previous.scale) != Flat(h.last.scale)) return t.localMatrix();
+    if (Flattened(previous.scale) != Flattened(h.last.scale)) return t.localMatrix();
     if (glm::length(h.last.position - previous.position) > kSnapDistance) return t.localMatrix();
     const float a = glm::clamp(alpha, 0.0f, 1.0f);
     return ComposeTrs(glm::mix(previous.position, h.last.position, a),

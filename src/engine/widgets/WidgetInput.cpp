@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-bool InClip(Vec2 p, const Vec4& clip) {
-    return p.x >= clip.x && p.x <= clip.z && p.y >= clip.y && p.y <= clip.w;
-}
-
 bool TakesTouches(const Object& o) {
     if (const ImageWidget* image = o.TryGet<ImageWidget>(); image && image->enabled() && image->touchable)
         return true;
@@ -25,11 +21,10 @@ bool TakesTouches(const Object& o) {
 /// Visits in drawing order, so the last widget found is the one on top.
 void HitWalk(Object& o, Vec2 p, Vec4 clip, Object*& top) {
     if (!o.activeSelf()) return;
-    const Vec3 scale = o.transform().localScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return;  // flattened: nothing below can be touched
+    if (Flattened(o.transform().localScale())) return;
     if (const Group* g = o.TryGet<Group>(); g && g->enabled() && !g->blocksTouches) return;
     const Rect* rect = o.TryGet<Rect>();
-    if (rect && TakesTouches(o) && InClip(p, clip) && rect->Contains(p)) top = &o;
+    if (rect && TakesTouches(o) && InBox(p, clip) && rect->Contains(p)) top = &o;
     if (const Mask* mask = o.TryGet<Mask>(); mask && mask->enabled() && rect)
         clip = Intersection(clip, rect->WorldBounds());
     for (Object* child : o.children()) HitWalk(*child, p, clip, top);

@@ -124,7 +124,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Pause(VoiceId voice) override {
-        streams_.Hold(voice, true);
+        streams_.Hold(voice, /*held=*/true);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = true;
@@ -132,7 +132,7 @@ class MixerBackend final : public AudioBackend {
     }
 
     void Resume(VoiceId voice) override {
-        streams_.Hold(voice, false);
+        streams_.Hold(voice, /*held=*/false);
         const int channel = Find(voice);
         if (channel < 0) return;
         slots_[std::size_t(channel)].held = false;
@@ -178,15 +178,26 @@ class MixerBackend final : public AudioBackend {
         std::shared_ptr<DeviceSound> sound;
     };
 
+    /// The clip as the device plays it: converted the first time it is asked for, then kept while it is held.
     std::shared_ptr<DeviceSound> Converted(const std::shared_ptr<const AudioClip>& clip) {
         if (!clip || clip->frames() == 0) return nullptr;
-        // A clip nobody holds any more is let go (one played as it is is held by its own sound alone).
+        ForgetUnheldClips();
+        if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.sound;
+        std::shared_ptr<DeviceSound> sound = Convert(clip);
+        if (sound) converted_[clip.get()] = Cached{clip, sound};
+        return sound;
+    }
+
+    /// Lets go of the clips nobody holds any more (one played as it is is held by its own sound alone).
+    void ForgetUnheldClips() {
         std::erase_if(converted_, [](const auto& entry) {
             const auto& own = entry.second.sound->clip;
             return entry.second.clip.expired() || (own && own.use_count() == 1);
         });
-        if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.sound;
+    }
 
+    /// A new sound in the device's format; none when the clip cannot be converted or has no samples.
+    std::shared_ptr<DeviceSound> Convert(const std::shared_ptr<const AudioClip>& clip) const {
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_,
                               Uint8(channels_), rate_) < 0)
@@ -209,9 +220,7 @@ class MixerBackend final : public AudioBackend {
             sound->chunk = Mix_QuickLoad_RAW(
                 reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), Uint32(bytes));
         }
-        if (!sound->chunk) return nullptr;
-        converted_[clip.get()] = Cached{clip, sound};
-        return sound;
+        return sound->chunk ? sound : nullptr;
     }
 
     VoiceId StartStream(const AudioClip& clip, bool loop, float gain) {

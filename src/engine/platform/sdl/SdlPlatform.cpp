@@ -54,7 +54,7 @@ SdlPlatform::SdlPlatform(const World& world, SDL_Window* window, const StoreFold
       runningPlatform_(DetectPlatform()),
       random_(static_cast<std::uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       preferences_(OpenPreferences(store, report)),
-      video_(world, true) {
+      video_(world, /*videosOn=*/true) {
     SDL_GL_GetDrawableSize(window_, &screenWidth_, &screenHeight_);
     screenWidth_ = std::max(screenWidth_, 1);
     screenHeight_ = std::max(screenHeight_, 1);
@@ -91,10 +91,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
             quit_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            SetBackground(hidden_, true, input);
+            SetBackground(hidden_, /*unfocused=*/true, input);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            SetBackground(hidden_, false, input);
+            SetBackground(hidden_, /*unfocused=*/false, input);
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window, input);
@@ -122,18 +122,18 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) 
     switch (event.event) {
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
-            SetBackground(true, unfocused_, input);
+            SetBackground(/*hidden=*/true, unfocused_, input);
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            SetBackground(false, unfocused_, input);
+            SetBackground(/*hidden=*/false, unfocused_, input);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            SetBackground(hidden_, true, input);
+            SetBackground(hidden_, /*unfocused=*/true, input);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetBackground(hidden_, false, input);
+            SetBackground(hidden_, /*unfocused=*/false, input);
             break;
         default:
             break;
