@@ -102,6 +102,7 @@ void LevelList(Kit& kit, Object& layer, const std::string& view, const std::stri
 
 void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& level = Layer(noneOpening, "LevelLayer");
+    level.Add<Group>(1.0f);  // the HUD fades out under the pause panel
     BuildHourglass(kit, level);
     BuildWindSign(kit, level);
     Object& wings = IconButton(kit, level, "WingSkillButton",
