@@ -22,6 +22,9 @@ constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
 constexpr float kWingsPanelHeight = 400;
 constexpr float kSmallestWingsTitleFont = 24, kSmallestWingsDescriptionFont = 17;
+// The middle row of a page's nine, a little under the middle of the pages: the grid then stands as far
+// below the list's heading as it stands above the panel's lower edge.
+constexpr float kGridCentre = -12;
 constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 constexpr float kNumberLift = 0.095f;   // the number in the middle of the button's medallion, likewise
 // A list's heading stands this far above the top of its pages, between the first row and the panel's edge.
@@ -58,7 +61,8 @@ void LevelPages(Kit& kit, Object& list, const std::string& mirror, int levels) {
     for (int first = 1; first <= levels; first += 10, page += 2) {
         for (int i = 0; i < 9 && first + i <= levels; ++i) {
             const int row = i / 3, column = i % 3;
-            const Vec2 at{page * kPage + float(column - 1) * kLevelStep, 40 - float(row - 1) * kLevelStep};
+            const Vec2 at{page * kPage + float(column - 1) * kLevelStep,
+                          kGridCentre - float(row - 1) * kLevelStep};
             LevelButton(kit, list, first + i, At(page1, at, kLevelButton));
         }
         const int boss = first + 9;
