@@ -36,8 +36,11 @@ constexpr float kSmallestListTitleFont = 24;
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
     Object& button = Picture(kit, page, "LevelSelectionButton", layout, "level-button");
     button.Add<Button>();
-    Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, kNumberLift * layout.size.y}), 44,
-          text::Align::MiddleCenter, std::to_string(level), kWhite)
+    // Two figures take a smaller size, so that they stay inside the medallion's ring; a tenth level's
+    // larger button has its number larger with its ring.
+    const float scale = layout.size.y / kLevelButton.y;
+    Label(button, "LevelSelectionButtonText", Centre(Vec2{100, 70} * scale, {0, kNumberLift * layout.size.y}),
+          (level < 10 ? 44.0f : 36.0f) * scale, text::Align::MiddleCenter, std::to_string(level), kWhite)
         .Get<TextWidget>()
         .SetBold(true);
     const float under = kUnderNumber * layout.size.y;
