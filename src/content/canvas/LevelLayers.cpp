@@ -22,6 +22,9 @@ constexpr Vec2 kBossButton{200, 200};
 constexpr float kStarSize = 30;
 constexpr float kWingsPanelHeight = 400;
 constexpr float kSmallestWingsTitleFont = 24, kSmallestWingsDescriptionFont = 17;
+// The middle row of a page's nine, a little under the middle of the pages: the grid then stands as far
+// below the list's heading as it stands above the panel's lower edge.
+constexpr float kGridCentre = -12;
 constexpr float kUnderNumber = -0.31f;  // the row of a button's stars or its lock, in button heights
 constexpr float kNumberLift = 0.095f;   // the number in the middle of the button's medallion, likewise
 // A list's heading stands this far above the top of its pages, between the first row and the panel's edge.
@@ -33,8 +36,11 @@ constexpr float kSmallestListTitleFont = 24;
 void LevelButton(Kit& kit, Object& page, int level, const RectSpec& layout) {
     Object& button = Picture(kit, page, "LevelSelectionButton", layout, "level-button");
     button.Add<Button>();
-    Label(button, "LevelSelectionButtonText", Centre({100, 70}, {0, kNumberLift * layout.size.y}), 44,
-          text::Align::MiddleCenter, std::to_string(level), kWhite)
+    // Two figures take a smaller size, so that they stay inside the medallion's ring; a tenth level's
+    // larger button has its number larger with its ring.
+    const float scale = layout.size.y / kLevelButton.y;
+    Label(button, "LevelSelectionButtonText", Centre(Vec2{100, 70} * scale, {0, kNumberLift * layout.size.y}),
+          (level < 10 ? 44.0f : 36.0f) * scale, text::Align::MiddleCenter, std::to_string(level), kWhite)
         .Get<TextWidget>()
         .SetBold(true);
     const float under = kUnderNumber * layout.size.y;
@@ -58,7 +64,8 @@ void LevelPages(Kit& kit, Object& list, const std::string& mirror, int levels) {
     for (int first = 1; first <= levels; first += 10, page += 2) {
         for (int i = 0; i < 9 && first + i <= levels; ++i) {
             const int row = i / 3, column = i % 3;
-            const Vec2 at{page * kPage + float(column - 1) * kLevelStep, 40 - float(row - 1) * kLevelStep};
+            const Vec2 at{page * kPage + float(column - 1) * kLevelStep,
+                          kGridCentre - float(row - 1) * kLevelStep};
             LevelButton(kit, list, first + i, At(page1, at, kLevelButton));
         }
         const int boss = first + 9;
@@ -102,6 +109,7 @@ void LevelList(Kit& kit, Object& layer, const std::string& view, const std::stri
 
 void BuildLevelLayer(Kit& kit, Object& noneOpening) {
     Object& level = Layer(noneOpening, "LevelLayer");
+    level.Add<Group>(1.0f);  // the HUD fades out under the pause panel
     BuildHourglass(kit, level);
     BuildWindSign(kit, level);
     Object& wings = IconButton(kit, level, "WingSkillButton",

@@ -14,7 +14,6 @@ namespace {
 constexpr Vec2 kPanelButton{120, 120};
 constexpr float kButtonGap = 176;
 constexpr float kButtonRow = -222;
-constexpr Vec4 kEmptyStar{0.141f, 0.204f, 0.302f, 0.14f};  // a star not earned: a faint ink outline
 constexpr Vec2 kHudStar{48, 48};
 constexpr float kHudStarGap = 50;
 constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
@@ -92,19 +91,18 @@ void RewardPanel(Kit& kit, Object& content) {
 
 void FinishContent(Kit& kit, Object& content) {
     Object& finish = Layer(content, "GameFinishContent");
-    // Three stars, the middle one larger and raised; under each, the outline of a star not earned.
+    // Three stars, the middle one larger and raised; under each, the gold outline of a star not earned.
+    // The three places come before the three stars, so that each picture draws in one go.
     const struct {
         const char* name;
         float x, y, size;
     } stars[] = {
         {"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
-    for (const auto& s : stars) {
-        Untouchable(
-            Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}), "star"))
-            .Get<ImageWidget>()
-            .color = kEmptyStar;
+    for (const auto& s : stars)
+        Untouchable(Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}),
+                            "star-place"));
+    for (const auto& s : stars)
         SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
-    }
     Object& record = Faded(Layer(finish, "RecordContent"), 0);
     // The record's line keeps clear of the new-record star on its left, shrinking where a language's
     // words run long instead of sliding under the star.
@@ -143,9 +141,8 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
     // the narrowest screens), each over the outline of its place.
     Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
     for (int i = 0; i < 3; ++i)
-        Untouchable(Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star"))
-            .Get<ImageWidget>()
-            .color = kEmptyStar;
+        Untouchable(
+            Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star-place"));
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
         SetScale(Untouchable(Picture(kit, level, names[i],

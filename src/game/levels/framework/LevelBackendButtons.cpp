@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
@@ -142,6 +143,7 @@ void LevelBackend::UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, 
     const engine::Vec4 look =
         locked ? engine::Vec4{kLockedWhite, kLockedWhite, kLockedWhite, alpha} : engine::Vec4{1};
     int starsLit = 0;
+    std::vector<engine::Transform*> stars;
     bool stop = false;
     // The button, then its descendants in order; a locked button's walk ends at its lock.
     const auto paint = [&](auto& self, engine::Object& node) -> void {
@@ -152,6 +154,7 @@ void LevelBackend::UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, 
             const bool lit = !locked && starsLit < stateValue;
             if (lit) ++starsLit;
             node.transform().SetLocalScale(engine::Vec3{lit ? 1.0f : 0.0f});
+            stars.push_back(&node.transform());
         } else if (node.name == "Lock") {
             node.transform().SetLocalScale(engine::Vec3{locked ? 1.0f : 0.0f});
             if (locked) {
@@ -163,6 +166,19 @@ void LevelBackend::UpdateLevelButtonStateImage(int mirrorId, int levelButtonId, 
         for (engine::Object* child : node.children()) self(self, *child);
     };
     paint(paint, button);
+    // The stars won stand centred under the number, one or two as well as three, where they kept the
+    // places of the first ones at the left. The third is never moved: it stays at its place, one star's
+    // step right of the middle, and gives the step.
+    if (stars.size() == 3) {
+        const float step = stars[2]->localPosition().x;
+        for (int i = 0; i < 2; ++i) {
+            engine::Vec3 at = stars[i]->localPosition();
+            const int shown = std::max(starsLit, 1);
+            at.x = i < shown ? step * (static_cast<float>(i) - static_cast<float>(shown - 1) / 2)
+                             : step * static_cast<float>(i - 1);
+            stars[i]->SetLocalPosition(at);
+        }
+    }
     if (auto* image = button.TryGet<engine::ImageWidget>()) image->color = look;
 
     if (!locked) {

@@ -1,6 +1,7 @@
 // The pause panel: it grows out of the pause button over the level and shrinks back into it; the finish
 // panel leaves by the same way, shrinking where it stands.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,25 @@ namespace {
 constexpr float kLateDelay = 0.5f;
 constexpr float kOpenSnap = 0.875f;
 constexpr float kShutSnap = 0.125f;
+
+// The level's HUD (its hourglass, stars and buttons) lies under the frosted panel and showed through it
+// as a ghost; it fades out as the panel grows, and back in as the panel goes back into its button to let
+// her play on. A panel left for another level keeps it hidden, as the white then the new level follow.
+void FadeHudUnderPausePanel(CharacterCanvas& c, int pauseAnimationState, PauseButton chosen) {
+    engine::Group* hud =
+        c.levelLayerTransform ? c.levelLayerTransform->object().TryGet<engine::Group>() : nullptr;
+    if (!hud || !c.levelSelectionLayerTransform) return;
+    const float panel = c.levelSelectionLayerTransform->localScale().x;
+    const bool pauseShown = panel > 0.0f && c.gamePauseContentTransform &&
+                            c.gamePauseContentTransform->object().activeInHierarchy();
+    float opacity = 1.0f;
+    if (pauseShown) {
+        const bool fading =
+            pauseAnimationState == 1 || (pauseAnimationState == 2 && chosen == PauseButton::Continue);
+        opacity = fading ? 1.0f - std::min(panel / kOpenSnap, 1.0f) : 0.0f;
+    }
+    hud->SetOpacity(opacity);
+}
 
 }  // namespace
 
@@ -88,6 +108,7 @@ void LevelBackend::ShowPausePanel() {
 }
 
 void LevelBackend::LevelPauseAnimation() {
+    FadeHudUnderPausePanel(*characterCanvas, pauseAnimationState, pausePanelButtonId);
     if (pauseAnimationState == 0) return;
     CharacterCanvas& c = *characterCanvas;
     engine::Transform& layer = *c.levelSelectionLayerTransform;
@@ -119,6 +140,8 @@ void LevelBackend::LevelPauseAnimation() {
         case PauseButton::Restart:
         case PauseButton::List:
         case PauseButton::Next:
+            // Her HUD stays away until the level she goes to gives it back.
+            SetScale(c.levelLayerTransform, 0);
             After(kLateDelay, &LevelBackend::ShowGradientWhitePanelTween);
             break;
         case PauseButton::Continue:
@@ -133,6 +156,7 @@ void LevelBackend::LevelPauseAnimation() {
     }
     clickedPauseButtonPanelButton = false;
     pauseAnimationState = 0;
+    FadeHudUnderPausePanel(c, pauseAnimationState, pausePanelButtonId);  // whole again as she plays on
 }
 
 void LevelBackend::LateWrapPausePanel() {

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "LevelPlay.h"
 #include "engine/scene/World.h"
@@ -171,6 +172,26 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
         backend.numberOfAvailableFreedomLevels = open;
         backend.CalculateSuitablePageId();
         EXPECT_EQ(backend.mirrorOfFreedomCurrentPageId, page);
+    }
+}
+
+TEST(LevelBackend, TheStarsWonOnAListButtonStandCentredUnderItsNumber) {
+    LevelRun run;
+    run.Run("hub\nenter introspection 1");  // the list's buttons are wired with the level scene
+    ASSERT_GT(run.backend().vaveroRoZavizadedovozLevelButtons.size(), 5u);
+    engine::Object& button = run.backend().vaveroRoZavizadedovozLevelButtons[5]->object();
+    // Each state after another, so that a star left where an earlier state put it shows.
+    for (int won : {3, 1, 2, 0, 3, 2}) {
+        run.backend().UpdateLevelButtonStateImage(1, 5, won);
+        std::vector<float> xs;
+        for (engine::Object* child : button.children())
+            if (child->name == "Star" && child->transform().localScale().x > 0)
+                xs.push_back(child->transform().localPosition().x);
+        ASSERT_EQ(static_cast<int>(xs.size()), won);
+        float sum = 0;
+        for (float x : xs) sum += x;
+        EXPECT_NEAR(sum, 0.0f, 0.01f) << won << " stars lean to one side";
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 30.0f, 0.01f) << won;
     }
 }
 

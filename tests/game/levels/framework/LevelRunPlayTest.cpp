@@ -1,8 +1,9 @@
 // A level of the Vavero ro Zavizadedovoz on the real scenes, entered from the hub through the path-finding
 // panel, the mirror, the list and the level's button: the build behind the white, the banner, the
 // countdown and the unlock puzzle; with the faults of a pause before the hourglass has turned, a puzzle
-// traced while hidden or opened after the end, and a rebuild or exit in the middle of a pad flight. The
-// turning of a reflection mirror is in LevelRunMirrorPlayTest.cpp.
+// traced while hidden or opened after the end, a rebuild or exit in the middle of a pad flight, and a HUD
+// that showed through the pause panel or stayed hidden after it. The turning of a reflection mirror is in
+// LevelRunMirrorPlayTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,53 @@ TEST(LevelRun, ARebuildOrAnExitInTheMiddleOfAPadFlightLandsHerFirst) {
             EXPECT_TRUE(run.body().useGravity) << c.name;
             EXPECT_EQ(run.canvas().mysteriousProtectionButton->transform().localScale().x, 1.0f) << c.name;
         }
+    }
+}
+
+TEST(LevelRun, TheHudFadesUnderThePausePanelAndIsBackWhenSheNextPlays) {
+    // The hourglass, the stars and the buttons showed through the frosted panel; each way out of the
+    // panel must give them back once she plays again.
+    struct Case {
+        const char* name;
+        game::PauseButton choice;
+    };
+    for (const Case& c :
+         {Case{"continue", game::PauseButton::Continue}, Case{"restart", game::PauseButton::Restart},
+          Case{"list", game::PauseButton::List}, Case{"exit", game::PauseButton::ExitMirror}}) {
+        LevelPlay run(1);
+        engine::Object& hud = run.canvas().levelLayerTransform->object();
+        ASSERT_EQ(hud.Get<engine::Group>().opacity(), 1.0f) << c.name;
+        run.Tap(run.canvas().pauseButton->object());
+        ASSERT_TRUE(run.StepUntil(3, [&] {
+            return run.backend().pauseAnimationState == 0 &&
+                   run.canvas().levelSelectionLayerTransform->localScale().x > 0.99f;
+        })) << c.name;
+        EXPECT_EQ(hud.Get<engine::Group>().opacity(), 0.0f) << c.name << ": the HUD shows through the panel";
+        const game::CharacterCanvas& canvas = run.canvas();
+        engine::Object& button = c.choice == game::PauseButton::Continue  ? canvas.continueButton->object()
+                                 : c.choice == game::PauseButton::Restart ? canvas.restartButton->object()
+                                 : c.choice == game::PauseButton::List    ? canvas.listButton->object()
+                                                                          : canvas.exitMirrorButton->object();
+        run.Tap(button);
+        if (c.choice == game::PauseButton::List) {
+            // The list opens over the level she left, and its first button builds that level again.
+            run.Wait(6);
+            run.Tap(run.backend().vaveroRoZavizadedovozLevelButtons[1]->object());
+        } else if (c.choice == game::PauseButton::ExitMirror) {
+            ASSERT_TRUE(run.StepUntil(30, [&] {
+                return run.attributes().gameState == GameState::Hub &&
+                       run.tween().tweenState == game::TweenState::Idle;
+            })) << c.name;
+            run.Do("enter introspection 1");
+        }
+        ASSERT_TRUE(run.StepUntil(30, [&] {
+            return run.attributes().gameState == GameState::IntrospectionLevel &&
+                   run.tween().tweenState == game::TweenState::Idle &&
+                   !run.attributes().characterActionLocked &&
+                   run.canvas().levelSelectionLayerTransform->localScale().x == 0.0f;
+        })) << c.name;
+        EXPECT_EQ(hud.Get<engine::Group>().opacity(), 1.0f) << c.name << ": the HUD stayed hidden";
+        EXPECT_EQ(hud.transform().localScale().x, 1.0f) << c.name;
     }
 }
 
