@@ -92,14 +92,17 @@ void RewardPanel(Kit& kit, Object& content) {
 void FinishContent(Kit& kit, Object& content) {
     Object& finish = Layer(content, "GameFinishContent");
     // Three stars, the middle one larger and raised; under each, the gold outline of a star not earned.
-    // The three places come before the three stars, so that each picture draws in one go.
+    // The three places come before the three stars, so that each picture draws in one go. The places hang
+    // together, so that the row can stand lower when no reward comes under it; each star takes the place
+    // of the same name.
     const struct {
         const char* name;
         float x, y, size;
     } stars[] = {
         {"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
+    Object& places = Layer(finish, "FinishStarPlaces");
     for (const auto& s : stars)
-        Untouchable(Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}),
+        Untouchable(Picture(kit, places, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}),
                             "star-place"));
     for (const auto& s : stars)
         SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
