@@ -71,7 +71,8 @@ void RewardPanel(Kit& kit, Object& content) {
     constexpr float barX = 40;
     constexpr float barY = -18;
     ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, barY}));
-    // Each tier's energy sits on the bar where the tier is reached; its check mark lights beside it.
+    // Each tier's energy sits on the bar where the tier is reached; its check mark, a round badge, lights
+    // on the energy's upper right.
     const struct {
         const char* name;
         float at;
@@ -82,10 +83,9 @@ void RewardPanel(Kit& kit, Object& content) {
         const float x = barX - barWidth / 2 + barWidth * mark.at;
         Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
                             "energy-positive"));
-        Object& tick = Faded(
-            Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")),
+        Faded(
+            Untouchable(Picture(kit, reward, mark.name, Centre({34, 34}, {x + 20, barY + 24}), "tick-badge")),
             0);
-        tick.Get<ImageWidget>().color = kZenith;
     }
 }
 
