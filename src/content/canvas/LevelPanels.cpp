@@ -14,9 +14,13 @@ namespace {
 constexpr Vec2 kPanelButton{120, 120};
 constexpr float kButtonGap = 176;
 constexpr float kButtonRow = -222;
-constexpr Vec2 kHudStar{48, 48};
-constexpr float kHudStarGap = 50;
-constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
+// The live stars' plate is kept small and close beside the pause button: the far end of a course often
+// rises into the top right of the screen at the start.
+constexpr Vec2 kHudStar{40, 40};
+constexpr float kHudStarGap = 43;
+constexpr Vec2 kStarPlate{146, 58};
+constexpr float kStarsFromRight = -kMargin - kIconButton - 14 - kStarPlate.x / 2;  // the plate's centre
+constexpr float kStarsFromTop = -kMargin - kIconButton / 2;  // level with the pause button's middle
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -142,15 +146,16 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
         "button-pause");
     // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
     // the narrowest screens), each over the outline of its place.
-    Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
+    Object& shadow =
+        Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, kStarsFromTop}, kStarPlate));
     for (int i = 0; i < 3; ++i)
         Untouchable(
             Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star-place"));
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
-        SetScale(Untouchable(Picture(kit, level, names[i],
-                                     At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
-                                     "star")),
+        SetScale(Untouchable(Picture(
+                     kit, level, names[i],
+                     At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, kStarsFromTop}, kHudStar), "star")),
                  0);
 }
 
