@@ -250,8 +250,14 @@ void BuildDoor(Object& root, const game::LightColorRow& row) {
     Vec4 sheet = glm::mix(row.light, Vec4(1.0f), kDoorPaneLift);
     sheet.w = 0.3f;
     Show(Child(root, "Plate"), Box(kDoorPlate), Glass(std::string(row.name) + " door", sheet));
-    Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}),
-         Glow(std::string(row.name) + " door rim", row.light));
+    // The rim frames the pane on its four sides, in one mesh: a bare pane read as a flat coloured sheet.
+    const float rim = 0.12f, halfX = kDoorPlate.x / 2, halfZ = kDoorPlate.z / 2;
+    auto frame = Mesh::Make("Door rim");
+    for (const float z : {-halfZ, halfZ})
+        frame->Append(*Box({kDoorPlate.x + rim, rim, rim}), glm::translate(Mat4(1.0f), {0, 0, z}));
+    for (const float x : {-halfX, halfX})
+        frame->Append(*Box({rim, rim, kDoorPlate.z - rim}), glm::translate(Mat4(1.0f), {x, 0, 0}));
+    Show(Child(root, "Rim"), frame, Glow(std::string(row.name) + " door rim", row.light));
     root.Add<physics::BoxCollider>(kDoorPlate);                 // she cannot pass
     root.Add<physics::BoxCollider>(kDoorPlate, Vec3{0}, true);  // and the beam is seen
 }
