@@ -46,13 +46,18 @@ void ButtonRow(Kit& kit, Object& parent, std::initializer_list<std::pair<const c
 
 void PauseContent(Kit& kit, Object& content) {
     Object& pause = Layer(content, "GamePauseContent");
-    // How far along the level she is: the share in large type over a long bar.
-    Label(pause, "LevelProgressText", Centre({300, 80}, {0, 86}), 56, text::Align::MiddleCenter, "0%")
+    // How far along the level she is: the share in large type over a long bar, from a coral ring for her
+    // (her dress's colour) to the gold glow of the goal, the whole in the middle between the title and the
+    // buttons.
+    constexpr float text = 70, bar = 4;
+    Label(pause, "LevelProgressText", Centre({300, 80}, {0, text}), 56, text::Align::MiddleCenter, "0%")
         .Get<TextWidget>()
         .SetBold(true);
-    ProgressBar(kit, pause, "LevelProgressBar", Centre({620, 30}, {0, 20}));
-    Untouchable(Picture(kit, pause, "ProgressStart", Centre({40, 40}, {-350, 20}), "bubble"));
-    Untouchable(Picture(kit, pause, "ProgressGoal", Centre({48, 48}, {350, 20}), "glow"));
+    ProgressBar(kit, pause, "LevelProgressBar", Centre({620, 30}, {0, bar}));
+    Untouchable(Picture(kit, pause, "ProgressStart", Centre({40, 40}, {-350, bar}), "bubble"))
+        .Get<ImageWidget>()
+        .color = kCoral;
+    Untouchable(Picture(kit, pause, "ProgressGoal", Centre({64, 64}, {354, bar}), "glow"));
     ButtonRow(kit, pause,
               {{"ExitMirrorButton", "button-exit"},
                {"ListButton", "button-list"},
