@@ -32,6 +32,7 @@ constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted f
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
 const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
 const Vec3 kIceCube{2.0f};
+constexpr float kIceEdge = 0.07f, kIceEdgeAlpha = 0.7f, kIceFaceAlpha = 0.15f;
 const Vec3 kDoorPlate{10.0f, 0.1f, 10.0f};
 constexpr float kSignLength = 1.6f;  // the arrow lies along local −x, at most 2 high
 constexpr float kSignHeight = 0.9f;
@@ -53,6 +54,25 @@ const Fence kFences[] = {
 };
 
 std::uint64_t gSeed = 101;
+
+/// The twelve edges of a centred box of `size`, as bars `thickness` thick, in one mesh.
+std::shared_ptr<Mesh> BoxEdges(Vec3 size, float thickness) {
+    auto edges = Mesh::Make("Box edges");
+    const Vec3 half = size / 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 bar(thickness);
+        bar[axis] = size[axis] + thickness;
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float a : {-1.0f, 1.0f})
+            for (const float b : {-1.0f, 1.0f}) {
+                Vec3 at(0.0f);
+                at[u] = a * half[u];
+                at[v] = b * half[v];
+                edges->Append(*Box(bar), glm::translate(Mat4(1.0f), at));
+            }
+    }
+    return edges;
+}
 
 // A pad's ring lies flat. The water's small mirrored picture takes one of a twelfth of the triangles, a
 // three-sided tube that its ripples cannot tell from the round one: a late level mirrors some thirty rings,
@@ -230,11 +250,14 @@ void BuildIceCube(Object& root, const game::LightColorRow& row) {
     Vec4 frost = row.light;
     frost.w = 0.45f;
     Show(Child(root, "Frost"), Box(kIceCube), Glass(std::string(row.name) + " ice", frost));
-    // The rim's light is added to whatever lies behind: in the cube's own colour, so that on a bright sky
-    // it deepens the tint rather than washing the cube out to white.
-    Vec4 rim = row.base;
-    rim.w = 0.15f;
-    Show(Child(root, "Edges"), Box(kIceCube * 1.01f), Glow(std::string(row.name) + " ice rim", rim));
+    // Light in its own colour is added to whatever lies behind, so that on a bright sky it deepens the
+    // tint rather than washing the cube out to white: faintly over its faces, and more along its twelve
+    // edges, so that it reads as a block of ice and not as a plain coloured cube. Faces and edges are one
+    // mesh whose vertices' alpha says how much light each adds.
+    auto glow = Mesh::Make("Ice glow");
+    glow->Append(*Box(kIceCube * 1.01f), Mat4(1.0f), {1, 1, 1, kIceFaceAlpha});
+    glow->Append(*BoxEdges(kIceCube, kIceEdge), Mat4(1.0f), {1, 1, 1, kIceEdgeAlpha});
+    Show(Child(root, "Edges"), glow, Glow(std::string(row.name) + " ice rim", row.base));
     auto& body = root.Add<physics::Body>();
     body.useGravity = false;  // the layouts let it fall when its partition is built
     root.Add<physics::BoxCollider>(kIceCube);
