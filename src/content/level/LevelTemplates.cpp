@@ -31,6 +31,7 @@ constexpr float kBeamTrailTime = 1.5f;
 constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted from its colour toward white
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
 const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
+constexpr float kMirrorRim = 0.12f, kMirrorGlassShare = 0.55f;
 const Vec3 kIceCube{2.0f};
 constexpr float kIceEdge = 0.07f, kIceEdgeAlpha = 0.7f, kIceFaceAlpha = 0.15f;
 const Vec3 kDoorPlate{10.0f, 0.1f, 10.0f};
@@ -225,6 +226,22 @@ struct MirrorFrame {
     std::shared_ptr<Material> material = Lit("Mirror frame", Rgb(235, 240, 250));
     std::shared_ptr<Mesh> stand = Cylinder(0.06f, 0.6f, 10);
     std::shared_ptr<Mesh> foot = Cylinder(0.35f, 0.04f, 20);
+    /// The glass and its rim in one mesh, drawn in the colour's face material: the glass adds only part
+    /// of the light its rim adds, so that a mirror over bright water reads as a framed pane of coloured
+    /// light and not as a blank white card.
+    std::shared_ptr<Mesh> face = MirrorFace();
+
+    static std::shared_ptr<Mesh> MirrorFace() {
+        auto mesh = Mesh::Make("Mirror face");
+        mesh->Append(*Box(kMirrorFace), Mat4(1.0f), {1, 1, 1, kMirrorGlassShare});
+        const Vec3 half = kMirrorFace / 2.0f;
+        const float rim = kMirrorRim, depth = kMirrorFace.z + 0.04f;
+        for (const float y : {-half.y, half.y})
+            mesh->Append(*Box({kMirrorFace.x + rim, rim, depth}), glm::translate(Mat4(1.0f), {0, y, 0}));
+        for (const float x : {-half.x, half.x})
+            mesh->Append(*Box({rim, kMirrorFace.y - rim, depth}), glm::translate(Mat4(1.0f), {x, 0, 0}));
+        return mesh;
+    }
 };
 
 void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared_ptr<Material>& face,
@@ -234,7 +251,7 @@ void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared
     Object& glass = Child(plane, "MirrorFace");
     glass.tag = row.mirrorTag;
     glass.Add<game::ReflectionMirror>();
-    Show(glass, Box(kMirrorFace), face);
+    Show(glass, frame.face, face);
     glass.Add<SoundSource>();
     glass.Add<physics::BoxCollider>(kMirrorFace, Vec3{0}, true);
     Show(Child(root, "Stand", {0, 0.3f, -0.1f}), frame.stand, frame.material);
