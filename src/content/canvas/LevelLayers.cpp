@@ -15,6 +15,10 @@ using namespace engine;
 namespace {
 
 constexpr float kPage = 1366;  // level list pages lie this far apart
+// The panel behind the lists (and the pause and finish panels), tall enough to cover the level's hourglass
+// at the top of the screen when it opens over a level; and how far inside its corner its back button sits.
+constexpr Vec2 kListPanel{kSafeWidth - 40, 724};
+constexpr float kListPanelInset = 24;
 constexpr Vec2 kListWindow{kPage, 560};
 constexpr Vec2 kLevelButton{136, 136};
 constexpr float kLevelStep = 168;
@@ -179,9 +183,7 @@ void BuildUnlockPuzzleLayer(Kit& kit, Object& noneOpening) {
 
 void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     Object& layer = Layer(noneOpening, "LevelSelectionLayer");
-    // Tall enough to cover the level's hourglass at the top of the screen when it opens over a level, so
-    // that no half of the badge pokes out above its edge.
-    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre({kSafeWidth - 40, 724}));
+    Object& back = CreateWidget(layer, "LevelSelectionBackground", Centre(kListPanel));
     auto& image = back.Add<ImageWidget>(kit.sprites.Get("panel", Vec4{48}));
     image.sliced = true;
     image.sliceScale = 0.5f;
@@ -193,8 +195,10 @@ void BuildLevelSelectionLayer(Kit& kit, Object& noneOpening) {
     LevelList(kit, layer, "MirrorOfFreedomLevelSelectionScrollView", "MirrorOfFreedomLevelScrollViewContent",
               "MirrorOfFreedomLevelSelectionScrollBar", "MirrorOfFreedomLevelSelectionTitle",
               {{"MirrorOfFreedomScrollViewContent", "MirrorOfFreedom"}}, 2);
-    IconButton(kit, layer, "ExitLevelSelectionButton",
-               At({0, 0}, {kMargin + kIconButton / 2, kMargin + kIconButton / 2}, {kIconButton, kIconButton}),
+    // The way back sits in the panel's lower left corner: on a 4:3 screen the panel leaves no room beside
+    // it, and a button at the screen's corner lay across the panel's edge.
+    const Vec2 corner = -kListPanel / 2.0f + kListPanelInset + kIconButton / 2;
+    IconButton(kit, layer, "ExitLevelSelectionButton", Centre({kIconButton, kIconButton}, corner),
                "button-back")
         .Add<Group>(1.0f);
 

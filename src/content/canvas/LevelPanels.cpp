@@ -14,9 +14,13 @@ namespace {
 constexpr Vec2 kPanelButton{120, 120};
 constexpr float kButtonGap = 176;
 constexpr float kButtonRow = -222;
-constexpr Vec2 kHudStar{48, 48};
-constexpr float kHudStarGap = 50;
-constexpr float kStarsFromRight = -kMargin - kIconButton - 24 - 88;  // the plate's centre
+// The live stars' plate is kept small and close beside the pause button: the far end of a course often
+// rises into the top right of the screen at the start.
+constexpr Vec2 kHudStar{40, 40};
+constexpr float kHudStarGap = 43;
+constexpr Vec2 kStarPlate{146, 58};
+constexpr float kStarsFromRight = -kMargin - kIconButton - 14 - kStarPlate.x / 2;  // the plate's centre
+constexpr float kStarsFromTop = -kMargin - kIconButton / 2;  // level with the pause button's middle
 
 Object& Faded(Object& widget, float opacity = 1.0f) {
     widget.Add<Group>(opacity);
@@ -42,13 +46,18 @@ void ButtonRow(Kit& kit, Object& parent, std::initializer_list<std::pair<const c
 
 void PauseContent(Kit& kit, Object& content) {
     Object& pause = Layer(content, "GamePauseContent");
-    // How far along the level she is: the share in large type over a long bar.
-    Label(pause, "LevelProgressText", Centre({300, 80}, {0, 86}), 56, text::Align::MiddleCenter, "0%")
+    // How far along the level she is: the share in large type over a long bar, from a coral ring for her
+    // (her dress's colour) to the gold glow of the goal, the whole in the middle between the title and the
+    // buttons.
+    constexpr float text = 70, bar = 4;
+    Label(pause, "LevelProgressText", Centre({300, 80}, {0, text}), 56, text::Align::MiddleCenter, "0%")
         .Get<TextWidget>()
         .SetBold(true);
-    ProgressBar(kit, pause, "LevelProgressBar", Centre({620, 30}, {0, 20}));
-    Untouchable(Picture(kit, pause, "ProgressStart", Centre({40, 40}, {-350, 20}), "bubble"));
-    Untouchable(Picture(kit, pause, "ProgressGoal", Centre({48, 48}, {350, 20}), "glow"));
+    ProgressBar(kit, pause, "LevelProgressBar", Centre({620, 30}, {0, bar}));
+    Untouchable(Picture(kit, pause, "ProgressStart", Centre({40, 40}, {-350, bar}), "bubble"))
+        .Get<ImageWidget>()
+        .color = kCoral;
+    Untouchable(Picture(kit, pause, "ProgressGoal", Centre({64, 64}, {354, bar}), "glow"));
     ButtonRow(kit, pause,
               {{"ExitMirrorButton", "button-exit"},
                {"ListButton", "button-list"},
@@ -71,7 +80,8 @@ void RewardPanel(Kit& kit, Object& content) {
     constexpr float barX = 40;
     constexpr float barY = -18;
     ProgressBar(kit, reward, "RemainingTimeRewardProgressBar", Centre({barWidth, 22}, {barX, barY}));
-    // Each tier's energy sits on the bar where the tier is reached; its check mark lights beside it.
+    // Each tier's energy sits on the bar where the tier is reached; its check mark, a round badge, lights
+    // on the energy's upper right.
     const struct {
         const char* name;
         float at;
@@ -82,24 +92,26 @@ void RewardPanel(Kit& kit, Object& content) {
         const float x = barX - barWidth / 2 + barWidth * mark.at;
         Untouchable(Picture(kit, reward, std::string(mark.name) + "Energy", Centre({72, 72}, {x, barY}),
                             "energy-positive"));
-        Object& tick = Faded(
-            Untouchable(Picture(kit, reward, mark.name, Centre({30, 30}, {x + 14, barY + 30}), "icon-yes")),
+        Faded(
+            Untouchable(Picture(kit, reward, mark.name, Centre({34, 34}, {x + 20, barY + 24}), "tick-badge")),
             0);
-        tick.Get<ImageWidget>().color = kZenith;
     }
 }
 
 void FinishContent(Kit& kit, Object& content) {
     Object& finish = Layer(content, "GameFinishContent");
     // Three stars, the middle one larger and raised; under each, the gold outline of a star not earned.
-    // The three places come before the three stars, so that each picture draws in one go.
+    // The three places come before the three stars, so that each picture draws in one go. The places hang
+    // together, so that the row can stand lower when no reward comes under it; each star takes the place
+    // of the same name.
     const struct {
         const char* name;
         float x, y, size;
     } stars[] = {
         {"FinishStarOne", -170, 150, 130}, {"FinishtarTwo", 0, 172, 160}, {"FinishStarThree", 170, 150, 130}};
+    Object& places = Layer(finish, "FinishStarPlaces");
     for (const auto& s : stars)
-        Untouchable(Picture(kit, finish, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}),
+        Untouchable(Picture(kit, places, std::string(s.name) + "Place", Centre({s.size, s.size}, {s.x, s.y}),
                             "star-place"));
     for (const auto& s : stars)
         SetScale(Untouchable(Picture(kit, finish, s.name, Centre({s.size, s.size}, {s.x, s.y}), "star")), 0);
@@ -139,15 +151,16 @@ void BuildPauseAndStars(Kit& kit, Object& level) {
         "button-pause");
     // The live stars sit on a plate beside the pause button (clear of the hourglass and the wind sign on
     // the narrowest screens), each over the outline of its place.
-    Object& shadow = Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, -76}, {176, 72}));
+    Object& shadow =
+        Panel(kit, level, "EvluationStarShadow", At({1, 1}, {kStarsFromRight, kStarsFromTop}, kStarPlate));
     for (int i = 0; i < 3; ++i)
         Untouchable(
             Picture(kit, shadow, "StarPlace", Centre(kHudStar, {(i - 1) * kHudStarGap, 0}), "star-place"));
     const char* names[] = {"LevelEvluationStarOne", "LevelEvluationStarTwo", "LevelEvluationStarThree"};
     for (int i = 0; i < 3; ++i)
-        SetScale(Untouchable(Picture(kit, level, names[i],
-                                     At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, -76}, kHudStar),
-                                     "star")),
+        SetScale(Untouchable(Picture(
+                     kit, level, names[i],
+                     At({1, 1}, {kStarsFromRight + (i - 1) * kHudStarGap, kStarsFromTop}, kHudStar), "star")),
                  0);
 }
 

@@ -31,7 +31,9 @@ constexpr float kBeamTrailTime = 1.5f;
 constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted from its colour toward white
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
 const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
+constexpr float kMirrorRim = 0.12f, kMirrorGlassShare = 0.55f;
 const Vec3 kIceCube{2.0f};
+constexpr float kIceEdge = 0.07f, kIceEdgeAlpha = 0.7f, kIceFaceAlpha = 0.15f;
 const Vec3 kDoorPlate{10.0f, 0.1f, 10.0f};
 constexpr float kSignLength = 1.6f;  // the arrow lies along local −x, at most 2 high
 constexpr float kSignHeight = 0.9f;
@@ -53,6 +55,25 @@ const Fence kFences[] = {
 };
 
 std::uint64_t gSeed = 101;
+
+/// The twelve edges of a centred box of `size`, as bars `thickness` thick, in one mesh.
+std::shared_ptr<Mesh> BoxEdges(Vec3 size, float thickness) {
+    auto edges = Mesh::Make("Box edges");
+    const Vec3 half = size / 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 bar(thickness);
+        bar[axis] = size[axis] + thickness;
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float a : {-1.0f, 1.0f})
+            for (const float b : {-1.0f, 1.0f}) {
+                Vec3 at(0.0f);
+                at[u] = a * half[u];
+                at[v] = b * half[v];
+                edges->Append(*Box(bar), glm::translate(Mat4(1.0f), at));
+            }
+    }
+    return edges;
+}
 
 // A pad's ring lies flat. The water's small mirrored picture takes one of a twelfth of the triangles, a
 // three-sided tube that its ripples cannot tell from the round one: a late level mirrors some thirty rings,
@@ -205,6 +226,22 @@ struct MirrorFrame {
     std::shared_ptr<Material> material = Lit("Mirror frame", Rgb(235, 240, 250));
     std::shared_ptr<Mesh> stand = Cylinder(0.06f, 0.6f, 10);
     std::shared_ptr<Mesh> foot = Cylinder(0.35f, 0.04f, 20);
+    /// The glass and its rim in one mesh, drawn in the colour's face material: the glass adds only part
+    /// of the light its rim adds, so that a mirror over bright water reads as a framed pane of coloured
+    /// light and not as a blank white card.
+    std::shared_ptr<Mesh> face = MirrorFace();
+
+    static std::shared_ptr<Mesh> MirrorFace() {
+        auto mesh = Mesh::Make("Mirror face");
+        mesh->Append(*Box(kMirrorFace), Mat4(1.0f), {1, 1, 1, kMirrorGlassShare});
+        const Vec3 half = kMirrorFace / 2.0f;
+        const float rim = kMirrorRim, depth = kMirrorFace.z + 0.04f;
+        for (const float y : {-half.y, half.y})
+            mesh->Append(*Box({kMirrorFace.x + rim, rim, depth}), glm::translate(Mat4(1.0f), {0, y, 0}));
+        for (const float x : {-half.x, half.x})
+            mesh->Append(*Box({rim, kMirrorFace.y - rim, depth}), glm::translate(Mat4(1.0f), {x, 0, 0}));
+        return mesh;
+    }
 };
 
 void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared_ptr<Material>& face,
@@ -214,7 +251,7 @@ void BuildMirror(Object& root, const game::LightColorRow& row, const std::shared
     Object& glass = Child(plane, "MirrorFace");
     glass.tag = row.mirrorTag;
     glass.Add<game::ReflectionMirror>();
-    Show(glass, Box(kMirrorFace), face);
+    Show(glass, frame.face, face);
     glass.Add<SoundSource>();
     glass.Add<physics::BoxCollider>(kMirrorFace, Vec3{0}, true);
     Show(Child(root, "Stand", {0, 0.3f, -0.1f}), frame.stand, frame.material);
@@ -230,11 +267,14 @@ void BuildIceCube(Object& root, const game::LightColorRow& row) {
     Vec4 frost = row.light;
     frost.w = 0.45f;
     Show(Child(root, "Frost"), Box(kIceCube), Glass(std::string(row.name) + " ice", frost));
-    // The rim's light is added to whatever lies behind: in the cube's own colour, so that on a bright sky
-    // it deepens the tint rather than washing the cube out to white.
-    Vec4 rim = row.base;
-    rim.w = 0.15f;
-    Show(Child(root, "Edges"), Box(kIceCube * 1.01f), Glow(std::string(row.name) + " ice rim", rim));
+    // Light in its own colour is added to whatever lies behind, so that on a bright sky it deepens the
+    // tint rather than washing the cube out to white: faintly over its faces, and more along its twelve
+    // edges, so that it reads as a block of ice and not as a plain coloured cube. Faces and edges are one
+    // mesh whose vertices' alpha says how much light each adds.
+    auto glow = Mesh::Make("Ice glow");
+    glow->Append(*Box(kIceCube * 1.01f), Mat4(1.0f), {1, 1, 1, kIceFaceAlpha});
+    glow->Append(*BoxEdges(kIceCube, kIceEdge), Mat4(1.0f), {1, 1, 1, kIceEdgeAlpha});
+    Show(Child(root, "Edges"), glow, Glow(std::string(row.name) + " ice rim", row.base));
     auto& body = root.Add<physics::Body>();
     body.useGravity = false;  // the layouts let it fall when its partition is built
     root.Add<physics::BoxCollider>(kIceCube);
@@ -250,8 +290,14 @@ void BuildDoor(Object& root, const game::LightColorRow& row) {
     Vec4 sheet = glm::mix(row.light, Vec4(1.0f), kDoorPaneLift);
     sheet.w = 0.3f;
     Show(Child(root, "Plate"), Box(kDoorPlate), Glass(std::string(row.name) + " door", sheet));
-    Show(Child(root, "Rim"), Box({kDoorPlate.x, 0.12f, 0.12f}),
-         Glow(std::string(row.name) + " door rim", row.light));
+    // The rim frames the pane on its four sides, in one mesh: a bare pane read as a flat coloured sheet.
+    const float rim = 0.12f, halfX = kDoorPlate.x / 2, halfZ = kDoorPlate.z / 2;
+    auto frame = Mesh::Make("Door rim");
+    for (const float z : {-halfZ, halfZ})
+        frame->Append(*Box({kDoorPlate.x + rim, rim, rim}), glm::translate(Mat4(1.0f), {0, 0, z}));
+    for (const float x : {-halfX, halfX})
+        frame->Append(*Box({rim, rim, kDoorPlate.z - rim}), glm::translate(Mat4(1.0f), {x, 0, 0}));
+    Show(Child(root, "Rim"), frame, Glow(std::string(row.name) + " door rim", row.light));
     root.Add<physics::BoxCollider>(kDoorPlate);                 // she cannot pass
     root.Add<physics::BoxCollider>(kDoorPlate, Vec3{0}, true);  // and the beam is seen
 }

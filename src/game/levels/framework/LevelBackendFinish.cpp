@@ -56,11 +56,36 @@ void GrowStar(engine::Transform& star, float step) {
     star.SetLocalScale(star.localScale() + engine::Vec3{step});
 }
 
+/// With nothing under them the stars stand this much lower, midway between the title and the buttons,
+/// where they kept their place over the reward and left an empty band under them.
+constexpr float kStarsLowerWithoutReward = 120.0f;
+
+/// Two or three stars are followed by the reward for the time left and the best time, unless the time
+/// ran out or she flew.
+bool RewardFollows(int earned, bool timeOver, GameState state) {
+    return earned >= 2 && !timeOver && state != GameState::FreedomLevel;
+}
+
+/// Puts the row of places where this finish wants it, and each star on its place.
+void PlaceFinishStars(CharacterCanvas& c, bool reward) {
+    if (!c.gameFinishContentTransform) return;
+    engine::Object* places = c.gameFinishContentTransform->object().TryFind("FinishStarPlaces");
+    if (!places) return;
+    engine::Transform& row = places->transform();
+    row.SetLocalPosition({0, reward ? 0.0f : -kStarsLowerWithoutReward, 0});
+    for (engine::Transform* star : {c.finishedStarOneTransform.raw(), c.finishedStarTwoTransform.raw(),
+                                    c.finishedStarThreeTransform.raw()})
+        if (engine::Object* place = star ? places->TryFind(star->object().name + "Place") : nullptr)
+            star->SetLocalPosition(row.localPosition() + place->transform().localPosition());
+}
+
 }  // namespace
 
 void LevelBackend::LevelFinishAnimation() {
     CharacterCanvas& c = *characterCanvas;
     if (levelFinishAnimationState == 1) {
+        PlaceFinishStars(c, RewardFollows(std::min(starValue, 3), hourglassTimer && hourglassTimer->timeOver,
+                                          attributes->gameState));
         engine::Transform& layer = *c.levelSelectionLayerTransform;
         if (layer.localScale().x < kOpenSnap) {
             layer.SetLocalScale(engine::Vec3{layer.localScale().x + scaleValue});
@@ -93,12 +118,11 @@ void LevelBackend::LevelFinishAnimation() {
             }
             stars[k]->SetLocalScale(engine::Vec3{1});
         }
-        const bool timeOver = hourglassTimer && hourglassTimer->timeOver;
-        // One star earns nothing more; two or three earn the reward unless the time ran out or she flew.
-        if (earned == 1 || timeOver || attributes->gameState == GameState::FreedomLevel)
-            After(kButtonsDelay, &LevelBackend::LateShowFinishedPanelButtons);
-        else
+        // One star earns nothing more.
+        if (RewardFollows(earned, hourglassTimer && hourglassTimer->timeOver, attributes->gameState))
             After(kRewardDelay, &LevelBackend::LatePlayRemainingTimeRewardAnimation);
+        else
+            After(kButtonsDelay, &LevelBackend::LateShowFinishedPanelButtons);
         levelFinishAnimationState = 0;
     } else if (levelFinishAnimationState == 3) {
         engine::Group* groups[] = {

@@ -236,6 +236,33 @@ TEST(LevelBackend, TheFinishPanelReachesItsButtons) {
         EXPECT_EQ(canvas.remainingTimeRewardPanelTransform->object().activeSelf(), c.reward);
         EXPECT_EQ(canvas.recordContentCanvasGroup->opacity(), c.reward ? 1.0f : 0.0f);
         EXPECT_EQ(run.Stored("IntrospectionLevel1Record"), c.reward ? static_cast<int>(left) : 5);
+        // The row of stars, each on its place: over the reward panel when it comes, else midway between
+        // the title and the buttons' backdrop, with no empty band under it.
+        engine::World& world = run.driver.world();
+        const std::string panel =
+            "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/LevelSelectionLayer/";
+        const auto bounds = [&](const std::string& path) {
+            return world.Find(panel + path).Get<engine::Rect>().WorldBounds();
+        };
+        float rowTop = -1e9f, rowBottom = 1e9f;
+        for (const engine::Transform* star :
+             {canvas.finishedStarOneTransform.raw(), canvas.finishedStarTwoTransform.raw(),
+              canvas.finishedStarThreeTransform.raw()}) {
+            const std::string place =
+                "LevelBackendContent/GameFinishContent/FinishStarPlaces/" + star->object().name + "Place";
+            EXPECT_LT(glm::distance(star->position(), world.Find(panel + place).transform().position()),
+                      0.01f);
+            rowTop = std::max(rowTop, bounds(place).w);
+            rowBottom = std::min(rowBottom, bounds(place).y);
+        }
+        const float titleBottom = bounds("LevelBackendContent/LevelBackendTitle").y;
+        const float wellTop = bounds("LevelBackendContent/LevelBackendPanel").w;
+        if (c.reward) {
+            EXPECT_GT(rowBottom,
+                      canvas.remainingTimeRewardPanelTransform->object().Get<engine::Rect>().WorldBounds().w);
+        } else {
+            EXPECT_NEAR(titleBottom - rowTop, rowBottom - wellTop, 12.0f) << "the row stands midway";
+        }
         if (c.reward) {
             const engine::Transform& panel = *canvas.remainingTimeRewardPanelTransform;
             EXPECT_EQ(panel.localScale().x, 1.0f) << "the reward panel is in view";
