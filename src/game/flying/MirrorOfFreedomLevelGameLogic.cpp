@@ -262,8 +262,12 @@ void MirrorOfFreedomLevelGameLogic::LateShowFinishLevelPanel() {
         if (finish) {
             for (const char* button : {"FinishedListButton", "FinishedRestartButton", "FinishedNextButton"})
                 opacity0(finish->TryFind(button));
-            for (const char* star : {"FinishStarOne", "FinishStarTwo", "FinishStarThree"})
-                scale0(finish->TryFind(star));
+            // Through the canvas's handles: the middle star's object is named "FinishtarTwo".
+            if (const CharacterCanvas* c = characterCanvas)
+                for (engine::Transform* star :
+                     {c->finishedStarOneTransform.raw(), c->finishedStarTwoTransform.raw(),
+                      c->finishedStarThreeTransform.raw()})
+                    if (star) scale0(&star->object());
         }
     }
     levelBackend->LateShowFinishLevelPanel();

@@ -17,6 +17,8 @@
 #include "game/core/CharacterSpecialEffects.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
+#include "game/flying/MirrorOfFreedomLevelGameLogic.h"
+#include "game/ui/CharacterCanvas.h"
 
 namespace {
 
@@ -134,6 +136,28 @@ TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
     EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(course.energyAIProgress) / total);
     EXPECT_EQ(driver.world().Find(progress + "LevelProgressText").Get<engine::TextWidget>().text(),
               std::to_string(course.energyAIProgress * 100 / total) + ".0%");
+}
+
+// The finish panel is shared with the walking levels: a flight's finish starts from three stars at scale 0,
+// whatever an earlier finish left them at, so that only the stars this flight earns grow.
+TEST(FreedomFinish, ThePanelOpensWithNoStarLeftFromAnEarlierFinish) {
+    std::ostringstream out;
+    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    driver.SetOutput(out);
+    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "wait 1"})
+        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    const auto& canvas = driver.world().Find("Scripts").Get<game::CharacterCanvas>();
+    engine::Transform* stars[] = {canvas.finishedStarOneTransform.raw(),
+                                  canvas.finishedStarTwoTransform.raw(),
+                                  canvas.finishedStarThreeTransform.raw()};
+    for (engine::Transform* star : stars) {
+        ASSERT_NE(star, nullptr);
+        star->SetLocalScale(engine::Vec3{1});
+    }
+    driver.world().Find("LevelScripts").Get<game::MirrorOfFreedomLevelGameLogic>().LateShowFinishLevelPanel();
+    for (const engine::Transform* star : stars)
+        EXPECT_EQ(star->localScale(), engine::Vec3{0}) << star->object().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTen, FreedomRoute, ::testing::Range(1, 11),
