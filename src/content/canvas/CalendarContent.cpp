@@ -16,6 +16,13 @@ constexpr Vec2 kMonth{420, 79};
 constexpr Vec2 kSign{260, 80};
 constexpr Vec4 kCellBorder{20, 20, 20, 20};
 constexpr Vec4 kTodayBorder{22, 22, 22, 22};
+/// The sign button stands on a well of its own beside the grid, under the energy that signing brings: the
+/// well reaches from the grid's top row to its third, the calendar placing its holder where it places the
+/// button, so that the panel's right side holds as much as its left.
+constexpr Vec2 kSignCard{276, 250};
+constexpr float kSignCardLift = 35;
+constexpr Vec2 kReward{136, 136};
+constexpr float kRewardLift = 92;
 }  // namespace
 
 void BuildCalendarContent(Kit& kit, Object& panel) {
@@ -45,6 +52,12 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     mark.sliceScale = 0.5f;
     mark.touchable = false;
 
+    // Drawn before the button, which the calendar moves onto it.
+    Object& card = CreateWidget(content, "SigningCard", Centre(kSign, {0, -210}));
+    Well(kit, card, "SigningWell", Centre(kSignCard, {0, kSignCardLift}));
+    Picture(kit, card, "SigningReward", Centre(kReward, {0, kRewardLift}), "energy-positive")
+        .Get<ImageWidget>()
+        .touchable = false;
     Object& sign = PlateButton(kit, content, "SigningButton", Centre(kSign, {0, -210}), true);
     Picture(kit, sign, "Icon", Centre({60, 60}), "icon-yes").Get<ImageWidget>().touchable = false;
 }

@@ -1,5 +1,7 @@
 #include "content/canvas/Kit.h"
 
+#include <string>
+
 #include "content/Scenes.h"
 #include "engine/render/ImageFile.h"
 
@@ -22,7 +24,18 @@ std::shared_ptr<Sprite> Sprites::Get(const std::string& name, Vec4 border) {
         slot = Sprite::Whole(LoadImageFile(AssetDirectory() + "/sprites/" + name + ".png"), name);
         slot->border = border;
     }
-    return slot;
+    if (slot->border == border) return slot;
+    // The same picture asked for with other borders (the hourglass shows the plate's pill whole, the
+    // buttons slice it) is a sprite of its own on the same image: the first asker's borders no longer
+    // decide every later one's, which stretched the sliced pill whole into a dented lens.
+    const std::string key = name + "#" + std::to_string(border.x) + "," + std::to_string(border.y) + "," +
+                            std::to_string(border.z) + "," + std::to_string(border.w);
+    auto& sibling = cache_[key];
+    if (!sibling) {
+        sibling = std::make_shared<Sprite>(*slot);
+        sibling->border = border;
+    }
+    return sibling;
 }
 
 Object& Layer(Object& parent, std::string name) {

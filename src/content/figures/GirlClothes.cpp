@@ -15,10 +15,41 @@ namespace {
 constexpr float kWaist = 0.85f, kHem = 0.44f;
 constexpr float kTopRadius = 0.074f, kHemRadius = 0.235f, kDepth = 0.86f;
 
+/// How far down the skirt a height lies: 0 at the waist, 1 at the hem.
+float DownSkirt(float y) {
+    return glm::clamp((kWaist - y) / (kWaist - kHem), 0.0f, 1.0f);
+}
+
+/// The skirt falls in soft pleats that open from the hips toward the hem: 1 on a fold's ridge, −1 in its
+/// groove, and how deep it is there.
+constexpr float kPleats = 9.0f, kPleatDepth = 0.007f;
+float Pleat(float angle) {
+    return std::sin(kPleats * angle);
+}
+float PleatOpening(float s) {
+    return glm::smoothstep(0.3f, 1.0f, s);
+}
+
 float SkirtRadius(float y, float angle) {
-    const float s = glm::clamp((kWaist - y) / (kWaist - kHem), 0.0f, 1.0f);
-    const float ruffle = 0.007f * glm::smoothstep(0.75f, 1.0f, s) * std::sin(9.0f * angle);
+    const float s = DownSkirt(y);
+    const float ruffle = kPleatDepth * PleatOpening(s) * Pleat(angle);
     return kTopRadius + (kHemRadius - kTopRadius) * std::pow(s, 1.35f) + ruffle;
+}
+
+/// The skirt's paint. From behind her, where the camera mostly looks, the dress stands in its shade side and
+/// the light gives it little form, so the form is painted as well: the ridges of the pleats lighter than
+/// their grooves, the skirt deepening toward the waist and catching the bright water's light toward the
+/// hem, and a thin pale trim along the hem that draws its swing.
+const Vec3 kDressTrim = Hex(0xFFF6F2);
+constexpr float kPleatShare = 0.22f, kWaistShade = 0.84f, kHemLight = 1.1f;
+constexpr float kTrimFrom = 0.84f, kTrimTo = 0.92f;
+Vec3 SkirtColour(Vec3 p) {
+    const float s = DownSkirt(p.y);
+    const float angle = std::atan2(p.x, p.z);
+    Vec3 c = kDress * glm::mix(kWaistShade, kHemLight, s);
+    c *= 1.0f + kPleatShare * PleatOpening(s) * Pleat(angle);
+    c = glm::mix(c, kDressTrim, glm::smoothstep(kTrimFrom, kTrimTo, s));
+    return glm::min(c, Vec3(1.0f));
 }
 
 float SkirtDistance(Vec3 p, float halfThickness) {
@@ -73,7 +104,7 @@ void Body::AddSkirt() {
                          // The lining shows only under the hem, not where the skirt meets the bodice.
                          const bool lining =
                              across < SkirtRadius(p.y, std::atan2(p.x, p.z)) && p.y < kWaist - 0.08f;
-                         return lining ? kDressInside : kDress;
+                         return lining ? kDressInside : SkirtColour(p);
                      },
                      [=](Vec3 p, Weights& w) {
                          // Down the skirt the panels take over from the hips; round it they share by

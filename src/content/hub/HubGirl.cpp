@@ -25,8 +25,10 @@ constexpr float kCapsuleHeight = 1.4f;
 constexpr float kCapsuleRadius = 0.35f;
 constexpr float kAgentSpeed = kGirlRunSpeed;
 constexpr float kAgentStoppingDistance = 0.5f;
-/// Her shading: a soft rim of sky light round her outline, so she stands out against the bright water.
-constexpr float kGirlRim = 0.3f;
+/// Her shading: a soft rim of sky light round her outline, so she stands out against the bright water and
+/// the clouds; the cameras mostly see her from behind, her shade side, where the rim draws her hair's and
+/// dress's edges.
+constexpr float kGirlRim = 0.55f;
 constexpr float kGirlAmbient = 0.62f;
 /// The wings hang from between her shoulder blades.
 const Vec3 kWingPivotLeft{-0.08f, 1.08f, -0.1f};

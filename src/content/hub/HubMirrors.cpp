@@ -48,14 +48,19 @@ void AddFrame(Mirror& m, const std::shared_ptr<Mesh>& mesh, const std::string& n
     m.world.Create(name, &m.root).Add<MeshRenderer>(mesh, material);
 }
 
+/// The unlit material of a mirror's glass, showing its camera's picture.
+std::shared_ptr<Material> GlassMaterial(Mirror& m, const std::string& name) {
+    auto material = Material::Make("Unlit", m.root.name + "/" + name);
+    material->SetColour("_Color", HexColor(kGlassTint));
+    material->SetPicture("_MainTexture", m.picture);
+    return material;
+}
+
 /// A pane of glass with a material of its own: the game sets each pane's picture separately.
 Object& AddGlass(Mirror& m, Object& parent, const std::string& name, const Outline& outline,
                  Vec3 localPosition = Vec3(0.0f)) {
     Object& pane = Place(m.world, name, &parent, localPosition);
-    auto material = Material::Make("Unlit", m.root.name + "/" + name);
-    material->SetColour("_Color", HexColor(kGlassTint));
-    material->SetPicture("_MainTexture", m.picture);
-    pane.Add<MeshRenderer>(Glass(outline), material);
+    pane.Add<MeshRenderer>(Glass(outline), GlassMaterial(m, name));
     return pane;
 }
 
@@ -143,13 +148,20 @@ void BuildIntrospection(Mirror& m) {
 void BuildDizurevo(Mirror& m) {
     Pieces frame;
     constexpr int kGlasses = 6;
+    // The six glasses show the same picture: one round pane and one material, each glass placed and sized
+    // by its own transform, so that the six draw together where each was a draw of its own (twice, with
+    // the water's reflection).
+    auto pane = Glass(Ellipse(Vec2(1.0f), 48));
+    auto material = GlassMaterial(m, "Cylinder");
     for (int i = 0; i < kGlasses; ++i) {
         const float a = (90.0f + 68.0f * float(i)) * kDegToRad;
         const float reach = 0.22f + 0.17f * float(i);
         const float radius = 0.2f + 0.045f * float(i);
         const Vec2 at{reach * std::cos(a) * 1.05f, reach * std::sin(a)};
         frame.Add(Tube(Translated(Ellipse(Vec2(radius + 0.03f), 48), at), 0.05f, true));
-        AddGlass(m, m.root, "Cylinder" + std::to_string(i + 1), Translated(Ellipse(Vec2(radius), 48), at));
+        Object& glass = Place(m.world, "Cylinder" + std::to_string(i + 1), &m.root, Vec3(at, 0.0f));
+        glass.transform().SetLocalScale({radius, radius, 1.0f});
+        glass.Add<MeshRenderer>(pane, material);
     }
     frame.Add(Tube(Spiral(0.05f, 1.25f, 1.15f, 90), 0.018f, false));
     AddFrame(m, frame.mesh);

@@ -158,6 +158,9 @@ void Calendar::GenerateItems() {
     }
     if (c.calendarFrameTransform) c.calendarFrameTransform->SetPosition({kFrameX * w, 0.5f * h, 0.0f});
     if (c.signingButton) c.signingButton->transform().SetPosition({kSignX * w, 0.5f * h, 0.0f});
+    // The well the button stands on, and the energy over it, go with the button.
+    if (engine::Object* card = world().TryFind(kSignCardPath))
+        card->transform().SetPosition({kSignX * w, 0.5f * h, 0.0f});
     world().Destroy(cellTemplate);
     panel.SetLocalScale(engine::Vec3{0});
 }

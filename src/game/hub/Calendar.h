@@ -40,6 +40,10 @@ class Calendar final : public engine::Component {
     static constexpr const char* kCellParentPath =
         "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MultiContentPanel/CalendarContent/"
         "CalendarFrame/CalendarItems";
+    /// The well under the sign button and the energy drawn over it, placed with the button.
+    static constexpr const char* kSignCardPath =
+        "CharacterCanvas/CharacterCanvasTotalLayer/NoneOpeningLayer/MultiContentPanel/CalendarContent/"
+        "SigningCard";
     static constexpr int kStampFrames = 12;
 
     Attributes* attributes = nullptr;

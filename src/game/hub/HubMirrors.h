@@ -93,6 +93,12 @@ class HubMirrorBehaviour : public engine::Component {
     /// canvas units, badge included.
     float bannerScale = 0.0f;
     float bannerHalfWidth = 0.0f;
+    /// The badge beside the name's plate, how far it reaches right of the plate, where it stands beside
+    /// it, and whether it hangs under the plate's right end instead (on a narrow screen).
+    engine::Ref<engine::Object> bannerBadge;
+    float bannerBadgeReach = 0.0f;
+    engine::Vec2 bannerBadgeBeside{0.0f};
+    bool bannerStacked = false;
     /// Where the share or the wait stands in the badge over its bar (its offset down from the top).
     float bannerTextOffsetY = 0.0f;
 
@@ -108,6 +114,8 @@ class HubMirrorBehaviour : public engine::Component {
 
     void LateInitializeBanner();
     void CentreBannerWithBadge(engine::Object& banner);
+    /// Hangs the badge under the name's plate, or puts it back beside it.
+    void StackBanner(bool stacked);
     void PlaceBanner(engine::Transform& banner, engine::Quat facing);
     void CentreLoneBadgeText();
     /// Keeps a banner (its middle, and the half of its width at its authored size that reaches right, in

@@ -140,6 +140,23 @@ TEST_F(Canvas, PathFindingPanelHoldsItsEntriesAndTheMarkerStartsAway) {
     EXPECT_EQ(panel.childCount(), 8u);
 }
 
+// A nine-slice drawn from a sprite with no borders stretches the whole picture: a pill became a dented lens
+// with flat ends when its picture had first been asked for whole (the hourglass shows it so).
+TEST_F(Canvas, EverySlicedPictureHasItsBorders) {
+    int sliced = 0;
+    std::vector<Object*> open{&world.Find("CharacterCanvas")};
+    while (!open.empty()) {
+        Object* o = open.back();
+        open.pop_back();
+        for (Object* c : o->children()) open.push_back(c);
+        const auto* image = o->TryGet<ImageWidget>();
+        if (!image || !image->sliced || !image->sprite) continue;
+        ++sliced;
+        EXPECT_NE(image->sprite->border, Vec4{0}) << o->name << " slices " << image->sprite->name;
+    }
+    EXPECT_GT(sliced, 50);
+}
+
 TEST_F(Canvas, LevelButtonsHaveTextThenThreeStarsBeforeTheLock) {
     Object& list =
         At("NoneOpeningLayer/LevelSelectionLayer/LevelSelectionScrollView/Viewport/"

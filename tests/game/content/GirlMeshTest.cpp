@@ -84,8 +84,8 @@ TEST(GirlMesh, PartsFollowTheirBonesAndWearTheirColours) {
         const char* bone;
         bool isDress;
     } probes[] = {
-        {{0, 0.45f, 0.25f}, "Bip001 Skirt F", true},  // the hem swings with its panel
-        {{0, 0.45f, -0.25f}, "Bip001 Skirt B", true},
+        {{0, 0.6f, 0.2f}, "Bip001 Skirt F", true},  // the hem swings with its panel
+        {{0, 0.6f, -0.2f}, "Bip001 Skirt B", true},
         {rig.RestPosition("Bip001 L Hand") + Vec3(-0.03f, -0.06f, 0), "Bip001 L Hand", false},
         {rig.RestPosition("Bip001 R Calf") + Vec3(0, -0.15f, 0.04f), "Bip001 R Calf", false},
         {{0, 0.92f, -0.2f}, "Bip001 Hair3", false},  // the far end of her hair, down her back
@@ -93,7 +93,8 @@ TEST(GirlMesh, PartsFollowTheirBonesAndWearTheirColours) {
     for (const Probe& p : probes) {
         const std::size_t v = Nearest(m, p.at);
         EXPECT_EQ(MainBone(m, v), p.bone) << p.bone;
-        EXPECT_EQ(glm::distance(Vec3(m.colors[v]), dress) < 0.05f, p.isDress) << p.bone;
+        // The dress is painted lighter and darker along its pleats, but stays its coral.
+        EXPECT_EQ(glm::distance(Vec3(m.colors[v]), dress) < 0.15f, p.isDress) << p.bone;
     }
     // Dark hair on top of her head.
     const std::size_t top = Nearest(m, {0, 1.6f, 0});
@@ -126,7 +127,10 @@ int FirstHit(const SkinnedMeshData& m, Vec3 from, Vec3 direction) {
 // The skirt is a thin shell; on a grid as coarse as the hub's it must still be whole, or her legs and the
 // lining show through it as bright pinholes.
 TEST(GirlMesh, SkirtIsWholeOnTheHubGrids) {
-    const Vec3 dress{0xE8 / 255.0f, 0x50 / 255.0f, 0x4F / 255.0f};
+    // What a pinhole shows: her legs, or the lining of the skirt's far side. The outside itself is
+    // painted in shades of its coral along the pleats, and pale at the hem.
+    const Vec3 lining{0xB8 / 255.0f, 0x3A / 255.0f, 0x3E / 255.0f};
+    const Vec3 skin{0xF8 / 255.0f, 0xD8 / 255.0f, 0xC4 / 255.0f};
     for (float cell : {0.03f, 0.05f}) {  // her own grid and the lighter one of the small pictures
         const SkinnedMeshData m = BuildGirlMesh(cell);
         int looks = 0, through = 0;
@@ -139,7 +143,12 @@ TEST(GirlMesh, SkirtIsWholeOnTheHubGrids) {
                 for (float x = -reach; x <= reach; x += 0.008f) {
                     ++looks;
                     const int t = FirstHit(m, {x, y, -side}, {0, 0, side});
-                    if (t < 0 || glm::distance(Vec3(m.colors[m.indices[t]]), dress) > 0.05f) ++through;
+                    if (t < 0) {
+                        ++through;
+                        continue;
+                    }
+                    const Vec3 seen{m.colors[m.indices[t]]};
+                    if (glm::distance(seen, lining) < 0.03f || glm::distance(seen, skin) < 0.03f) ++through;
                 }
             }
         EXPECT_GT(looks, 500) << cell;

@@ -92,22 +92,16 @@ TEST_F(HubFixture, EveryObjectTheGameLooksUpIsThereWithItsComponent) {
     EXPECT_EQ(world.Find("EmptyGameObject").childCount(), 0u);
 }
 
-TEST_F(HubFixture, EveryGlassPaneHasAMaterialOfItsOwn) {
-    // The game writes a camera's picture into each pane's material: a shared one would show in all.
-    const char* panes[] = {"Mirrors/VaveroRoZavizadedovoz/Panel",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder1",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder2",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder3",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder4",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder5",
-                           "Mirrors/ZevoraDuVuzovoro/Cylinder6",
-                           "Mirrors/MirrorOfPurification/Panel",
-                           "Mirrors/MirrorOfTrade/Panel",
-                           "Mirrors/MirrorOfFreedom/LeftWing/Panel",
-                           "Mirrors/MirrorOfFreedom/RightWing/Panel",
-                           "Mirrors/MirrorOfContact/PanelOne",
-                           "Mirrors/MirrorOfContact/PanelTwo",
-                           "Mirrors/MirrorOfLanguage/Panel"};
+TEST_F(HubFixture, EveryMirrorsGlassHasAMaterialOfItsOwn) {
+    // The game writes a camera's picture into each pane's material: one shared by two mirrors would show
+    // in both. The Dizurevo's six round glasses always show the one picture, and share one material so
+    // that they draw together.
+    const char* panes[] = {
+        "Mirrors/VaveroRoZavizadedovoz/Panel",    "Mirrors/ZevoraDuVuzovoro/Cylinder1",
+        "Mirrors/MirrorOfPurification/Panel",     "Mirrors/MirrorOfTrade/Panel",
+        "Mirrors/MirrorOfFreedom/LeftWing/Panel", "Mirrors/MirrorOfFreedom/RightWing/Panel",
+        "Mirrors/MirrorOfContact/PanelOne",       "Mirrors/MirrorOfContact/PanelTwo",
+        "Mirrors/MirrorOfLanguage/Panel"};
     std::set<const Material*> materials;
     for (const char* pane : panes) {
         const Material* m = world.Find(pane).Get<MeshRenderer>().material();
@@ -116,6 +110,11 @@ TEST_F(HubFixture, EveryGlassPaneHasAMaterialOfItsOwn) {
         materials.insert(m);
     }
     EXPECT_EQ(materials.size(), std::size(panes));
+    const Material* first = world.Find("Mirrors/ZevoraDuVuzovoro/Cylinder1").Get<MeshRenderer>().material();
+    for (int i = 2; i <= 6; ++i) {
+        const std::string glass = "Mirrors/ZevoraDuVuzovoro/Cylinder" + std::to_string(i);
+        EXPECT_EQ(world.Find(glass).Get<MeshRenderer>().material(), first) << glass;
+    }
 }
 
 TEST_F(HubFixture, FenceHoldsTheGirlAtEveryGroundFlatness) {

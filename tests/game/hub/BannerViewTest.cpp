@@ -26,6 +26,7 @@ namespace {
 /// grown, 0.023 to 0.039, the near one least on a 4:3 screen, where it gives up growth to stay on it.
 constexpr float kLeastNameHeight = 0.022f;
 constexpr float kLeastTallerNameHeight = 0.03f;
+constexpr float kLeastNameShare = 0.8f;
 
 struct Screen {
     int width, height;
@@ -103,6 +104,11 @@ class BannerView : public testing::TestWithParam<Screen> {
         const Seen& a = seen[0];
         const Seen& b = seen[1];
         EXPECT_GE(std::max(a.nameHeight, b.nameHeight), kLeastTallerNameHeight * h) << view;
+        // Neither name is much smaller than the other: the near one, cramped by a side, once gave up its
+        // growth and stood smaller than the far one.
+        EXPECT_GE(std::min(a.nameHeight, b.nameHeight),
+                  kLeastNameShare * std::max(a.nameHeight, b.nameHeight))
+            << view;
         EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.high <= b.low || b.high <= a.low)
             << a.name << " and " << b.name << " cover each other, " << view;
     }

@@ -1,5 +1,6 @@
 // The sign-in calendar as it opens on each screen shape: the game lays the day grid and the sign button
-// out in shares of the screen's width, and the card they sit on must hold them all.
+// out in shares of the screen's width, and the card they sit on must hold them all, the button on its own
+// well beside the grid.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ TEST_P(CalendarOnScreen, TheDaysAndTheSignButtonSitOnTheCard) {
     EXPECT_TRUE(Inside(driver.Find("SigningButton").Get<engine::Rect>().WorldBounds(), card));
     for (const char* day : {"CalendarItem 1", "CalendarItem 9", "CalendarItem 28"})
         EXPECT_TRUE(Inside(driver.Find(day).Get<engine::Rect>().WorldBounds(), card)) << day;
+    // The well under the button holds it, stays on the card, and keeps clear of the grid's last column.
+    const engine::Vec4 well = driver.Find("SigningWell").Get<engine::Rect>().WorldBounds();
+    EXPECT_TRUE(Inside(driver.Find("SigningButton").Get<engine::Rect>().WorldBounds(), well));
+    EXPECT_TRUE(Inside(well, card));
+    for (const char* day : {"CalendarItem 9", "CalendarItem 18", "CalendarItem 27"})
+        EXPECT_GT(well.x, driver.Find(day).Get<engine::Rect>().WorldBounds().z) << day;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CalendarOnScreen, ::testing::ValuesIn(kShapes),
