@@ -37,7 +37,11 @@ void Hang(engine::Transform& camera, engine::Transform& mirror, const Mount& mou
 }
 
 void ShowOn(engine::Material* material, const std::shared_ptr<engine::RenderTexture>& picture) {
-    if (material && picture) material->SetPicture("_MainTexture", picture);
+    if (!material || !picture) return;
+    // Most steps hang the same pictures again: only a change is written (and uploaded).
+    const engine::TextureSource* shown = material->Picture("_MainTexture");
+    const auto* target = shown ? std::get_if<std::shared_ptr<engine::RenderTexture>>(shown) : nullptr;
+    if (!target || *target != picture) material->SetPicture("_MainTexture", picture);
 }
 }  // namespace
 
@@ -72,15 +76,17 @@ void CameraRig::MirrorCameraRendering() {
             for (engine::Material* m : registry.zevoraDuVuzovoroCylinderMaterial) ShowOn(m, picture);
     };
     Hang(*registry.mirrorCameraOneTransform, *registry.mirrors[n].transform, kMirrorMounts[n]);
-    if (registry.mirrorCameraOne) showReflection(n, registry.mirrorCameraOne->target);
+    if (registry.mirrorCameraOne) {
+        registry.mirrorCameraRenderTextureOne = registry.mirrorCameraOne->target;
+        showReflection(n, registry.mirrorCameraRenderTextureOne);
+    }
     // The second camera's one picture serves every other mirror; it hangs at the last of them, and is
     // hung once, where re-hanging it at each in turn re-hung it six times a step for the same end.
     const int last = n == kHubMirrorCount - 1 ? kHubMirrorCount - 2 : kHubMirrorCount - 1;
     Hang(*registry.mirrorCameraTwoTransform, *registry.mirrors[last].transform, kMirrorMounts[last]);
-    for (int i = 0; i < kHubMirrorCount; ++i) {
-        if (i == n) continue;
-        if (registry.mirrorCameraTwo) showReflection(i, registry.mirrorCameraTwo->target);
-    }
+    if (registry.mirrorCameraTwo) registry.mirrorCameraRenderTextureTwo = registry.mirrorCameraTwo->target;
+    for (int i = 0; i < kHubMirrorCount; ++i)
+        if (i != n) showReflection(i, registry.mirrorCameraRenderTextureTwo);
 }
 
 }  // namespace game

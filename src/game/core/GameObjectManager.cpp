@@ -8,6 +8,7 @@
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
@@ -28,17 +29,25 @@ constexpr float kLateSetUpDelay = 0.25f;
 struct MirrorRow {
     const char* path;
     const char* bannerName;
+    const char* glass;  // under the mirror: the pane that shows its reflection
 };
 
 constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
-    {"Mirrors/VaveroRoZavizadedovoz", "VaveroRoZavizadedovozBanner"},
-    {"Mirrors/ZevoraDuVuzovoro", "ZevoraDuVuzovoroBanner"},
-    {"Mirrors/MirrorOfPurification", "MirrorOfPurificationBanner"},
-    {"Mirrors/MirrorOfTrade", "MirrorOfTradeBanner"},
-    {"Mirrors/MirrorOfFreedom", "MirrorOfFreedomBanner"},
-    {"Mirrors/MirrorOfContact", "MirrorOfContactBanner"},
-    {"Mirrors/MirrorOfLanguage", "MirrorOfLanguageBanner"},
+    {"Mirrors/VaveroRoZavizadedovoz", "VaveroRoZavizadedovozBanner", "Panel"},
+    {"Mirrors/ZevoraDuVuzovoro", "ZevoraDuVuzovoroBanner", "Cylinder1"},
+    {"Mirrors/MirrorOfPurification", "MirrorOfPurificationBanner", "Panel"},
+    {"Mirrors/MirrorOfTrade", "MirrorOfTradeBanner", "Panel"},
+    {"Mirrors/MirrorOfFreedom", "MirrorOfFreedomBanner", "LeftWing/Panel"},
+    {"Mirrors/MirrorOfContact", "MirrorOfContactBanner", "PanelOne"},
+    {"Mirrors/MirrorOfLanguage", "MirrorOfLanguageBanner", "Panel"},
 };
+
+/// The material of the object's renderer, or none.
+engine::Material* MaterialAt(engine::World& world, const std::string& path) {
+    const engine::Object* object = world.TryFind(path);
+    const auto* renderer = object ? object->TryGet<engine::MeshRenderer>() : nullptr;
+    return renderer ? renderer->material() : nullptr;
+}
 
 /// What happens to a mirror's particles as the registry finds them.
 enum class AtLookup { Keep, StopAndClear };
@@ -169,9 +178,21 @@ void GameObjectManager::LateInitializeAttributes() {
         const std::string textPath = std::string("WorldCanvas/") + kMirrorRows[i].bannerName + "/BannerText";
         entry.bannerText = &w.Find(textPath).Get<engine::TextWidget>();
         entry.position = at;
+        entry.material = MaterialAt(w, std::string(kMirrorRows[i].path) + "/" + kMirrorRows[i].glass);
     }
+    // The further panes that show the same reflection as their mirror's glass.
+    zevoraDuVuzovoroCylinderMaterial.clear();
+    for (int i = 2; i <= 6; ++i)
+        if (engine::Material* m = MaterialAt(w, "Mirrors/ZevoraDuVuzovoro/Cylinder" + std::to_string(i)))
+            zevoraDuVuzovoroCylinderMaterial.push_back(m);
+    mirrorOfFreedomRightWingPanelMaterial = MaterialAt(w, "Mirrors/MirrorOfFreedom/RightWing/Panel");
+    mirrorOfContactPanelTwoMaterial = MaterialAt(w, "Mirrors/MirrorOfContact/PanelTwo");
     mirrorCameraOneTransform = Node(w, "Mirrors/VaveroRoZavizadedovoz/MirrorCameraOne");
     mirrorCameraTwoTransform = Node(w, "Mirrors/ZevoraDuVuzovoro/MirrorCameraTwo");
+    mirrorCameraOne =
+        mirrorCameraOneTransform ? mirrorCameraOneTransform->object().TryGet<engine::Camera>() : nullptr;
+    mirrorCameraTwo =
+        mirrorCameraTwoTransform ? mirrorCameraTwoTransform->object().TryGet<engine::Camera>() : nullptr;
     attributes->mirrorCamerasReady = true;
 }
 

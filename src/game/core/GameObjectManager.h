@@ -11,6 +11,7 @@
 /// Dizurevo, Purification, Trade, Freedom, Contact, Language.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -32,6 +33,7 @@ class Camera;
 class Light;
 class PostEffects;
 class Material;
+class RenderTexture;
 }  // namespace engine
 
 namespace game {
@@ -101,6 +103,9 @@ class GameObjectManager final : public engine::Component {
     engine::Ref<engine::Transform> mirrorCameraTwoTransform;  // the Dizurevo mirror's camera
     engine::Camera* mirrorCameraOne = nullptr;
     engine::Camera* mirrorCameraTwo = nullptr;
+    /// The two cameras' pictures, as the camera rig last put them on the glass.
+    std::shared_ptr<engine::RenderTexture> mirrorCameraRenderTextureOne;
+    std::shared_ptr<engine::RenderTexture> mirrorCameraRenderTextureTwo;
     /// The Dizurevo mirror's five further cylinders, the Freedom mirror's right wing and the Contact
     /// mirror's second panel share their mirror's reflection.
     std::vector<engine::Material*> zevoraDuVuzovoroCylinderMaterial;
