@@ -8,6 +8,7 @@
 #include "engine/particles/Trail.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/scene/World.h"
@@ -134,6 +135,8 @@ void GameObjectManager::Created() {
     postEffects = motionBlurPostProcessingVolume->TryGet<engine::PostEffects>();
     characterCameraReferencePointTransform = Node(w, "CharacterCameraReferencePoint");
     worldCanvasTransform = Node(w, "WorldCanvas");
+    directionalLight = w.Find("Directional Light").TryGet<engine::Light>();
+    additionalLight = w.Find("AdditionalLight").TryGet<engine::Light>();
     characterRigidbody = character.TryGet<engine::physics::Body>();
     characterCollider = character.TryGet<engine::physics::CapsuleCollider>();
     characterShadowProjector = &w.Find("Character/BlobShadowProjector");

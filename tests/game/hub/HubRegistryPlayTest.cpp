@@ -1,5 +1,6 @@
-// The hub mirrors' glass: the mirror she stands nearest shows the first mirror camera's picture, its own
-// reflection, and every other mirror, with the panes that share its glass, shows the second camera's.
+// What the object registry finds on the real hub, seen where the game uses it: the mirrors' glass (the
+// mirror she stands nearest shows the first mirror camera's picture, its own reflection, and every other
+// mirror, with the panes that share its glass, the second camera's) and the two lights.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "HubPlay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameObjectManager.h"
@@ -55,6 +57,26 @@ TEST(MirrorGlass, TheNearestMirrorShowsTheFirstCameraAndTheOthersTheSecond) {
             EXPECT_EQ(Shown(hub.driver.world(), pane.path), pane.mirror == nearest ? one : two)
                 << pane.path << " beside " << name;
     }
+}
+
+// The sun is softer in a level and the warm fill light is off there; back in the hub both return.
+TEST(HubLights, ALevelSoftensTheSunAndPutsOutTheFillLightAndTheHubGivesThemBack) {
+    fixture::HubPlay hub;
+    hub.Hub();
+    auto& registry = hub.scripts().Get<game::GameObjectManager>();
+    ASSERT_TRUE(registry.directionalLight && registry.additionalLight);
+    EXPECT_EQ(&registry.directionalLight->object(), &hub.driver.world().Find("Directional Light"));
+    const float hubSun = registry.directionalLight->intensity;
+    hub.Run("enter introspection 1");
+    EXPECT_FLOAT_EQ(registry.directionalLight->intensity, 0.5f);
+    EXPECT_FALSE(registry.additionalLight->enabled());
+    hub.Run("tap PauseButton");
+    hub.Run("wait 1");
+    hub.Run("tap ExitMirrorButton");
+    ASSERT_TRUE(hub.StepUntil(10, [&] { return hub.attributes().gameState == game::GameState::Hub; }));
+    hub.Run("wait 2");
+    EXPECT_FLOAT_EQ(registry.directionalLight->intensity, hubSun);
+    EXPECT_TRUE(registry.additionalLight->enabled());
 }
 
 }  // namespace
