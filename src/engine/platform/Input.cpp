@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ const Touch* Input::FindTouch(int id) const {
     for (const Touch& t : touches_)
         if (t.id == id) return &t;
     return nullptr;
+}
+
+Touch* Input::TouchToChange(int id) {
+    return const_cast<Touch*>(std::as_const(*this).FindTouch(id));
 }
 
 void Input::ReleaseAll() {
@@ -43,8 +48,7 @@ void Input::BeginStep() {
 // touch or key in this step: it and everything after it wait for the next step, keeping the order.
 bool Input::Apply(const InputEvent& e) {
     using Kind = InputEvent::Kind;
-    auto found = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
-    Touch* touch = found == touches_.end() ? nullptr : &*found;
+    Touch* touch = TouchToChange(e.id);
 
     switch (e.kind) {
         case Kind::Down:

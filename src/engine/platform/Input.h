@@ -66,6 +66,7 @@ class Input final : public Service {
     const std::vector<InputEvent>& stepEvents() const { return stepEvents_; }
 
   private:
+    Touch* TouchToChange(int id);
     bool Apply(const InputEvent& e);
     void UpdatePointer();
 
