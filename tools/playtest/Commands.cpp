@@ -51,8 +51,7 @@ void PushTouch(Driver& driver, Kind kind, int id, engine::Vec2 at) {
 
 void StepCommand(Driver& driver, const Command& c) {
     c.ExpectWords(0, 1, "step N");
-    const int steps = c.words.empty() ? 1 : c.Integer(0, "N");
-    if (steps < 0) throw CommandError("step: N must not be negative");
+    const int steps = c.words.empty() ? 1 : c.Count(0, "N", 0);
     driver.Step(steps);
 }
 
@@ -99,8 +98,7 @@ void KeyCommand(Driver& driver, const Command& c) {
     const std::string& name = c.words[0];
     const auto key = Lookup(kKeys, name);
     if (!key) throw CommandError("key: the key is back, a or d, not '" + name + "'");
-    const int steps = c.words.size() > 1 ? c.Integer(1, "STEPS") : 1;
-    if (steps < 1) throw CommandError("key: STEPS must be at least 1");
+    const int steps = c.words.size() > 1 ? c.Count(1, "STEPS", 1) : 1;
     driver.input().Push({Kind::KeyDown, 0, engine::Vec2{0}, *key});
     driver.Step(steps);
     driver.input().Push({Kind::KeyUp, 0, engine::Vec2{0}, *key});

@@ -57,6 +57,13 @@ int Command::Integer(std::size_t i, const char* what) const {
     return static_cast<int>(value);
 }
 
+int Command::Count(std::size_t i, const char* what, int least) const {
+    const int value = Integer(i, what);
+    if (value >= least) return value;
+    if (least == 0) throw CommandError(name + ": " + what + " must not be negative");
+    throw CommandError(name + ": " + what + " must be at least " + std::to_string(least));
+}
+
 void Command::ExpectWords(std::size_t least, std::size_t most, const char* usage) const {
     if (words.size() < least || words.size() > most) throw CommandError("usage: " + std::string(usage));
 }

@@ -50,6 +50,8 @@ struct Command {
     const std::string& Word(std::size_t i, const char* what) const;
     double Number(std::size_t i, const char* what) const;
     int Integer(std::size_t i, const char* what) const;
+    /// A whole number of at least `least`: how many steps, runs or the like.
+    int Count(std::size_t i, const char* what, int least) const;
     void ExpectWords(std::size_t least, std::size_t most, const char* usage) const;
 };
 

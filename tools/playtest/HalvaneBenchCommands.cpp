@@ -72,9 +72,8 @@ void BuildCommand(Driver& driver, const Command& c) {
     c.ExpectWords(2, 3, "build introspection|illusion N [RUNS]");
     const std::string& mirror = c.Word(0, "MIRROR");
     const int level = c.Integer(1, "N");
-    const int runs = c.words.size() > 2 ? c.Integer(2, "RUNS") : 5;
+    const int runs = c.words.size() > 2 ? c.Count(2, "RUNS", 1) : 5;
     if (level < 1 || level > 30) throw CommandError("build: N is a level from 1 to 30");
-    if (runs < 1) throw CommandError("build: RUNS must be at least 1");
     engine::Object* levelScripts = driver.world().TryFind("LevelScripts");
     auto* manager = levelScripts ? levelScripts->TryGet<game::LevelObjectManager>() : nullptr;
     if (!manager) throw CommandError("build: the level scene is not loaded");

@@ -284,13 +284,11 @@ class Monkey {
 void MonkeyCommand(Driver& driver, const Command& c) {
     constexpr const char* kUsage = "monkey STEPS [trace FROM]";
     c.ExpectWords(1, 3, kUsage);
-    const int steps = c.Integer(0, "STEPS");
-    if (steps < 0) throw CommandError("monkey: STEPS must not be negative");
+    const int steps = c.Count(0, "STEPS", 0);
     std::int64_t traceFrom = -1;
     if (c.words.size() > 1) {
         if (c.words.size() != 3 || c.words[1] != "trace") throw CommandError(std::string("usage: ") + kUsage);
-        traceFrom = c.Integer(2, "FROM");
-        if (traceFrom < 0) throw CommandError("monkey: FROM must not be negative");
+        traceFrom = c.Count(2, "FROM", 0);
     }
     Monkey(driver, steps, traceFrom).Run();
     Check(driver);

@@ -60,8 +60,7 @@ double CpuMs(int who = RUSAGE_SELF) {
 
 void BenchCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "bench STEPS");
-    const int count = c.Integer(0, "STEPS");
-    if (count < 1) throw CommandError("bench: STEPS must be at least 1");
+    const int count = c.Count(0, "STEPS", 1);
     Offscreen& screen = driver.offscreen();
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
@@ -130,8 +129,7 @@ void BenchCommand(Driver& driver, const Command& c) {
 // cold caches, fast enough to run under a cache simulator.
 void ColdStepsCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "coldsteps STEPS");
-    const int count = c.Integer(0, "STEPS");
-    if (count < 1) throw CommandError("coldsteps: STEPS must be at least 1");
+    const int count = c.Count(0, "STEPS", 1);
     driver.offscreen().Draw();  // the renderer's capture runs in the step once it has drawn
     constexpr std::size_t kFlushBytes = std::size_t{64} << 20;
     std::vector<unsigned char> flush(kFlushBytes);
@@ -148,8 +146,7 @@ void ColdStepsCommand(Driver& driver, const Command& c) {
 // The waits make the whole frame a little slower than bench reports.
 void ProfileCommand(Driver& driver, const Command& c) {
     c.ExpectWords(1, 1, "profile STEPS");
-    const int count = c.Integer(0, "STEPS");
-    if (count < 1) throw CommandError("profile: STEPS must be at least 1");
+    const int count = c.Count(0, "STEPS", 1);
     Offscreen& screen = driver.offscreen();
     std::array<std::vector<double>, engine::gl::kFramePassCount> parts;
     engine::gl::SetPassTiming(true);

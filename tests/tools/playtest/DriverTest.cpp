@@ -104,6 +104,8 @@ TEST_F(DriverTest, BadArgumentsAreFailuresThatSayWhy) {
     } cases[] = {
         {"step two", "N must be a number"},
         {"wait -1", "must not be negative"},
+        {"step -2", "step: N must not be negative"},
+        {"key a 0", "key: STEPS must be at least 1"},
         {"touch 1 press 3 4", "down, move or up"},
         {"key space", "back, a or d"},
         {"show Nothing/Here", "no object 'Nothing/Here'"},
