@@ -225,73 +225,96 @@ void CameraRig::CameraFollowing() {
         case CameraMode::FreedomSelection:
             Follow(10, kTurn, c + kFreedomSelectionOffset, kGlide);
             break;
-        case CameraMode::WingsChosen: {
-            const engine::Quat r = engine::LookRotation(c + kWingFacing - camera.position());
-            if (glm::distance(camera.position(), kWingsView) > kStationReached) {
-                camera.SetRotation(engine::Nlerp(camera.rotation(), r, dt * kQuick));
-                camera.SetPosition(engine::EaseToward(camera.position(), kWingsView, dt * kSwift));
-            } else {
-                camera.SetPosition(kWingsView);
-                if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
-                if (controller) controller->SetRun(true);
-                // She rises slowly from the bridge's end to her flying place at the take-off.
-                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.1f;
-                attributes->cameraMode = CameraMode::BridgeWalk;
-            }
+        case CameraMode::WingsChosen:
+            FollowToTheWings();
             break;
-        }
-        case CameraMode::BridgeWalk: {
-            // Face the point as if the character's local position were a world point, then turn there
-            // gently from where the camera stood.
-            const engine::Quat before = camera.localRotation();
-            camera.LookAt(Character().localPosition() + kWingFacing);
-            const engine::Quat aim = camera.localRotation();
-            camera.SetRotation(before);
-            camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), aim, dt * kGlide));
+        case CameraMode::BridgeWalk:
+            FollowOnTheBridge();
             break;
-        }
-        case CameraMode::TakeOff: {
-            const engine::Vec3 t = Character().localPosition() + kTakeOffOffset;
-            if (glm::distance(camera.localPosition(), t) > kTakeOffReached) {
-                camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kGlide));
-                camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), t, dt * kTurn));
-            } else {
-                if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
-                if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
-                if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.95f;
-                if (auto* opening = object().TryGet<LevelOpeningAnimation>())
-                    opening->playOpeningAnimation = true;
-                attributes->cameraMode = CameraMode::Flight;
-            }
+        case CameraMode::TakeOff:
+            FollowToTheTakeOff();
             break;
-        }
-        case CameraMode::Flight: {
-            if (attributes->timePaused) break;
-            engine::Vec3 target = FlightView();
-            if (cameraEffectState == 1) {
-                const auto* wind = Wind();
-                if (wind) target += wind->windForceDirection * windForceBackwardOffset;
-                target += cameraShakingDirection * cameraShakingOffset;
-            }
-            camera.SetLocalRotation(
-                engine::Nlerp(camera.localRotation(), engine::FromEuler(kFlightPitch, 0, 0), dt * kTurn));
-            camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), target, dt * kQuick));
+        case CameraMode::Flight:
+            if (!attributes->timePaused) FollowTheFlight();
             break;
-        }
-        case CameraMode::FlyingFinish: {
-            const engine::Quat before = camera.localRotation();
-            camera.LookAt(c);
-            const engine::Quat aim = camera.localRotation();
-            camera.SetLocalRotation(engine::Nlerp(before, aim, dt * kGlide));
-            engine::Vec3 p = camera.localPosition();
-            if (p.z > 0) {
-                p.z -= kFall * dt;
-                camera.SetLocalPosition(p);
-            }
+        case CameraMode::FlyingFinish:
+            FollowTheFinish();
             break;
-        }
         default:
             break;  // Still, and modes without a rule of their own
+    }
+}
+
+// ---- the flying world: to the wings, over the bridge, the take-off, the flight and its end ----
+
+void CameraRig::FollowToTheWings() {
+    engine::Transform& camera = Camera();
+    const float dt = world().dt();
+    const engine::Vec3 c = Character().position();
+    const engine::Quat r = engine::LookRotation(c + kWingFacing - camera.position());
+    if (glm::distance(camera.position(), kWingsView) > kStationReached) {
+        camera.SetRotation(engine::Nlerp(camera.rotation(), r, dt * kQuick));
+        camera.SetPosition(engine::EaseToward(camera.position(), kWingsView, dt * kSwift));
+        return;
+    }
+    camera.SetPosition(kWingsView);
+    if (transitions) transitions->transitionStates = TransitionState::WalkToWings;
+    if (controller) controller->SetRun(true);
+    // She rises slowly from the bridge's end to her flying place at the take-off.
+    if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.1f;
+    attributes->cameraMode = CameraMode::BridgeWalk;
+}
+
+void CameraRig::FollowOnTheBridge() {
+    // Face the point as if the character's local position were a world point, then turn there gently
+    // from where the camera stood.
+    engine::Transform& camera = Camera();
+    const engine::Quat before = camera.localRotation();
+    camera.LookAt(Character().localPosition() + kWingFacing);
+    const engine::Quat aim = camera.localRotation();
+    camera.SetRotation(before);
+    camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), aim, world().dt() * kGlide));
+}
+
+void CameraRig::FollowToTheTakeOff() {
+    engine::Transform& camera = Camera();
+    const float dt = world().dt();
+    const engine::Vec3 t = Character().localPosition() + kTakeOffOffset;
+    if (glm::distance(camera.localPosition(), t) > kTakeOffReached) {
+        camera.SetLocalRotation(engine::Nlerp(camera.localRotation(), {1, 0, 0, 0}, dt * kGlide));
+        camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), t, dt * kTurn));
+        return;
+    }
+    if (registry().wingSetsTransform) registry().wingSetsTransform->object().SetActive(false);
+    if (registry().lightBridgePlatform) registry().lightBridgePlatform->SetActive(false);
+    if (auto* flight = Flight()) flight->characterFlyingReferenceLerpValue = 0.95f;
+    if (auto* opening = object().TryGet<LevelOpeningAnimation>()) opening->playOpeningAnimation = true;
+    attributes->cameraMode = CameraMode::Flight;
+}
+
+void CameraRig::FollowTheFlight() {
+    engine::Transform& camera = Camera();
+    const float dt = world().dt();
+    engine::Vec3 target = FlightView();
+    if (cameraEffectState == 1) {
+        if (const auto* wind = Wind()) target += wind->windForceDirection * windForceBackwardOffset;
+        target += cameraShakingDirection * cameraShakingOffset;
+    }
+    camera.SetLocalRotation(
+        engine::Nlerp(camera.localRotation(), engine::FromEuler(kFlightPitch, 0, 0), dt * kTurn));
+    camera.SetLocalPosition(engine::EaseToward(camera.localPosition(), target, dt * kQuick));
+}
+
+void CameraRig::FollowTheFinish() {
+    engine::Transform& camera = Camera();
+    const engine::Quat before = camera.localRotation();
+    camera.LookAt(Character().position());
+    const engine::Quat aim = camera.localRotation();
+    camera.SetLocalRotation(engine::Nlerp(before, aim, world().dt() * kGlide));
+    engine::Vec3 p = camera.localPosition();
+    if (p.z > 0) {
+        p.z -= kFall * world().dt();
+        camera.SetLocalPosition(p);
     }
 }
 

@@ -105,6 +105,12 @@ class CameraRig final : public engine::Component {
     GameObjectManager& registry() const;
     /// Eases the camera's world pose toward a pitch (facing +z) and a position.
     void Follow(float pitch, float turnShare, engine::Vec3 position, float moveShare);
+    // The flying world's follow rules, each of which hands on to the next mode at its station.
+    void FollowToTheWings();
+    void FollowOnTheBridge();
+    void FollowToTheTakeOff();
+    void FollowTheFlight();
+    void FollowTheFinish();
 };
 
 }  // namespace game
