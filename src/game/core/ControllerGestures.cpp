@@ -57,11 +57,12 @@ void Controller::CameraControl() {
         cameraRotationThreshold = kSwipeThreshold;
         target.Rotate({0, angle, 0});
     }
-    if (in->keyHeld(engine::Key::A)) {
-        target.Rotate({0, kKeyTurnRate * dt, 0});
-        cameraRotationThreshold = kSwipeThreshold;
-    } else if (in->keyHeld(engine::Key::D)) {
-        target.Rotate({0, -kKeyTurnRate * dt, 0});
+    // A turns one way and D the other; A wins while both are held.
+    const float keyRate = in->keyHeld(engine::Key::A)   ? kKeyTurnRate
+                          : in->keyHeld(engine::Key::D) ? -kKeyTurnRate
+                                                        : 0.0f;
+    if (keyRate != 0.0f) {
+        target.Rotate({0, keyRate * dt, 0});
         cameraRotationThreshold = kSwipeThreshold;
     }
     engine::Transform& point = *gameObjectManager->characterCameraReferencePointTransform;
