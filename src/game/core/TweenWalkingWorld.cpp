@@ -79,20 +79,7 @@ void SetWaterTexture(GameObjectManager& g, int size) {
     if (auto* water = g.waterTransform->object().TryGet<engine::WaterSurface>()) water->reflectionSize = size;
 }
 
-}  // namespace
-
-// ---- entering the world (its level scene is wired by now) ----
-
-void Tween::EnterWalkingWorld() {
-    CharacterCanvas& c = *characterCanvas;
-    GameObjectManager& g = *gameObjectManager;
-    Attributes& a = *attributes;
-    const bool mirrorWorld = a.gameState == GameState::EnteringIllusion;
-
-    if (energyManager) energyManager->ActivateAllEnergy();
-    if (levelObjectManager) levelObjectManager->ActivateAllLevelObjects();
-    if (energyManager) energyManager->ResetCharacterEnergyState(true);
-
+void ShowLevelLayers(CharacterCanvas& c) {
     SetActive(c.levelLayerTransform, true);
     SetActive(c.levelAnimationLayerTransform, true);
     SetActive(c.levelSelectionScrollView, true);
@@ -100,17 +87,11 @@ void Tween::EnterWalkingWorld() {
     SetActive(c.mainLayerTransform, false);
     SetActive(c.pathFindingLayerTransform, false);
     SetActive(c.levelSelectionLayerTransform, true);
+}
 
-    if (levelBackend) levelBackend->terrainSynchronization = true;
-    SetActive(g.wallGroup, false);
-    controller->rotateCharacter = 0;
-    controller->cameraControl = false;
-
-    a.characterRegularRunningSpeed = a.characterRunningSpeed = kWorldRunningSpeed;
-    a.characterMaximumRunningSpeed = kWorldMaximumRunningSpeed;
-    if (g.characterCamera) g.characterCamera->fieldOfView = kWorldFieldOfView;
-    a.cameraMode = mirrorWorld ? CameraMode::IllusionWorld : CameraMode::Introspection;
-
+/// She stands at her world's mirror, with her back to it; in the Christmas event her twin and her held pose
+/// wear the hat as well.
+void PlaceHerAtTheMirror(GameObjectManager& g, const Attributes& a, bool mirrorWorld) {
     // Only this world's mirror stays; it stands behind her as she comes out of it. The mirror world lies
     // where the hub was, so its mirror keeps its place; her twin comes once the big mirror has risen.
     const HubMirror own = mirrorWorld ? HubMirror::Dizurevo : HubMirror::Introspection;
@@ -133,27 +114,25 @@ void Tween::EnterWalkingWorld() {
         SetActive(g.transparentChristmasHat, true);
         SetActive(g.characterHoldPoseChristmasHat, true);
     }
+}
 
+/// The camera rides under her reference point, looking down on her from behind.
+void MountTheCameraOnHer(GameObjectManager& g, Controller& controller) {
     if (g.characterCameraReferencePointTransform && g.characterCameraTransform) {
         engine::Transform& reference = *g.characterCameraReferencePointTransform;
-        reference.SetPosition(her.position());
+        reference.SetPosition(g.characterTransform->position());
         reference.SetRotation(engine::Quat(1, 0, 0, 0));
-        if (controller->targetCameraRotationTransform)
-            controller->targetCameraRotationTransform->SetRotation(reference.rotation());
+        if (controller.targetCameraRotationTransform)
+            controller.targetCameraRotationTransform->SetRotation(reference.rotation());
         g.characterCameraTransform->object().SetParent(&reference.object());
         g.characterCameraTransform->SetLocalPosition(kCameraOnReference);
         g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
     }
+}
 
-    if (c.vaveroRoZavizadedovozScrollViewContentTransform)
-        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(!mirrorWorld);
-    if (c.zevoraDuVuzovoroScrollViewContentTransform)
-        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(mirrorWorld);
-    // A boss level whose character level has been reached meanwhile opens as she comes in.
-    if (levelBackend && levelBackend->bossLevelData && !mirrorWorld)
-        levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableIntrospectionLevels + 1);
-
-    // The level HUD of a walking level: the hourglass and the skills, no wind and no wings.
+/// The level HUD of a walking level: the hourglass and the skills, no wind and no wings; no energy, no
+/// stars and the exit's light column at rest.
+void ResetTheLevelHud(CharacterCanvas& c, GameObjectManager& g, LevelBackend* levelBackend) {
     SetScale(c.hourglassBackgroundTransform, 1);
     SetScale(c.windSignBackgroundTransform, 0);
     SetScale(c.wingSkillButtonTransform, 0);
@@ -178,6 +157,46 @@ void Tween::EnterWalkingWorld() {
         g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
     }
     SetScale(g.teleportParticleEmitterTransform, 1);
+}
+
+}  // namespace
+
+// ---- entering the world (its level scene is wired by now) ----
+
+void Tween::EnterWalkingWorld() {
+    CharacterCanvas& c = *characterCanvas;
+    GameObjectManager& g = *gameObjectManager;
+    Attributes& a = *attributes;
+    const bool mirrorWorld = a.gameState == GameState::EnteringIllusion;
+
+    if (energyManager) energyManager->ActivateAllEnergy();
+    if (levelObjectManager) levelObjectManager->ActivateAllLevelObjects();
+    if (energyManager) energyManager->ResetCharacterEnergyState(true);
+
+    ShowLevelLayers(c);
+
+    if (levelBackend) levelBackend->terrainSynchronization = true;
+    SetActive(g.wallGroup, false);
+    controller->rotateCharacter = 0;
+    controller->cameraControl = false;
+
+    a.characterRegularRunningSpeed = a.characterRunningSpeed = kWorldRunningSpeed;
+    a.characterMaximumRunningSpeed = kWorldMaximumRunningSpeed;
+    if (g.characterCamera) g.characterCamera->fieldOfView = kWorldFieldOfView;
+    a.cameraMode = mirrorWorld ? CameraMode::IllusionWorld : CameraMode::Introspection;
+
+    PlaceHerAtTheMirror(g, a, mirrorWorld);
+    MountTheCameraOnHer(g, *controller);
+
+    if (c.vaveroRoZavizadedovozScrollViewContentTransform)
+        c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(!mirrorWorld);
+    if (c.zevoraDuVuzovoroScrollViewContentTransform)
+        c.zevoraDuVuzovoroScrollViewContentTransform->object().SetActive(mirrorWorld);
+    // A boss level whose character level has been reached meanwhile opens as she comes in.
+    if (levelBackend && levelBackend->bossLevelData && !mirrorWorld)
+        levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableIntrospectionLevels + 1);
+
+    ResetTheLevelHud(c, g, levelBackend);
 
     SetActive(g.motionBlurPostProcessingVolume, true);
     SetWaterTexture(g, kWorldWaterTexture);
