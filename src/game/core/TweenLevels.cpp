@@ -52,10 +52,25 @@ constexpr float kLevelLight = 0.5f;
 constexpr int kLayoutOneLast = 10;
 constexpr int kLayoutTwoLast = 20;
 constexpr int kLayoutThreeLast = 30;
+// The walking worlds' camera hangs behind and above her reference point, looking down on her.
+const engine::Vec3 kCameraOnReference{0, 5.5f, -4.5f};
+const engine::Vec3 kCameraLookingDown{30, 0, 0};
 
 }  // namespace
 
 namespace tween {
+
+void MountCameraOnHer(GameObjectManager& g, Controller& controller) {
+    if (!g.characterCameraReferencePointTransform || !g.characterCameraTransform) return;
+    engine::Transform& reference = *g.characterCameraReferencePointTransform;
+    reference.SetPosition(g.characterTransform->position());
+    reference.SetRotation(engine::Quat(1, 0, 0, 0));
+    if (controller.targetCameraRotationTransform)
+        controller.targetCameraRotationTransform->SetRotation(reference.rotation());
+    g.characterCameraTransform->object().SetParent(&reference.object());
+    g.characterCameraTransform->SetLocalPosition(kCameraOnReference);
+    g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
+}
 
 void EndPadFlight(engine::World& world, Attributes& attributes) {
     engine::Object* scripts = world.TryFind("Scripts");
@@ -126,16 +141,7 @@ void Tween::RebuildLevel() {
     // The mirror world's camera follows her down the course by itself; the walking world's settles behind
     // the point that carries it.
     if (cameraRig) cameraRig->cameraTransitionState = mirrorWorld ? 0 : 3;
-    if (g.characterCameraReferencePointTransform && g.characterCameraTransform) {
-        engine::Transform& reference = *g.characterCameraReferencePointTransform;
-        reference.SetPosition(her.position());
-        reference.SetRotation(engine::Quat(1, 0, 0, 0));
-        if (controller->targetCameraRotationTransform)
-            controller->targetCameraRotationTransform->SetRotation(reference.rotation());
-        g.characterCameraTransform->object().SetParent(&reference.object());
-        g.characterCameraTransform->SetLocalPosition(kCameraOnReference);
-        g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
-    }
+    MountCameraOnHer(g, *controller);
 
     if (hourglassTimer) hourglassTimer->ResetHourglassTimer();
     if (backend.selectedLevelId != 0) backend.levelStarted = true;

@@ -9,7 +9,9 @@ class World;
 
 namespace game {
 class Attributes;
-}
+class Controller;
+class GameObjectManager;
+}  // namespace game
 
 namespace game::tween {
 
@@ -19,9 +21,6 @@ inline constexpr float kLateDelay = 0.5f;
 inline constexpr float kOpenSnap = 0.875f;
 inline constexpr float kShutSnap = 0.125f;
 
-/// The camera hangs behind and above her reference point, looking down on her.
-inline const engine::Vec3 kCameraOnReference{0, 5.5f, -4.5f};
-inline const engine::Vec3 kCameraLookingDown{30, 0, 0};
 /// The draw layer of her face in the level worlds and in the hub.
 inline constexpr int kFaceLayerInLevels = 0;
 inline constexpr int kFaceLayerInHub = 9;
@@ -29,5 +28,9 @@ inline constexpr int kFaceLayerInHub = 9;
 /// A pad flight in the air when the level is torn down or left: it ends here, and she is solid, visible
 /// and falling again, rather than merely stopped in the air as a kinematic body.
 void EndPadFlight(engine::World& world, Attributes& attributes);
+
+/// The walking worlds' camera: her reference point is set on her, turned straight, and the camera hangs
+/// under it behind and above her, looking down on her (the swipe's target turned with the point).
+void MountCameraOnHer(GameObjectManager& registry, Controller& controller);
 
 }  // namespace game::tween

@@ -116,20 +116,6 @@ void PlaceHerAtTheMirror(GameObjectManager& g, const Attributes& a, bool mirrorW
     }
 }
 
-/// The camera rides under her reference point, looking down on her from behind.
-void MountTheCameraOnHer(GameObjectManager& g, Controller& controller) {
-    if (g.characterCameraReferencePointTransform && g.characterCameraTransform) {
-        engine::Transform& reference = *g.characterCameraReferencePointTransform;
-        reference.SetPosition(g.characterTransform->position());
-        reference.SetRotation(engine::Quat(1, 0, 0, 0));
-        if (controller.targetCameraRotationTransform)
-            controller.targetCameraRotationTransform->SetRotation(reference.rotation());
-        g.characterCameraTransform->object().SetParent(&reference.object());
-        g.characterCameraTransform->SetLocalPosition(kCameraOnReference);
-        g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
-    }
-}
-
 /// The level HUD of a walking level: the hourglass and the skills, no wind and no wings; no energy, no
 /// stars and the exit's light column at rest.
 void ResetTheLevelHud(CharacterCanvas& c, GameObjectManager& g, LevelBackend* levelBackend) {
@@ -186,7 +172,7 @@ void Tween::EnterWalkingWorld() {
     a.cameraMode = mirrorWorld ? CameraMode::IllusionWorld : CameraMode::Introspection;
 
     PlaceHerAtTheMirror(g, a, mirrorWorld);
-    MountTheCameraOnHer(g, *controller);
+    MountCameraOnHer(g, *controller);
 
     if (c.vaveroRoZavizadedovozScrollViewContentTransform)
         c.vaveroRoZavizadedovozScrollViewContentTransform->object().SetActive(!mirrorWorld);
