@@ -72,6 +72,15 @@ void MountCameraOnHer(GameObjectManager& g, Controller& controller) {
     g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
 }
 
+void ReturnTheGoalColumn(GameObjectManager& g, LevelBackend* backend) {
+    if (g.lightColumnParticleTransform) {
+        g.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
+        g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
+    }
+    SetScale(g.teleportParticleEmitterTransform, 1);
+    if (backend) backend->playLightColumnParticleAnimation = false;
+}
+
 void EndPadFlight(engine::World& world, Attributes& attributes) {
     engine::Object* scripts = world.TryFind("Scripts");
     Teleport* teleport = scripts ? scripts->TryGet<Teleport>() : nullptr;
@@ -170,13 +179,7 @@ void Tween::RebuildLevel() {
     if (g.directionalLight) g.directionalLight->intensity = kLevelLight;
     if (g.additionalLight) g.additionalLight->SetEnabled(false);
 
-    // The goal's column that rose at the last finish stands at the goal again for the new run.
-    if (g.lightColumnParticleTransform) {
-        g.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
-        g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
-    }
-    SetScale(g.teleportParticleEmitterTransform, 1);
-    backend.playLightColumnParticleAnimation = false;
+    ReturnTheGoalColumn(g, &backend);
     backend.starOnePLayedSound = backend.starTwoPLayedSound = backend.starThreePLayedSound = false;
 
     // From the air wall to the goal: how far the pause panel's progress has to go.

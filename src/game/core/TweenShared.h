@@ -11,6 +11,7 @@ namespace game {
 class Attributes;
 class Controller;
 class GameObjectManager;
+class LevelBackend;
 }  // namespace game
 
 namespace game::tween {
@@ -32,5 +33,9 @@ void EndPadFlight(engine::World& world, Attributes& attributes);
 /// The walking worlds' camera: her reference point is set on her, turned straight, and the camera hangs
 /// under it behind and above her, looking down on her (the swipe's target turned with the point).
 void MountCameraOnHer(GameObjectManager& registry, Controller& controller);
+
+/// The goal's light column, which rises at a finish, stands at the goal again at rest, its teleport
+/// emitter at full size, and the level run no longer plays its rise.
+void ReturnTheGoalColumn(GameObjectManager& registry, LevelBackend* backend);
 
 }  // namespace game::tween

@@ -117,7 +117,7 @@ void PlaceHerAtTheMirror(GameObjectManager& g, const Attributes& a, bool mirrorW
 }
 
 /// The level HUD of a walking level: the hourglass and the skills, no wind and no wings; no energy, no
-/// stars and the exit's light column at rest.
+/// stars, and the goal's light column back at the goal.
 void ResetTheLevelHud(CharacterCanvas& c, GameObjectManager& g, LevelBackend* levelBackend) {
     SetScale(c.hourglassBackgroundTransform, 1);
     SetScale(c.windSignBackgroundTransform, 0);
@@ -130,7 +130,6 @@ void ResetTheLevelHud(CharacterCanvas& c, GameObjectManager& g, LevelBackend* le
     if (levelBackend) {
         levelBackend->collectedEnergyInThisLevel = 0;
         levelBackend->starValue = 0;
-        levelBackend->playLightColumnParticleAnimation = false;
         levelBackend->starOnePLayedSound = levelBackend->starTwoPLayedSound =
             levelBackend->starThreePLayedSound = false;
     }
@@ -138,11 +137,7 @@ void ResetTheLevelHud(CharacterCanvas& c, GameObjectManager& g, LevelBackend* le
     SetScale(c.levelEvluationStarOneTransform, 0);
     SetScale(c.levelEvluationStarTwoTransform, 0);
     SetScale(c.levelEvluationStarThreeTransform, 0);
-    if (g.lightColumnParticleTransform) {
-        g.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
-        g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
-    }
-    SetScale(g.teleportParticleEmitterTransform, 1);
+    ReturnTheGoalColumn(g, levelBackend);
 }
 
 }  // namespace
@@ -304,12 +299,7 @@ void Tween::LeaveWalkingWorld() {
     if (energyManager) energyManager->DeactivateAllEnergy();
     if (levelObjectManager) levelObjectManager->DeactivateAllLevelObjects();
 
-    if (g.lightColumnParticleTransform) {
-        g.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
-        g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
-    }
-    SetScale(g.teleportParticleEmitterTransform, 1);
-    if (levelBackend) levelBackend->playLightColumnParticleAnimation = false;
+    ReturnTheGoalColumn(g, levelBackend);
     if (skills) skills->ResetAllSkills();
 }
 
