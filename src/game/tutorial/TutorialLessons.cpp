@@ -258,6 +258,14 @@ void SwitchContent(CharacterCanvas& c, const Machine& own) {
             content->transform().SetLocalScale(Vec3{m == &own ? 1.0f : 0.0f});
 }
 
+/// A flight's HUD (the stick, the energy bar and the level layer) hides behind a lesson's card and comes
+/// back after it.
+void ScaleFlightHud(CharacterCanvas& c, float scale) {
+    for (auto* layer :
+         {Present(c.joystickTransform), Present(c.energyBarLayerTransform), Present(c.levelLayerTransform)})
+        if (layer) layer->SetLocalScale(Vec3{scale});
+}
+
 const Lesson* LessonAt(const Machine& m, int id) {
     for (const Lesson& lesson : m.lessons)
         if (id >= lesson.firstId && id < lesson.firstId + 5) return &lesson;
@@ -300,9 +308,7 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (m.flying) {
                 SwitchContent(c, m);
                 t.flyingSystem->PauseScene();
-                for (auto* layer : {Present(c.joystickTransform), Present(c.energyBarLayerTransform),
-                                    Present(c.levelLayerTransform)})
-                    if (layer) layer->SetLocalScale(Vec3{0});
+                ScaleFlightHud(c, 0);
                 c.tutorialLayerTransform->SetLocalScale(Vec3{1});
                 c.tutorialLayerCanvasGroup->SetOpacity(0);
                 ShowWidgets(c, *lesson, true);
@@ -342,10 +348,7 @@ void RunMachine(Tutorial& t, const Machine& m) {
             if (c.tutorialYesButton) c.tutorialYesButton->object().SetActive(false);
             if (&m != &Introspection())
                 if (auto& content = c.*m.content) content->transform().SetLocalScale(Vec3{0});
-            if (m.flying)
-                for (auto* layer : {Present(c.joystickTransform), Present(c.energyBarLayerTransform),
-                                    Present(c.levelLayerTransform)})
-                    if (layer) layer->SetLocalScale(Vec3{1});
+            if (m.flying) ScaleFlightHud(c, 1);
             c.tutorialLayerTransform->SetLocalScale(Vec3{0});
             c.noneOpeningLayerTransform->object().SetActive(true);
             if (&m == &Introspection() && id == m.lastId)
