@@ -296,40 +296,66 @@ bool Triggered(Tutorial& t, const Machine& m, const Lesson& lesson) {
     return false;
 }
 
+/// A lesson's trigger has fired: its card comes up over a halted scene, with its title and count in a
+/// walking world, over a paused flight in the flying one.
+void OpenLesson(Tutorial& t, const Machine& m, const Lesson& lesson) {
+    CharacterCanvas& c = *t.characterCanvas;
+    if (m.flying) {
+        SwitchContent(c, m);
+        t.flyingSystem->PauseScene();
+        ScaleFlightHud(c, 0);
+        c.tutorialLayerTransform->SetLocalScale(Vec3{1});
+        c.tutorialLayerCanvasGroup->SetOpacity(0);
+        ShowWidgets(c, lesson, true);
+        return;
+    }
+    if (lesson.label && m.title && c.*m.title) (c.*m.title)->SetText(t.languages->*lesson.label);
+    if (lesson.count && m.countText && c.*m.countText) (c.*m.countText)->SetText(lesson.count);
+    SwitchContent(c, m);
+    c.tutorialLayerTransform->SetLocalScale(Vec3{1});
+    t.HaltCharacter();
+    t.joystick->isMoving = false;
+    if (m.twin && t.controller->transparentCharacterAnimator)
+        t.controller->transparentCharacterAnimator->SetBool("Run", false);
+    c.noneOpeningLayerTransform->object().SetActive(false);
+}
+
+/// The card has faded out: play goes on, the lesson is stored as done, and `id` moves past it.
+void CloseLesson(Tutorial& t, const Machine& m, const Lesson& lesson, int& id) {
+    CharacterCanvas& c = *t.characterCanvas;
+    if (!m.flying) {
+        t.RecentreJoystick();
+        t.attributes->characterActionLocked = false;
+    }
+    ShowWidgets(c, lesson, false);
+    if (c.tutorialYesButton) c.tutorialYesButton->object().SetActive(false);
+    if (&m != &Introspection())
+        if (auto& content = c.*m.content) content->transform().SetLocalScale(Vec3{0});
+    if (m.flying) ScaleFlightHud(c, 1);
+    c.tutorialLayerTransform->SetLocalScale(Vec3{0});
+    c.noneOpeningLayerTransform->object().SetActive(true);
+    if (&m == &Introspection() && id == m.lastId)
+        t.After(kCleanUpDelay, &Tutorial::DestroyVaveroRoZavizadedovozTutorialComponents);
+    t.world().Service<engine::Platform>().preferences().SetInt(m.key, lesson.firstId + 5);
+    if (m.flying && t.flyingSystem) t.flyingSystem->ResumeScene();
+    id = lesson.firstId + 5;
+}
+
+/// One step of a mirror's lessons: the current lesson's phase, by its id's place among the lesson's five.
 void RunMachine(Tutorial& t, const Machine& m) {
     int& id = t.attributes->*m.id;
     if (id < 1 || id > m.lastId) return;
     const Lesson* lesson = LessonAt(m, id);
     if (!lesson) return;
-    CharacterCanvas& c = *t.characterCanvas;
     switch (id - lesson->firstId) {
-        case 0: {  // the trigger
+        case 0:
             if (!Triggered(t, m, *lesson)) return;
-            if (m.flying) {
-                SwitchContent(c, m);
-                t.flyingSystem->PauseScene();
-                ScaleFlightHud(c, 0);
-                c.tutorialLayerTransform->SetLocalScale(Vec3{1});
-                c.tutorialLayerCanvasGroup->SetOpacity(0);
-                ShowWidgets(c, *lesson, true);
-            } else {
-                if (lesson->label && m.title && c.*m.title)
-                    (c.*m.title)->SetText(t.languages->*lesson->label);
-                if (lesson->count && m.countText && c.*m.countText) (c.*m.countText)->SetText(lesson->count);
-                SwitchContent(c, m);
-                c.tutorialLayerTransform->SetLocalScale(Vec3{1});
-                t.HaltCharacter();
-                t.joystick->isMoving = false;
-                if (m.twin && t.controller->transparentCharacterAnimator)
-                    t.controller->transparentCharacterAnimator->SetBool("Run", false);
-                c.noneOpeningLayerTransform->object().SetActive(false);
-            }
+            OpenLesson(t, m, *lesson);
             ++id;
             return;
-        }
         case 1:  // the card fades in, then the Yes button takes its place
             if (!t.LayerFadeIn()) return;
-            if (!m.flying) ShowWidgets(c, *lesson, true);
+            if (!m.flying) ShowWidgets(*t.characterCanvas, *lesson, true);
             t.PlaceYes(m.yesHeight);
             ++id;
             return;
@@ -338,26 +364,9 @@ void RunMachine(Tutorial& t, const Machine& m) {
             return;
         case 3:  // the Yes button moves on
             return;
-        case 4: {  // the card fades out and play goes on
-            if (!t.LayerFadeOut()) return;
-            if (!m.flying) {
-                t.RecentreJoystick();
-                t.attributes->characterActionLocked = false;
-            }
-            ShowWidgets(c, *lesson, false);
-            if (c.tutorialYesButton) c.tutorialYesButton->object().SetActive(false);
-            if (&m != &Introspection())
-                if (auto& content = c.*m.content) content->transform().SetLocalScale(Vec3{0});
-            if (m.flying) ScaleFlightHud(c, 1);
-            c.tutorialLayerTransform->SetLocalScale(Vec3{0});
-            c.noneOpeningLayerTransform->object().SetActive(true);
-            if (&m == &Introspection() && id == m.lastId)
-                t.After(kCleanUpDelay, &Tutorial::DestroyVaveroRoZavizadedovozTutorialComponents);
-            t.world().Service<engine::Platform>().preferences().SetInt(m.key, lesson->firstId + 5);
-            if (m.flying && t.flyingSystem) t.flyingSystem->ResumeScene();
-            id = lesson->firstId + 5;
+        case 4:
+            if (t.LayerFadeOut()) CloseLesson(t, m, *lesson, id);
             return;
-        }
     }
 }
 
