@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
 
 #include "engine/animation/AnimationController.h"
 #include "engine/platform/Platform.h"
@@ -16,6 +15,7 @@
 #include "game/core/Attributes.h"
 #include "game/core/Controller.h"
 #include "game/core/GameObjectManager.h"
+#include "game/core/SceneNodes.h"
 #include "game/core/Tween.h"
 #include "game/flying/FlyingSystem.h"
 #include "game/flying/FlyingSystemObjectManager.h"
@@ -28,6 +28,9 @@
 
 namespace game {
 
+using nodes::SetActive;
+using nodes::SetScale;
+
 namespace {
 
 const engine::Vec3 kFreedomMirrorInWorld{100, 501.75f, 11};
@@ -38,18 +41,6 @@ const engine::Vec3 kFacingTheMirror{0, 180, 0};
 constexpr float kFlyingFarClip = 4250;
 constexpr float kWideFieldOfView = 65, kNarrowFieldOfView = 70, kWideScreen = 1.7f;
 constexpr float kHubFarClip = 1000, kHubFieldOfView = 75;
-
-void Scale(const engine::Ref<engine::Transform>& t, float s) {
-    if (t) t->SetLocalScale(engine::Vec3{s});
-}
-template <class T>
-void Active(const engine::Ref<T>& r, bool on) {
-    if (!r) return;
-    if constexpr (std::is_same_v<T, engine::Object>)
-        r->SetActive(on);
-    else
-        r->object().SetActive(on);
-}
 
 engine::Material* CloudMaterial(GameObjectManager& g) {
     if (!g.cloudTransform) return nullptr;
@@ -66,15 +57,15 @@ void Tween::EnterFreedomWorld() {
     if (energyManager) energyManager->ActivateAllEnergy();
     if (levelObjectManager) levelObjectManager->ActivateAllLevelObjects();
 
-    Active(c.levelLayerTransform, true);
-    Active(c.levelAnimationLayerTransform, true);
-    Active(c.levelSelectionScrollView, false);
-    Active(c.mirrorOfFreedomLevelSelectionScrollView, true);
-    Active(c.mainLayerTransform, false);
-    Active(c.pathFindingLayerTransform, false);
-    Active(c.wingsSelectionLayer, false);
-    Active(c.levelSelectionLayerTransform, true);
-    Active(g.wallGroup, false);
+    SetActive(c.levelLayerTransform, true);
+    SetActive(c.levelAnimationLayerTransform, true);
+    SetActive(c.levelSelectionScrollView, false);
+    SetActive(c.mirrorOfFreedomLevelSelectionScrollView, true);
+    SetActive(c.mainLayerTransform, false);
+    SetActive(c.pathFindingLayerTransform, false);
+    SetActive(c.wingsSelectionLayer, false);
+    SetActive(c.levelSelectionLayerTransform, true);
+    SetActive(g.wallGroup, false);
     controller->rotateCharacter = 0;
     controller->cameraControl = false;
 
@@ -98,20 +89,20 @@ void Tween::EnterFreedomWorld() {
     if (levelBackend && levelBackend->bossLevelData &&
         levelBackend->bossLevelData->UnlockBossLevel(levelBackend->numberOfAvailableFreedomLevels + 1)) {
         // Painting the newly opened button hides the flying list; the list about to open must show it.
-        Active(c.mirrorOfFreedomLevelSelectionScrollView, true);
+        SetActive(c.mirrorOfFreedomLevelSelectionScrollView, true);
     }
 
     // The flying HUD: wind and the wing skill instead of the hourglass and the three skills.
-    Scale(c.hourglassBackgroundTransform, 0);
-    Scale(c.windSignBackgroundTransform, 1);
+    SetScale(c.hourglassBackgroundTransform, 0);
+    SetScale(c.windSignBackgroundTransform, 1);
     if (flight) {
-        Scale(flight->hud.strongWindSign, 0);
-        Scale(flight->hud.mediumWindSign, 0);
-        Scale(flight->hud.weakWindSign, 1);
+        SetScale(flight->hud.strongWindSign, 0);
+        SetScale(flight->hud.mediumWindSign, 0);
+        SetScale(flight->hud.weakWindSign, 1);
         if (flight->hud.windForceText) flight->hud.windForceText->SetText("0.1");
     }
-    Scale(c.wingSkillButtonTransform, 1);
-    Scale(c.wingSkillButtonMaskTransform, 1);
+    SetScale(c.wingSkillButtonTransform, 1);
+    SetScale(c.wingSkillButtonMaskTransform, 1);
     for (engine::Ref<engine::Button>* b :
          {&c.mysteriousProtectionButton, &c.energyTransformButton, &c.negativeEnergyImmunityButton})
         if (*b) (*b)->object().transform().SetLocalScale(engine::Vec3{0});
@@ -119,14 +110,14 @@ void Tween::EnterFreedomWorld() {
         levelBackend->collectedEnergyInThisLevel = 0;
         levelBackend->starValue = 0;
     }
-    Scale(c.batteryBarTransform, 1);
-    Scale(c.evluationStarShadowTransform, 0);
+    SetScale(c.batteryBarTransform, 1);
+    SetScale(c.evluationStarShadowTransform, 0);
 
     // The world above the flat.
-    Active(g.flyingSystemRootTransform, true);
-    Active(g.waterTransform, false);
-    Active(g.lightBridgePlatform, true);
-    Active(g.cloudTransform, true);
+    SetActive(g.flyingSystemRootTransform, true);
+    SetActive(g.waterTransform, false);
+    SetActive(g.lightBridgePlatform, true);
+    SetActive(g.cloudTransform, true);
     if (flight) flight->enableCloudSynchronization = true;
     if (engine::Material* cloud = CloudMaterial(g))
         cloud->SetNumber("_WaveSpeedX", 1).SetNumber("_WaveSpeedY", 1);
@@ -153,14 +144,14 @@ void Tween::LeaveFreedomWorld() {
         g.wingSetsTransform->SetLocalPosition(kWingSetsPlace);
         g.wingSetsTransform->object().SetActive(false);
     }
-    Active(g.wingBackgroundParticle, false);
+    SetActive(g.wingBackgroundParticle, false);
 
-    Active(c.levelAnimationLayerTransform, false);
-    Active(c.mirrorOfFreedomLevelSelectionScrollView, false);
-    Scale(c.joystickTransform, 0);
-    Scale(c.energyBarLayerTransform, 0);
-    Scale(c.batteryBarTransform, 0);
-    Active(g.wallGroup, true);
+    SetActive(c.levelAnimationLayerTransform, false);
+    SetActive(c.mirrorOfFreedomLevelSelectionScrollView, false);
+    SetScale(c.joystickTransform, 0);
+    SetScale(c.energyBarLayerTransform, 0);
+    SetScale(c.batteryBarTransform, 0);
+    SetActive(g.wallGroup, true);
     controller->cameraControl = false;
 
     engine::Transform& her = *g.characterTransform;
@@ -184,16 +175,16 @@ void Tween::LeaveFreedomWorld() {
     if (energyManager) energyManager->DeactivateAllEnergy();
     if (levelObjectManager) levelObjectManager->DeactivateAllLevelObjects();
 
-    Active(g.waterTransform, true);
-    Active(g.cloudTransform, false);
+    SetActive(g.waterTransform, true);
+    SetActive(g.cloudTransform, false);
     if (flight) {
         flight->enableCloudSynchronization = false;
         flight->ResetFlyingEnvironment();
         flight->ResetBattery();
         flight->ResetWingSkills();
     }
-    Active(g.lightBridgePlatform, false);
-    Active(g.flyingSystemRootTransform, false);
+    SetActive(g.lightBridgePlatform, false);
+    SetActive(g.flyingSystemRootTransform, false);
 }
 
 }  // namespace game
