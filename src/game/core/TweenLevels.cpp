@@ -60,24 +60,24 @@ const engine::Vec3 kCameraLookingDown{30, 0, 0};
 
 namespace tween {
 
-void MountCameraOnHer(GameObjectManager& g, Controller& controller) {
-    if (!g.characterCameraReferencePointTransform || !g.characterCameraTransform) return;
-    engine::Transform& reference = *g.characterCameraReferencePointTransform;
-    reference.SetPosition(g.characterTransform->position());
+void MountCameraOnHer(GameObjectManager& registry, Controller& controller) {
+    if (!registry.characterCameraReferencePointTransform || !registry.characterCameraTransform) return;
+    engine::Transform& reference = *registry.characterCameraReferencePointTransform;
+    reference.SetPosition(registry.characterTransform->position());
     reference.SetRotation(engine::Quat(1, 0, 0, 0));
     if (controller.targetCameraRotationTransform)
         controller.targetCameraRotationTransform->SetRotation(reference.rotation());
-    g.characterCameraTransform->object().SetParent(&reference.object());
-    g.characterCameraTransform->SetLocalPosition(kCameraOnReference);
-    g.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
+    registry.characterCameraTransform->object().SetParent(&reference.object());
+    registry.characterCameraTransform->SetLocalPosition(kCameraOnReference);
+    registry.characterCameraTransform->SetLocalRotation(engine::FromEuler(kCameraLookingDown));
 }
 
-void ReturnTheGoalColumn(GameObjectManager& g, LevelBackend* backend) {
-    if (g.lightColumnParticleTransform) {
-        g.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
-        g.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
+void ReturnTheGoalColumn(GameObjectManager& registry, LevelBackend* backend) {
+    if (registry.lightColumnParticleTransform) {
+        registry.lightColumnParticleTransform->SetLocalScale(engine::Vec3{1});
+        registry.lightColumnParticleTransform->SetLocalPosition(engine::Vec3{0});
     }
-    SetScale(g.teleportParticleEmitterTransform, 1);
+    SetScale(registry.teleportParticleEmitterTransform, 1);
     if (backend) backend->playLightColumnParticleAnimation = false;
 }
 
