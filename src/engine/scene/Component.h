@@ -114,6 +114,9 @@ class Component {
     friend class Object;
     friend class World;
     void KeepActive(std::uint64_t sceneVersion) const;
+    /// Both kinds of delayed call: `interval` below 0 runs once.
+    template <class T>
+    void Schedule(float delay, double interval, void (T::*method)());
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

@@ -285,17 +285,20 @@ std::string CallKey(void (T::*method)()) {
 }  // namespace detail
 
 template <class T>
-void Component::After(float seconds, void (T::*method)()) {
+void Component::Schedule(float delay, double interval, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    world().ScheduleCall(*this, detail::CallKey(method), seconds, -1.0,
+    world().ScheduleCall(*this, detail::CallKey(method), delay, interval,
                          [self, method] { (self->*method)(); });
 }
 
 template <class T>
+void Component::After(float seconds, void (T::*method)()) {
+    Schedule(seconds, -1.0, method);
+}
+
+template <class T>
 void Component::Every(float firstSeconds, float intervalSeconds, void (T::*method)()) {
-    T* self = static_cast<T*>(this);
-    world().ScheduleCall(*this, detail::CallKey(method), firstSeconds, intervalSeconds,
-                         [self, method] { (self->*method)(); });
+    Schedule(firstSeconds, intervalSeconds, method);
 }
 
 template <class T>
