@@ -102,9 +102,11 @@ void Tween::ExpandPathfindingPanel() {
 }
 
 void Tween::LateExpandPathfindingPanel() {
-    // A hub panel chosen during the delay has the screen animation: opening this one too would leave both
-    // half open.
-    if (tweenState != TweenState::Idle || multiContentPanelMode != PanelMode::None) return;
+    // A hub panel chosen during the delay has the screen animation, and a mirror she walked into during it
+    // opens its own panel a moment later: opening this one too would leave both half open.
+    if (tweenState != TweenState::Idle || multiContentPanelMode != PanelMode::None ||
+        attributes->gameState != GameState::Hub)
+        return;
     const engine::Vec3 button = characterCanvas->pathfindingButtonTransform->position();
     scaleValue = engine::Vec3{1.0f / times};
     characterCanvas->pathFindingLayerTransform->SetPosition(button);
