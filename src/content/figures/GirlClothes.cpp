@@ -42,13 +42,13 @@ float SkirtRadius(float y, float angle) {
 /// hem, and a thin pale trim along the hem that draws its swing.
 const Vec3 kDressTrim = Hex(0xFFF6F2);
 constexpr float kPleatShare = 0.22f, kWaistShade = 0.84f, kHemLight = 1.1f;
-constexpr float kTrimFrom = 0.84f, kTrimTo = 0.92f;
+constexpr float kTrimFrom = 0.92f, kTrimTo = 0.97f, kTrimShare = 0.7f;
 Vec3 SkirtColour(Vec3 p) {
     const float s = DownSkirt(p.y);
     const float angle = std::atan2(p.x, p.z);
     Vec3 c = kDress * glm::mix(kWaistShade, kHemLight, s);
     c *= 1.0f + kPleatShare * PleatOpening(s) * Pleat(angle);
-    c = glm::mix(c, kDressTrim, glm::smoothstep(kTrimFrom, kTrimTo, s));
+    c = glm::mix(c, kDressTrim, kTrimShare * glm::smoothstep(kTrimFrom, kTrimTo, s));
     return glm::min(c, Vec3(1.0f));
 }
 
