@@ -34,6 +34,20 @@ std::string RoutePath(int level) {
     return std::string(HALVANE_SOURCE_DIR) + name;
 }
 
+/// A fresh game with the flights' world open and its lessons seen, driven by the playtest tool.
+struct OpenFlights {
+    std::ostringstream out;
+    playtest::Driver driver{playtest::Options{}, std::make_unique<playtest::HalvaneSetup>()};
+    OpenFlights() { driver.SetOutput(out); }
+    /// Runs the lines after the world's preferences; the test stops at the first that fails.
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
+                                 "pref MirrorOfFreedomTutorialProgressId 11"})
+            ASSERT_NO_THROW(driver.Execute(line)) << line;
+        for (const char* line : lines) ASSERT_NO_THROW(driver.Execute(line)) << line;
+    }
+};
+
 class FreedomRoute : public ::testing::TestWithParam<int> {};
 
 TEST_P(FreedomRoute, ReachesTheFinish) {
@@ -102,12 +116,9 @@ TEST(FreedomRetry, AFlatBatteryBringsTheListBackAndTheNextAttemptFinishes) {
 // Hit just before her wings run flat, she does not carry the dark glow of that hit back to the list: the
 // attempt's energy is reset with the rest of it behind the white.
 TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
-    std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
-                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "wait 3"})
-        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    OpenFlights game;
+    ASSERT_NO_FATAL_FAILURE(game.Run({"hub", "enter freedom 1", "wait 3"}));
+    playtest::Driver& driver = game.driver;
     engine::Object& scripts = driver.world().Find("Scripts");
     auto& effects = scripts.Get<game::CharacterSpecialEffects>();
     effects.ShowCharacterNegativeEnergyParticle();
@@ -120,13 +131,9 @@ TEST(FreedomRetry, AFlatBatteryLeavesNoHitOnHerForTheList) {
 // Paused in flight, the panel's progress is the share of the course's formations already behind her,
 // shown with one decimal.
 TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
-    std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line :
-         {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1", "pref MirrorOfFreedomTutorialProgressId 11",
-          "hub", "enter freedom 1", "fly 40", "tap PauseButton", "wait 1"})
-        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    OpenFlights game;
+    ASSERT_NO_FATAL_FAILURE(game.Run({"hub", "enter freedom 1", "fly 40", "tap PauseButton", "wait 1"}));
+    playtest::Driver& driver = game.driver;
     const auto& course = driver.world().Find("LevelScripts").Get<game::FlyingSystemObjectManager>();
     ASSERT_GT(course.energyAIProgress, 0);
     const int total = static_cast<int>(course.negativeEnergyAIObjectList.size());
@@ -141,12 +148,9 @@ TEST(FreedomPause, TheProgressIsTheShareOfFormationsPassed) {
 // The finish panel is shared with the walking levels: a flight's finish starts from three stars at scale 0,
 // whatever an earlier finish left them at, so that only the stars this flight earns grow.
 TEST(FreedomFinish, ThePanelOpensWithNoStarLeftFromAnEarlierFinish) {
-    std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
-    driver.SetOutput(out);
-    for (const char* line : {"pref FirstTimePlay 0", "pref MirrorOfFreedomState 1",
-                             "pref MirrorOfFreedomTutorialProgressId 11", "hub", "enter freedom 1", "wait 1"})
-        ASSERT_NO_THROW(driver.Execute(line)) << line;
+    OpenFlights game;
+    ASSERT_NO_FATAL_FAILURE(game.Run({"hub", "enter freedom 1", "wait 1"}));
+    playtest::Driver& driver = game.driver;
     const auto& canvas = driver.world().Find("Scripts").Get<game::CharacterCanvas>();
     engine::Transform* stars[] = {canvas.finishedStarOneTransform.raw(),
                                   canvas.finishedStarTwoTransform.raw(),
