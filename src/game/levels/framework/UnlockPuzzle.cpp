@@ -281,8 +281,11 @@ void UnlockPuzzle::AssistantAnimation() {
 }
 
 void UnlockPuzzle::PointBackgroundAnimation() {
-    if (attributes->gameState != GameState::IntrospectionLevel ||
-        characterCanvas->unlockPuzzleLayerTransform->localScale().x <= kShownAbove)
+    // The layer keeps its full scale while it is hidden between puzzles: nobody sees those halos, and each
+    // scale written would mark its branch moved for the picture's capture.
+    const engine::Transform& layer = *characterCanvas->unlockPuzzleLayerTransform;
+    if (attributes->gameState != GameState::IntrospectionLevel || layer.localScale().x <= kShownAbove ||
+        !layer.object().activeInHierarchy())
         return;
     const float share = std::clamp(world().dt() * kHaloRate, 0.0f, 1.0f);
     const auto pulse = [&](std::vector<engine::Ref<engine::Transform>>& halos, PackedTransforms& packed,

@@ -227,6 +227,37 @@ TEST(LevelRun, ThePuzzleTakesStrokesOnlyWhileShownAndNeverOpensAfterTheEnd) {
     EXPECT_FALSE(puzzle.panelShown);
 }
 
+TEST(LevelRun, ThePuzzleHalosPulseWhileItsPanelIsUpAndHoldWhileItIsHidden) {
+    LevelPlay run(1);
+    game::UnlockPuzzle& puzzle = run.puzzle();
+    engine::Transform& layer = *run.canvas().unlockPuzzleLayerTransform;
+    puzzle.ResetAll();
+    puzzle.lineMaxNumber = 2;
+    puzzle.ActiveOnePointBackgroung(0, {400, 300, 0});
+    engine::Transform& halo = *puzzle.pointBackgroundTransform[0];
+    ASSERT_TRUE(halo.object().activeSelf());
+
+    // Hidden at its full scale (as it waits between puzzles): the halo keeps the scale it has.
+    layer.object().SetActive(false);
+    layer.SetLocalScale(engine::Vec3{1});
+    const float hidden = halo.localScale().x;
+    run.Wait(1);
+    EXPECT_EQ(halo.localScale().x, hidden);
+
+    // Shown: it swells toward 0.7 and then shrinks back toward 0.5, over and over.
+    puzzle.LockCharacterControl();
+    puzzle.LatePlayUnlockPuzzlePanelTween();
+    ASSERT_TRUE(run.StepUntil(4, [&] { return puzzle.panelShown; }));
+    float smallest = 1, largest = 0;
+    for (int s = 0; s < 150; ++s) {
+        run.driver.Step();
+        smallest = std::min(smallest, halo.localScale().x);
+        largest = std::max(largest, halo.localScale().x);
+    }
+    EXPECT_NEAR(largest, 0.695f, 0.01f);
+    EXPECT_NEAR(smallest, 0.505f, 0.01f);
+}
+
 // Her trail and the twin's wait switched off until a flight and are on for it; hers draws the ribbon of
 // light she leaves (the twin stays put in this level).
 TEST(LevelRun, APadFlightLeavesARibbonBehindHer) {
