@@ -124,8 +124,7 @@ std::string SliceUtf16(const std::string& utf8, std::size_t from, std::size_t to
 /// that the first words of the paragraph stand on the first line.
 std::string RightToLeftForWidget(const std::string& text, float width, const Style& style) {
     std::string result;
-    for (const std::string& paragraph :
-         Split(ShapeArabic(text, /*showVowelMarks=*/false, /*hinduDigits=*/false), '\n')) {
+    for (const std::string& paragraph : Split(ShapeArabic(text, {}), '\n')) {
         const std::string reversed = ReverseWords(paragraph);
         const Layout layout = Engine::Instance().LayoutText(reversed, {width, 1000}, style);
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -156,7 +155,7 @@ std::vector<Sample> Samples() {
          {560, 90},
          Style{.fontSize = 30, .align = Align::UpperRight}},
         {"Arabic (shaped)",
-         ShapeArabic(arabic, /*showVowelMarks=*/false, /*hinduDigits=*/true),
+         ShapeArabic(arabic, {.hinduDigits = true}),
          {560, 90},
          Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Arabic (widget)",
@@ -165,11 +164,11 @@ std::vector<Sample> Samples() {
          {420, 130},
          Style{.fontSize = 30, .align = Align::UpperRight, .visualOrder = true}},
         {"Arabic (marks)",
-         ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", /*showVowelMarks=*/true, /*hinduDigits=*/false),
+         ShapeArabic("بِسْمِ ٱللَّٰهِ ٱلرَّحْمَٰنِ", {.vowelMarks = true}),
          {560, 60},
          Style{.fontSize = 34, .align = Align::MiddleRight, .visualOrder = true}},
         {"Persian (shaped)",
-         ShapeArabic(persian, /*showVowelMarks=*/false, /*hinduDigits=*/false),
+         ShapeArabic(persian, {}),
          {560, 90},
          Style{.fontSize = 30, .align = Align::MiddleRight, .visualOrder = true}},
         {"Hindi",

@@ -59,7 +59,7 @@ void BuildLanguagePanel(Kit& kit, Object& noneOpening) {
         // Arabic and Persian names are joined and ordered here, as the game's own texts arrive.
         if (language.writing == game::Writing::RightToLeft) {
             auto& text = name.Get<TextWidget>();
-            text.SetText(text::ShapeArabic(std::string(language.name), true, false));
+            text.SetText(text::ShapeArabic(std::string(language.name), {.vowelMarks = true}));
             text.SetVisualOrder(true);
         }
     }

@@ -75,10 +75,10 @@ void JoinAndReorder(std::vector<FriBidiChar>& s) {
 
 }  // namespace
 
-std::string ShapeArabic(const std::string& utf8, bool showVowelMarks, bool hinduDigits) {
+std::string ShapeArabic(const std::string& utf8, ArabicShaping shaping) {
     const std::vector<char32_t> text = DecodeUtf8(utf8).codePoints;
     char32_t zero = U'0';
-    if (hinduDigits)
+    if (shaping.hinduDigits)
         zero = std::any_of(text.begin(), text.end(), IsPersianLetter) ? kPersianZero : kArabicIndicZero;
 
     std::string out;
@@ -90,7 +90,7 @@ std::string ShapeArabic(const std::string& utf8, bool showVowelMarks, bool hindu
         // A Windows line end stays where it was rather than travelling to the far side of the line.
         const bool carriageReturn = !line.empty() && line.back() == U'\r';
         if (carriageReturn) line.pop_back();
-        std::vector<FriBidiChar> shaped = Prepare(line, showVowelMarks, zero);
+        std::vector<FriBidiChar> shaped = Prepare(line, shaping.vowelMarks, zero);
         JoinAndReorder(shaped);
         for (FriBidiChar c : shaped) AppendUtf8(out, c);
         if (carriageReturn) out += '\r';

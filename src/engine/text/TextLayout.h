@@ -94,9 +94,13 @@ class Engine {
 /// The right-to-left shaping routine: joins Arabic letters into presentation forms and returns each line
 /// ("\n" separated) in display order for a left-to-right renderer.
 ///
-/// Persian letters join too. `showVowelMarks` false drops the vowel marks; `hinduDigits` writes 0-9 as
-/// Arabic-Indic digits (the Persian forms when the text has Persian letters). Latin words and numbers inside
-/// keep their left-to-right order.
-std::string ShapeArabic(const std::string& utf8, bool showVowelMarks, bool hinduDigits);
+/// Persian letters join too. Latin words and numbers inside keep their left-to-right order.
+struct ArabicShaping {
+    /// False drops the vowel marks.
+    bool vowelMarks = false;
+    /// Writes 0-9 as Arabic-Indic digits (the Persian forms when the text has Persian letters).
+    bool hinduDigits = false;
+};
+std::string ShapeArabic(const std::string& utf8, ArabicShaping shaping);
 
 }  // namespace engine::text

@@ -47,7 +47,8 @@ void FixTextForUI(engine::TextWidget& widget, const std::string& source, bool sh
         widget.SetText("");
         return;
     }
-    std::string shaped = engine::text::ShapeArabic(source, showTashkeel, useHinduNumbers);
+    std::string shaped =
+        engine::text::ShapeArabic(source, {.vowelMarks = showTashkeel, .hinduDigits = useHinduNumbers});
     shaped.erase(std::remove(shaped.begin(), shaped.end(), '\r'), shaped.end());
     widget.SetText("");
     std::string result;

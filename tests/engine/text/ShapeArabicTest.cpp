@@ -26,7 +26,9 @@ class ShapeArabicCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ShapeArabicCases, GivesDisplayOrderPresentationForms) {
     const Case& c = GetParam();
-    EXPECT_EQ(CodePoints(ShapeArabic(c.input, c.vowelMarks, c.hinduDigits)), c.expected) << c.what;
+    EXPECT_EQ(CodePoints(ShapeArabic(c.input, {.vowelMarks = c.vowelMarks, .hinduDigits = c.hinduDigits})),
+              c.expected)
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

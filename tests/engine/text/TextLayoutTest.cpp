@@ -92,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, EachScript,
     ::testing::Values(ScriptCase{"Latin", "Žluťoučký kůň, façade, İstanbul, Straße"},
                       ScriptCase{"Greek", "Ρυθμίσεις επιπέδου"}, ScriptCase{"Cyrillic", "Настройки уровня"},
-                      ScriptCase{"ArabicShaped", ShapeArabic("مرحبا بكم في اللعبة", false, false), true},
+                      ScriptCase{"ArabicShaped", ShapeArabic("مرحبا بكم في اللعبة", {}), true},
                       ScriptCase{"ArabicLogical", "مرحبا بكم في اللعبة"},
-                      ScriptCase{"Persian", ShapeArabic("پیکربندی بازی گچ ژاله", false, true), true},
+                      ScriptCase{"Persian", ShapeArabic("پیکربندی بازی گچ ژاله", {.hinduDigits = true}),
+                                 true},
                       ScriptCase{"Hindi", "क्षमा करें, स्तर पूरा हुआ"}, ScriptCase{"Thai", "การตั้งค่าเกมที่น่าสนใจ"},
                       ScriptCase{"Chinese", "設定與等級，能量已滿。"},
                       ScriptCase{"Japanese", "エネルギーが満タンです。"},
@@ -129,7 +130,7 @@ TEST(Shaping, ALetterAfterANonJoinerIsStillDrawn) {
     Style visual = Plain();
     visual.visualOrder = true;
     EXPECT_EQ(Lay(largest).glyphs.size(), 8u);
-    EXPECT_EQ(Lay(ShapeArabic(largest, false, false), kWideBox, visual).glyphs.size(), 8u);
+    EXPECT_EQ(Lay(ShapeArabic(largest, {}), kWideBox, visual).glyphs.size(), 8u);
 }
 
 TEST(Bidi, LogicalArabicIsReversedAndVisualOrderIsKept) {
@@ -144,11 +145,10 @@ TEST(Bidi, LogicalArabicIsReversedAndVisualOrderIsKept) {
 
     Style visual = Plain();
     visual.visualOrder = true;
-    const std::vector<std::uint32_t> asGiven =
-        clusters(Lay(ShapeArabic(logical, false, false), kWideBox, visual));
+    const std::vector<std::uint32_t> asGiven = clusters(Lay(ShapeArabic(logical, {}), kWideBox, visual));
     EXPECT_TRUE(std::is_sorted(asGiven.begin(), asGiven.end())) << "drawn in the order given";
     // Text already joined into presentation forms is in display order whatever the widget was told.
-    const std::vector<std::uint32_t> joined = clusters(Lay(ShapeArabic(logical, false, false)));
+    const std::vector<std::uint32_t> joined = clusters(Lay(ShapeArabic(logical, {})));
     EXPECT_TRUE(std::is_sorted(joined.begin(), joined.end())) << "joined text was reordered again";
 
     // A Latin word inside Arabic keeps its own order; the Arabic words around it swap sides.

@@ -26,7 +26,7 @@ TEST_F(Conversion, EmptyTextEmptiesTheWidget) {
 
 TEST_F(Conversion, OneLineComesBackAsShapedAndLineEndsAreTidied) {
     SetWidth(4000);
-    const std::string shaped = engine::text::ShapeArabic(kSentence, false, false);
+    const std::string shaped = engine::text::ShapeArabic(kSentence, {});
     EXPECT_EQ(Convert(kSentence), shaped);
     EXPECT_EQ(Convert(kSentence + "\r\n" + kSentence + "\n\n"), shaped + "\n" + shaped);
 }
