@@ -268,24 +268,28 @@ void FlyPose(float p, PoseWriter& w) {
         w.Turn(Bone(s, "UpperArm"), 34.0f, 0, ArmOut(s.out, 62.0f + 5.0f * glide));
         w.Turn(Bone(s, "Forearm"), -20.0f, 0, s.out * 5.0f * Wave(p, 1, 0.25f));
         w.Turn(Bone(s, "Hand"), 0, 0, s.out * 8.0f * Wave(p, 1, 0.35f));
-        // Legs trail close together and nearly straight, the toes pointed, so that the figure tapers
-        // from her shoulders to her feet; one knee bends a little more, and they drift apart and together.
+        // Legs close together, the hips bent a little so that they hang below the line of her body, the
+        // knees softly bent and the toes pointed; one knee bends a little more, and they drift apart and
+        // together. Trailed straight back they rose toward the chasing camera, which then saw them end on
+        // as two stubs with the shoes at their ends; hanging, they show their length below the hem.
         const float drift = s.out * Wave(p, 1, 0.1f);
-        w.Turn(Bone(s, "Thigh"), 12.0f + 4.0f * drift, 0, s.out * 1.0f);
-        w.Turn(Bone(s, "Calf"), (s.out < 0 ? 18.0f : 8.0f) + 5.0f * Wave(p, 1, 0.3f + 0.25f * s.out));
-        w.Turn(Bone(s, "Foot"), 42.0f);
+        w.Turn(Bone(s, "Thigh"), -26.0f + 4.0f * drift, 0, s.out * 1.0f);
+        w.Turn(Bone(s, "Calf"), (s.out < 0 ? 18.0f : 10.0f) + 5.0f * Wave(p, 1, 0.3f + 0.25f * s.out));
+        w.Turn(Bone(s, "Foot"), 34.0f);
     }
 
-    w.Turn("Bip001 Hair1", 48.0f + 5.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
-    w.Turn("Bip001 Hair2", 18.0f + 5.0f * Wave(p, 1, 0.45f) + 2.0f * flutter);
-    w.Turn("Bip001 Hair3", 14.0f + 6.0f * Wave(p, 1, 0.6f) + 3.0f * flutter);
-    // The air presses the skirt back along her trailing legs: the front panel folds back onto them, the
-    // back one lies along them and the sides wrap in, so that from the chasing camera, which looks along
-    // her body from behind, she reads as a figure, not an open bell.
-    w.Turn("Bip001 Skirt F", 34.0f + 3.0f * flutter);
-    w.Turn("Bip001 Skirt B", 12.0f + 3.0f * flutter);
-    w.Turn("Bip001 Skirt L", 12.0f, 0, 14.0f - 2.0f * flutter);
-    w.Turn("Bip001 Skirt R", 12.0f, 0, -(14.0f - 2.0f * flutter));
+    // The air streams down her back from her head, so the hair lies along it, lifted just clear of it
+    // (the raised head would otherwise press it into her back) and fluttering toward its tips.
+    w.Turn("Bip001 Hair1", 22.0f + 4.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
+    w.Turn("Bip001 Hair2", 8.0f + 4.0f * Wave(p, 1, 0.45f) + 2.0f * flutter);
+    w.Turn("Bip001 Hair3", 6.0f + 5.0f * Wave(p, 1, 0.6f) + 3.0f * flutter);
+    // The air presses the skirt along her legs: the front panel lies on her thighs, the back one follows
+    // them down and the sides wrap in, so that the chasing camera, which looks along her body from behind
+    // and below her feet, sees the skirt's outside and her legs below it, not up into an open bell.
+    w.Turn("Bip001 Skirt F", -18.0f + 3.0f * flutter);
+    w.Turn("Bip001 Skirt B", -26.0f + 3.0f * flutter);
+    w.Turn("Bip001 Skirt L", -18.0f, 0, 14.0f - 2.0f * flutter);
+    w.Turn("Bip001 Skirt R", -18.0f, 0, -(14.0f - 2.0f * flutter));
 }
 
 }  // namespace
