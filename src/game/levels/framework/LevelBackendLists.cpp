@@ -87,6 +87,12 @@ void MoveToward(engine::Transform& content, float target, float share) {
     content.SetLocalPosition(at + (goal - at) * std::clamp(share, 0.0f, 1.0f));
 }
 
+/// Ends a glide that has come near enough: the page stands exactly in the middle of the list, where the
+/// last share of the way would have left it up to a few units aside.
+void Settle(engine::Transform& content, float page) {
+    content.SetLocalPosition({page, 0, 0});
+}
+
 /// One frame of a fade: 1 raises the opacity to full, 2 lowers it to nothing; then the state rests.
 void Fade(engine::Group* group, int& state) {
     if (!group || state == 0) return;
@@ -229,6 +235,7 @@ void LevelBackend::PageNavigation() {
     if (!Ready(list)) return;
     const float page = (*list.pages)[*list.currentPage];
     if (std::abs(list.content->localPosition().x - page) <= kOnPage) {
+        Settle(*list.content, page);
         if (list.scroller) list.scroller->inertia = true;
         exitButtonAnimationState = 1;
         startNavigation = false;
@@ -282,6 +289,7 @@ void LevelBackend::PageLocation() {
             ++current;
     } else if (startPageLocationTime > kChoosePageFrame) {
         if (std::abs(x - pages[current]) <= kOnPage) {
+            Settle(*list.content, pages[current]);
             exitButtonAnimationState = 1;
             startPageLocation = false;
         } else {

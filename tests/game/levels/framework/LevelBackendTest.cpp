@@ -156,7 +156,16 @@ TEST(LevelBackend, AListOpensOnThePageOfItsHighestOpenLevel) {
         "wait 4");
     game::LevelBackend& backend = run.backend();
     EXPECT_EQ(backend.currentPageId, 2);
-    EXPECT_NEAR(run.canvas().mirrorLevelScrollViewContentTransform->localPosition().x, -1366.0f, 10.0f);
+    // The glide ends with the page exactly in the middle, and so does the snap after a drag toward page 1.
+    engine::Transform& content = *run.canvas().mirrorLevelScrollViewContentTransform;
+    EXPECT_FLOAT_EQ(content.localPosition().x, -1366.0f);
+    std::string drag = "touch 1 down 300 400\n";
+    for (int x = 340; x <= 500; x += 40) drag += "step 1\ntouch 1 move " + std::to_string(x) + " 400\n";
+    run.Run(drag + "step 1\ntouch 1 up 500 400\nstep 1");
+    EXPECT_GT(content.localPosition().x, -1366.0f + 100.0f) << "the drag did not move the list";
+    run.Run("wait 6");
+    EXPECT_EQ(backend.currentPageId, 1);
+    EXPECT_FLOAT_EQ(content.localPosition().x, 0.0f);
 
     const struct {
         int open;
