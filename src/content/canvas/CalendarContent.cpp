@@ -54,9 +54,9 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     face.sliceScale = 0.5f;
     face.touchable = false;
     Label(cell, "CalendarItemText", Fill(4), 24);
-    Object& stamp = Picture(kit, cell, "CalendarMarking", Fill(-4), "stamp");
-    stamp.Get<ImageWidget>().touchable = false;
-    stamp.SetActive(false);
+    // The stamp starts shown: the calendar finds each cell's stamp by name, a search that passes over hidden
+    // objects, and it hides the stamp itself on every day not signed.
+    Picture(kit, cell, "CalendarMarking", Fill(-4), "stamp").Get<ImageWidget>().touchable = false;
     SetScale(cell, 0.0f);
 
     Object& today = CreateWidget(frame, "TodayMarking", Centre(cellSize + Vec2{12, 12}, kFirstCell));
