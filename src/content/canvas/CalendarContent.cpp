@@ -55,8 +55,10 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     face.touchable = false;
     Label(cell, "CalendarItemText", Fill(4), 24);
     // The stamp starts shown: the calendar finds each cell's stamp by name, a search that passes over hidden
-    // objects, and it hides the stamp itself on every day not signed.
-    Picture(kit, cell, "CalendarMarking", Fill(-4), "stamp").Get<ImageWidget>().touchable = false;
+    // objects, and it hides the stamp itself on every day not signed. The seal stays round on the narrower
+    // cells of a wide screen.
+    const float seal = std::min(cellSize.x, cellSize.y) + 8;
+    Picture(kit, cell, "CalendarMarking", Centre({seal, seal}), "stamp").Get<ImageWidget>().touchable = false;
     SetScale(cell, 0.0f);
 
     Object& today = CreateWidget(frame, "TodayMarking", Centre(cellSize + Vec2{12, 12}, kFirstCell));
