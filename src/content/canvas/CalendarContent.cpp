@@ -4,16 +4,28 @@
 
 #include "content/canvas/Builders.h"
 
+#include <algorithm>
+
 namespace content::canvas {
 
 using namespace engine;
 
 namespace {
 constexpr Vec2 kFrame{760, 400};
-constexpr Vec2 kCell{60, 60};
+constexpr float kCellSide = 60;
+constexpr float kCellGap = 8;
 constexpr Vec2 kFirstCell{-4 * 68.3f, 115};  // where the calendar puts day 1 on a 16:9 screen
 constexpr Vec2 kMonth{420, 79};
 constexpr Vec2 kSign{260, 80};
+/// Beyond 2:1 the calendar draws its nine columns closer than a cell's width (at 21:9 they are 59.7 apart),
+/// so the cells narrow there to keep a gap between neighbours; the column step is the calendar's own, a
+/// twentieth of the screen's width, spread more on narrower and less on wider screens.
+Vec2 CellSize(const Kit& kit) {
+    const float aspect = kit.canvas.x / kit.canvas.y;
+    const float spread = aspect < 1.7f ? 2.7f - aspect : aspect > 2.0f ? 3.0f - aspect : 1.0f;
+    const float step = 0.05f * spread * kit.canvas.x;
+    return {std::min(kCellSide, step - kCellGap), kCellSide};
+}
 constexpr Vec4 kCellBorder{20, 20, 20, 20};
 constexpr Vec4 kTodayBorder{22, 22, 22, 22};
 /// The sign button stands on a well of its own beside the grid, under the energy that signing brings: the
@@ -35,18 +47,21 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     Layer(frame, "CalendarItems");
 
     // The template cell, shrunk away; each clone is set to full scale.
-    Object& cell = CreateWidget(frame, "CalendarItem", Centre(kCell, kFirstCell));
+    const Vec2 cellSize = CellSize(kit);
+    Object& cell = CreateWidget(frame, "CalendarItem", Centre(cellSize, kFirstCell));
     auto& face = cell.Add<ImageWidget>(kit.sprites.Get("calendar-cell", kCellBorder));
     face.sliced = true;
     face.sliceScale = 0.5f;
     face.touchable = false;
     Label(cell, "CalendarItemText", Fill(4), 24);
-    Object& stamp = Picture(kit, cell, "CalendarMarking", Fill(-4), "stamp");
-    stamp.Get<ImageWidget>().touchable = false;
-    stamp.SetActive(false);
+    // The stamp starts shown: the calendar finds each cell's stamp by name, a search that passes over hidden
+    // objects, and it hides the stamp itself on every day not signed. The seal stays round on the narrower
+    // cells of a wide screen.
+    const float seal = std::min(cellSize.x, cellSize.y) + 8;
+    Picture(kit, cell, "CalendarMarking", Centre({seal, seal}), "stamp").Get<ImageWidget>().touchable = false;
     SetScale(cell, 0.0f);
 
-    Object& today = CreateWidget(frame, "TodayMarking", Centre(kCell + Vec2{12, 12}, kFirstCell));
+    Object& today = CreateWidget(frame, "TodayMarking", Centre(cellSize + Vec2{12, 12}, kFirstCell));
     auto& mark = today.Add<ImageWidget>(kit.sprites.Get("today", kTodayBorder));
     mark.sliced = true;
     mark.sliceScale = 0.5f;

@@ -49,7 +49,7 @@ void PauseContent(Kit& kit, Object& content) {
     // How far along the level she is: the share in large type over a long bar, from a coral ring for her
     // (her dress's colour) to the gold glow of the goal, the whole in the middle between the title and the
     // buttons.
-    constexpr float text = 70, bar = 4;
+    constexpr float text = 84, bar = 18;
     Label(pause, "LevelProgressText", Centre({300, 80}, {0, text}), 56, text::Align::MiddleCenter, "0%")
         .Get<TextWidget>()
         .SetBold(true);

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kPanel{880, 600};
 // The calendar lays its day grid out around a third of the screen's width and its sign button at four
 // fifths, so the card widens with the screen to hold both, leaving this much of the screen at each side.
-constexpr float kPanelSideRoom = 40;
+constexpr float kPanelSideRoom = 20;
 constexpr float kWidestPanel = 1440;  // at 21:9 the sign button, at four fifths across, still sits inside
 
 Vec2 PanelSize(const Kit& kit) {

@@ -27,6 +27,7 @@ TEST_P(CalendarOnScreen, TheDaysAndTheSignButtonSitOnTheCard) {
     playtest::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
+    options.clock = {2025, 6, 10, 12, 0, 0};
     playtest::Driver driver{options, std::make_unique<playtest::HalvaneSetup>()};
     driver.preferences().SetInt("FirstTimePlay", 0);
     driver.Execute("hub");
@@ -42,6 +43,11 @@ TEST_P(CalendarOnScreen, TheDaysAndTheSignButtonSitOnTheCard) {
     EXPECT_TRUE(Inside(well, card));
     for (const char* day : {"CalendarItem 9", "CalendarItem 18", "CalendarItem 27"})
         EXPECT_GT(well.x, driver.Find(day).Get<engine::Rect>().WorldBounds().z) << day;
+    // Neighbouring days keep a gap however close the columns are drawn, and the first column (today, the
+    // 10th, marked there) keeps clear of the card's edge.
+    EXPECT_LT(driver.Find("CalendarItem 1").Get<engine::Rect>().WorldBounds().z,
+              driver.Find("CalendarItem 2").Get<engine::Rect>().WorldBounds().x);
+    EXPECT_GE(driver.Find("TodayMarking").Get<engine::Rect>().WorldBounds().x, card.x + 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CalendarOnScreen, ::testing::ValuesIn(kShapes),

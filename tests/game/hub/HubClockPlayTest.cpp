@@ -59,6 +59,26 @@ TEST(Calendar, SignsPaysTheBonusAndRollsOverAMonth) {
     std::filesystem::remove(store);
 }
 
+// Fault: the template cell's stamp was hidden, so the calendar's search by name found no stamp in any cell
+// and a signed day never showed one.
+TEST(Calendar, EachSignedDayUpToTodayShowsItsStamp) {
+    Play play({.clock = "2025-06-10T10:00:00"});
+    for (const char* line :
+         {"pref PreviousMonth 6", "pref Day1 1", "pref Day3 1", "pref Day10 1", "pref Day12 1"})
+        play.Run(line);
+    play.Hub();
+    const auto& stamps = play.calendar().markingImages;
+    ASSERT_EQ(stamps.size(), 30u);
+    const struct {
+        int day;
+        bool shown;
+    } cases[] = {{1, true}, {2, false}, {3, true}, {10, true}, {11, false}, {12, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(stamps[c.day - 1]) << "day " << c.day;
+        EXPECT_EQ(stamps[c.day - 1]->activeSelf(), c.shown) << "day " << c.day;
+    }
+}
+
 TEST(Calendar, DecemberEventDressesTheHubAndPaysMore) {
     Play play({.clock = "2025-12-24T18:00:00"});
     play.Hub();
