@@ -40,7 +40,7 @@ constexpr SwappedSprite kSwapped[] = {
     {"Sprites/Skills/RedSkillsButton", "button-skills-red"},
     {"Sprites/Calendar/CalendarButton", "button-calendar"},
     {"Sprites/Calendar/RedCalendarButton", "button-calendar-red"},
-    {"Sprites/Calendar/StickSigningButton", "pill-accent"},
+    {"Sprites/Calendar/StickSigningButton", "pill-festive"},
     {"Sprites/Calendar/FinishSigning", "pill"},
     {"Sprites/Magnet/MagnetButton", "button-magnet"},
     {"Sprites/Magnet/RedMagnetButton", "button-magnet-red"},

@@ -96,6 +96,17 @@ TEST(Calendar, DecemberEventDressesTheHubAndPaysMore) {
     Play june;
     june.Hub();
     EXPECT_EQ(june.attributes().specialEventId, 0);
+    // The sign button dresses for the days too: its own picture, not the everyday one.
+    const auto signPicture = [](Play& p) {
+        return p.scripts()
+            .Get<game::CharacterCanvas>()
+            .signingButton->object()
+            .Get<engine::ImageWidget>()
+            .sprite;
+    };
+    EXPECT_EQ(signPicture(play),
+              play.driver.world().resources().Get<engine::Sprite>("Sprites/Calendar/StickSigningButton"));
+    EXPECT_NE(signPicture(play)->name, signPicture(june)->name);
 }
 
 // Fault: the end of the bonus forced the hub's state; a Mirror of Language that fired in that second lost
