@@ -23,7 +23,6 @@ Vec2 PanelSize(const Kit& kit) {
 }
 constexpr float kTitleY = 240;
 constexpr Vec2 kClose{80, 80};
-constexpr Vec2 kWideButton{kIconButton + 40, kIconButton};
 constexpr Vec2 kSocialButton{112, 112};
 constexpr float kSocialStep = 136;
 
