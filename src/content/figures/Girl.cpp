@@ -279,8 +279,10 @@ void FlyPose(float p, PoseWriter& w) {
     }
 
     // The air streams down her back from her head, so the hair lies along it, lifted just clear of it
-    // (the raised head would otherwise press it into her back) and fluttering toward its tips.
-    w.Turn("Bip001 Hair1", 22.0f + 4.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
+    // (the raised head would otherwise press it into her back) and fluttering toward its tips. Lifted
+    // further, its outside turns down, away from the camera chasing her from above, which then sees it
+    // edge on, washed grey by the rim light.
+    w.Turn("Bip001 Hair1", 10.0f + 4.0f * Wave(p, 1, 0.3f), 0, 3.0f * Wave(p, 1, 0.45f));
     w.Turn("Bip001 Hair2", 8.0f + 4.0f * Wave(p, 1, 0.45f) + 2.0f * flutter);
     w.Turn("Bip001 Hair3", 6.0f + 5.0f * Wave(p, 1, 0.6f) + 3.0f * flutter);
     // The air presses the skirt along her legs: the front panel lies on her thighs, the back one follows
