@@ -5,6 +5,7 @@
 #include "content/canvas/Builders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content::canvas {
 
@@ -28,6 +29,10 @@ Vec2 CellSize(const Kit& kit) {
 }
 constexpr Vec4 kCellBorder{20, 20, 20, 20};
 constexpr Vec4 kTodayBorder{22, 22, 22, 22};
+/// A signed day's seal: its size as a share of the cell's shorter side, and how far it reaches past the
+/// cell's lower right corner.
+constexpr float kSealShare = 0.56f;
+constexpr float kSealOverhang = 8;
 /// The sign button stands on a well of its own beside the grid, under the energy that signing brings: the
 /// well reaches from the grid's top row to its third, the calendar placing its holder where it places the
 /// button, so that the panel's right side holds as much as its left.
@@ -55,10 +60,14 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     face.touchable = false;
     Label(cell, "CalendarItemText", Fill(4), 24);
     // The stamp starts shown: the calendar finds each cell's stamp by name, a search that passes over hidden
-    // objects, and it hides the stamp itself on every day not signed. The seal stays round on the narrower
-    // cells of a wide screen.
-    const float seal = std::min(cellSize.x, cellSize.y) + 8;
-    Picture(kit, cell, "CalendarMarking", Centre({seal, seal}), "stamp").Get<ImageWidget>().touchable = false;
+    // objects, and it hides the stamp itself on every day not signed. It is a round seal pressed on the
+    // cell's lower right corner, round on the narrower cells of a wide screen too, so that a signed day
+    // still shows its number.
+    const float seal = std::round(kSealShare * std::min(cellSize.x, cellSize.y));
+    const Vec2 corner = 0.5f * (cellSize - Vec2{seal}) + Vec2{kSealOverhang};
+    Picture(kit, cell, "CalendarMarking", Centre({seal, seal}, {corner.x, -corner.y}), "stamp")
+        .Get<ImageWidget>()
+        .touchable = false;
     SetScale(cell, 0.0f);
 
     Object& today = CreateWidget(frame, "TodayMarking", Centre(cellSize + Vec2{12, 12}, kFirstCell));
