@@ -30,7 +30,7 @@ constexpr float kBeamMuzzle = 0.01f;  // the beam waits just in front of the emi
 constexpr float kBeamTrailTime = 1.5f;
 constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted from its colour toward white
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
-const Vec3 kMirrorFace{2.0f, 2.5f, 0.1f};
+const Vec3 kMirrorFace{1.6f, 2.5f, 0.1f};
 constexpr float kMirrorRim = 0.12f, kMirrorGlassShare = 0.55f;
 const Vec3 kIceCube{2.0f};
 constexpr float kIceEdge = 0.07f, kIceEdgeAlpha = 0.7f, kIceFaceAlpha = 0.15f;

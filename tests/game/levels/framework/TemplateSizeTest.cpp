@@ -109,7 +109,7 @@ TEST(TemplateSizes, PiecesHaveTheShapesTheRulesCountOn) {
     engine::Object& face = *plane.child(0);
     EXPECT_EQ(face.tag, "GreenReflectionMirror");
     ASSERT_TRUE(box(face, true));
-    EXPECT_EQ(box(face, true)->size, Vec3(2, 2.5f, 0.1f));
+    EXPECT_EQ(box(face, true)->size, Vec3(1.6f, 2.5f, 0.1f));
     EXPECT_FALSE(box(face, false));
 
     m.GenerateLightBeamEmitter({.color = game::LightColor::Blue, .parent = InPartition(0)});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -18,15 +19,17 @@ namespace {
 constexpr int kBossLevels[] = {10, 20, 30};
 
 /// From a store set up by `setup`, into level `level` of `world`, and then its route line by line: the
-/// level ends at its goal.
-void PlayRoute(const char* world, int level, const std::vector<std::string>& setup) {
+/// level ends at its goal. `seed` seeds the game's random numbers.
+void PlayRoute(const char* world, int level, const std::vector<std::string>& setup, std::uint64_t seed = 1) {
     char name[64];
     std::snprintf(name, sizeof name, "/tests/routes/%s-%02d.route", world, level);
     std::ifstream route(std::string(HALVANE_SOURCE_DIR) + name);
     ASSERT_TRUE(route) << "no route for level " << level;
 
     std::ostringstream out;
-    playtest::Driver driver(playtest::Options{}, std::make_unique<playtest::HalvaneSetup>());
+    playtest::Options options;
+    options.seed = seed;
+    playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
     driver.Execute("pref FirstTimePlay 0");
     for (const std::string& line : setup) driver.Execute(line);
@@ -64,6 +67,16 @@ TEST_P(IntrospectionRoute, ReachesTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirty, IntrospectionRoute, ::testing::Range(1, 31), LevelName);
+
+// The gifts of level 29's cubes are drawn at random, and the switch that lets her out of the first room is
+// sure to come only from the last of its six cubes: all six can be melted, whatever the draws.
+TEST(IntrospectionGifts, Level29ReachesTheGoalWhateverItsCubesGive) {
+    for (std::uint64_t seed = 2; seed <= 13; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayRoute("introspection", 29,
+                  {"pref VaveroRoZavizadedovozTutorialProgressId 26", "pref IntrospectionLevel29 0"}, seed);
+    }
+}
 
 class IllusionRoute : public ::testing::TestWithParam<int> {};
 
