@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/hub/Calendar.h"
+
 namespace content::canvas {
 
 using namespace engine;
@@ -19,12 +21,9 @@ constexpr Vec2 kFirstCell{-4 * 68.3f, 115};  // where the calendar puts day 1 on
 constexpr Vec2 kMonth{420, 79};
 constexpr Vec2 kSign{260, 80};
 /// Beyond 2:1 the calendar draws its nine columns closer than a cell's width (at 21:9 they are 59.7 apart),
-/// so the cells narrow there to keep a gap between neighbours; the column step is the calendar's own, a
-/// twentieth of the screen's width, spread more on narrower and less on wider screens.
+/// so the cells narrow there to keep a gap between neighbours.
 Vec2 CellSize(const Kit& kit) {
-    const float aspect = kit.canvas.x / kit.canvas.y;
-    const float spread = aspect < 1.7f ? 2.7f - aspect : aspect > 2.0f ? 3.0f - aspect : 1.0f;
-    const float step = 0.05f * spread * kit.canvas.x;
+    const float step = game::Calendar::ColumnStep(kit.canvas.x, kit.canvas.y);
     return {std::min(kCellSide, step - kCellGap), kCellSide};
 }
 constexpr Vec4 kCellBorder{20, 20, 20, 20};

@@ -54,6 +54,10 @@ float ColumnSpread(float aspect) {
 
 }  // namespace
 
+float Calendar::ColumnStep(float screenWidth, float screenHeight) {
+    return kColumnStep * ColumnSpread(screenHeight > 0.0f ? screenWidth / screenHeight : 1.0f) * screenWidth;
+}
+
 int Calendar::DaysIn(int month, int year) {
     switch (month) {
         case 1:
@@ -129,7 +133,7 @@ void Calendar::GenerateItems() {
     engine::Object& cellParent = *cellParentObject;
     const float w = attributes->screenWidth;
     const float h = attributes->screenHeight;
-    const float spread = ColumnSpread(h > 0.0f ? w / h : 1.0f);
+    const float step = ColumnStep(w, h);
     const int count = DaysIn(month, year);
     for (int d = 1; d <= count; ++d) {
         const int i = d - 1;
@@ -144,7 +148,7 @@ void Calendar::GenerateItems() {
             if (auto* label = text->TryGet<engine::TextWidget>()) label->SetText(std::to_string(d));
         const int column = i % kColumns - kColumns / 2;
         cell.transform().SetPosition(
-            {0.5f * w + column * kColumnStep * spread * w, kRowHeights[i / kColumns] * h, 0.0f});
+            {0.5f * w + static_cast<float>(column) * step, kRowHeights[i / kColumns] * h, 0.0f});
         const int mark = store.GetInt(DayKey(d), 0);
         if (stamp && (mark == 0 || d > today)) stamp->SetActive(false);
         if (stamp && mark == 1 && d <= today) stamp->SetActive(true);

@@ -85,6 +85,9 @@ class Calendar final : public engine::Component {
 
     /// Days in a month; February has 29 in every year divisible by 4.
     static int DaysIn(int month, int year);
+    /// How far apart the grid's columns stand on a screen of this size: a twentieth of its width, spread
+    /// more on narrower screens and less on wider ones.
+    static float ColumnStep(float screenWidth, float screenHeight);
 
   private:
     void PlayFinishSigningTween();
