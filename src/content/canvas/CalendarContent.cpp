@@ -59,9 +59,9 @@ void BuildCalendarContent(Kit& kit, Object& panel) {
     face.touchable = false;
     Label(cell, "CalendarItemText", Fill(4), 24);
     // The stamp starts shown: the calendar finds each cell's stamp by name, a search that passes over hidden
-    // objects, and it hides the stamp itself on every day not signed. It is a round seal pressed on the
-    // cell's lower right corner, round on the narrower cells of a wide screen too, so that a signed day
-    // still shows its number.
+    // objects, and it hides the stamp itself on every day not signed. It is a seal pressed on the cell's
+    // lower right corner, round on the narrower cells of a wide screen too, so that a signed day still shows
+    // its number.
     const float seal = std::round(kSealShare * std::min(cellSize.x, cellSize.y));
     const Vec2 corner = 0.5f * (cellSize - Vec2{seal}) + Vec2{kSealOverhang};
     Picture(kit, cell, "CalendarMarking", Centre({seal, seal}, {corner.x, -corner.y}), "stamp")

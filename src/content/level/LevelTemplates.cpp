@@ -30,6 +30,8 @@ constexpr float kBeamMuzzle = 0.01f;  // the beam waits just in front of the emi
 constexpr float kBeamTrailTime = 1.5f;
 constexpr float kDoorPaneLift = 0.35f;      // how far a door's pane is lifted from its colour toward white
 constexpr float kMirrorFaceHeight = 1.38f;  // beams fly at 1.5
+// The face is wide enough to catch a beam sent at it, and narrow enough for a beam to pass a neighbour's
+// edge: level 29's far red cube lies 0.73 beside its green mirror's centre, on the red mirror's line.
 const Vec3 kMirrorFace{1.6f, 2.5f, 0.1f};
 constexpr float kMirrorRim = 0.12f, kMirrorGlassShare = 0.55f;
 const Vec3 kIceCube{2.0f};
