@@ -106,5 +106,36 @@ TEST_F(Reflections, SlantedEdgeRunsSmoothlyThroughTheMagnifiedPicture) {
         << "pixels off the edge's straight line (a staircase of the small picture's pixels)";
 }
 
+// Panes and glows taking turns from far to near cost a call each on the screen, where a glow behind a pane
+// must be dimmed by it; in the water's reflection the glows go over the panes, a call for each kind.
+TEST_F(Reflections, GlowsBetweenPanesGoTogetherInTheReflection) {
+    camera.transform().SetPosition({0, 2, 0});
+    Object& water = world.Create("Water");
+    water.Add<MeshRenderer>(shapes::Plane(400, 400), Material::Make("Water"));
+    water.Add<WaterSurface>();
+    R().CaptureStep();
+    const gl::FrameStats bare = (Frame(), R().lastStats());
+
+    auto pane = Material::Make("Transparent", "pane");
+    pane->SetColour("_Color", Vec4(0.2f, 0.4f, 1.0f, 0.5f));
+    auto glow = Material::Make("Additive", "glow");
+    glow->SetColour("_Color", Vec4(1.0f, 0.8f, 0.3f, 1.0f));
+    auto box = shapes::Box({2, 2, 0.2f});
+    for (int i = 0; i < 3; ++i) {
+        for (const bool glowing : {false, true}) {
+            Object& o = world.Create(glowing ? "Glow" : "Pane");
+            o.transform().SetPosition({0, 3, 10.0f + 4.0f * float(i) + (glowing ? 2.0f : 0.0f)});
+            o.Add<MeshRenderer>(box, glowing ? glow : pane);
+        }
+    }
+    R().CaptureStep();
+    const gl::FrameStats full = (Frame(), R().lastStats());
+    const auto calls = [](const gl::FrameStats& s, gl::FramePass p) { return s.passCalls[std::size_t(p)]; };
+    EXPECT_EQ(calls(full, gl::FramePass::Transparent) - calls(bare, gl::FramePass::Transparent), 6)
+        << "on the screen each pane and glow in turn";
+    EXPECT_EQ(calls(full, gl::FramePass::Reflection) - calls(bare, gl::FramePass::Reflection), 2)
+        << "in the reflection the panes, then the glows";
+}
+
 }  // namespace
 }  // namespace engine

@@ -126,10 +126,19 @@ void Renderer::Impl::DrawSolid(const View& view, std::size_t first, std::size_t 
 }
 
 void Renderer::Impl::DrawTransparent(const View& view) {
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    // The water's reflection is small and the ripples smear it, so there its glows are laid over all its
+    // see-through things instead of among them. Nobody sees a glow there a little brighter for a pane it
+    // no longer lies behind, and glows of a kind then go in one call: a door and its rim, a bridge's deck
+    // and its edges, no longer take turns.
+    const bool glowsLast = view.reflection;
+    const auto drawnBefore = [glowsLast](const DrawItem& a, const DrawItem& b) {
         if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
+        const bool aAdds = a.material->blend == BlendMode::Additive;
+        const bool bAdds = b.material->blend == BlendMode::Additive;
+        if (glowsLast && aAdds != bAdds) return bAdds;
         return a.distance > b.distance;
-    });
+    };
+    std::stable_sort(transparent.begin(), transparent.end(), drawnBefore);
     // Far to near, but alike ones that the draws between them leave alone go together.
     blended.clear();
     firstOfKind.clear();
