@@ -112,9 +112,10 @@ void Tween::ExpandFromButton(PanelMode mode, engine::Transform& button, bool cle
     if (attributes->gameState != GameState::Hub) return;
     // Refused too while a reward is on its way (a purchase among them: the panel would stay chosen yet
     // never show) and while the path-finding panel is out or growing (it would stop part-way, its mirrors
-    // live).
+    // live), its first step of growth included, which it begins with no size yet.
     if (multiContentPanelMode != PanelMode::None || attributes->selectedTeleportDestination ||
         attributes->characterTeleportingToTargetMirror || HubRewardBusy() ||
+        tweenState == TweenState::PathfindingPanelExpanding ||
         characterCanvas->pathFindingLayerTransform->localScale().x > 0.0f)
         return;
     if (clearTween) tweenState = TweenState::Idle;

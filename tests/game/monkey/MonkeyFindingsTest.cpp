@@ -11,6 +11,8 @@
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "game/core/States.h"
+#include "game/core/Tween.h"
 
 namespace {
 
@@ -347,8 +349,6 @@ TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
     EXPECT_NE(driver.game()->State(driver.world())["tutorialProgressId"], 37);
 }
 
-}  // namespace
-
 // The wing carousel has no way back, and a locked set shows no select button: a player swipes back to the
 // first set, which is never locked, and leaves by the flight it leads to.
 TEST(MonkeyFindings, AWingCarouselLeftOnALockedSetIsLeftByTheFirstSet) {
@@ -363,3 +363,29 @@ TEST(MonkeyFindings, AWingCarouselLeftOnALockedSetIsLeftByTheFirstSet) {
     play.driver.Execute("recover 180");
     EXPECT_EQ(play.driver.game()->State(world)["gameState"], 2);
 }
+
+// The path-finding panel begins to grow a step after its delay has run out, with no size yet in that step: a
+// hub panel chosen then was taken all the same. The list opened over it, a mirror chosen there took the one
+// screen animation from it, and the game stayed in the hub panel's state with no panel to be seen, the
+// stick and every button dead. Found by seed 23041 (edition 2, after Illusion 2).
+TEST(MonkeyFindings, AHubPanelChosenAsThePathFindingPanelBeginsToGrowIsRefused) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton"};
+    playtest::Driver& driver = play.driver;
+    const auto magnet = driver.Locate(driver.Find("MagnetButton"));
+    ASSERT_TRUE(magnet);
+    const std::string at = std::to_string(magnet->x) + " " + std::to_string(magnet->y);
+    // Held down until the growth is due, let go in the step where it starts.
+    driver.Execute("touch 5 down " + at);
+    const auto& tween = driver.world().Find("Scripts").Get<game::Tween>();
+    for (int i = 0; i < 30 && tween.tweenState != game::TweenState::PathfindingPanelExpanding; ++i)
+        driver.Step();
+    ASSERT_EQ(play.Scale("PathFindingLayer"), 0.0f) << "not the step before the panel grows";
+    driver.Execute("touch 5 up " + at);
+    driver.Execute("wait 1");
+    EXPECT_EQ(play.Scale("PathFindingLayer"), 1.0f);
+    driver.Execute("tap MirrorOfLanguageButton");
+    driver.Execute("wait 4");
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 8) << "not at the language panel";
+}
+
+}  // namespace
