@@ -101,9 +101,11 @@ void HubMirrorBehaviour::FloatingMovement() {
 }
 
 bool HubMirrorBehaviour::HubBusy() const {
+    // The back key's question keeps the game in the hub, yet a mirror must not take her from under it.
     return attributes->characterTeleportingToTargetMirror || (calendar && calendar->addingBonus) ||
            (calendar && calendar->startPlayingBonusTween) || (magnet && magnet->usingMagnet) ||
-           (shop && shop->purchaseProcessing) || controller->pathfindingProcessing;
+           (shop && shop->purchaseProcessing) || controller->pathfindingProcessing ||
+           (tween && tween->multiContentPanelMode == PanelMode::Quit);
 }
 
 void HubMirrorBehaviour::CheckDistance() {

@@ -388,4 +388,24 @@ TEST(MonkeyFindings, AHubPanelChosenAsThePathFindingPanelBeginsToGrowIsRefused) 
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 8) << "not at the language panel";
 }
 
+// The back key's question leaves the game in the hub, and a mirror she stood in reach of (a floating mirror
+// bobs into reach of one who stands still) took her in under it: the question stayed over the fountains
+// with its answers dead. Found by seed 26100 (edition 1, android, after Illusion 1).
+TEST(MonkeyFindings, AMirrorWaitsForTheQuitQuestionToGo) {
+    playtest::Options android;
+    android.platform = engine::RunningPlatform::Android;
+    Play play{{"pref FirstTimePlay 0", "hub", "wait 3", "key back", "wait 2"}, android};
+    playtest::Driver& driver = play.driver;
+    ASSERT_EQ(play.Scale(kPanel), 1.0f) << "the quit panel did not open";
+    const engine::Transform& mirror = driver.world().Find("Mirrors/VaveroRoZavizadedovoz").transform();
+    const engine::Vec3 front = mirror.position() - mirror.forward();
+    driver.Execute("put " + std::to_string(front.x) + " 0 " + std::to_string(front.z));
+    driver.Execute("wait 1");
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "taken in under the question";
+    driver.Execute("tap NoExitButton");
+    driver.Execute("wait 2");
+    EXPECT_EQ(play.Scale(kPanel), 0.0f);
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 3) << "not taken in once it had gone";
+}
+
 }  // namespace
