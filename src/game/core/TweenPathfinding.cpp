@@ -169,7 +169,9 @@ void Tween::MoveToMirrorOfLanguageButton() {
 }
 
 void Tween::ChooseMirror(int choice) {
-    if (attributes->selectedTeleportDestination) return;
+    // The Mirror of Trade leaves the list out when it takes her in; its mirrors are for the hub only, or one
+    // would take the screen animation from the shop's panel as it opens.
+    if (attributes->selectedTeleportDestination || attributes->gameState != GameState::Hub) return;
     attributes->selectedTeleportDestination = true;
     const MirrorChoice& row = kMirrorChoices[choice];
     // The mirrors that can be locked keep the lock they have where they are open.

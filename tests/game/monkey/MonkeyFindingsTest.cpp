@@ -408,4 +408,27 @@ TEST(MonkeyFindings, AMirrorWaitsForTheQuitQuestionToGo) {
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 3) << "not taken in once it had gone";
 }
 
+// The Mirror of Trade leaves the path-finding list where it is when it takes her in, and the list's mirrors
+// went on answering: one chosen while the shop's panel grew took the screen animation from it, and the panel
+// stopped short of open, where its exit does not answer. Found by seed 50087 (edition 3, after Illusion 3).
+TEST(MonkeyFindings, TheListsMirrorsAnswerOnlyInTheHub) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 2"};
+    playtest::Driver& driver = play.driver;
+    ASSERT_EQ(play.Scale("PathFindingLayer"), 1.0f);
+    const engine::Transform& mirror = driver.world().Find("Mirrors/MirrorOfTrade").transform();
+    const engine::Vec3 front = mirror.position() - mirror.forward();
+    driver.Execute("put " + std::to_string(front.x) + " 0 " + std::to_string(front.z));
+    const auto& tween = driver.world().Find("Scripts").Get<game::Tween>();
+    for (int i = 0; i < 90 && tween.tweenState != game::TweenState::MultiContentPanelExpanding; ++i)
+        driver.Step();
+    ASSERT_EQ(tween.tweenState, game::TweenState::MultiContentPanelExpanding)
+        << "the shop's panel did not open";
+    driver.Execute("tap MirrorOfPurificationButton");
+    driver.Execute("wait 3");
+    EXPECT_EQ(play.Scale(kPanel), 1.0f) << "the shop's panel stopped part-way";
+    driver.Execute("tap ExitContactButton");
+    driver.Execute("wait 3");
+    EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2);
+}
+
 }  // namespace
