@@ -26,9 +26,10 @@ constexpr float kWalked = 0.3f;    // distance that counts as walking
 /// the pause button that opened it, a finished level's list before the list's exit. The wing carousel
 /// is left by choosing wings: the flight that follows has a pause button. The language panel
 /// has no exit: it is left by choosing a language (the walks that test the stick may take her into its
-/// mirror).
+/// mirror). A world's lesson hides the pause button until its card is answered.
 constexpr const char* kWaysBack[] = {
     "EnglishButton",
+    "TutorialYesButton",
     "NoExitButton",
     "ExitContactButton",
     "ExitUnlockPuzzleButton",

@@ -431,4 +431,12 @@ TEST(MonkeyFindings, TheListsMirrorsAnswerOnlyInTheHub) {
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2);
 }
 
+// A run that ended as a flight's lesson came up: the lesson hides the pause button until its card is
+// answered, and the way back must answer the card first. Played again from the run where the monkey found
+// it.
+TEST(MonkeyFindings, AFlightsLessonIsAnsweredOnTheWayBack) {
+    Replay(52155, 2, engine::RunningPlatform::Desktop,
+           {"pref FirstTimePlay 0", "pref CharacterLevel 16", "hub", "monkey 30000", "recover 180"});
+}
+
 }  // namespace
