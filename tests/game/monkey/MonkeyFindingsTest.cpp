@@ -48,6 +48,13 @@ playtest::Options Offline() {
     return options;
 }
 
+// Puts her on the ground at a mirror's front point, where it takes her in.
+void PutAtFront(playtest::Driver& driver, const char* mirrorPath) {
+    const engine::Transform& mirror = driver.world().Find(mirrorPath).transform();
+    const engine::Vec3 front = mirror.position() - mirror.forward();
+    driver.Execute("put " + std::to_string(front.x) + " 0 " + std::to_string(front.z));
+}
+
 // Plays a monkey's run again from its seed: any command that fails (`recover` finding no way back) fails
 // the test with its message.
 void Replay(unsigned seed, int edition, engine::RunningPlatform platform,
@@ -397,9 +404,7 @@ TEST(MonkeyFindings, AMirrorWaitsForTheQuitQuestionToGo) {
     Play play{{"pref FirstTimePlay 0", "hub", "wait 3", "key back", "wait 2"}, android};
     playtest::Driver& driver = play.driver;
     ASSERT_EQ(play.Scale(kPanel), 1.0f) << "the quit panel did not open";
-    const engine::Transform& mirror = driver.world().Find("Mirrors/VaveroRoZavizadedovoz").transform();
-    const engine::Vec3 front = mirror.position() - mirror.forward();
-    driver.Execute("put " + std::to_string(front.x) + " 0 " + std::to_string(front.z));
+    PutAtFront(driver, "Mirrors/VaveroRoZavizadedovoz");
     driver.Execute("wait 1");
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "taken in under the question";
     driver.Execute("tap NoExitButton");
@@ -415,9 +420,7 @@ TEST(MonkeyFindings, TheListsMirrorsAnswerOnlyInTheHub) {
     Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap PathfindingButton", "wait 2"};
     playtest::Driver& driver = play.driver;
     ASSERT_EQ(play.Scale("PathFindingLayer"), 1.0f);
-    const engine::Transform& mirror = driver.world().Find("Mirrors/MirrorOfTrade").transform();
-    const engine::Vec3 front = mirror.position() - mirror.forward();
-    driver.Execute("put " + std::to_string(front.x) + " 0 " + std::to_string(front.z));
+    PutAtFront(driver, "Mirrors/MirrorOfTrade");
     const auto& tween = driver.world().Find("Scripts").Get<game::Tween>();
     for (int i = 0; i < 90 && tween.tweenState != game::TweenState::MultiContentPanelExpanding; ++i)
         driver.Step();
