@@ -44,11 +44,20 @@ constexpr const char* kWaysBack[] = {
 /// What a first play's tutorial asks to be tapped next. The energy bar is a picture: the clear button over
 /// it is what takes the tap.
 constexpr const char* kTutorialButtons[] = {
-    "EnglishButton",         "TutorialYesButton",
-    "TutorialButton1",       "TutorialButton2",
-    "CameraSwitchingButton", "SwitchEnergyBarInformationButton",
-    "MagnetButton",          "StartUsingMagnetButton",
-    "PathfindingButton",     "VaveroRoZavizadedovozButton",
+    "EnglishButton",
+    "TutorialYesButton",
+    "TutorialButton1",
+    "TutorialButton2",
+    "CameraSwitchingButton",
+    "SwitchEnergyBarInformationButton",
+    "MagnetButton",
+    "StartUsingMagnetButton",
+    "PathfindingButton",
+    "VaveroRoZavizadedovozButton",
+    "MirrorOfPurificationButton",
+    "MirrorOfTradeButton",
+    "SkillsButton",
+    "MysteriousProtectionUpgradeButton",
 };
 
 game::Attributes& AttributesOf(Driver& driver) {

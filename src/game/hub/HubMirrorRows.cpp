@@ -10,6 +10,15 @@ namespace {
 using G = GameState;
 using T = TransitionState;
 
+// A first play's fountains and shop belong to the lessons that send her there through the path-finding list,
+// from the step after she has chosen the mirror to the one that hands her the stick or the unlock back.
+// Walked into at any other time, the fountains would hold her with no stick and the shop with no exit. The
+// tutorial holds the screen over the contact and language panels too, their answers out of reach: those two
+// mirrors wait for the first play to end.
+constexpr TutorialSteps kFountainsLesson{.first = 64, .last = 69};
+constexpr TutorialSteps kShopLesson{.first = 75, .last = 78};
+constexpr TutorialSteps kNotInAFirstPlay{.first = 1, .last = 0};
+
 // In the order of `HubMirror`.
 constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
     {.mirror = HubMirror::Introspection,
@@ -56,7 +65,8 @@ constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
      .walkIn = T::WalkIntoPurification,
      .rearmDistance = 4,
      .bannerDelay = 0.3f,
-     .banner = BannerSetup::Cooldown},
+     .banner = BannerSetup::Cooldown,
+     .firstPlaySteps = kFountainsLesson},
     {.mirror = HubMirror::Trade,
      .lowest = 1.7f,
      .highest = 2.0f,
@@ -71,7 +81,8 @@ constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
      .walkIn = T::NoTransition,
      .rearmDistance = 4,
      .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropEveryStateBar},
+     .banner = BannerSetup::DropEveryStateBar,
+     .firstPlaySteps = kShopLesson},
     {.mirror = HubMirror::Freedom,
      .lowest = 1.7f,
      .highest = 2.0f,
@@ -101,7 +112,8 @@ constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
      .walkIn = T::NoTransition,
      .rearmDistance = 4,
      .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropFirstStateBar},
+     .banner = BannerSetup::DropFirstStateBar,
+     .firstPlaySteps = kNotInAFirstPlay},
     {.mirror = HubMirror::Language,
      .lowest = 1.7f,
      .highest = 2.0f,
@@ -116,7 +128,8 @@ constexpr MirrorRow kMirrorRows[kHubMirrorCount] = {
      .walkIn = T::NoTransition,
      .rearmDistance = 5,
      .bannerDelay = 0.5f,
-     .banner = BannerSetup::DropFirstStateBar},
+     .banner = BannerSetup::DropFirstStateBar,
+     .firstPlaySteps = kNotInAFirstPlay},
 };
 
 }  // namespace

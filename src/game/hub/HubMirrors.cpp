@@ -100,6 +100,12 @@ void HubMirrorBehaviour::FloatingMovement() {
     if (p.y >= row().highest || p.y <= row().lowest) floatingSpeed = -floatingSpeed;
 }
 
+bool HubMirrorBehaviour::WaitsForTheTutorial() const {
+    const int step = attributes->tutorialProgressId;
+    return attributes->firstTimePlay == 1 &&
+           (step < row().firstPlaySteps.first || step > row().firstPlaySteps.last);
+}
+
 bool HubMirrorBehaviour::HubBusy() const {
     // The back key's question keeps the game in the hub, yet a mirror must not take her from under it.
     return attributes->characterTeleportingToTargetMirror || (calendar && calendar->addingBonus) ||
@@ -112,7 +118,7 @@ void HubMirrorBehaviour::CheckDistance() {
     if (attributes->gameState != GameState::Hub || !gameObjectManager->characterTransform) return;
     const engine::Vec3 character = gameObjectManager->characterTransform->position();
     const engine::Vec3 front = transform().position() - transform().forward();
-    if (GateOpen() && !HubBusy() && !panelOpened &&
+    if (GateOpen() && !WaitsForTheTutorial() && !HubBusy() && !panelOpened &&
         engine::SquareDistance(character, front) < kFireRadiusSquared)
         Fire();
     if (world().frame() % kRearmEveryFrames == 0) Rearm();

@@ -12,6 +12,7 @@
 /// for the Mirror of Language) or chosen a tap-to-go target next to it, tested every 30th frame.
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -47,6 +48,12 @@ enum class MirrorAction { WalkIn, LanguagePanel, ShopPanel, ContactPanel };
 enum class BannerSetup { LevelProgress, Cooldown, LockedProgress, DropFirstStateBar, DropEveryStateBar };
 
 /// One member of the family.
+/// The main tutorial's steps, first to last, in which a mirror may take her during a first play.
+struct TutorialSteps {
+    int first = 0;
+    int last = std::numeric_limits<int>::max();
+};
+
 struct MirrorRow {
     HubMirror mirror;
     float lowest, highest;     // the bob's bounds in world y
@@ -62,6 +69,7 @@ struct MirrorRow {
     float rearmDistance;
     float bannerDelay;
     BannerSetup banner;
+    TutorialSteps firstPlaySteps;  // where a first play's main tutorial lets the mirror take her
 };
 
 /// The shared body of the seven mirror components.
@@ -138,6 +146,7 @@ class HubMirrorBehaviour : public engine::Component {
 
   private:
     bool HubBusy() const;
+    bool WaitsForTheTutorial() const;
     void Fire();
     void Rearm();
     bool ParticlesAllowed() const;

@@ -442,4 +442,35 @@ TEST(MonkeyFindings, AFlightsLessonIsAnsweredOnTheWayBack) {
            {"pref FirstTimePlay 0", "pref CharacterLevel 16", "hub", "monkey 30000", "recover 180"});
 }
 
+// A first play's lessons hold the screen, and a hub mirror walked into away from the lesson that leads there
+// opened what the player could not leave: the fountains with no stick, the shop with no exit, the contact
+// and language panels under the lesson's layer. Found by seed 53182 (edition 2, first play): on the way to
+// the first mirror she walked into the fountains and, once they waited, into the shop.
+TEST(MonkeyFindings, AFirstPlaysMirrorsWaitForTheirLessons) {
+    struct Case {
+        const char* stop;  // the route's line she stops at, and whether it is played
+        bool played;
+        float wait;  // seconds more, for the fountains' cooldown
+        const char* mirror;
+    };
+    const Case cases[] = {
+        {"until tutorialProgressId 48 60", false, 0, "Mirrors/MirrorOfPurification"},  // to the first mirror
+        {"until tutorialProgressId 48 60", false, 0, "Mirrors/MirrorOfTrade"},
+        {"until tutorialProgressId 48 60", false, 0, "Mirrors/MirrorOfLanguage"},
+        {"until tutorialProgressId 71 30", false, 0, "Mirrors/MirrorOfContact"},  // back from the fountains
+        {"until tutorialProgressId 85 20", true, 0, "Mirrors/MirrorOfLanguage"},  // the skills' lesson
+        {"until tutorialProgressId 85 20", true, 600, "Mirrors/MirrorOfPurification"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stop) + ", " + c.mirror);
+        Play play{{}, Offline()};
+        playtest::Driver& driver = play.driver;
+        ASSERT_TRUE(FirstPlayUpTo(driver, c.stop, c.played));
+        driver.Execute("wait " + std::to_string(1 + c.wait));
+        PutAtFront(driver, c.mirror);
+        driver.Execute("wait 3");
+        EXPECT_NO_THROW(driver.Execute("recover 120"));
+    }
+}
+
 }  // namespace
