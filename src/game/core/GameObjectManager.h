@@ -33,7 +33,7 @@ class Camera;
 class Light;
 class PostEffects;
 class Material;
-class RenderTexture;
+struct RenderTexture;
 }  // namespace engine
 
 namespace game {
