@@ -273,8 +273,11 @@ void Calendar::LateDisableTween() {
         characterCanvas->calendarPromptTransform.reset();
     }
     SetCalendarButtonSprite("Sprites/Calendar/CalendarButton");
-    // The calendar's own state only: a mirror that fired meanwhile keeps the panel it opened.
-    if (attributes->gameState == GameState::CalendarPanel) attributes->gameState = GameState::Hub;
+    // The calendar's own state only: a mirror that fired meanwhile keeps the panel it opened, and a calendar
+    // opened again meanwhile keeps the hub's mirrors away until it closes (its closing hands the hub back).
+    if (attributes->gameState == GameState::CalendarPanel &&
+        !(tween && tween->multiContentPanelMode == PanelMode::Calendar))
+        attributes->gameState = GameState::Hub;
 }
 
 void Calendar::SetSignSprite(const char* path) {

@@ -13,6 +13,7 @@
 #include "engine/widgets/Canvas.h"
 #include "game/core/States.h"
 #include "game/core/Tween.h"
+#include "game/hub/Calendar.h"
 
 namespace {
 
@@ -471,6 +472,27 @@ TEST(MonkeyFindings, AFirstPlaysMirrorsWaitForTheirLessons) {
         driver.Execute("wait 3");
         EXPECT_NO_THROW(driver.Execute("recover 120"));
     }
+}
+
+// The calendar's bonus show, once its last icon has flown, hands the game back to the hub: it did so even
+// with the calendar opened again meanwhile, and a mirror then took her in from under the open panel, which
+// hid the mirror world's walk. Found by seed 58195 (edition 1, just after the first play).
+TEST(MonkeyFindings, TheCalendarOpenedAgainDuringItsBonusKeepsItsState) {
+    Play play{"pref FirstTimePlay 0", "hub", "wait 3", "tap CalendarButton", "wait 2", "tap SigningButton"};
+    playtest::Driver& driver = play.driver;
+    const auto& calendar = driver.world().Find("Scripts").Get<game::Calendar>();
+    for (int i = 0; i < 600 && !calendar.startPlayingBonusTween; ++i) driver.Step();
+    ASSERT_TRUE(calendar.startPlayingBonusTween) << "the bonus did not start";
+    // The last icon has flown: the panels answer again, a second before the show hands the hub back.
+    for (int i = 0; i < 600 && calendar.startPlayingBonusTween; ++i) driver.Step();
+    driver.Execute("tap CalendarButton");
+    for (int i = 0; i < 600 && calendar.startPlayingCalendarButtonTween; ++i) {
+        driver.Step();
+        if (play.Scale(kPanel) == 1.0f) {
+            ASSERT_EQ(driver.game()->State(driver.world())["gameState"], 9) << "step " << i;
+        }
+    }
+    EXPECT_FALSE(calendar.startPlayingCalendarButtonTween) << "the bonus did not end";
 }
 
 }  // namespace
