@@ -249,6 +249,10 @@ bool FadeDown(engine::Group& group, float step) {
 }  // namespace
 
 bool Tutorial::LayerFadeIn() {
+    // A fade-in shows the layer: a world lesson's card, closing, and each start of a level hide it by its
+    // scale, and the first level may close a card or begin again after the step that showed it.
+    if (characterCanvas->tutorialLayerTransform->localScale().x == 0.0f)
+        characterCanvas->tutorialLayerTransform->SetLocalScale(engine::Vec3{1});
     return FadeUp(*characterCanvas->tutorialLayerCanvasGroup, alphaValue);
 }
 

@@ -495,4 +495,19 @@ TEST(MonkeyFindings, TheCalendarOpenedAgainDuringItsBonusKeepsItsState) {
     EXPECT_FALSE(calendar.startPlayingCalendarButtonTween) << "the bonus did not end";
 }
 
+// The first level's lesson card, closing after the step that had shown the main tutorial's layer again, hid
+// the layer by its scale (as each start of a level does), and the main tutorial's later fades brought back
+// only its opacity: at the fountains its text and its Yes stayed unseen, and the stick waits for that Yes.
+// Played again from the run where the monkey found it, a first play joined on the way to the first mirror.
+TEST(MonkeyFindings, TheMainTutorialsFadesShowItsLayerAgain) {
+    playtest::Options options;
+    options.seed = 60104;
+    options.edition = 3;
+    options.platform = engine::RunningPlatform::Android;
+    Play play{{}, options};
+    ASSERT_TRUE(FirstPlayUpTo(play.driver, "until tutorialProgressId 48 60", false));
+    play.driver.Execute("monkey 20000");
+    EXPECT_NO_THROW(play.driver.Execute("recover 180"));
+}
+
 }  // namespace
