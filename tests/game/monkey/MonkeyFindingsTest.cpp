@@ -510,4 +510,30 @@ TEST(MonkeyFindings, TheMainTutorialsFadesShowItsLayerAgain) {
     EXPECT_NO_THROW(play.driver.Execute("recover 180"));
 }
 
+// The pause button answered under the pause panel. Tapped as the panel went back into it after Continue,
+// it opened the panel again without holding the button, and the button answered on. Tapped then and followed
+// at once by the way out of the mirror world, it began the panel's growth half a second later against the
+// panel's closing on the way out, and both stopped part-way, in the leaving state with nothing answering.
+// Found by seed 59161 (edition 3, in Illusion 5).
+TEST(MonkeyFindings, ThePauseButtonWaitsForItsPanelToGo) {
+    Play play{"pref FirstTimePlay 0",
+              "pref ZevoraDuVuzovoroState 1",
+              "pref IllusionLevel5 0",
+              "pref ZevoraDuVuzovoroTutorialProgressId 16",
+              "hub",
+              "enter illusion 5",
+              "wait 2",
+              "tap PauseButton",
+              "wait 2",
+              "tap ContinueButton",
+              "wait 0.6",
+              "tap PauseButton",
+              "wait 1.5"};
+    EXPECT_EQ(play.Scale("LevelSelectionLayer"), 0.0f) << "the pause panel came back";
+    for (const char* line :
+         {"tap PauseButton", "tap ExitMirrorButton", "wait 2", "tap ExitMirrorButton", "wait 8"})
+        play.driver.Execute(line);
+    EXPECT_EQ(play.driver.game()->State(play.driver.world())["gameState"], 2) << "not back in the hub";
+}
+
 }  // namespace

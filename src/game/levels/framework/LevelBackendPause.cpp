@@ -51,7 +51,11 @@ void FadeHudUnderPausePanel(CharacterCanvas& c, int pauseAnimationState, PauseBu
 }  // namespace
 
 void LevelBackend::LateShowPausePanel() {
-    if (levelResetting || clickedPauseButton) return;
+    // Nor while its panel shows or moves: a closing panel gives the button back as it ends, and one opened
+    // over it again would leave the button answering under the open panel.
+    const engine::Transform* layer = characterCanvas->levelSelectionLayerTransform.get();
+    const bool panelAway = pauseAnimationState == 0 && (!layer || layer->localScale().x == 0.0f);
+    if (levelResetting || clickedPauseButton || !panelAway) return;
     clickedPauseButton = true;
     attributes->characterActionLocked = true;
     enabledSwipe = false;
