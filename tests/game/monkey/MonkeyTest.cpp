@@ -1,10 +1,12 @@
-// A restless player in every edition and world: seeded random taps, drags and pinches for a few thousand
-// steps must neither crash the game nor leave a value that is not a number, and from wherever they stop a
-// player finds the way back to walking in the hub, or the first play's tutorial goes on.
+// A restless player in every edition and world, and in a first play's later lessons: seeded random taps,
+// drags and pinches for a few thousand steps must neither crash the game nor leave a value that is not a
+// number, and from wherever they stop a player finds the way back to walking in the hub, or the first
+// play's tutorial goes on.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,10 +23,13 @@ struct Start {
     int edition;
     std::uint64_t seed;
     std::vector<std::string> lines;  // up to the moment the monkey starts
+    // Or the new player's route, played up to the first of its lines that begins with this.
+    const char* routeUpTo = nullptr;
 };
 
 const Start kStarts[] = {
     {"FirstPlay", 1, 11, {"hub"}},
+    {"FirstPlayLessons", 2, 17, {}, "until tutorialProgressId 71 30"},  // back from the fountains
     {"LaterHub", 2, 12, {"pref FirstTimePlay 0", "pref CharacterLevel 9", "hub"}},
     {"Introspection",
      3,
@@ -55,6 +60,17 @@ TEST_P(Monkey, NeverStuckAndEveryValueANumber) {
     playtest::Driver driver(options, std::make_unique<playtest::HalvaneSetup>());
     driver.SetOutput(out);
     for (const std::string& line : start.lines) ASSERT_NO_THROW(driver.Execute(line)) << line;
+    if (start.routeUpTo) {
+        std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
+        bool there = false;
+        for (std::string line; !there && std::getline(route, line);) {
+            there = line.rfind(start.routeUpTo, 0) == 0;
+            if (!there) {
+                ASSERT_NO_THROW(driver.Execute(line)) << line;
+            }
+        }
+        ASSERT_TRUE(there) << "the route has no line " << start.routeUpTo;
+    }
     try {
         driver.Execute("monkey " + std::to_string(kSteps));
         driver.Execute("recover 180");
