@@ -47,13 +47,13 @@ enum class MirrorAction { WalkIn, LanguagePanel, ShopPanel, ContactPanel };
 /// How a mirror dresses its banner once the banner exists.
 enum class BannerSetup { LevelProgress, Cooldown, LockedProgress, DropFirstStateBar, DropEveryStateBar };
 
-/// One member of the family.
 /// The main tutorial's steps, first to last, in which a mirror may take her during a first play.
 struct TutorialSteps {
     int first = 0;
     int last = std::numeric_limits<int>::max();
 };
 
+/// One member of the family.
 struct MirrorRow {
     HubMirror mirror;
     float lowest, highest;     // the bob's bounds in world y

@@ -51,8 +51,8 @@ void FadeHudUnderPausePanel(CharacterCanvas& c, int pauseAnimationState, PauseBu
 }  // namespace
 
 void LevelBackend::LateShowPausePanel() {
-    // Nor while its panel shows or moves: a closing panel gives the button back as it ends, and one opened
-    // over it again would leave the button answering under the open panel.
+    // The button waits while its panel shows or moves: a panel closing after Continue gives the button back
+    // as it ends, and one opened over it again would leave the button answering under the open panel.
     const engine::Transform* layer = characterCanvas->levelSelectionLayerTransform.get();
     const bool panelAway = pauseAnimationState == 0 && (!layer || layer->localScale().x == 0.0f);
     if (levelResetting || clickedPauseButton || !panelAway) return;
