@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Driver.h"
+#include "FirstPlayRoute.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -30,18 +30,6 @@ struct Play {
     }
     float Scale(const char* object) { return driver.Find(object).transform().localScale().x; }
 };
-
-// An offline game played along the new player's route up to the first line that begins with `prefix`,
-// that line played too or left undone. False when the route has no such line.
-bool FirstPlayUpTo(playtest::Driver& driver, const std::string& prefix, bool playIt) {
-    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
-    for (std::string line; std::getline(route, line);) {
-        const bool there = line.rfind(prefix, 0) == 0;
-        if (!there || playIt) driver.Execute(line);
-        if (there) return true;
-    }
-    return false;
-}
 
 playtest::Options Offline() {
     playtest::Options options;
@@ -159,7 +147,7 @@ TEST(MonkeyFindings, AWidgetTheLessonOnlyShowsTakesNoTouch) {
     Play play({}, Offline());
     playtest::Driver& driver = play.driver;
     // The new player's route up to the lesson on path finding.
-    const bool there = FirstPlayUpTo(driver, "until tutorialProgressId 39", true);
+    const bool there = first_play::PlayUpTo(driver, "until tutorialProgressId 39", true);
     ASSERT_TRUE(there) << "the route no longer waits for the lesson on path finding";
     for (const char* line : {"wait 3", "tap MagnetButton", "wait 2"}) driver.Execute(line);
     EXPECT_EQ(driver.game()->State(driver.world())["gameState"], 2) << "the magnet's panel opened";
@@ -333,7 +321,7 @@ TEST(MonkeyFindings, TheFirstLevelsTimeRunOutStillLeadsTheLessonOn) {
     Play play({}, Offline());
     playtest::Driver& driver = play.driver;
     // The new player's route up to the walk through the first level, which is left undone.
-    const bool there = FirstPlayUpTo(driver, "walk 55 203", false);
+    const bool there = first_play::PlayUpTo(driver, "walk 55 203", false);
     ASSERT_TRUE(there) << "the route no longer walks through the first level";
     driver.Execute("wait 170");
     ASSERT_EQ(driver.game()->State(driver.world())["outcome"], "timeout");
@@ -347,7 +335,7 @@ TEST(MonkeyFindings, TheFirstLevelsTimeRunOutStillLeadsTheLessonOn) {
 TEST(MonkeyFindings, RecoverGoesOnWithTheEnergyBarsLesson) {
     Play play({}, Offline());
     playtest::Driver& driver = play.driver;
-    const bool there = FirstPlayUpTo(driver, "until tutorialProgressId 37", true);
+    const bool there = first_play::PlayUpTo(driver, "until tutorialProgressId 37", true);
     ASSERT_TRUE(there) << "the route no longer waits for the energy bar's lesson";
     try {
         driver.Execute("recover 20");
@@ -466,7 +454,7 @@ TEST(MonkeyFindings, AFirstPlaysMirrorsWaitForTheirLessons) {
         SCOPED_TRACE(std::string(c.stop) + ", " + c.mirror);
         Play play{{}, Offline()};
         playtest::Driver& driver = play.driver;
-        ASSERT_TRUE(FirstPlayUpTo(driver, c.stop, c.played));
+        ASSERT_TRUE(first_play::PlayUpTo(driver, c.stop, c.played));
         driver.Execute("wait " + std::to_string(1 + c.wait));
         PutAtFront(driver, c.mirror);
         driver.Execute("wait 3");
@@ -505,7 +493,7 @@ TEST(MonkeyFindings, TheMainTutorialsFadesShowItsLayerAgain) {
     options.edition = 3;
     options.platform = engine::RunningPlatform::Android;
     Play play{{}, options};
-    ASSERT_TRUE(FirstPlayUpTo(play.driver, "until tutorialProgressId 48 60", false));
+    ASSERT_TRUE(first_play::PlayUpTo(play.driver, "until tutorialProgressId 48 60", false));
     play.driver.Execute("monkey 20000");
     EXPECT_NO_THROW(play.driver.Execute("recover 180"));
 }

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Driver.h"
+#include "FirstPlayRoute.h"
 #include "HalvaneSetup.h"
 
 namespace {
@@ -61,14 +61,8 @@ TEST_P(Monkey, NeverStuckAndEveryValueANumber) {
     driver.SetOutput(out);
     for (const std::string& line : start.lines) ASSERT_NO_THROW(driver.Execute(line)) << line;
     if (start.routeUpTo) {
-        std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
         bool there = false;
-        for (std::string line; !there && std::getline(route, line);) {
-            there = line.rfind(start.routeUpTo, 0) == 0;
-            if (!there) {
-                ASSERT_NO_THROW(driver.Execute(line)) << line;
-            }
-        }
+        ASSERT_NO_THROW(there = first_play::PlayUpTo(driver, start.routeUpTo, false));
         ASSERT_TRUE(there) << "the route has no line " << start.routeUpTo;
     }
     try {

@@ -7,25 +7,17 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Driver.h"
+#include "FirstPlayRoute.h"
 #include "HalvaneSetup.h"
 #include "engine/scene/World.h"
 #include "game/core/Attributes.h"
 
 namespace {
-
-/// The route's lines.
-std::vector<std::string> Script() {
-    std::ifstream route(std::string(HALVANE_SOURCE_DIR) + "/tests/routes/first-play.route");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(route, line);) lines.push_back(line);
-    return lines;
-}
 
 /// The device a play runs on: the edition and the screen.
 struct Device {
@@ -65,7 +57,7 @@ std::string FreshStore(const std::string& name) {
 /// Plays the whole route, failing at the first line that fails.
 void PlayRoute(Launch& play) {
     int number = 0;
-    for (const std::string& line : Script()) {
+    for (const std::string& line : first_play::Route()) {
         try {
             play.driver.Execute(line, ++number);
         } catch (const playtest::CommandError& e) {
@@ -119,14 +111,14 @@ TEST_P(QuitAndReplay, StillReachesTheEnd) {
     const std::string store = FreshStore("first-play-replay-" + std::to_string(quitAt));
     {
         Launch play(store);
-        for (const std::string& line : Script()) {
+        for (const std::string& line : first_play::Route()) {
             play.driver.Execute(line);
             if (play.attributes().tutorialProgressId >= quitAt) break;
         }
         ASSERT_GE(play.attributes().tutorialProgressId, quitAt);
     }
     Launch again(store);
-    for (const std::string& line : Script()) {
+    for (const std::string& line : first_play::Route()) {
         try {
             again.driver.Execute(line);
         } catch (const playtest::CommandError& e) {
