@@ -6,11 +6,16 @@
 /// it. Here each entry is the transform and the id that tells whether it still lives, 16 bytes. The copy
 /// is taken again whenever the list is another one (its buffer or its length changed); a list whose
 /// entries are replaced in place is handed to `Take` again.
+///
+/// It also remembers which entries were last seen parked far below the level: while one stands as it
+/// stood then (the world's table of versions says so), a walk passes it without reading its transform.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace game {
 
@@ -28,9 +33,13 @@ class PackedTransforms {
         for (const auto& ref : list) {
             // One already gone keeps the id of no object, and so stays absent.
             const bool alive = ref.alive();
-            if (alive && !live_) live_ = engine::detail::LiveSlotsOf(ref->object().world());
+            if (alive && !live_) {
+                world_ = &ref->object().world();
+                live_ = engine::detail::LiveSlotsOf(*world_);
+            }
             entries_.push_back({ref.raw(), alive ? ref->object().id() : engine::ObjectId{}});
         }
+        parkedVersions_.assign(entries_.size(), 0);
     }
 
     /// Entry `i`'s transform, or null where the reference tests absent.
@@ -45,13 +54,26 @@ class PackedTransforms {
     }
     std::size_t size() const { return entries_.size(); }
 
+    /// Whether entry `i` stands as it stood when `NoteParked` last saw it: one read from the world's
+    /// table of versions (see `World::StillSince`). One destroyed since, or moved, does not.
+    bool StillParked(std::size_t i) const {
+        const std::uint64_t version = parkedVersions_[i];
+        return version != 0 && world_->StillSince(entries_[i].id.index, version);
+    }
+    /// Notes entry `i`, whose transform was just found parked, as parked.
+    void NoteParked(std::size_t i) {
+        if (engine::Transform* t = Live(i)) parkedVersions_[i] = t->worldVersion();
+    }
+
   private:
     struct Entry {
         engine::Transform* transform;
         engine::ObjectId id;
     };
     std::vector<Entry> entries_;
+    std::vector<std::uint64_t> parkedVersions_;  // 0 where the entry was not last seen parked
     const void* from_ = nullptr;
+    const engine::World* world_ = nullptr;
     const engine::detail::LiveSlots* live_ = nullptr;
 };
 

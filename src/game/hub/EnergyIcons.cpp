@@ -359,11 +359,16 @@ void EnergyManager::BobLevelPieces() {
     for (int k = 0; k <= static_cast<int>(EnergyPoolKind::SmallNegative); ++k) {
         PiecePool& p = piecePools[k];
         const bool negative = k == static_cast<int>(EnergyPoolKind::SmallNegative);
+        const auto kind = static_cast<EnergyPoolKind>(k);
         for (std::size_t i = 0; i < p.entries.size(); ++i) {
-            engine::Transform* piece = &Piece(static_cast<EnergyPoolKind>(k), i);
+            if (StillParked(kind, i)) continue;
+            engine::Transform* piece = &Piece(kind, i);
             const CameraFacing::Turn& turn = facing.Under(piece->parent());
             const engine::Vec3 at = turn.Place(*piece);
-            if (at.y <= 0.0f) continue;
+            if (at.y <= 0.0f) {
+                NoteHeight(kind, i, at.y);
+                continue;
+            }
             if (turn.onPartition && (!negative || piece->localScale().y > 0.0f))
                 piece->SetPosition({at.x, p.ReferenceY(i) + referenceYValue, at.z});
             piece->SetLocalRotation(turn.local);
@@ -371,10 +376,14 @@ void EnergyManager::BobLevelPieces() {
     }
     const std::size_t largeCount = pool(EnergyPoolKind::LargeNegative).entries.size();
     for (std::size_t i = 0; i < largeCount; ++i) {
+        if (StillParked(EnergyPoolKind::LargeNegative, i)) continue;
         engine::Transform* piece = LivePiece(EnergyPoolKind::LargeNegative, i);
         if (!piece) continue;
         const engine::Vec3 at = piece->position();
-        if (at.y <= 0.0f) continue;
+        if (at.y <= 0.0f) {
+            NoteHeight(EnergyPoolKind::LargeNegative, i, at.y);
+            continue;
+        }
         piece->SetPosition({at.x, referenceYValue, at.z});
         piece->SetLocalRotation(facing.Under(piece->parent()).local);
     }

@@ -184,6 +184,16 @@ class EnergyManager final : public engine::Component {
   private:
     /// What the walks of a step read of each pool's pieces.
     std::array<PackedTransforms, kEnergyPoolKinds> walked_;
+    /// A piece this far down is parked, out of every test: the walks remember it as such while it stays.
+    static constexpr float kParkedBelow = -100.0f;
+    /// Whether entry `i` was seen parked and stands as it stood then.
+    bool StillParked(EnergyPoolKind kind, std::size_t i) const {
+        return walked_[static_cast<int>(kind)].StillParked(i);
+    }
+    /// Remembers entry `i` as parked if its height, just read, says so.
+    void NoteHeight(EnergyPoolKind kind, std::size_t i, float y) {
+        if (y <= kParkedBelow) walked_[static_cast<int>(kind)].NoteParked(i);
+    }
     void KeepWalkedPools();
     /// The piece at entry `i`, as `*entries[i]` gives it (and throwing as it does for one destroyed).
     engine::Transform& Piece(EnergyPoolKind kind, std::size_t i);

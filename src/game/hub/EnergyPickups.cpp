@@ -275,9 +275,11 @@ EnergyManager::NegativeMeeting EnergyManager::MeetNegative(engine::Vec3 at) {
 }
 
 void EnergyManager::TestLargeNegative(int i) {
-    engine::Transform& piece = Piece(EnergyPoolKind::LargeNegative, static_cast<std::size_t>(i));
+    const auto entry = static_cast<std::size_t>(i);
+    if (StillParked(EnergyPoolKind::LargeNegative, entry)) return;
+    engine::Transform& piece = Piece(EnergyPoolKind::LargeNegative, entry);
     const engine::Vec3 at = piece.position();
-    if (at.y <= kFreeBelow) return;
+    if (at.y <= kFreeBelow) return NoteHeight(EnergyPoolKind::LargeNegative, entry, at.y);
     switch (MeetNegative(at)) {
         case NegativeMeeting::Nothing:
             return;
@@ -292,10 +294,12 @@ void EnergyManager::TestLargeNegative(int i) {
 }
 
 void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius, bool) {
-    engine::Transform& piece = Piece(kind, static_cast<std::size_t>(i));
+    const auto entry = static_cast<std::size_t>(i);
+    if (StillParked(kind, entry)) return;
+    engine::Transform& piece = Piece(kind, entry);
     const float lowest = kind == EnergyPoolKind::SmallPositive ? 0.0f : kFreeBelow;
     const engine::Vec3 at = piece.position();
-    if (at.y <= lowest) return;
+    if (at.y <= lowest) return NoteHeight(kind, entry, at.y);
     positiveEnergyDetectionDistance = squaredRadius;
     const Figures& figures = FiguresNow();
     bool reached = Mathematics::SquareDistance(at, figures.character) < squaredRadius;
@@ -310,14 +314,19 @@ void EnergyManager::TestPositive(EnergyPoolKind kind, int i, float squaredRadius
 
 void EnergyManager::TestSmallNegative(int i) {
     PiecePool& p = pool(EnergyPoolKind::SmallNegative);
-    engine::Transform& piece = Piece(EnergyPoolKind::SmallNegative, static_cast<std::size_t>(i));
     const int last = static_cast<int>(p.entries.size()) - 1;
     auto finish = [&] {
         if (skills->forcePushing && i == last) skills->forcePushing = false;
     };
+    const auto entry = static_cast<std::size_t>(i);
+    if (StillParked(EnergyPoolKind::SmallNegative, entry)) return finish();
+    engine::Transform& piece = Piece(EnergyPoolKind::SmallNegative, entry);
     // Read once; read again only after the push below has had a chance to move it.
     engine::Vec3 at = piece.position();
-    if (at.y <= -100.0f) return finish();
+    if (at.y <= kParkedBelow) {
+        NoteHeight(EnergyPoolKind::SmallNegative, entry, at.y);
+        return finish();
+    }
 
     // The protection's push marks pieces within range in one pass; marked pieces glide out, then fall.
     // Only a push under way or a piece already pushed has anything to do here.

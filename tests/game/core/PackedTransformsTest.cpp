@@ -52,5 +52,46 @@ TEST(PackedTransforms, AnswersAsTheReferencesDo) {
     EXPECT_EQ(packed.Live(1), list[0].get());
 }
 
+TEST(PackedTransforms, ForgetsAParkedEntryOnceItOrItsParentMoves) {
+    engine::World world;
+    engine::Object& group = world.Create("Group");
+    PackedTransforms::List list;
+    for (const char* name : {"A", "B", "C"}) {
+        engine::Object& piece = world.Create(name);
+        piece.SetParent(&group);
+        piece.transform().SetPosition({0, -500, 0});
+        list.emplace_back(&piece.transform());
+    }
+    PackedTransforms packed;
+    packed.Keep(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_FALSE(packed.StillParked(i)) << "never seen";
+        packed.NoteParked(i);
+        EXPECT_TRUE(packed.StillParked(i));
+    }
+
+    // Handed out and placed; written again with the very same bits, which moves nothing.
+    list[0]->SetPosition({3, 1, 0});
+    list[1]->SetLocalPosition(list[1]->localPosition());
+    EXPECT_FALSE(packed.StillParked(0));
+    EXPECT_TRUE(packed.StillParked(1));
+
+    // Its parent moved, so its own place may have; one destroyed is never parked.
+    group.transform().SetPosition({0, 1, 0});
+    EXPECT_FALSE(packed.StillParked(1));
+    packed.NoteParked(1);
+    EXPECT_TRUE(packed.StillParked(1));
+    world.Destroy(list[2]->object());
+    world.Step();
+    EXPECT_FALSE(packed.StillParked(2));
+    packed.NoteParked(2);
+    EXPECT_FALSE(packed.StillParked(2));
+
+    // A list taken again starts with nothing known.
+    PackedTransforms::List other = {list[1]};
+    packed.Keep(other);
+    EXPECT_FALSE(packed.StillParked(0));
+}
+
 }  // namespace
 }  // namespace game
