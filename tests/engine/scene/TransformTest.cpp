@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/Scene.h"
 
@@ -98,6 +99,35 @@ TEST(Transforms, KeptWorldMatricesFollowWritesUpTheChainAndReHangs) {
     EXPECT_EQ(placed(), Vec3(1.5f, 0, -1));
     arm.SetParent(&other, false);
     EXPECT_NEAR(glm::distance(placed(), Vec3(-0.5f, -5, 2)), 0, 1e-5f);
+}
+
+TEST(Transforms, AChildSetOffOnlyComposesAsTheFullProductDoes) {
+    World world;
+    Object& parent = world.Create("Parent");
+    parent.transform().SetLocalPosition({3, -2, 7.5f});
+    parent.transform().SetLocalEuler({20, 130, -35});
+    parent.transform().SetLocalScale({1.5f, 0.25f, -2});
+    Object& child = world.Create("Child", &parent);
+    const struct {
+        Vec3 position;
+        Vec3 degrees;
+        Vec3 scale;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},         // where the parent is
+        {{1.3f, -0.7f, 4}, {0, 0, 0}, {1, 1, 1}},  // set off only
+        {{1.3f, -0.7f, 4}, {0, 45, 0}, {1, 1, 1}},
+        {{1.3f, -0.7f, 4}, {0, 0, 0}, {1, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        child.transform().SetLocalPosition(c.position);
+        child.transform().SetLocalEuler(c.degrees);
+        child.transform().SetLocalScale(c.scale);
+        const Mat4 product = parent.transform().worldMatrix() * child.transform().localMatrix();
+        const Mat4 kept = child.transform().worldMatrix();
+        // The origin to the bit; the axes to the value (a sum with zeros may differ in the sign of a 0).
+        EXPECT_EQ(std::memcmp(&kept[3], &product[3], sizeof(Vec4)), 0) << c.position.x << " " << c.degrees.y;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(kept[k], product[k]) << k;
+    }
 }
 
 // Only the written branch composes its matrices again; a branch half read since its last write (its
