@@ -192,11 +192,11 @@ std::optional<Push> BoxFromBox(const Obb& x, Vec3 before, const Obb& y, const Ob
     if (n.y >= kCosWalkable) {
         p.dir = kUp;
         p.support = true;
+        // The search only lifts the box: its axes and reaches are worked out once for all its tests.
+        const BoxAxes axes(x, y);
         p.distance = Escape(
             [&](float s) {
-                Obb moved = x;
-                moved.center += kUp * s;
-                const Penetration q = BoxBox(moved, y);
+                const Penetration q = axes.At(x.center + kUp * s, y.center);
                 return q.overlap && q.depth > kSlop;
             },
             needed / n.y);

@@ -100,30 +100,74 @@ bool Overlap(const Capsule& a, const Capsule& b, float skin) {
     return glm::dot(flat, flat) + gap * gap < reach * reach;
 }
 
-Penetration BoxBox(const Obb& a, const Obb& b, float skin) {
-    Penetration out;
-    out.depth = std::numeric_limits<float>::max();
-    const Vec3 d = a.center - b.center;
-    auto test = [&](Vec3 axis) {
+namespace {
+
+/// Calls `test` with each axis that may separate the two boxes, made unit length, in a fixed order: the
+/// faces of both, then the products of their edges (those of nearly parallel edges left out). Stops at,
+/// and answers false for, the first axis that `test` answers false for.
+template <class Test>
+bool EachAxis(const Obb& a, const Obb& b, Test test) {
+    auto unit = [&](Vec3 axis) {
         const float len = glm::length(axis);
-        if (len < kParallelCross) return true;
-        axis /= len;
-        const float overlap = a.Radius(axis) + b.Radius(axis) + skin - std::abs(glm::dot(d, axis));
-        if (overlap < 0) return false;
-        if (overlap < out.depth) {
-            out.depth = overlap;
-            out.normal = glm::dot(d, axis) >= 0 ? axis : -axis;
-        }
-        return true;
+        return len < kParallelCross || test(axis / len);
     };
     for (int i = 0; i < 3; ++i)
-        if (!test(a.axis[i]) || !test(b.axis[i])) return Penetration{};
+        if (!unit(a.axis[i]) || !unit(b.axis[i])) return false;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            if (!test(glm::cross(a.axis[i], b.axis[j]))) return Penetration{};
+            if (!unit(glm::cross(a.axis[i], b.axis[j]))) return false;
+    return true;
+}
+
+/// Takes the overlap along one unit axis, where both boxes together reach `reach`, into `out`: false
+/// when the axis separates them.
+bool Overlaps(float reach, float skin, Vec3 d, Vec3 axis, Penetration& out) {
+    const float overlap = reach + skin - std::abs(glm::dot(d, axis));
+    if (overlap < 0) return false;
+    if (overlap < out.depth) {
+        out.depth = overlap;
+        out.normal = glm::dot(d, axis) >= 0 ? axis : -axis;
+    }
+    return true;
+}
+
+Penetration Deepest() {
+    Penetration out;
+    out.depth = std::numeric_limits<float>::max();
+    return out;
+}
+
+Penetration Finished(Penetration out, float skin) {
     out.overlap = true;
     out.depth -= skin;
     return out;
+}
+
+}  // namespace
+
+Penetration BoxBox(const Obb& a, const Obb& b, float skin) {
+    Penetration out = Deepest();
+    const Vec3 d = a.center - b.center;
+    const bool touch = EachAxis(
+        a, b, [&](Vec3 axis) { return Overlaps(a.Radius(axis) + b.Radius(axis), skin, d, axis, out); });
+    return touch ? Finished(out, skin) : Penetration{};
+}
+
+BoxAxes::BoxAxes(const Obb& a, const Obb& b) {
+    EachAxis(a, b, [&](Vec3 axis) {
+        axes_[count_] = axis;
+        reach_[count_] = a.Radius(axis) + b.Radius(axis);
+        ++count_;
+        return true;
+    });
+}
+
+Penetration BoxAxes::At(Vec3 aCenter, Vec3 bCenter, float skin) const {
+    Penetration out = Deepest();
+    const Vec3 d = aCenter - bCenter;
+    for (int k = 0; k < count_; ++k)
+        if (!Overlaps(reach_[k], skin, d, axes_[k], out)) return Penetration{};
+    return Finished(out, skin);
 }
 
 std::optional<float> RayBox(Vec3 origin, Vec3 dir, float maxDistance, const Obb& box, Vec3* normal) {

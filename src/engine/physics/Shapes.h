@@ -81,6 +81,21 @@ struct Penetration {
 };
 Penetration BoxBox(const Obb& a, const Obb& b, float skin = 0);
 
+/// What `BoxBox` works out of two boxes before it looks at where they stand: the axes it tests, in its
+/// order, and both boxes' reach along each. A search that slides the boxes about without turning them
+/// tests each place with `At`, which answers as `BoxBox` does there, to the bit.
+class BoxAxes {
+  public:
+    BoxAxes(const Obb& a, const Obb& b);
+    Penetration At(Vec3 aCenter, Vec3 bCenter, float skin = 0) const;
+
+  private:
+    static constexpr int kMost = 15;  // three faces of each box and the nine products of their edges
+    Vec3 axes_[kMost];
+    float reach_[kMost];
+    int count_ = 0;
+};
+
 /// Distance along a ray (unit direction) to where it enters the box, and the face normal there.
 /// A ray that starts inside reports distance 0.
 std::optional<float> RayBox(Vec3 origin, Vec3 dir, float maxDistance, const Obb& box, Vec3* normal);
