@@ -68,8 +68,8 @@ Mat4 Transform::worldMatrix() const {
     if (!p) {
         keptWorld_ = localMatrix();
     } else if (rotation_ == Quat{1, 0, 0, 0} && scale_ == Vec3{1.0f}) {
-        // Only set off along its parent's axes, as most children are: the parent's matrix with another
-        // origin, summed in the order the full product sums it.
+        // Only set off along its parent's axes, as nearly half the children a level moves are: the
+        // parent's matrix with another origin, summed in the order the full product sums it.
         const Mat4 m = p->worldMatrix();
         keptWorld_ = m;
         keptWorld_[3] = m[0] * position_.x + m[1] * position_.y + m[2] * position_.z + m[3];
