@@ -151,7 +151,7 @@ struct Motion {
 // left out of its loop altogether: most effects neither fall nor curve. What a particle was a step ago is
 // not written: drawing works it out from what the step did (`StepMove`).
 template <bool Pulled, bool Curved, bool Scaled>
-std::size_t MoveAll(std::vector<Particle>& particles, std::vector<std::uint32_t>& freed, const Motion& m) {
+std::size_t MoveAll(ParticleList& particles, std::vector<std::uint32_t>& freed, const Motion& m) {
     std::size_t kept = 0;
     const std::size_t count = particles.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -179,7 +179,7 @@ std::size_t MoveAll(std::vector<Particle>& particles, std::vector<std::uint32_t>
     return kept;
 }
 
-using MoveLoop = std::size_t (*)(std::vector<Particle>&, std::vector<std::uint32_t>&, const Motion&);
+using MoveLoop = std::size_t (*)(ParticleList&, std::vector<std::uint32_t>&, const Motion&);
 
 // clang-format off
 constexpr MoveLoop kMoveLoops[8] = {

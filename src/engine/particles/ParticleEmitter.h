@@ -71,6 +71,8 @@ struct Particle {
     float lifetime = 1.0f;
     std::uint32_t look = 0;  // its entry in the emitter's looks, which stay put while particles move up
 };
+/// An emitter's particles, kept on the scene heap among the objects that a step walks with them.
+using ParticleList = std::vector<Particle, scene_heap::Allocator<Particle>>;
 
 /// What only drawing reads of a particle, picked at its birth.
 struct alignas(32) ParticleLook {
@@ -115,7 +117,7 @@ class alignas(64) ParticleEmitter final : public Component {
     bool looping = true;
 
   private:
-    std::vector<Particle> particles_;
+    ParticleList particles_;
     float playTime_ = 0.0f;
     float delay_ = 0.0f;
     float loopTime_ = 0.0f;  // seconds into the current loop of emission
@@ -183,7 +185,7 @@ class alignas(64) ParticleEmitter final : public Component {
     bool isPaused() const { return paused_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// The live particles, oldest first; `looks()[p.look]` is how one is drawn.
-    const std::vector<Particle>& particles() const { return particles_; }
+    const ParticleList& particles() const { return particles_; }
     const std::vector<ParticleLook>& looks() const { return looks_; }
     /// Seconds since `Play`, delay included.
     float playbackTime() const { return playTime_; }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/scene/SceneHeap.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ class CloneMap {
 
 class Component {
   public:
+    ENGINE_ON_SCENE_HEAP
     Component() = default;
     virtual ~Component() = default;
 

@@ -12,9 +12,14 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneHeap.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+class Object;
+/// An object's children, kept on the scene heap beside the objects.
+using ObjectList = std::vector<Object*, scene_heap::Allocator<Object*>>;
 
 class Object {
     // What the walks of a step read of every object (activity, place in the tree, the local pose at the
@@ -26,10 +31,11 @@ class Object {
     bool pendingDestroy_ = false;
     bool isTemplate_ = false;  // lives in the resource library: no life cycle, never drawn
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    ObjectList children_;
     Transform transform_{*this};
 
   public:
+    ENGINE_ON_SCENE_HEAP
     Object(World& world, ObjectId id, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -55,7 +61,7 @@ class Object {
 
     // Hierarchy.
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     Object* child(std::size_t i) const { return children_.at(i); }
     std::size_t childCount() const { return children_.size(); }
     void SetSiblingIndex(std::size_t index);

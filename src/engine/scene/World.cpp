@@ -75,10 +75,10 @@ Object* World::ObjectAt(ObjectId id) const {
 }
 
 std::vector<Object*> World::roots() const {
-    return roots_;
+    return {roots_.begin(), roots_.end()};
 }
 
-Object* World::FindFrom(const std::vector<Object*>& candidates, std::string_view path) const {
+Object* World::FindFrom(const ObjectList& candidates, std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =

@@ -171,7 +171,7 @@ class World {
     void BuildScene(const std::string& name);
     /// Takes a component that goes out of the steps, the starts to come and its delayed calls.
     void Unschedule(Component& c);
-    Object* FindFrom(const std::vector<Object*>& candidates, std::string_view path) const;
+    Object* FindFrom(const ObjectList& candidates, std::string_view path) const;
 
     double time_ = 0.0;
     std::int64_t frame_ = 0;
@@ -181,7 +181,7 @@ class World {
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
     std::uint64_t sceneVersion_ = 0;
-    std::vector<Object*> roots_;
+    ObjectList roots_;
     std::vector<std::string> loadedScenes_;
     std::string buildingScene_;
     int buildDepth_ = 0;

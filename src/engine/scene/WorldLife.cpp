@@ -164,7 +164,7 @@ void World::Unschedule(Component& c) {
 }
 
 void World::FreeTree(Object& o) {
-    for (Object* ch : std::vector<Object*>(o.children_)) FreeTree(*ch);
+    for (Object* ch : ObjectList(o.children_)) FreeTree(*ch);
     Slot& slot = slots_[o.id_.index];
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
