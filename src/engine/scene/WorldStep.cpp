@@ -97,7 +97,14 @@ void World::StepComponents() {
     std::vector<Component*>& order = stepWalk_;
     order.assign(stepList_.begin(), stepList_.end());
     bool foundStepless = false;
-    for (Component* c : order) {
+    // The step usually finds the caches emptied by the frame before it, and each component would wait for
+    // its first line before it could even be asked whether it is live: the walk asks for them ahead.
+    constexpr std::size_t kAhead = 6;
+    const std::size_t count = order.size();
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i) __builtin_prefetch(order[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(order[i + kAhead]);
+        Component* c = order[i];
         if (!c->started_ || !c->LiveAt(sceneVersion_)) continue;
         c->Step();
         foundStepless = foundStepless || c->stepless_;

@@ -220,8 +220,14 @@ void LevelObjectManager::SynchronizeLines(const TransformList& lines, PackedTran
     const engine::Transform& reference = *referenceObstacleAnimatedLineTransform;
     packed.Keep(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Most lines wait in their pools far off to the side: one that has not moved since it was seen
+        // there is passed without a look at its transform.
+        if (packed.StillParked(i)) continue;
         engine::Transform& line = packed.At(lines, i);
-        if (line.position().x <= kParkedLineX) continue;
+        if (line.position().x <= kParkedLineX) {
+            packed.NoteParked(i);
+            continue;
+        }
         line.SetLocalScale(reference.localScale());
         line.SetLocalPosition(reference.localPosition());
     }

@@ -233,6 +233,11 @@ TEST_F(LevelBuilding, PlacedRailLinesFlowWithTheReferenceAndParkedOnesStayStill)
     EXPECT_EQ(m.obstacleAnimatedLineTransform[0]->localScale(), reference);  // in place
     EXPECT_EQ(m.obstacleAnimatedLineTransform[1]->localScale(), reference);  // lowered, not parked
     EXPECT_EQ(m.obstacleAnimatedLineTransform[2]->localScale(), Vec3(1));    // parked with its rail
+    // Seen parked for thirty steps, it still flows as soon as its rail is placed.
+    m.GenerateObstacleObject({.position = {2, 0.7f, 0}, .scale = {1, 1, 5}, .parent = InPartition(0)});
+    level.Step(2);
+    EXPECT_EQ(m.obstacleAnimatedLineTransform[2]->localScale(),
+              m.referenceObstacleAnimatedLineTransform->localScale());
 }
 
 }  // namespace
