@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -172,6 +174,91 @@ void ProfileCommand(Driver& driver, const Command& c) {
     driver.Print(answer);
 }
 
+// Times each part of a step, and each component's own step by its type, as the world tells of them.
+class PartClock final : public engine::StepWatch {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    void Begin() {
+        parts_.fill(0);
+        byType_.clear();
+        last_ = Clock::now();
+    }
+    void PartEnded(engine::StepPart part) override { parts_[std::size_t(part)] += Lap(); }
+    // A component's time runs from the one before it (or the start of the walk), so the walk's own time
+    // between them goes with the next one.
+    void ComponentStepped(const engine::Component& component) override {
+        const double us = Lap();
+        byType_[component.typeName()] += us;
+        parts_[std::size_t(engine::StepPart::Components)] += us;
+    }
+    const std::array<double, engine::kStepParts>& parts() const { return parts_; }
+    const std::map<std::string, double>& byType() const { return byType_; }
+
+  private:
+    double Lap() {
+        const auto now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - last_).count();
+        last_ = now;
+        return us;
+    }
+    std::array<double, engine::kStepParts> parts_{};
+    std::map<std::string, double> byType_;
+    Clock::time_point last_;
+};
+
+// Steps and draws as bench does, and splits the step's median time (in microseconds) by part: the world's
+// parts, then what the tool does after it (the store's commit and the renderer's capture of the step).
+// The components' part is split by type too, the costliest first.
+void StepSplitCommand(Driver& driver, const Command& c) {
+    c.ExpectWords(1, 1, "stepsplit STEPS");
+    const int count = c.Count(0, "STEPS", 1);
+    Offscreen& screen = driver.offscreen();
+    constexpr const char* kPartNames[engine::kStepParts] = {"input",  "sceneLoads",  "beforeStarts",
+                                                            "starts", "components",  "calls",
+                                                            "late",   "destruction", "endOfStep"};
+    PartClock clock;
+    std::array<std::vector<double>, engine::kStepParts + 1> parts;
+    std::map<std::string, std::vector<double>> types;
+    std::vector<double> totals;
+    screen.Draw();
+    driver.world().SetStepWatch(&clock);
+    for (int i = 0; i < count; ++i) {
+        clock.Begin();
+        const auto start = PartClock::Clock::now();
+        driver.Step();
+        const double total =
+            std::chrono::duration<double, std::micro>(PartClock::Clock::now() - start).count();
+        double world = 0;
+        for (int p = 0; p < engine::kStepParts; ++p) {
+            parts[std::size_t(p)].push_back(clock.parts()[std::size_t(p)]);
+            world += clock.parts()[std::size_t(p)];
+        }
+        parts[engine::kStepParts].push_back(total - world);
+        totals.push_back(total);
+        for (const auto& [type, us] : clock.byType()) {
+            std::vector<double>& v = types[type];
+            v.resize(std::size_t(i), 0.0);  // steps it was not in took nothing of it
+            v.push_back(us);
+        }
+        screen.Draw();
+    }
+    driver.world().SetStepWatch(nullptr);
+    const auto micro = [](double us) { return std::round(us * 100) / 100; };
+    Json split = Json::object();
+    for (int p = 0; p < engine::kStepParts; ++p) split[kPartNames[p]] = micro(Median(parts[std::size_t(p)]));
+    split["afterWorld"] = micro(Median(parts[engine::kStepParts]));
+    std::vector<std::pair<double, std::string>> costs;
+    for (auto& [type, v] : types) {
+        v.resize(std::size_t(count), 0.0);
+        costs.emplace_back(Median(v), type);
+    }
+    std::sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    Json byType = Json::array();
+    for (const auto& [us, type] : costs) byType.push_back(Json::array({type, micro(us)}));
+    driver.Print(Json{{"stepUs", micro(Median(totals))}, {"parts", split}, {"componentsByType", byType}});
+}
+
 // How long the step that built each scene loaded during the run took.
 void LoadsCommand(Driver& driver, const Command& c) {
     c.ExpectWords(0, 0, "loads");
@@ -186,6 +273,7 @@ void AddTimingCommands(Driver& driver) {
     driver.AddCommand("bench", BenchCommand);
     driver.AddCommand("profile", ProfileCommand);
     driver.AddCommand("coldsteps", ColdStepsCommand);
+    driver.AddCommand("stepsplit", StepSplitCommand);
     driver.AddCommand("loads", LoadsCommand);
 }
 

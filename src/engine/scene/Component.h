@@ -54,6 +54,11 @@ class Component {
     virtual std::unique_ptr<Component> Copy() const = 0;
     /// One address per named component type (that of its name): equal keys, the same type.
     virtual const void* typeKey() const { return nullptr; }
+    /// The name its type gives itself, read through that key.
+    const char* typeName() const {
+        const void* key = typeKey();
+        return key ? *static_cast<const char* const*>(key) : "Component";
+    }
     /// After a clone, points references into the copied tree (the default keeps them as they are).
     virtual void Remap(const CloneMap&) {}
 

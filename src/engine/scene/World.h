@@ -35,6 +35,29 @@ class Service {
 /// Where a system's per-step work goes.
 enum class Phase { Input, BeforeStarts, Late, EndOfStep };
 
+/// The parts of a step, in the order they run.
+enum class StepPart {
+    Input,
+    SceneLoads,
+    BeforeStarts,
+    Starts,
+    Components,
+    Calls,
+    Late,
+    Destruction,
+    EndOfStep
+};
+inline constexpr int kStepParts = 9;
+
+/// Told as each part of a step ends and as each component's own step returns: how a profiler times the
+/// parts of a step. The game sets none, and the world then only checks that none is set.
+class StepWatch {
+  public:
+    virtual ~StepWatch() = default;
+    virtual void PartEnded(StepPart part) = 0;
+    virtual void ComponentStepped(const Component& component) = 0;
+};
+
 /// An additive scene load in progress; done after the step in which it was built and activated.
 struct SceneLoad {
     std::string scene;
@@ -123,6 +146,8 @@ class World {
 
     // ---- stepping ----
     void Step();
+    /// At most one; null takes it away.
+    void SetStepWatch(StepWatch* watch) { stepWatch_ = watch; }
 
     // ---- used by Component and Object ----
     void ScheduleCall(Component& owner, std::string key, double delay, double interval,
@@ -165,6 +190,9 @@ class World {
     void StepComponents();
     void JoinSteps(Component& c);
     void RunSystems(Phase phase);
+    void PartEnded(StepPart part) {
+        if (stepWatch_) stepWatch_->PartEnded(part);
+    }
     void RunCalls();
     void FinishDestruction();
     void FreeTree(Object& object);
@@ -192,6 +220,7 @@ class World {
     std::uint64_t nextSequence_ = 1;
     std::vector<Component*> stepList_;  // the started ones, sorted by (stepOrder, sequence)
     std::vector<Component*> stepWalk_;  // this step's copy of it
+    StepWatch* stepWatch_ = nullptr;
     std::vector<Component*> startBatch_;
     std::vector<Call*> dueCalls_;
     std::vector<Component*> pendingStarts_;

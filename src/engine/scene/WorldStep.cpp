@@ -72,14 +72,23 @@ void World::Step() {
     time_ = static_cast<double>(frame_) * kStep;
 
     RunSystems(Phase::Input);
+    PartEnded(StepPart::Input);
     BuildPendingScenes();
+    PartEnded(StepPart::SceneLoads);
     RunSystems(Phase::BeforeStarts);
+    PartEnded(StepPart::BeforeStarts);
     RunStarts();
+    PartEnded(StepPart::Starts);
     StepComponents();
+    PartEnded(StepPart::Components);
     RunCalls();
+    PartEnded(StepPart::Calls);
     RunSystems(Phase::Late);
+    PartEnded(StepPart::Late);
     FinishDestruction();
+    PartEnded(StepPart::Destruction);
     RunSystems(Phase::EndOfStep);
+    PartEnded(StepPart::EndOfStep);
 }
 
 void World::BuildPendingScenes() {
@@ -107,6 +116,7 @@ void World::StepComponents() {
         Component* c = order[i];
         if (!c->started_ || !c->LiveAt(sceneVersion_)) continue;
         c->Step();
+        if (stepWatch_) stepWatch_->ComponentStepped(*c);
         foundStepless = foundStepless || c->stepless_;
     }
     if (foundStepless)

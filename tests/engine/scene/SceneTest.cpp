@@ -295,6 +295,45 @@ TEST(LifeCycle, LivenessFollowsEveryChangeUpTheChain) {
     }
 }
 
+// Logs what the world tells it between the components' own entries.
+class PartLog final : public StepWatch {
+  public:
+    explicit PartLog(std::vector<std::string>* log) : log_(log) {}
+    void PartEnded(StepPart part) override { log_->push_back("part " + std::to_string(int(part))); }
+    void ComponentStepped(const Component& c) override {
+        log_->push_back(std::string("after ") + c.typeName());
+    }
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+TEST(Stepping, AWatchHearsEachPartEndInOrderAndEachComponentByItsType) {
+    World world;
+    std::vector<std::string> log;
+    world.RegisterScene("Main", [&](World& w) {
+        w.Create("A").Add<Recorder>(&log, "a");
+        w.Create("B").Add<Recorder>(&log, "b");
+    });
+    world.LoadScene("Main");
+    world.AddSystem(Phase::Late, [&] { log.push_back("late system"); });
+    world.AddSystem(Phase::EndOfStep, [&] { log.push_back("end system"); });
+    PartLog watch(&log);
+    world.SetStepWatch(&watch);
+    world.Step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "a.created", "b.created",      "a.enabled", "b.enabled", "part 0",      "part 1",
+                  "part 2",    "a.started",      "b.started", "part 3",    "a.step",      "after Recorder",
+                  "b.step",    "after Recorder", "part 4",    "part 5",    "late system", "part 6",
+                  "part 7",    "end system",     "part 8"}));
+    static_assert(kStepParts == int(StepPart::EndOfStep) + 1);
+    log.clear();
+    world.SetStepWatch(nullptr);
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.step", "b.step", "late system", "end system"}));
+}
+
 class Counter final : public Service {
   public:
     explicit Counter(int v) : value(v) {}
