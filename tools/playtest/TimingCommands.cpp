@@ -218,6 +218,11 @@ void StepSplitCommand(Driver& driver, const Command& c) {
                                                             "starts", "components",  "calls",
                                                             "late",   "destruction", "endOfStep"};
     PartClock clock;
+    // Taken away however the command ends: a step that fails must not leave the world a dead watch.
+    struct Watching {
+        engine::World& world;
+        ~Watching() { world.SetStepWatch(nullptr); }
+    } watching{driver.world()};
     std::array<std::vector<double>, engine::kStepParts + 1> parts;
     std::map<std::string, std::vector<double>> types;
     std::vector<double> totals;
@@ -243,7 +248,6 @@ void StepSplitCommand(Driver& driver, const Command& c) {
         }
         screen.Draw();
     }
-    driver.world().SetStepWatch(nullptr);
     const auto micro = [](double us) { return std::round(us * 100) / 100; };
     Json split = Json::object();
     for (int p = 0; p < engine::kStepParts; ++p) split[kPartNames[p]] = micro(Median(parts[std::size_t(p)]));

@@ -47,7 +47,7 @@ enum class StepPart {
     Destruction,
     EndOfStep
 };
-inline constexpr int kStepParts = 9;
+inline constexpr int kStepParts = static_cast<int>(StepPart::EndOfStep) + 1;
 
 /// Told as each part of a step ends and as each component's own step returns: how a profiler times the
 /// parts of a step. The game sets none, and the world then only checks that none is set.

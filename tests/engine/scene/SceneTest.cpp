@@ -327,7 +327,6 @@ TEST(Stepping, AWatchHearsEachPartEndInOrderAndEachComponentByItsType) {
                   "part 2",    "a.started",      "b.started", "part 3",    "a.step",      "after Recorder",
                   "b.step",    "after Recorder", "part 4",    "part 5",    "late system", "part 6",
                   "part 7",    "end system",     "part 8"}));
-    static_assert(kStepParts == int(StepPart::EndOfStep) + 1);
     log.clear();
     world.SetStepWatch(nullptr);
     world.Step();
